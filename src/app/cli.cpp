@@ -1,0 +1,150 @@
+// tessarindol: writes the three pages of the astrolabe kit from the command line.
+//
+//   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--footer TEXT]
+//
+// Exit status: 0 when all three pages were written, 1 when a page could not
+// be written, 2 for a usage error (nothing is written then).
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fmt/std.h>
+
+#include "app/kit.h"
+
+namespace {
+
+constexpr int kExitWritten = 0;
+constexpr int kExitPageFailed = 1;
+constexpr int kExitUsage = 2;
+
+struct UsageError {
+    std::string message;
+};
+
+// A decimal number with the point as separator: "51.1", "-5", "90", ".5".
+// Commas, exponents, "nan" and "inf" are not latitudes.
+std::optional<double> parseLatitude(const std::string& text)
+{
+    static const std::regex decimal(R"([+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+))");
+    if (!std::regex_match(text, decimal)) return std::nullopt;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// A negative latitude such as "-5" looks like an option to the parser; it is
+// taken out of the arguments before parsing unless it is an option's value.
+std::optional<std::string> takeNegativeLatitude(std::vector<std::string>& args)
+{
+    static const std::regex negative(R"(-([0-9].*|\.[0-9].*))");
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") return std::nullopt;
+        const bool isValue = i > 0 && (args[i - 1] == "-o" || args[i - 1] == "--output" ||
+                                       args[i - 1] == "--stars" || args[i - 1] == "--footer");
+        if (!isValue && std::regex_match(args[i], negative)) {
+            std::string latitude = args[i];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+            return latitude;
+        }
+    }
+    return std::nullopt;
+}
+
+int run(int argc, char** argv)
+{
+    CLI::App app{"Writes a paper construction kit for a planispheric astrolabe: three A4 PDF pages\n"
+                 "(tq_materb.pdf, tq_rete.pdf, tq_mater.pdf) for a northern latitude.",
+                 "tessarindol"};
+    app.set_version_flag("--version", std::string(TESSARINDOL_VERSION));
+
+    std::optional<std::string> latitudeText;
+    std::string outputDir;
+    std::string starsFile;
+    bool noStars = false;
+    std::string footer{tq::kDefaultFooter};
+
+    app.add_option("LATITUDE", latitudeText, "northern latitude in degrees, 0 to 90 (default 51.1)");
+    app.add_option("-o,--output", outputDir, "folder to write the pages into (default: the current folder)");
+    auto* stars = app.add_option("--stars", starsFile,
+                                 "star catalogue for the rete (default: stars.txt in the current folder, "
+                                 "else the catalogue installed with the program)");
+    app.add_flag("--no-stars", noStars, "draw the rete without stars")->excludes(stars);
+    app.add_option("--footer", footer, "text at the foot of every page")->capture_default_str();
+
+    std::vector<std::string> forward(argv + 1, argv + argc);
+    const std::optional<std::string> negative = takeNegativeLatitude(forward);
+    std::vector<std::string> args(forward.rbegin(), forward.rend());  // the parser takes them last first
+
+    try {
+        app.parse(args);
+        if (negative) {
+            if (latitudeText) throw CLI::ExtrasError({*negative});
+            latitudeText = negative;
+        }
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        fmt::print(stderr, "tessarindol: {}\n", e.what());
+        fmt::print(stderr, "Run 'tessarindol --help' for usage.\n");
+        return kExitUsage;
+    }
+
+    tq::KitSettings settings;
+    settings.footerText = footer;
+    try {
+        if (latitudeText) {
+            const std::optional<double> latitude = parseLatitude(*latitudeText);
+            if (!latitude)
+                throw UsageError{fmt::format("LATITUDE '{}' is not a decimal number with a point, such as 51.1",
+                                             *latitudeText)};
+            settings.latitude = *latitude;
+        }
+        if (!outputDir.empty()) {
+            std::error_code error;
+            if (!std::filesystem::is_directory(outputDir, error))
+                throw UsageError{fmt::format("--output '{}' is not an existing folder", outputDir)};
+            settings.outputDir = outputDir;
+        }
+        if (!starsFile.empty()) {
+            std::error_code error;
+            std::ifstream probe(starsFile);
+            if (std::filesystem::is_directory(starsFile, error) || !probe)
+                throw UsageError{fmt::format("--stars '{}' is not a readable star catalogue file", starsFile)};
+            settings.catalogue = starsFile;
+        } else if (!noStars) {
+            settings.catalogue = tq::defaultCatalogue();
+        }
+    } catch (const UsageError& e) {
+        fmt::print(stderr, "tessarindol: {}\n", e.message);
+        return kExitUsage;
+    }
+
+    const tq::KitReport report = tq::generateKit(settings);
+    if (latitudeText && report.latitude != settings.latitude)
+        fmt::print(stderr, "tessarindol: latitude {} is drawn as {:.1f}\n", *latitudeText, report.latitude);
+    for (const std::string& warning : report.warnings) fmt::print(stderr, "tessarindol: {}\n", warning);
+
+    for (const tq::PageOutcome& page : report.pages) {
+        if (page.error)
+            fmt::print(stderr, "tessarindol: cannot write {}: {}\n", page.path.string(), page.error.message());
+        else
+            fmt::print("{}\n", page.path.string());
+    }
+    return report.allWritten() ? kExitWritten : kExitPageFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return run(argc, argv); }

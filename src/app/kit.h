@@ -1,0 +1,69 @@
+// The generation driver: one run writes the three pages of the kit.
+//
+// The latitude is clamped to 0..90 degrees and rounded to one decimal, then
+// the mater back, the rete and the mater front are written, in this order,
+// each as a whole file put in place only when complete. A page that cannot
+// be written does not stop the others.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "plates/rete/rete.h"
+
+namespace tq {
+
+inline constexpr double kDefaultLatitude = 51.1;             // degrees north
+inline constexpr std::string_view kDefaultFooter = "www.tessarindol.org";  // printed at the foot of every page
+
+inline constexpr std::string_view kMaterBackFile = "tq_materb.pdf";
+inline constexpr std::string_view kReteFile = "tq_rete.pdf";
+inline constexpr std::string_view kMaterFrontFile = "tq_mater.pdf";
+inline constexpr std::string_view kCatalogueFile = "stars.txt";
+
+// Clamp to 0..90 and round half up to 0.1: x10, +0.5, truncate to a 32-bit
+// integer, /10. The caller must reject a latitude that is not a finite number.
+double adjustLatitude(double latitude);
+
+struct KitSettings {
+    double latitude = kDefaultLatitude;   // degrees; adjusted by generateKit
+    std::filesystem::path outputDir;      // empty: the current directory
+    std::optional<std::filesystem::path> catalogue;  // none: no stars
+    std::string footerText{kDefaultFooter};
+};
+
+struct PageOutcome {
+    std::filesystem::path path;
+    std::error_code error;  // empty when the page was written
+};
+
+struct KitReport {
+    double latitude = 0;                // the adjusted latitude the plate is drawn for
+    std::array<PageOutcome, 3> pages;   // mater back, rete, mater front
+    CatalogueReport catalogue;
+    std::vector<std::string> warnings;  // about the catalogue, for the user
+    bool allWritten() const;
+};
+
+// Page contents, built in memory.
+std::string makeMaterBack(std::string_view footerText);
+std::string makeRete(std::istream* catalogue, std::string_view footerText, CatalogueReport* report = nullptr);
+std::string makeMaterFront(double latitudeOverPi, std::string_view footerText);
+
+// One run: adjust the latitude, write the three pages.
+KitReport generateKit(const KitSettings& settings);
+
+// The catalogue the rete reads when none is named: stars.txt in the current
+// directory, else the catalogue installed with the program (share/tessarindol
+// beside the program's bin folder), else none.
+std::optional<std::filesystem::path> defaultCatalogue();
+
+// The folder of the running program, from /proc/self/exe.
+std::filesystem::path programDir();
+
+}  // namespace tq

@@ -1,0 +1,52 @@
+// Three-component vectors and the few operations the kit's geometry needs.
+//
+// One record serves for points on the unit sphere, points on a plate (plate
+// units, origin at the pivot), points on the page (PDF points, origin at the
+// lower left corner of the sheet, x to the right, y upwards), offsets and RGB
+// colours (x, y, z = red, green, blue from 0 to 1).
+//
+// The pages are printed with two decimals and must come out identical on
+// every build, so each formula below is evaluated in exactly the order it is
+// written: products and sums left to right, no fused multiply-add.
+//
+// Angles are radians. A rotation turns a vector counter-clockwise about the
+// positive axis, seen from the positive end of that axis towards the origin
+// (right-handed). Sine and cosine of the angle are taken as they come, so a
+// rotation by pi leaves residues of about 1e-16.
+//
+// The functions are total: degenerate input (a zero-length vector in
+// vecAngle, a = 0 in solveQuadratic) gives infinite or not-a-number results,
+// which the callers test for.
+#pragma once
+
+namespace tq {
+
+struct Vec3 {
+    double x;
+    double y;
+    double z;
+};
+
+// (k*v.x, k*v.y, k*v.z)
+Vec3 vecScale(double k, Vec3 v);
+// (a.x + b.x, a.y + b.y, a.z + b.z)
+Vec3 vecAdd(Vec3 a, Vec3 b);
+// a.x*b.x + a.y*b.y + a.z*b.z
+double vecDot(Vec3 a, Vec3 b);
+// sqrt(v.x*v.x + v.y*v.y + v.z*v.z)
+double vecNorm(Vec3 v);
+// sqrt(pow(a.x - b.x, 2.0) + pow(a.y - b.y, 2.0) + pow(a.z - b.z, 2.0))
+double vecDist(Vec3 a, Vec3 b);
+// acos(vecDot(a, b) / (vecNorm(a) * vecNorm(b))); no clamping, no guard.
+double vecAngle(Vec3 a, Vec3 b);
+
+Vec3 rotateX(Vec3 v, double angle);
+Vec3 rotateY(Vec3 v, double angle);
+Vec3 rotateZ(Vec3 v, double angle);
+
+// Real roots of a*x^2 + b*x + c = 0. With d = b*b - (4*a)*c > 0 stores
+// x1 = (-b + sqrt(d)) / (2a) and x2 = (-b - sqrt(d)) / (2a) and returns true;
+// otherwise (a double root included) returns false and leaves x1, x2 alone.
+bool solveQuadratic(double a, double b, double c, double& x1, double& x2);
+
+}  // namespace tq

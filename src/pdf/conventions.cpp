@@ -1,0 +1,49 @@
+#include "pdf/conventions.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace tq {
+
+Vec3 toPage(Vec3 P) { return vecAdd(vecScale(kPointsPerPlateUnit, P), transl); }
+
+void drawTick(Canvas& page, Vec3 colour, Vec3 from, Vec3 to)
+{
+    pdfLine(page, colour, penWidth, toPage(from), toPage(to));
+}
+
+void Polyline::add(Vec3 ph)
+{
+    if (first_) {
+        first_ = false;
+    } else if (order_ == SegmentOrder::oldFirst) {
+        drawTick(page_, colour_, hp_, ph);
+    } else {
+        drawTick(page_, colour_, ph, hp_);
+    }
+    hp_ = ph;
+}
+
+void drawCircle(Canvas& page, Vec3 colour, SegmentOrder order, double r, double n, double limit)
+{
+    drawSampled(page, colour, order, 0.0, limit, n,
+                [r](double t) { return Vec3{r * std::cos(t * pi), r * std::sin(t * pi), 0}; });
+}
+
+LabelText formatFixed(double value, int width, int decimals)
+{
+    LabelText text;
+    const auto result = fmt::format_to_n(text.bytes_.data(), text.bytes_.size(), "{:{}.{}f}", value, width, decimals);
+    text.size_ = result.size < text.bytes_.size() ? result.size : text.bytes_.size();
+    return text;
+}
+
+void drawLabel(Canvas& page, int size, Vec3 textort, double angle, std::string_view text)
+{
+    pdfText(page, black, size, toPage(textort), angle, text);
+}
+
+void drawFooter(Canvas& page, std::string_view footerText) { pdfText(page, black, 6, kFooterAnchor, 0, footerText); }
+
+}  // namespace tq

@@ -1,0 +1,105 @@
+// How the plates are put on paper.
+//
+// Every element is computed in plate units around the pivot (x to the right,
+// y to the top of the sheet, z zero) and mapped onto the sheet by one scale
+// and one offset: one plate unit is 144 points (two inches), the radius of
+// the celestial equator on the plates, and the pivot sits at the middle of
+// the 595 x 842 point A4 sheet.
+//
+// Curves are chains of short segments sampled from a parameter t that is
+// accumulated by repeated addition (t = 1.0 / n + t) against a strict limit.
+// The number of samples is therefore decided by floating-point rounding (with
+// n = 12 the 25th sample lands at 1.9999999999999991 and closes the circle,
+// with n = 96 the 192nd addition overshoots 2 and the circle stays open one
+// step short), and is reproduced only by doing exactly this accumulation.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "geometry/vec3.h"
+#include "pdf/canvas.h"
+
+namespace tq {
+
+inline constexpr double pi = 3.141592653589793;
+inline constexpr double kPointsPerPlateUnit = 144;   // 2 inches: the radius of the celestial equator
+inline constexpr Vec3 transl{297.5, 421, 0};         // page point of the pivot: middle of the A4 sheet
+inline constexpr double penWidth = 0.15;             // points, every line of every page
+
+inline constexpr Vec3 black{0, 0, 0};
+inline constexpr Vec3 red{1, 0, 0};
+inline constexpr Vec3 redh{1, 0.6, 0.6};  // light red: azimuth lines
+inline constexpr Vec3 blue{0, 0, 1};      // the rete's stars
+
+// The obliquity of the ecliptic is taken as 23 degrees; the tropics are the
+// stereographic images of declination -23 and +23, from a = 67 degrees:
+// sin(a) / (1 - cos(a)) and (1 - cos(a)) / sin(a) (their product is 1).
+inline constexpr double kTropicAngle = 1.1693705988362009;  // 67 / 180 * pi
+inline constexpr double rCapricorn = 1.510835193614901;     // plate radius of declination -23
+inline constexpr double rCancer = 0.6618855611956915;       // plate radius of declination +23
+
+inline constexpr Vec3 kFooterAnchor{400, 20, 0};  // page points, not mapped
+
+// 144 * P + transl, scale first, then add.
+Vec3 toPage(Vec3 P);
+
+// A tick: one segment between two plate points, pen width 0.15.
+void drawTick(Canvas& page, Vec3 colour, Vec3 from, Vec3 to);
+
+// Which end of a polyline segment is written first: the previous sample
+// (old-first) or the new one (new-first). It decides the bytes of the command.
+enum class SegmentOrder { oldFirst, newFirst };
+
+// The polyline idiom: the first point after start() (or after lift()) is only
+// stored; every later point draws a segment from the previous one.
+class Polyline {
+public:
+    Polyline(Canvas& page, Vec3 colour, SegmentOrder order) : page_(page), colour_(colour), order_(order) {}
+
+    void add(Vec3 ph);
+    void lift() { first_ = true; }  // the next point starts a new run
+
+private:
+    Canvas& page_;
+    Vec3 colour_;
+    SegmentOrder order_;
+    bool first_ = true;
+    Vec3 hp_{};
+};
+
+// Samples sample(t) for t = t0, then t = 1.0 / n + t while t < t1.
+template <class Sample>
+void drawSampled(Canvas& page, Vec3 colour, SegmentOrder order, double t0, double t1, double n, Sample&& sample)
+{
+    Polyline polyline(page, colour, order);
+    for (double t = t0; t < t1; t = 1.0 / n + t) polyline.add(sample(t));
+}
+
+// Circle of radius r about the pivot: (r cos(t pi), r sin(t pi), 0), t in
+// half-turns from 0 while t < limit, step 1/n.
+void drawCircle(Canvas& page, Vec3 colour, SegmentOrder order, double r, double n, double limit = 2.0);
+
+// Short text for a label: a number printed with a printf-style fixed format.
+class LabelText {
+public:
+    std::string_view view() const { return {bytes_.data(), size_}; }
+
+private:
+    friend LabelText formatFixed(double value, int width, int decimals);
+    std::array<char, 32> bytes_{};
+    std::size_t size_ = 0;
+};
+
+// printf("%<width>.<decimals>f", value): right-aligned in at least `width`
+// characters, rounded to nearest at the last digit ("%2.0f" of 5 is " 5").
+LabelText formatFixed(double value, int width, int decimals);
+
+// A black text anchored at the plate point textort.
+void drawLabel(Canvas& page, int size, Vec3 textort, double angle, std::string_view text);
+
+// The last command of every page: the footer text, size 6, at page point (400, 20).
+void drawFooter(Canvas& page, std::string_view footerText);
+
+}  // namespace tq

@@ -1,0 +1,16 @@
+// Putting a finished page on disk without ever leaving half a page behind.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace tq {
+
+// Writes `bytes` to a new temporary file in the folder of `path` and renames
+// it over `path` once every write and the close have succeeded. On failure the
+// temporary file is removed, `path` is left as it was, and the system's reason
+// is returned.
+std::error_code writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace tq
