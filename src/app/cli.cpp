@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <fmt/std.h>
+#include <CLI/CLI.hpp>
 
 #include "app/kit.h"
 
@@ -49,8 +49,8 @@ std::optional<std::string> takeNegativeLatitude(std::vector<std::string>& args)
     static const std::regex negative(R"(-([0-9].*|\.[0-9].*))");
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--") return std::nullopt;
-        const bool isValue = i > 0 && (args[i - 1] == "-o" || args[i - 1] == "--output" ||
-                                       args[i - 1] == "--stars" || args[i - 1] == "--footer");
+        const bool isValue = i > 0 && (args[i - 1] == "-o" || args[i - 1] == "--output" || args[i - 1] == "--stars" ||
+                                       args[i - 1] == "--footer");
         if (!isValue && std::regex_match(args[i], negative)) {
             std::string latitude = args[i];
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
@@ -62,9 +62,10 @@ std::optional<std::string> takeNegativeLatitude(std::vector<std::string>& args)
 
 int run(int argc, char** argv)
 {
-    CLI::App app{"Writes a paper construction kit for a planispheric astrolabe: three A4 PDF pages\n"
-                 "(tq_materb.pdf, tq_rete.pdf, tq_mater.pdf) for a northern latitude.",
-                 "tessarindol"};
+    CLI::App app{
+        "Writes a paper construction kit for a planispheric astrolabe: three A4 PDF pages\n"
+        "(tq_materb.pdf, tq_rete.pdf, tq_mater.pdf) for a northern latitude.",
+        "tessarindol"};
     app.set_version_flag("--version", std::string(TESSARINDOL_VERSION));
 
     std::optional<std::string> latitudeText;
@@ -107,8 +108,8 @@ int run(int argc, char** argv)
         if (latitudeText) {
             const std::optional<double> latitude = parseLatitude(*latitudeText);
             if (!latitude)
-                throw UsageError{fmt::format("LATITUDE '{}' is not a decimal number with a point, such as 51.1",
-                                             *latitudeText)};
+                throw UsageError{
+                    fmt::format("LATITUDE '{}' is not a decimal number with a point, such as 51.1", *latitudeText)};
             settings.latitude = *latitude;
         }
         if (!outputDir.empty()) {

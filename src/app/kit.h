@@ -18,7 +18,7 @@
 
 namespace tq {
 
-inline constexpr double kDefaultLatitude = 51.1;             // degrees north
+inline constexpr double kDefaultLatitude = 51.1;                           // degrees north
 inline constexpr std::string_view kDefaultFooter = "www.tessarindol.org";  // printed at the foot of every page
 
 inline constexpr std::string_view kMaterBackFile = "tq_materb.pdf";
@@ -31,8 +31,8 @@ inline constexpr std::string_view kCatalogueFile = "stars.txt";
 double adjustLatitude(double latitude);
 
 struct KitSettings {
-    double latitude = kDefaultLatitude;   // degrees; adjusted by generateKit
-    std::filesystem::path outputDir;      // empty: the current directory
+    double latitude = kDefaultLatitude;              // degrees; adjusted by generateKit
+    std::filesystem::path outputDir;                 // empty: the current directory
     std::optional<std::filesystem::path> catalogue;  // none: no stars
     std::string footerText{kDefaultFooter};
 };
@@ -43,8 +43,8 @@ struct PageOutcome {
 };
 
 struct KitReport {
-    double latitude = 0;                // the adjusted latitude the plate is drawn for
-    std::array<PageOutcome, 3> pages;   // mater back, rete, mater front
+    double latitude = 0;               // the adjusted latitude the plate is drawn for
+    std::array<PageOutcome, 3> pages;  // mater back, rete, mater front
     CatalogueReport catalogue;
     std::vector<std::string> warnings;  // about the catalogue, for the user
     bool allWritten() const;

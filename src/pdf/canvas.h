@@ -26,10 +26,7 @@ protected:
     ~Canvas() = default;
 };
 
-inline void pdfLine(Canvas& page, Vec3 colour, double width, Vec3 from, Vec3 to)
-{
-    page.line(colour, width, from, to);
-}
+inline void pdfLine(Canvas& page, Vec3 colour, double width, Vec3 from, Vec3 to) { page.line(colour, width, from, to); }
 
 inline void pdfText(Canvas& page, Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
 {

@@ -27,8 +27,9 @@ void Polyline::add(Vec3 ph)
 
 void drawCircle(Canvas& page, Vec3 colour, SegmentOrder order, double r, double n, double limit)
 {
-    drawSampled(page, colour, order, 0.0, limit, n,
-                [r](double t) { return Vec3{r * std::cos(t * pi), r * std::sin(t * pi), 0}; });
+    drawSampled(page, colour, order, 0.0, limit, n, [r](double t) {
+        return Vec3{r * std::cos(t * pi), r * std::sin(t * pi), 0};
+    });
 }
 
 LabelText formatFixed(double value, int width, int decimals)

@@ -24,9 +24,9 @@
 namespace tq {
 
 inline constexpr double pi = 3.141592653589793;
-inline constexpr double kPointsPerPlateUnit = 144;   // 2 inches: the radius of the celestial equator
-inline constexpr Vec3 transl{297.5, 421, 0};         // page point of the pivot: middle of the A4 sheet
-inline constexpr double penWidth = 0.15;             // points, every line of every page
+inline constexpr double kPointsPerPlateUnit = 144;  // 2 inches: the radius of the celestial equator
+inline constexpr Vec3 transl{297.5, 421, 0};        // page point of the pivot: middle of the A4 sheet
+inline constexpr double penWidth = 0.15;            // points, every line of every page
 
 inline constexpr Vec3 black{0, 0, 0};
 inline constexpr Vec3 red{1, 0, 0};

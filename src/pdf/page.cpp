@@ -81,9 +81,10 @@ static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
 std::size_t writeLineCommand(std::string& out, Vec3 colour, double width, Vec3 from, Vec3 to)
 {
     const std::size_t before = out.size();
-    fmt::format_to(std::back_inserter(out),
-                   FMT_COMPILE("q\n{:1.2f} {:1.2f} {:1.2f} RG\n{:1.2f} w [] 0 d\n{:6.2f} {:6.2f} m {:6.2f} {:6.2f} l S\nQ\n"),
-                   colour.x, colour.y, colour.z, width, from.x, from.y, to.x, to.y);
+    fmt::format_to(
+        std::back_inserter(out),
+        FMT_COMPILE("q\n{:1.2f} {:1.2f} {:1.2f} RG\n{:1.2f} w [] 0 d\n{:6.2f} {:6.2f} m {:6.2f} {:6.2f} l S\nQ\n"),
+        colour.x, colour.y, colour.z, width, from.x, from.y, to.x, to.y);
     return out.size() - before;
 }
 
@@ -94,8 +95,7 @@ std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, d
     fmt::format_to(std::back_inserter(out),
                    FMT_COMPILE("q\n{:6.3f} {:6.3f} {:6.3f} {:6.3f} {:6.2f} {:6.2f} cm\n/F1 {:2d} Tf\n"
                                "{:1.2f} {:1.2f} {:1.2f} RG\nBT 0 0 Td ("),
-                   std::cos(a), std::sin(a), -std::sin(a), std::cos(a), at.x, at.y, size, colour.x, colour.y,
-                   colour.z);
+                   std::cos(a), std::sin(a), -std::sin(a), std::cos(a), at.x, at.y, size, colour.x, colour.y, colour.z);
     // A literal string ends at an unbalanced parenthesis and a backslash starts
     // an escape, so these three bytes are escaped; every other byte of the
     // Windows-1252 text stands for itself.

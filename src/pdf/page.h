@@ -28,7 +28,7 @@
 
 namespace tq {
 
-inline constexpr std::int64_t kEmptyXrefOffset = 532;  // bytes before `xref` with an empty stream
+inline constexpr std::int64_t kEmptyXrefOffset = 532;         // bytes before `xref` with an empty stream
 inline constexpr std::size_t kLengthPlaceholderOffset = 487;  // "<< /Length 000000\n"
 
 // Appends one line command: q, colour RG, width w [] 0 d, m/l/S, Q.

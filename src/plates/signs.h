@@ -8,7 +8,7 @@
 
 namespace tq {
 
-inline constexpr std::array<std::string_view, 12> kSignAbbreviations{
-    "ARI", "TAU", "GEM", "CAN", "LEO", "VIR", "LIB", "SCO", "SAG", "CAP", "AQR", "PSC"};
+inline constexpr std::array<std::string_view, 12> kSignAbbreviations{"ARI", "TAU", "GEM", "CAN", "LEO", "VIR",
+                                                                     "LIB", "SCO", "SAG", "CAP", "AQR", "PSC"};
 
 }  // namespace tq
