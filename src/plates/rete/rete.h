@@ -9,15 +9,17 @@
 #include <vector>
 
 #include "pdf/canvas.h"
+#include "plates/rete/star_catalogue.h"
 
 namespace tq {
 
 // What happened while the catalogue was read and drawn. Record numbers count
 // from 1 in file order.
 struct CatalogueReport {
-    int recordsRead = 0;              // complete records read
-    std::vector<int> skippedRecords;  // records whose star has no drawable image
-    int stoppedAtRecord = 0;          // record at which reading stopped early; 0 at a clean end
+    int recordsRead = 0;                           // complete records read
+    std::vector<int> skippedRecords;               // records whose star has no drawable image
+    int stoppedAtRecord = 0;                       // record at which reading stopped early; 0 at a clean end
+    RecordRead stopReason = RecordRead::complete;  // why it stopped; complete at a clean end
 };
 
 // Draws the whole page, ending with the footer. `catalogue` may be null: the

@@ -1,0 +1,96 @@
+#include "plates/rete/star_map.h"
+
+#include <array>
+#include <cmath>
+
+#include "geometry/projection.h"
+#include "pdf/conventions.h"
+
+namespace tq {
+namespace {
+
+constexpr double kQuarterTurn = 1.5707963267948966;  // radians: turns the projected sky so ra runs from +x
+constexpr double kCrossArmAtZero = 0.01;             // plate units: half-arm of a magnitude-0 star's cross
+constexpr double kCrossArmPerMagnitude = 0.002;      // plate units the half-arm shrinks per magnitude
+constexpr double kNameTurn = 90;                     // degrees from the star's radius: names run across it
+constexpr int kCoordinateWidth = 6;                  // characters of a page coordinate, "%6.2f"
+constexpr int kCoordinateDecimals = 2;
+
+bool fitsNumberField(double value)
+{
+    return std::isfinite(value) && formatFixed(value, kCoordinateWidth, kCoordinateDecimals).view().size() ==
+                                       static_cast<std::size_t>(kCoordinateWidth);
+}
+
+}  // namespace
+
+Vec3 starPlatePoint(double ra, double dec)
+{
+    const double alpha = (ra / 180) * pi;
+    const double delta = (dec / 180) * pi;
+    Vec3 ph{std::sin(alpha) * std::cos(delta), std::cos(alpha) * std::cos(delta), std::sin(delta)};
+    ph = projectStereo(zr_h, zr_z, ph);
+    // The direction above has ra running clockwise from +y; a half-turn about
+    // x mirrors it and a quarter turn about z brings ra = 0 to +x.
+    ph = rotateX(ph, pi);
+    ph = rotateZ(ph, kQuarterTurn);
+    return ph;
+}
+
+bool fitsNumberFields(Vec3 pagePoint) { return fitsNumberField(pagePoint.x) && fitsNumberField(pagePoint.y); }
+
+std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional<Vec3> previous)
+{
+    const Vec3 ph = starPlatePoint(star.ra, star.dec);
+    const double s = kCrossArmAtZero - star.magnitude * kCrossArmPerMagnitude;
+    const Vec3 sizex{s, 0, 0};
+    const Vec3 sizey{0, s, 0};
+    // Ends of the horizontal arm, then of the vertical arm. A star fainter
+    // than magnitude 5 has a negative s: the same cross, written from the other end.
+    const std::array<Vec3, 4> arms{vecAdd(ph, vecScale(-1, sizex)), vecAdd(ph, sizex), vecAdd(ph, vecScale(-1, sizey)),
+                                   vecAdd(ph, sizey)};
+
+    const bool drawn = star.drawFlag > 0;
+    bool fits = fitsNumberFields(toPage(ph));
+    if (drawn)
+        for (const Vec3& end : arms) fits = fits && fitsNumberFields(toPage(end));
+    if (!fits) return std::nullopt;
+
+    if (drawn) {
+        drawTick(page, blue, arms[0], arms[1]);
+        drawTick(page, blue, arms[2], arms[3]);
+        if (star.labelFlag > 0) drawLabel(page, kStarLabelSize, ph, star.ra + kNameTurn, star.name);
+    }
+    // The line is drawn whether or not either star has its cross: a record
+    // with drawFlag 0 can still be a corner of a figure.
+    if (star.lineFlag > 0 && previous) drawTick(page, blue, ph, *previous);
+    return ph;
+}
+
+CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue)
+{
+    CatalogueReport report;
+    CatalogueStream reader(catalogue);
+    std::istream& fin = reader.stream();
+    StarRecord record;
+    std::optional<Vec3> previous;
+    for (int number = 1; fin.good(); ++number) {
+        const RecordRead read = readStarRecord(fin, record);
+        if (read == RecordRead::endOfCatalogue) break;
+        if (!hasSixNumbers(read)) {
+            report.stoppedAtRecord = number;
+            report.stopReason = read;
+            break;
+        }
+        ++report.recordsRead;
+        previous = drawStar(page, record, previous);
+        if (!previous) report.skippedRecords.push_back(number);
+        if (read != RecordRead::complete) {
+            report.stoppedAtRecord = number;
+            report.stopReason = read;
+        }
+    }
+    return report;
+}
+
+}  // namespace tq
