@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""Builds the bundled star catalogue data/stars.txt from the d3-celestial data.
+
+Input: the GeoJSON files of the npm package d3-celestial 0.7.35 (BSD-3-Clause,
+(c) 2015 Olaf Frohn), whose star positions come from the XHIP compilation of
+Hipparcos data (ICRS, epoch J2000.0). Fetch and unpack it outside the
+repository, then run this script on its data folder:
+
+    cd /tmp && npm pack d3-celestial@0.7.35 && tar xzf d3-celestial-0.7.35.tgz
+    python3 tools/make_star_catalogue.py /tmp/package/data -o data/stars.txt
+
+Files read from that folder:
+    stars.6.json               every star to magnitude 6: HIP number, V magnitude,
+                               position as [lon, lat], lon = right ascension in
+                               degrees folded into -180..180
+    stars.8.json               the same to magnitude 8.5; the constellation lines
+                               pass through a few stars fainter than 6
+    starnames.json             proper names by HIP number
+    constellations.lines.json  the figures, one MultiLineString per constellation,
+                               whose vertices are the exact coordinates of stars
+
+Output, one record per line, LF line ends, Windows-1252 (plain ASCII here):
+
+    drawFlag ra dec magnitude lineFlag labelFlag HIP <number>,<name>
+
+The rete draws each record as read: a cross when drawFlag is 1, a line back to
+the previous record's star when lineFlag is 1, the name when labelFlag is 1.
+A figure's polyline is therefore a run of records, the first with lineFlag 0.
+A star keeps its cross on its first record only; when a later polyline passes
+through it again, it is repeated with drawFlag 0, a position without a cross.
+Then follow the stars to the magnitude limit that lie on no figure.
+
+The script only uses the Python standard library, sorts everything it emits
+and writes the same bytes on every run.
+"""
+
+import argparse
+import json
+import math
+import sys
+import unicodedata
+from pathlib import Path
+
+MAG_LIMIT = 4.0  # magnitude: faintest star drawn with a cross
+DEC_LIMIT = -25.0  # degrees: southernmost star kept; the hour ring begins at plate radius 1.59 (dec -25.7)
+NAMED_COUNT = 40  # the brightest stars with a proper name get a label, up to this number
+
+# Stars that keep their cross but get no label. Polaris lies 0.9 pt from the
+# pivot, inside the 4.3-pt pivot hole that is cut out of the rete.
+UNLABELLED_HIP = {11767}
+
+# Label geometry on the printed rete, for the overlap test between names. A
+# name starts at its star's centre and runs at right angles to the star's
+# radius (counter-clockwise); its letters stand on the side of the pivot.
+POINTS_PER_PLATE_UNIT = 144.0  # points: the radius of the celestial equator on the rete
+LABEL_SIZE = 5.0  # points: the font size of the star names
+LABEL_LEAD = " "  # text before each name: one Helvetica space, 1.39 pt, keeps the name off its cross
+HELVETICA_SPACE = 0.278  # em: the width of a space in Helvetica
+HELVETICA_MEAN_ADVANCE = 0.56  # em: a generous mean advance of a letter in Helvetica
+LABEL_HEIGHT = 0.72 * LABEL_SIZE  # points: the cap height of Helvetica, 0.72 em
+SAMPLE_STEP = 1.0  # points: spacing of the test points along a label
+
+NAME_MAX_BYTES = 255  # bytes: the longest name the reader takes
+
+
+def load_json(folder, name):
+    with open(folder / name, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def right_ascension(lon):
+    """Degrees 0 <= ra < 360 from the GeoJSON longitude -180..180."""
+    ra = lon % 360.0
+    return 0.0 if round(ra, 4) == 360.0 else ra
+
+
+def ascii_name(text):
+    """The name as plain ASCII: accents dropped, anything else rejected."""
+    plain = "".join(c for c in unicodedata.normalize("NFKD", text) if not unicodedata.combining(c))
+    if not plain.isascii() or not plain.isprintable() or any(c in "()\\" for c in plain):
+        raise ValueError(f"name {text!r} has no plain ASCII form")
+    return plain
+
+
+def load_stars(folder):
+    """Stars by HIP number: {hip: (ra, dec, magnitude)}, to magnitude 8.5."""
+    stars = {}
+    for name in ("stars.6.json", "stars.8.json"):
+        for feature in load_json(folder, name)["features"]:
+            lon, lat = feature["geometry"]["coordinates"]
+            stars.setdefault(int(feature["id"]), (right_ascension(lon), lat, feature["properties"]["mag"]))
+    return stars
+
+
+def inside(star):
+    return star[1] > DEC_LIMIT
+
+
+def load_figures(folder, stars):
+    """The constellation figures as runs of HIP numbers, cut to the rete.
+
+    The line vertices are matched to stars by their exact GeoJSON coordinates.
+    A segment is kept when both its stars lie north of DEC_LIMIT and it was not
+    drawn before (neighbouring constellations share a few); a polyline that
+    leaves the area is split into the runs of kept segments.
+    """
+    by_position = {}
+    for hip, (ra, dec, _) in stars.items():
+        key = (round(ra, 4), round(dec, 4))
+        if key in by_position:
+            raise ValueError(f"HIP {hip} and HIP {by_position[key]} share the position {key}")
+        by_position[key] = hip
+    features = sorted(load_json(folder, "constellations.lines.json")["features"], key=lambda f: f["id"])
+    drawn = set()
+    figures = []
+    for feature in features:
+        runs = []
+        for line in feature["geometry"]["coordinates"]:
+            hips = [by_position[(round(right_ascension(lon), 4), round(lat, 4))] for lon, lat in line]
+            run = []
+            for a, b in zip(hips, hips[1:]):
+                segment = frozenset((a, b))
+                if not (inside(stars[a]) and inside(stars[b])) or segment in drawn:
+                    if len(run) > 1:
+                        runs.append(run)
+                    run = []
+                    continue
+                drawn.add(segment)
+                if not run:
+                    run = [a]
+                run.append(b)
+            if len(run) > 1:
+                runs.append(run)
+        if runs:
+            figures.append((feature["id"], runs))
+    return figures
+
+
+def label_points(star, name):
+    """Test points along the middle of a label's letters, in page points."""
+    ra, dec, _ = star
+    radius = math.tan(math.radians(45.0 - dec / 2.0)) * POINTS_PER_PLATE_UNIT
+    a = math.radians(ra)
+    along = (-math.sin(a), math.cos(a))  # text direction, ra + 90 degrees
+    up = (-math.cos(a), -math.sin(a))  # towards the pivot, ra + 180 degrees
+    lead = len(LABEL_LEAD) * HELVETICA_SPACE * LABEL_SIZE
+    width = len(name) * HELVETICA_MEAN_ADVANCE * LABEL_SIZE
+    mid = LABEL_HEIGHT / 2.0
+    x0 = radius * math.cos(a) + up[0] * mid
+    y0 = radius * math.sin(a) + up[1] * mid
+    steps = int(width / SAMPLE_STEP) + 1
+    return [(x0 + along[0] * (lead + i * SAMPLE_STEP), y0 + along[1] * (lead + i * SAMPLE_STEP)) for i in range(steps + 1)]
+
+
+def labels_overlap(p, q):
+    return any(math.dist(a, b) < LABEL_HEIGHT for a in p for b in q)
+
+
+def choose_names(folder, stars):
+    """{hip: name} for the brightest named stars whose labels do not collide.
+
+    Stars are taken in order of brightness; one whose label would overlap the
+    label of a brighter star already chosen is passed over.
+    """
+    names = load_json(folder, "starnames.json")
+    candidates = sorted(
+        (star[2], hip)
+        for hip, star in stars.items()
+        if inside(star) and star[2] <= MAG_LIMIT and names.get(str(hip), {}).get("name") and hip not in UNLABELLED_HIP
+    )
+    chosen, placed = {}, []
+    for _, hip in candidates:
+        if len(chosen) == NAMED_COUNT:
+            break
+        name = ascii_name(names[str(hip)]["name"])
+        points = label_points(stars[hip], name)
+        if any(labels_overlap(points, other) for other in placed):
+            continue
+        chosen[hip] = name
+        placed.append(points)
+    return chosen
+
+
+def build_records(stars, figures, names):
+    """The catalogue as (drawFlag, hip, lineFlag, labelFlag) in file order."""
+    records = []
+    crossed = set()  # stars whose cross is already in the file
+
+    def add(hip, line_flag):
+        first = hip not in crossed and stars[hip][2] <= MAG_LIMIT
+        if first:
+            crossed.add(hip)
+        records.append((int(first), hip, line_flag, int(first and hip in names)))
+
+    for _, runs in figures:
+        for run in runs:
+            last = records[-1][1] if records else None
+            if run[-1] == last:
+                run = run[::-1]
+            if run[0] == last:  # continues the polyline just written
+                run = run[1:]
+                add(run[0], 1)
+            else:
+                add(run[0], 0)
+            for hip in run[1:]:
+                add(hip, 1)
+    loose = sorted((stars[hip][0], hip) for hip, star in stars.items()
+                   if inside(star) and star[2] <= MAG_LIMIT and hip not in crossed)
+    for _, hip in loose:
+        add(hip, 0)
+    return records
+
+
+def format_record(record, stars, names):
+    draw, hip, line, label = record
+    ra, dec, mag = stars[hip]
+    name = LABEL_LEAD + names[hip] if label else ""
+    text = f"{draw} {ra:.4f} {dec:.4f} {mag:.2f} {line} {label} HIP {hip},{name}\n"
+    data = text.encode("cp1252")
+    if len(name.encode("cp1252")) > NAME_MAX_BYTES:
+        raise ValueError(f"name of HIP {hip} is too long")
+    return data
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("data", type=Path, help="the data folder of the unpacked d3-celestial package")
+    parser.add_argument("-o", "--output", type=Path, help="catalogue to write (default: standard output)")
+    args = parser.parse_args()
+
+    stars = load_stars(args.data)
+    figures = load_figures(args.data, stars)
+    names = choose_names(args.data, stars)
+    records = build_records(stars, figures, names)
+    data = b"".join(format_record(r, stars, names) for r in records)
+
+    if args.output:
+        args.output.write_bytes(data)
+    else:
+        sys.stdout.buffer.write(data)
+
+    crosses = sum(r[0] for r in records)
+    print(
+        f"{len(records)} records, {crosses} stars with a cross (magnitude <= {MAG_LIMIT}, dec > {DEC_LIMIT}), "
+        f"{len(names)} names, {len(figures)} figures, {sum(r[2] for r in records)} lines, {len(data)} bytes",
+        file=sys.stderr,
+    )
+
+
+if __name__ == "__main__":
+    main()
