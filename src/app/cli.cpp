@@ -74,13 +74,16 @@ int run(int argc, char** argv)
     bool noStars = false;
     std::string footer{tq::kDefaultFooter};
 
-    app.add_option("LATITUDE", latitudeText, "northern latitude in degrees, 0 to 90 (default 51.1)");
-    app.add_option("-o,--output", outputDir, "folder to write the pages into (default: the current folder)");
+    app.add_option("LATITUDE", latitudeText, "northern latitude in degrees, 0 to 90 (default 51.1)")
+        ->type_name("DEGREES");
+    app.add_option("-o,--output", outputDir, "folder to write the pages into (default: the current folder)")
+        ->type_name("DIR");
     auto* stars = app.add_option("--stars", starsFile,
                                  "star catalogue for the rete (default: stars.txt in the current folder, "
-                                 "else the catalogue installed with the program)");
+                                 "else the catalogue installed with the program)")
+                      ->type_name("FILE");
     app.add_flag("--no-stars", noStars, "draw the rete without stars")->excludes(stars);
-    app.add_option("--footer", footer, "text at the foot of every page")->capture_default_str();
+    app.add_option("--footer", footer, "text at the foot of every page")->type_name("TEXT")->capture_default_str();
 
     std::vector<std::string> forward(argv + 1, argv + argc);
     const std::optional<std::string> negative = takeNegativeLatitude(forward);
@@ -97,8 +100,7 @@ int run(int argc, char** argv)
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        fmt::print(stderr, "tessarindol: {}\n", e.what());
-        fmt::print(stderr, "Run 'tessarindol --help' for usage.\n");
+        fmt::print(stderr, "tessarindol: {} (see tessarindol --help)\n", e.what());
         return kExitUsage;
     }
 

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs the Debian packages the project needs (only those that are
+# missing; as root, or through sudo) and builds everything into build/.
+set -eu
+
+packages="g++ make cmake pkg-config libfmt-dev libcli11-dev libgtest-dev libgmock-dev \
+libbenchmark-dev qt6-base-dev qpdf poppler-utils fonts-dejavu-core"
+
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+fi
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DTESSARINDOL_WERROR=ON
+cmake --build "$root/build" -j "$(nproc)"

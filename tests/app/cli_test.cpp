@@ -1,0 +1,122 @@
+// The command line, run as the real program.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/pdf_support.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs tessarindol with `args` in `cwd`, stdout and stderr apart.
+ToolRun runTool(const fs::path& cwd, const std::string& args)
+{
+    const fs::path err = cwd.parent_path() / (cwd.filename().string() + ".stderr");
+    const test::ToolResult result =
+        test::runCommand("(cd '" + cwd.string() + "' && '" TESSARINDOL_BIN "' " + args + " 2>'" + err.string() + "')");
+    ToolRun run{result.status, result.output, test::readFile(err)};
+    fs::remove(err);
+    return run;
+}
+
+std::size_t entriesIn(const fs::path& dir) { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {})); }
+
+TEST(CommandLine, HelpAndVersion)
+{
+    test::TempDir dir;
+    const ToolRun help = runTool(dir.path(), "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("LATITUDE"), std::string::npos);
+    EXPECT_NE(help.out.find("--stars"), std::string::npos);
+    const ToolRun version = runTool(dir.path(), "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_FALSE(version.out.empty());
+    EXPECT_EQ(entriesIn(dir.path()), 0u);
+}
+
+TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
+{
+    struct Case {
+        const char* args;
+        const char* named;  // the message must name the argument
+    };
+    const Case cases[] = {
+        {"47,5", "47,5"},           {"abc", "abc"},          {"''", "LATITUDE"},         {"nan", "nan"},
+        {"inf", "inf"},             {"-inf", "-inf"},        {"1e1", "1e1"},             {"0x10", "0x10"},
+        {"51.1.1", "51.1.1"},       {"-o missing", "missing"}, {"--stars missing.txt", "missing.txt"},
+        {"--stars .", "--stars"},   {"--bogus", "--bogus"},  {"51 52", "52"},
+        {"--no-stars --stars x", "--stars"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        test::TempDir dir;
+        const ToolRun run = runTool(dir.path(), c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_EQ(entriesIn(dir.path()), 0u);
+    }
+}
+
+TEST(CommandLine, ClampedLatitudeIsReportedAndTheKitWritten)
+{
+    struct Case {
+        const char* args;
+        const char* note;  // empty: the latitude is drawn as given
+    };
+    const Case cases[] = {{"95", "latitude 95 is drawn as 90.0"},
+                          {"-5", "latitude -5 is drawn as 0.0"},
+                          {"51.15", "latitude 51.15 is drawn as 51.2"},
+                          {"51.1", ""},
+                          {"", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        test::TempDir dir;
+        fs::create_directory(dir.path() / "out");
+        const ToolRun run = runTool(dir.path(), std::string(c.args) + " --no-stars -o out");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "out/tq_materb.pdf\nout/tq_rete.pdf\nout/tq_mater.pdf\n");
+        if (*c.note)
+            EXPECT_NE(run.err.find(c.note), std::string::npos) << run.err;
+        else
+            EXPECT_EQ(run.err, "");
+        for (const char* name : {"tq_materb.pdf", "tq_rete.pdf", "tq_mater.pdf"}) {
+            const auto check = test::qpdfCheck(test::readFile(dir.path() / "out" / name));
+            EXPECT_EQ(check.status, 0) << name << check.output;
+        }
+    }
+}
+
+TEST(CommandLine, WritesIntoTheCurrentFolderByDefault)
+{
+    test::TempDir dir;
+    const ToolRun run = runTool(dir.path(), "--no-stars");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "tq_materb.pdf\ntq_rete.pdf\ntq_mater.pdf\n");
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "tq_mater.pdf"));
+}
+
+TEST(CommandLine, UnwritablePageExitsWithOneAndTheOthersAreWritten)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "tq_rete.pdf");
+    const ToolRun run = runTool(dir.path(), "60 --no-stars");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "tq_materb.pdf\ntq_mater.pdf\n");
+    EXPECT_NE(run.err.find("cannot write tq_rete.pdf: "), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "tq_materb.pdf"));
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "tq_mater.pdf"));
+}
+
+}  // namespace
+}  // namespace tq

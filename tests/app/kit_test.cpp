@@ -1,0 +1,91 @@
+#include <cmath>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/kit.h"
+#include "support/pdf_support.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AdjustLatitude, ClampsThenRoundsHalfUpToOneDecimal)
+{
+    struct Case {
+        double input, expected;
+    };
+    const Case cases[] = {{-5, 0},       {95, 90},     {0, 0},       {90, 90},       {51.1, 51.1}, {51.15, 51.2},
+                          {51.14, 51.1}, {0.04, 0},    {0.05, 0.1},  {89.96, 90},    {-0.0, 0},    {1e300, 90},
+                          {-1e300, 0},   {36.0, 36.0}, {49.95, 50.0}, {12.345, 12.3}};
+    for (const Case& c : cases) EXPECT_EQ(adjustLatitude(c.input), c.expected) << c.input;
+    EXPECT_EQ(adjustLatitude(51.1) / 180, 0.2838888888888889);
+}
+
+class GenerateKit : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    KitSettings settings()
+    {
+        KitSettings s;
+        s.outputDir = dir.path();
+        return s;
+    }
+};
+
+TEST_F(GenerateKit, WritesThreeValidPagesAndTheSameBytesEveryRun)
+{
+    const KitReport first = generateKit(settings());
+    ASSERT_TRUE(first.allWritten());
+    const char* names[] = {"tq_materb.pdf", "tq_rete.pdf", "tq_mater.pdf"};
+    std::string bytes[3];
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(first.pages[i].path, dir.path() / names[i]);
+        bytes[i] = test::readFile(first.pages[i].path);
+        const auto check = test::qpdfCheck(bytes[i]);
+        EXPECT_EQ(check.status, 0) << check.output;
+    }
+    const KitReport second = generateKit(settings());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(test::readFile(second.pages[i].path), bytes[i]) << names[i];
+}
+
+TEST_F(GenerateKit, AdjustsTheLatitudeBeforeDrawing)
+{
+    KitSettings s = settings();
+    s.latitude = 95;
+    const KitReport report = generateKit(s);
+    EXPECT_EQ(report.latitude, 90);
+    EXPECT_EQ(test::readFile(report.pages[2].path), makeMaterFront(0.5, s.footerText));
+}
+
+TEST_F(GenerateKit, APageThatCannotBeWrittenDoesNotStopTheOthers)
+{
+    fs::create_directory(dir.path() / "tq_rete.pdf");
+    const KitReport report = generateKit(settings());
+    EXPECT_FALSE(report.allWritten());
+    EXPECT_FALSE(report.pages[0].error);
+    EXPECT_TRUE(report.pages[1].error);
+    EXPECT_FALSE(report.pages[2].error);
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "tq_materb.pdf"));
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "tq_mater.pdf"));
+}
+
+TEST_F(GenerateKit, FooterIsTheLastCommandOfEveryPage)
+{
+    KitSettings s = settings();
+    s.footerText = "my club's page";
+    s.catalogue.reset();
+    const std::string pages[] = {makeMaterBack(s.footerText), makeRete(nullptr, s.footerText),
+                                 makeMaterFront(0.3, s.footerText)};
+    for (const std::string& page : pages) {
+        const auto blocks = test::parseBlocks(test::contentStream(page));
+        ASSERT_FALSE(blocks.empty());
+        EXPECT_EQ(blocks.back().text, "my club's page");
+        EXPECT_EQ(blocks.back().geometry, " 1.000  0.000 -0.000  1.000 400.00  20.00");
+    }
+}
+
+}  // namespace
+}  // namespace tq
