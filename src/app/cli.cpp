@@ -5,15 +5,14 @@
 // Exit status: 0 when all three pages were written, 1 when a page could not
 // be written, 2 for a usage error (nothing is written then).
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <regex>
 #include <string>
-#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/std.h>
@@ -35,29 +34,13 @@ struct UsageError {
 // Commas, exponents, "nan" and "inf" are not latitudes.
 std::optional<double> parseLatitude(const std::string& text)
 {
-    static const std::regex decimal(R"([+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+))");
+    const std::regex decimal(R"([+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+))");
     if (!std::regex_match(text, decimal)) return std::nullopt;
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(value)) return std::nullopt;
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);  // from_chars takes no plus sign
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
-}
-
-// A negative latitude such as "-5" looks like an option to the parser; it is
-// taken out of the arguments before parsing unless it is an option's value.
-std::optional<std::string> takeNegativeLatitude(std::vector<std::string>& args)
-{
-    static const std::regex negative(R"(-([0-9].*|\.[0-9].*))");
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--") return std::nullopt;
-        const bool isValue = i > 0 && (args[i - 1] == "-o" || args[i - 1] == "--output" || args[i - 1] == "--stars" ||
-                                       args[i - 1] == "--footer");
-        if (!isValue && std::regex_match(args[i], negative)) {
-            std::string latitude = args[i];
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-            return latitude;
-        }
-    }
-    return std::nullopt;
 }
 
 int run(int argc, char** argv)
@@ -85,16 +68,8 @@ int run(int argc, char** argv)
     app.add_flag("--no-stars", noStars, "draw the rete without stars")->excludes(stars);
     app.add_option("--footer", footer, "text at the foot of every page")->type_name("TEXT")->capture_default_str();
 
-    std::vector<std::string> forward(argv + 1, argv + argc);
-    const std::optional<std::string> negative = takeNegativeLatitude(forward);
-    std::vector<std::string> args(forward.rbegin(), forward.rend());  // the parser takes them last first
-
     try {
-        app.parse(args);
-        if (negative) {
-            if (latitudeText) throw CLI::ExtrasError({*negative});
-            latitudeText = negative;
-        }
+        app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {
