@@ -45,9 +45,11 @@ MAG_LIMIT = 4.0  # magnitude: faintest star drawn with a cross
 DEC_LIMIT = -25.0  # degrees: southernmost star kept; the hour ring begins at plate radius 1.59 (dec -25.7)
 NAMED_COUNT = 40  # the brightest stars with a proper name get a label, up to this number
 
-# Stars that keep their cross but get no label. Polaris lies 0.9 pt from the
-# pivot, inside the 4.3-pt pivot hole that is cut out of the rete.
-UNLABELLED_HIP = {11767}
+# Stars that keep their cross but get no label, by HIP number.
+UNLABELLED_HIP = {
+    11767,  # Polaris: 0.9 pt from the pivot, inside the 4.3-pt pivot hole that is cut out of the rete
+    25428,  # Elnath: under the ecliptic ring, where its name would run into the ring's sign name "CAN"
+}
 
 # Label geometry on the printed rete, for the overlap test between names. A
 # name starts at its star's centre and runs at right angles to the star's

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -208,6 +209,66 @@ TEST(BundledCatalogue, FigureLinesJoinNeighbouringStarsOnce)
         EXPECT_TRUE(lines.insert({std::min(from, to), std::max(from, to)}).second) << "the line is drawn twice";
     }
     EXPECT_FALSE(lines.empty()) << "the catalogue carries constellation figures";
+}
+
+// The program itself, run on the bundled catalogue: every record is drawn
+// (two blue arms per cross, one blue segment per figure line, one name per
+// label, in file order, between the rings and the footer), without a warning,
+// and the page opens in PDF readers that we did not write.
+TEST(BundledCatalogue, TheProgramDrawsEveryRecord)
+{
+    const std::vector<Record> records = readCatalogue();
+    std::size_t crosses = 0, lines = 0;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].drawFlag > 0) ++crosses;
+        if (records[i].lineFlag > 0 && i > 0) ++lines;
+        if (records[i].drawFlag > 0 && records[i].labelFlag > 0) names.push_back(records[i].name);
+    }
+
+    struct Rete {
+        std::vector<tq::test::Block> blocks;
+        std::string file;
+    };
+    const tq::test::TempDir dir;
+    auto draw = [&](const std::string& folder, const std::string& starsOption) {
+        std::filesystem::create_directory(dir.path() / folder);
+        const tq::test::ToolResult run = tq::test::runCommand(std::string(TESSARINDOL_BIN) + " -o '" +
+                                                              (dir.path() / folder).string() + "' " + starsOption);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("tessarindol:"), std::string::npos) << run.output;
+        Rete rete;
+        rete.file = tq::test::readFile(dir.path() / folder / "tq_rete.pdf");
+        rete.blocks = tq::test::parseBlocks(tq::test::contentStream(rete.file));
+        return rete;
+    };
+    const Rete withStars = draw("stars", "--stars '" + kCatalogue.string() + "'");
+    const Rete without = draw("none", "--no-stars");
+
+    auto blueLines = [](const Rete& rete) {
+        return std::count_if(rete.blocks.begin(), rete.blocks.end(), [](const tq::test::Block& b) {
+            return b.kind == tq::test::Block::Kind::line && b.colour == "0.00 0.00 1.00";
+        });
+    };
+    EXPECT_EQ(static_cast<std::size_t>(blueLines(withStars) - blueLines(without)), 2 * crosses + lines);
+
+    auto texts = [](const Rete& rete) {
+        std::vector<std::string> result;
+        for (const tq::test::Block& b : rete.blocks)
+            if (b.kind == tq::test::Block::Kind::text) result.push_back(b.text);
+        return result;
+    };
+    const std::vector<std::string> all = texts(withStars);
+    const std::vector<std::string> rings = texts(without);
+    ASSERT_EQ(all.size(), rings.size() + names.size());
+    const auto first = std::mismatch(rings.begin(), rings.end(), all.begin()).first - rings.begin();
+    const std::vector<std::string> drawn(all.begin() + first, all.begin() + first + std::ssize(names));
+    EXPECT_EQ(drawn, names);
+    EXPECT_TRUE(std::equal(rings.begin() + first, rings.end(), all.begin() + first + std::ssize(names)));
+
+    const tq::test::ToolResult check = tq::test::qpdfCheck(withStars.file);
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(tq::test::renderPage(withStars.file).status, 0);
 }
 
 }  // namespace
