@@ -2,7 +2,10 @@
 // as the commands it wrote.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +21,8 @@ struct Section {
     std::string file;             // the whole page file
     std::vector<Block> blocks;    // its commands in stream order
 };
+
+inline int normalisedDegrees(int degrees) { return ((degrees % 360) + 360) % 360; }
 
 template <class Draw>
 Section drawSection(Draw&& draw)
@@ -38,6 +43,42 @@ inline std::size_t countOf(const std::vector<Block>& blocks, Block::Kind kind)
     std::size_t n = 0;
     for (const Block& b : blocks) n += b.kind == kind;
     return n;
+}
+
+// Only the blocks of one kind, in stream order.
+inline std::vector<Block> only(const std::vector<Block>& blocks, Block::Kind kind)
+{
+    std::vector<Block> out;
+    for (const Block& b : blocks)
+        if (b.kind == kind) out.push_back(b);
+    return out;
+}
+
+// The numbers of a line block "x1 y1 m x2 y2 l S".
+struct Segment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+inline Segment segmentOf(const Block& line)
+{
+    Segment s;
+    std::sscanf(line.geometry.c_str(), "%lf %lf m %lf %lf", &s.x1, &s.y1, &s.x2, &s.y2);
+    return s;
+}
+
+// Where and how a text block stands, as printed: the anchor as its two
+// number fields, the rotation in whole degrees from 0 to 359.
+struct Placement {
+    std::string x, y;
+    int angle = 0;
+};
+inline Placement placementOf(const Block& text)
+{
+    std::istringstream fields(text.geometry);
+    double c = 0, s = 0, minusS = 0, c2 = 0;
+    Placement p;
+    fields >> c >> s >> minusS >> c2 >> p.x >> p.y;
+    p.angle = normalisedDegrees(static_cast<int>(std::lround(std::atan2(s, c) * 180 / 3.141592653589793)));
+    return p;
 }
 
 }  // namespace tq::test

@@ -1,0 +1,55 @@
+// The mater back: the whole page built in memory, and its heaviest sections
+// drawn alone.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/kit.h"
+#include "pdf/page.h"
+#include "plates/mater_back/calendar_ring.h"
+#include "plates/mater_back/rule_strips.h"
+#include "plates/mater_back/zodiac_ring.h"
+
+namespace {
+
+void BM_MaterBackInMemory(benchmark::State& state)
+{
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        const std::string page = tq::makeMaterBack(tq::kDefaultFooter);
+        bytes += static_cast<std::int64_t>(page.size());
+        benchmark::DoNotOptimize(page.data());
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_MaterBackInMemory)->Unit(benchmark::kMicrosecond);
+
+template <class Draw>
+void drawOnPage(benchmark::State& state, Draw draw)
+{
+    for (auto _ : state) {
+        tq::PdfPage page;
+        draw(page);
+        benchmark::DoNotOptimize(page.streamLength());
+    }
+}
+
+void BM_CalendarRing(benchmark::State& state)
+{
+    drawOnPage(state, [](tq::Canvas& page) { tq::drawCalendarRing(page); });
+}
+BENCHMARK(BM_CalendarRing)->Unit(benchmark::kMicrosecond);
+
+void BM_ZodiacRing(benchmark::State& state)
+{
+    drawOnPage(state, [](tq::Canvas& page) { tq::drawZodiacRing(page); });
+}
+BENCHMARK(BM_ZodiacRing)->Unit(benchmark::kMicrosecond);
+
+void BM_RuleStripsWithScale(benchmark::State& state)
+{
+    drawOnPage(state, [](tq::Canvas& page) { tq::drawRuleStrips(page, true); });
+}
+BENCHMARK(BM_RuleStripsWithScale)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

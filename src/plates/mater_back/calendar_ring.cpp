@@ -1,0 +1,69 @@
+#include "plates/mater_back/calendar_ring.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "pdf/conventions.h"
+#include "plates/mater_back/rings.h"
+
+namespace tq {
+namespace {
+
+constexpr double kFiveDayTickInner = 1.43;  // plate units: the 5th, 15th and 25th reach into the day-number band
+constexpr double kMonthNameRadius = 1.305;  // plate units: baseline start of a month name, in 1.29..1.37
+constexpr double kDayNumberRadius = 1.385;  // plate units: baseline start of a day number, in 1.37..1.45
+constexpr int kMonthNameLead = 3;           // days: a month name is anchored this long before its trigger
+constexpr double kDayNumberScale = 92;      // days per quarter turn on which every day number is placed
+constexpr double kLabelTurn = 93;           // degrees: a label at anchor index k is turned B + k - 93
+constexpr int kLabelSize = 7;               // points
+
+constexpr std::array<double, 3> kDayNumberValues{10.0, 20.0, 30.0};  // printed "10", "20", "30"
+
+// Inner end of tick i; every tick starts on the outer edge of the ring.
+double tickInnerRadius(const CalendarQuarter& q, int i)
+{
+    if (q.fiveDayTicks.contains(i)) return kFiveDayTickInner;
+    if (q.tenDayTicks.contains(i)) return kDayNumberBand;
+    if (q.monthTicks.contains(i)) return kCalendarInner;
+    return kDayTickBand;
+}
+
+// A label anchored at index k of a quarter spaced `scale` days to the quarter
+// turn. Since a day is close to a degree, the rotation is about the anchor's
+// direction less 93 degrees: the text reads clockwise along the ring, upright
+// seen from outside the disc.
+void drawCalendarLabel(Canvas& page, const CalendarQuarter& q, int k, double scale, double r, std::string_view text)
+{
+    const double angle = k / scale * 0.5 * pi + q.baseAngle;
+    const Vec3 textort{r * std::cos(angle), r * std::sin(angle), 0};
+    drawLabel(page, kLabelSize, textort, q.baseDegrees + k - kLabelTurn, text);
+}
+
+void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q)
+{
+    for (int i = 0; i <= q.days; ++i) {
+        // The day's direction, evaluated as (i / L) * 0.5 * pi + B.
+        const double a = static_cast<double>(i) / q.days * 0.5 * pi + q.baseAngle;
+        const double rr = tickInnerRadius(q, i);
+        const Vec3 hp{kCalendarOuter * std::cos(a), kCalendarOuter * std::sin(a), 0};
+        const Vec3 ph{rr * std::cos(a), rr * std::sin(a), 0};
+        drawTick(page, black, hp, ph);
+
+        for (const MonthName& name : q.monthNames)
+            if (name.trigger == i) drawCalendarLabel(page, q, i - kMonthNameLead, q.days, kMonthNameRadius, name.text);
+        for (std::size_t n = 0; n < kDayNumberValues.size(); ++n) {
+            if (!q.dayNumbers[n].contains(i)) continue;
+            drawCalendarLabel(page, q, i - q.dayNumberShift, kDayNumberScale, kDayNumberRadius,
+                              formatFixed(kDayNumberValues[n], 2, 0).view());
+        }
+    }
+}
+
+}  // namespace
+
+void drawCalendarRing(Canvas& page)
+{
+    for (const CalendarQuarter& q : kCalendarQuarters) drawCalendarQuarter(page, q);
+}
+
+}  // namespace tq
