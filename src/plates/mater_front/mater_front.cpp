@@ -2,14 +2,27 @@
 
 #include "pdf/conventions.h"
 #include "plates/mater_back/rule_strips.h"
+#include "plates/mater_front/front_rim.h"
+#include "plates/mater_front/latitude_plate.h"
+#include "plates/mater_front/plate_caption.h"
 
 namespace tq {
 
-void drawLatitudePlate(Canvas&, double) {}
+void drawLatitudePlate(Canvas& page, double latitudeOverPi)
+{
+    const PlateValues plate = plateValues(latitudeOverPi);
+    PointBuffer points;  // lives from the azimuth lines to the tropics
+    drawAzimuthLines(page, plate, points);
+    drawAlmucantars(page, plate, points);
+    drawUnequalHourLines(page, plate);
+    drawTropicsAndEquator(page, plate, points);
+}
 
 void drawMaterFront(Canvas& page, double latitudeOverPi, std::string_view footerText)
 {
     drawLatitudePlate(page, latitudeOverPi);
+    drawFrontRim(page);
+    drawPlateCaption(page, latitudeOverPi);
     drawRuleStrips(page, true);
     drawFooter(page, footerText);
 }

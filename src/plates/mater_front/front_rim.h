@@ -1,0 +1,11 @@
+// The rim of the mater front: the pivot hole and two graduated rings, hours
+// inside and degrees outside. It is the same for every latitude.
+#pragma once
+
+#include "pdf/canvas.h"
+
+namespace tq {
+
+void drawFrontRim(Canvas& page);
+
+}  // namespace tq
