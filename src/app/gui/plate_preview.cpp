@@ -1,0 +1,62 @@
+#include "app/gui/plate_preview.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include "app/gui/painter_canvas.h"
+#include "pdf/conventions.h"
+#include "plates/mater_front/mater_front.h"
+
+namespace tq {
+namespace {
+
+constexpr int kMinimumPreviewPixels = 64;    // below this the plate is only a smudge
+constexpr double kPaperRimPoints = 0.5;      // points: the grey outline of the paper disc
+constexpr double kDegreesPerHalfTurn = 180;  // the plate takes the latitude in half-turns
+
+}  // namespace
+
+QRectF platePreviewWindow()
+{
+    return {transl.x - kPlatePreviewRadius, transl.y - kPlatePreviewRadius, 2 * kPlatePreviewRadius,
+            2 * kPlatePreviewRadius};
+}
+
+void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setTransform(pageToDevice(platePreviewWindow(), target), true);
+
+    painter.setPen(QPen(Qt::lightGray, kPaperRimPoints));
+    painter.setBrush(Qt::white);  // the paper the plate is printed on
+    painter.drawEllipse(QPointF(transl.x, transl.y), kPlatePreviewRadius, kPlatePreviewRadius);
+    painter.setBrush(Qt::NoBrush);
+
+    PainterCanvas canvas(painter);
+    drawLatitudePlate(canvas, latitude / kDegreesPerHalfTurn);
+    painter.restore();
+}
+
+PlatePreview::PlatePreview(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void PlatePreview::setLatitude(double latitude)
+{
+    latitude_ = latitude;
+    update();
+}
+
+QSize PlatePreview::minimumSizeHint() const { return {kMinimumPreviewPixels, kMinimumPreviewPixels}; }
+
+void PlatePreview::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintLatitudePlate(painter, QRectF(rect()), latitude_);
+}
+
+}  // namespace tq

@@ -1,0 +1,46 @@
+// A live thumbnail of the latitude plate: the very drawing calls of the mater
+// front page, painted on the screen instead of written into the PDF.
+#pragma once
+
+#include <QRectF>
+#include <QSize>
+#include <QWidget>
+
+class QPainter;
+class QPaintEvent;
+
+namespace tq {
+
+inline constexpr double kPlatePreviewRadius =
+    230;  // points around the pivot: the plate disc, down to the Capricorn circle and a margin
+
+// The part of the page the preview shows: the square around the pivot.
+QRectF platePreviewWindow();
+
+// Paints the latitude plate for `latitude` (degrees) into `target` (device
+// pixels of `painter`): a paper-white disc with the plate on it, scaled to fit.
+void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude);
+
+class PlatePreview final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlatePreview(QWidget* parent = nullptr);
+
+    double latitude() const { return latitude_; }
+    // Shows the plate for another latitude (degrees).
+    void setLatitude(double latitude);
+
+    void setPreferredSize(QSize size) { preferredSize_ = size; }
+    QSize sizeHint() const override { return preferredSize_; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double latitude_ = 0;
+    QSize preferredSize_{128, 128};
+};
+
+}  // namespace tq
