@@ -11,7 +11,7 @@ namespace tq {
 void drawLatitudePlate(Canvas& page, double latitudeOverPi)
 {
     const PlateValues plate = plateValues(latitudeOverPi);
-    PointBuffer points;  // lives from the azimuth lines to the tropics
+    PointBuffer points{};  // lives from the azimuth lines to the tropics
     drawAzimuthLines(page, plate, points);
     drawAlmucantars(page, plate, points);
     drawUnequalHourLines(page, plate);
