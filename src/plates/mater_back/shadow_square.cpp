@@ -27,7 +27,9 @@ enum class Along { x, y };
 // One graduated edge. Division i of n stands on the ray from the pivot: its
 // tick runs from size 0.87 to size L (0.8, or 0.73 for a long tick), and the
 // point of size s is the coordinate i * (runSign * s) / n along the edge and
-// sideSign * s across it.
+// sideSign * s across it. Multiplying by a sign and swapping two factors are
+// exact, so this is bit for bit i * 0.87 / 10, i * (-0.87) / 12, (-L) * i / 12
+// and so on, evaluated left to right as the pages have always been drawn.
 struct GraduatedEdge {
     int divisions;           // equal parts of the edge
     int longEvery;           // a long tick at every multiple of this division number
