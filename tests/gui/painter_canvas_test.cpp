@@ -130,7 +130,7 @@ TEST(PlatePreview, PaintsThePlateOfTheFrontPage)
 {
     tq::test::RecordingCanvas plate;
     tq::drawLatitudePlate(plate, 51.1 / 180);
-    if (plate.lines.empty()) GTEST_SKIP() << "the latitude plate draws nothing yet";
+    ASSERT_FALSE(plate.lines.empty());
 
     QImage image = blankImage();
     {
@@ -147,14 +147,15 @@ TEST(PlatePreview, PaintsThePlateOfTheFrontPage)
         const QPoint pixel(int(std::floor(middle.x())), int(std::floor(middle.y())));  // the pixel it falls in
         if (image.pixel(pixel) != qRgb(255, 255, 255)) ++inked;
     }
-    EXPECT_GE(inked, plate.lines.size() * 95 / 100);  // antialiasing may leave a few centres nearly white
+    // Antialiasing may leave the odd centre white where two segments meet at a sharp angle.
+    EXPECT_GE(inked, plate.lines.size() * 99 / 100) << plate.lines.size() << " segments";
 }
 
 TEST(PlatePreview, ChangesWithTheLatitude)
 {
     tq::test::RecordingCanvas plate;
     tq::drawLatitudePlate(plate, 51.1 / 180);
-    if (plate.lines.empty()) GTEST_SKIP() << "the latitude plate draws nothing yet";
+    ASSERT_FALSE(plate.lines.empty());
 
     QImage at51 = blankImage();
     QImage at70 = blankImage();
