@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "section.h"
+#include "support/section.h"
 
 namespace tq::test {
 namespace {

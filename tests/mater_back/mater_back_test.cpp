@@ -15,7 +15,7 @@
 #include "plates/mater_back/shadow_square.h"
 #include "plates/mater_back/sign_legend.h"
 #include "plates/mater_back/zodiac_ring.h"
-#include "section.h"
+#include "support/section.h"
 
 namespace tq::test {
 namespace {
@@ -116,10 +116,8 @@ TEST(MaterBack, QuartersStartOnTheCardinalSignTicks)
 TEST(MaterBack, PageDigest)
 {
     const Section page = materBack();
-    std::uint64_t digest = 14695981039346656037ull;  // FNV-1a, 64 bits
-    for (const unsigned char c : page.file) digest = (digest ^ c) * 1099511628211ull;
     EXPECT_EQ(page.file.size(), 258304u);
-    EXPECT_EQ(digest, 16992354354170952983ull);
+    EXPECT_EQ(fingerprint(page.file), 16992354354170952983ull);
 }
 
 }  // namespace

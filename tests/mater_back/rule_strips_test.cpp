@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "section.h"
+#include "support/section.h"
 
 namespace tq::test {
 namespace {

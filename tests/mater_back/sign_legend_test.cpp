@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "section.h"
+#include "support/section.h"
 
 namespace tq::test {
 namespace {

@@ -253,17 +253,6 @@ TEST(MaterFrontPage, TheCommandLineDrawsTheRoundedLatitude)
     EXPECT_EQ(qpdfCheck(file).status, 0);
 }
 
-// FNV-1a, 64 bits: a fingerprint of a drawing, to notice any change of a byte.
-std::uint64_t fingerprint(std::string_view bytes)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 // A regression guard over the figures checked above: the whole plate with its
 // rim and caption, byte for byte. Changed only on purpose.
 TEST(MaterFrontPage, PlateBytesAreUnchanged)

@@ -10,39 +10,18 @@
 #include "plates/rete/ecliptic_ring.h"
 #include "plates/rete/hour_ring.h"
 #include "plates/rete/rete.h"
-#include "rete_test_support.h"
+#include "support/section.h"
 
 namespace tq::test {
 namespace {
 
 constexpr std::string_view kFooter = "www.tessarindol.org";
 
-// The two ends of a line command "x1 y1 m x2 y2 l S".
-struct Segment {
-    double x1, y1, x2, y2;
-    double length() const { return std::hypot(x2 - x1, y2 - y1); }
-};
-
-Segment segmentOf(const Block& block)
-{
-    Segment s{};
-    EXPECT_EQ(std::sscanf(block.geometry.c_str(), "%lf %lf m %lf %lf l S", &s.x1, &s.y1, &s.x2, &s.y2), 4)
-        << block.geometry;
-    return s;
-}
-
-std::uint64_t fnv1a(std::string_view bytes)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
-}
-
 TEST(RetePage, WithoutStarsCarriesTheDocumentedCommands)
 {
-    const DrawnPage page = drawOnPage([](Canvas& canvas) { drawRete(canvas, nullptr, kFooter); });
-    const auto lines = ofKind(page.blocks, Block::Kind::line);
-    const auto texts = ofKind(page.blocks, Block::Kind::text);
+    const Section page = drawSection([](Canvas& canvas) { drawRete(canvas, nullptr, kFooter); });
+    const auto lines = only(page.blocks, Block::Kind::line);
+    const auto texts = only(page.blocks, Block::Kind::text);
     EXPECT_EQ(lines.size(), 1123u);
     EXPECT_EQ(texts.size(), 61u);
 
@@ -68,14 +47,14 @@ TEST(RetePage, WithoutStarsCarriesTheDocumentedCommands)
     EXPECT_EQ(renderPage(page.file).status, 0);
 
     // A regression guard over every byte of the page; change it only on purpose.
-    EXPECT_EQ(fnv1a(page.file), 4714269917130214667u) << "digest of the rete without stars";
+    EXPECT_EQ(fingerprint(page.file), 4714269917130214667u) << "digest of the rete without stars";
 }
 
 TEST(HourScale, TicksAndLabelsInTheirOrder)
 {
-    const DrawnPage page = drawOnPage(drawHourScale);
-    const auto ticks = ofKind(page.blocks, Block::Kind::line);
-    const auto labels = ofKind(page.blocks, Block::Kind::text);
+    const Section page = drawSection(drawHourScale);
+    const auto ticks = only(page.blocks, Block::Kind::line);
+    const auto labels = only(page.blocks, Block::Kind::text);
     ASSERT_EQ(ticks.size(), 97u);
     ASSERT_EQ(labels.size(), 24u);
     EXPECT_EQ(qpdfCheck(page.file).status, 0);
@@ -109,9 +88,9 @@ TEST(HourScale, TicksAndLabelsInTheirOrder)
 
 TEST(EclipticScale, DivisionsLabelsAndSignNames)
 {
-    const DrawnPage page = drawOnPage(drawEclipticScale);
-    const auto ticks = ofKind(page.blocks, Block::Kind::line);
-    const auto labels = ofKind(page.blocks, Block::Kind::text);
+    const Section page = drawSection(drawEclipticScale);
+    const auto ticks = only(page.blocks, Block::Kind::line);
+    const auto labels = only(page.blocks, Block::Kind::text);
     ASSERT_EQ(ticks.size(), 362u);
     ASSERT_EQ(labels.size(), 36u);
     EXPECT_EQ(qpdfCheck(page.file).status, 0);
@@ -157,8 +136,8 @@ TEST(EclipticScale, TickDepthsFollowTheDivision)
     // Along the x axis the ring runs from plate x 0.890353 to 1 (15.79 points):
     // away from it the ring is wider or narrower, so compare each tick with
     // the full-width division of the same ray, the 30-degree tick of t = 0.
-    const DrawnPage page = drawOnPage(drawEclipticScale);
-    const auto ticks = ofKind(page.blocks, Block::Kind::line);
+    const Section page = drawSection(drawEclipticScale);
+    const auto ticks = only(page.blocks, Block::Kind::line);
     struct Case {
         std::size_t t;
         double depth;  // fraction of the ring's width at t = 0
@@ -175,9 +154,9 @@ TEST(EclipticScale, TickDepthsFollowTheDivision)
 
 TEST(EclipticRing, OuterScaleInnerInThatOrder)
 {
-    const DrawnPage page = drawOnPage(drawEclipticRing);
-    EXPECT_EQ(ofKind(page.blocks, Block::Kind::line).size(), 682u);
-    EXPECT_EQ(ofKind(page.blocks, Block::Kind::text).size(), 36u);
+    const Section page = drawSection(drawEclipticRing);
+    EXPECT_EQ(only(page.blocks, Block::Kind::line).size(), 682u);
+    EXPECT_EQ(only(page.blocks, Block::Kind::text).size(), 36u);
     EXPECT_EQ(page.blocks[0].geometry.substr(16), "453.94 359.88 l S");
     EXPECT_EQ(page.blocks[159].geometry.substr(0, 13), "453.94 359.88");  // closed: the last step returns
     EXPECT_EQ(page.blocks[160].geometry, "425.71 421.00 m 441.50 421.00 l S");

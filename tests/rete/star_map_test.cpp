@@ -13,7 +13,7 @@
 #include "pdf/conventions.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/star_map.h"
-#include "rete_test_support.h"
+#include "support/section.h"
 
 namespace tq::test {
 namespace {
@@ -27,9 +27,9 @@ StarRecord record(double drawFlag, double ra, double dec, double magnitude, doub
 }
 
 // The records drawn one after another, as the catalogue loop hands them on.
-DrawnPage drawStars(const std::vector<StarRecord>& stars)
+Section drawStars(const std::vector<StarRecord>& stars)
 {
-    return drawOnPage([&](Canvas& page) {
+    return drawSection([&](Canvas& page) {
         std::optional<Vec3> previous;
         for (const StarRecord& star : stars) previous = drawStar(page, star, previous);
     });
@@ -61,7 +61,7 @@ TEST(StarMap, PlatePointsOfKnownPlaces)
 TEST(StarMap, CrossNameAndJoiningLineOfABrightStar)
 {
     // Sirius, then a record that only joins Sirius to the pivot's star.
-    const DrawnPage page =
+    const Section page =
         drawStars({record(1, 101.287, -16.716, -1.46, 1, 1, "Sirius"), record(0, 0, 90, 0, 1, 0, "Polaris")});
     ASSERT_EQ(page.blocks.size(), 4u);
     EXPECT_EQ(page.blocks[0].geometry, "257.75 610.86 m 261.47 610.86 l S");  // horizontal arm
@@ -100,14 +100,13 @@ TEST(StarMap, FlagsDecideWhatEachRecordDraws)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const DrawnPage page = drawStars(c.stars);
+        const Section page = drawStars(c.stars);
         std::vector<Block::Kind> kinds;
         for (const Block& b : page.blocks) kinds.push_back(b.kind);
         EXPECT_EQ(kinds, c.kinds);
     }
     // The line of the third record above runs to the second, not the first.
-    const DrawnPage page =
-        drawStars({record(1, 10, 10, 1, 0, 0), record(0, 90, 0, 1, 0, 0), record(1, 30, 10, 1, 1, 0)});
+    const Section page = drawStars({record(1, 10, 10, 1, 0, 0), record(0, 90, 0, 1, 0, 0), record(1, 30, 10, 1, 1, 0)});
     EXPECT_EQ(page.blocks.back().geometry.substr(16), "297.50 565.00 l S");
 }
 
@@ -122,7 +121,7 @@ TEST(StarMap, CrossSizeFollowsTheMagnitude)
     const Case cases[] = {{0, 2.88}, {-1.46, 3.72}, {5, 0}, {7, -1.15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.magnitude);
-        const DrawnPage page = drawStars({record(1, 0, 90, c.magnitude, 0, 0)});
+        const Section page = drawStars({record(1, 0, 90, c.magnitude, 0, 0)});
         ASSERT_EQ(page.blocks.size(), 2u);
         double x1, y1, x2, y2;
         ASSERT_EQ(std::sscanf(page.blocks[0].geometry.c_str(), "%lf %lf m %lf %lf", &x1, &y1, &x2, &y2), 4);
@@ -156,7 +155,7 @@ TEST(StarMap, StarsBeyondThePageNumberRangeAreSkippedWithTheirLines)
         // A record before and after it, both joined to their predecessor.
         StarRecord star = c.star;
         star.lineFlag = 1;
-        const DrawnPage page = drawStars({record(1, 10, 10, 1, 0, 0), star, record(1, 20, 10, 1, 1, 0)});
+        const Section page = drawStars({record(1, 10, 10, 1, 0, 0), star, record(1, 20, 10, 1, 1, 0)});
         const std::size_t own = star.drawFlag > 0 ? 3 + (star.labelFlag > 0 ? 1 : 0) : 1;
         EXPECT_EQ(page.blocks.size(), c.drawn ? 2 + own + 3 : 2 + 2);
         for (const Block& b : page.blocks) EXPECT_EQ(b.bytes, b.kind == Block::Kind::line ? 70u : 97u);
@@ -169,15 +168,15 @@ TEST(StarMap, CatalogueReportNamesTheSkippedRecordsAndTheStop)
     std::ifstream source(kFixtures / "faulty_stars.txt");
     ASSERT_TRUE(source);
     CatalogueReport report;
-    const DrawnPage page = drawOnPage([&](Canvas& canvas) { report = drawRete(canvas, &source, "footer"); });
+    const Section page = drawSection([&](Canvas& canvas) { report = drawRete(canvas, &source, "footer"); });
     EXPECT_EQ(report.recordsRead, 5);
     EXPECT_EQ(report.skippedRecords, (std::vector<int>{2, 4}));
     EXPECT_EQ(report.stoppedAtRecord, 6);
     EXPECT_EQ(report.stopReason, RecordRead::notANumber);
     // Sirius, Canopus and Vega: three crosses and names; Canopus and Vega
     // would join skipped stars, so no line.
-    EXPECT_EQ(ofKind(page.blocks, Block::Kind::line).size(), 1123u + 6u);
-    EXPECT_EQ(ofKind(page.blocks, Block::Kind::text).size(), 61u + 3u);
+    EXPECT_EQ(only(page.blocks, Block::Kind::line).size(), 1123u + 6u);
+    EXPECT_EQ(only(page.blocks, Block::Kind::text).size(), 61u + 3u);
     EXPECT_EQ(qpdfCheck(page.file).status, 0);
 }
 
@@ -185,8 +184,8 @@ TEST(StarMap, NamesWithParenthesesAndBackslashesMakeAValidPage)
 {
     std::ifstream source(kFixtures / "escaped_names.txt");
     ASSERT_TRUE(source);
-    const DrawnPage page = drawOnPage([&](Canvas& canvas) { drawRete(canvas, &source, "footer"); });
-    const auto texts = ofKind(page.blocks, Block::Kind::text);
+    const Section page = drawSection([&](Canvas& canvas) { drawRete(canvas, &source, "footer"); });
+    const auto texts = only(page.blocks, Block::Kind::text);
     ASSERT_EQ(texts.size(), 61u + 3u);
     EXPECT_EQ(texts[60].text, "Sirius \\(alpha CMa\\)");
     EXPECT_EQ(texts[61].text, "Vega \\\\ alpha Lyr\\)");
@@ -201,7 +200,7 @@ TEST(StarMap, BrightStarsFixtureMakesAValidPage)
     std::ifstream source(kFixtures / "bright_stars.txt");
     ASSERT_TRUE(source);
     CatalogueReport report;
-    const DrawnPage page = drawOnPage([&](Canvas& canvas) { report = drawRete(canvas, &source, "footer"); });
+    const Section page = drawSection([&](Canvas& canvas) { report = drawRete(canvas, &source, "footer"); });
     EXPECT_EQ(report.recordsRead, 38);
     EXPECT_TRUE(report.skippedRecords.empty());
     EXPECT_EQ(report.stoppedAtRecord, 0);

@@ -122,6 +122,13 @@ std::string readFile(const std::filesystem::path& path)
     return bytes.str();
 }
 
+std::uint64_t fingerprint(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
 TempDir::TempDir()
 {
     std::random_device seed;

@@ -2,6 +2,7 @@
 // that we did not write.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ ToolResult qpdfCheck(std::string_view pdf);
 ToolResult renderPage(std::string_view pdf);
 
 std::string readFile(const std::filesystem::path& path);
+
+// FNV-1a, 64 bits: a fingerprint of a page, for regression guards that must
+// notice any change of a byte.
+std::uint64_t fingerprint(std::string_view bytes);
 
 // A fresh empty folder under the system's temporary folder, removed on destruction.
 class TempDir {

@@ -1,4 +1,4 @@
-// One section of the mater back drawn alone on a page of its own, read back
+// One section of a page drawn alone on a page of its own, read back
 // as the commands it wrote.
 #pragma once
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "pdf/page.h"
 #include "support/pdf_support.h"
@@ -57,11 +59,13 @@ inline std::vector<Block> only(const std::vector<Block>& blocks, Block::Kind kin
 // The numbers of a line block "x1 y1 m x2 y2 l S".
 struct Segment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double length() const { return std::hypot(x2 - x1, y2 - y1); }
 };
 inline Segment segmentOf(const Block& line)
 {
     Segment s;
-    std::sscanf(line.geometry.c_str(), "%lf %lf m %lf %lf", &s.x1, &s.y1, &s.x2, &s.y2);
+    EXPECT_EQ(std::sscanf(line.geometry.c_str(), "%lf %lf m %lf %lf l S", &s.x1, &s.y1, &s.x2, &s.y2), 4)
+        << line.geometry;
     return s;
 }
 
