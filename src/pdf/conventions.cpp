@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 namespace tq {
 
 Vec3 toPage(Vec3 P) { return vecAdd(vecScale(kPointsPerPlateUnit, P), transl); }
@@ -35,8 +33,8 @@ void drawCircle(Canvas& page, Vec3 colour, SegmentOrder order, double r, double 
 LabelText formatFixed(double value, int width, int decimals)
 {
     LabelText text;
-    const auto result = fmt::format_to_n(text.bytes_.data(), text.bytes_.size(), "{:{}.{}f}", value, width, decimals);
-    text.size_ = result.size < text.bytes_.size() ? result.size : text.bytes_.size();
+    text.size_ =
+        static_cast<std::size_t>(formatFixedInto(text.bytes_.data(), value, width, decimals) - text.bytes_.data());
     return text;
 }
 

@@ -20,6 +20,7 @@
 
 #include "geometry/vec3.h"
 #include "pdf/canvas.h"
+#include "pdf/fixed_format.h"
 
 namespace tq {
 
@@ -88,7 +89,7 @@ public:
 
 private:
     friend LabelText formatFixed(double value, int width, int decimals);
-    std::array<char, 32> bytes_{};
+    std::array<char, kMaxFixedChars> bytes_;
     std::size_t size_ = 0;
 };
 

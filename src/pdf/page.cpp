@@ -1,10 +1,14 @@
 #include "pdf/page.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
+
+#include "pdf/fixed_format.h"
 
 namespace tq {
 namespace {
@@ -78,33 +82,73 @@ static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
 
 }  // namespace
 
+namespace {
+
+// One command, put together on the stack and appended to the page at once.
+class Command {
+public:
+    Command& put(std::string_view bytes)
+    {
+        end_ = std::copy(bytes.begin(), bytes.end(), end_);
+        return *this;
+    }
+    Command& fixed(double value, int width, int decimals)
+    {
+        end_ = formatFixedInto(end_, value, width, decimals);
+        return *this;
+    }
+    Command& colour(Vec3 c) { return fixed(c.x, 1, 2).put(" ").fixed(c.y, 1, 2).put(" ").fixed(c.z, 1, 2); }
+    std::size_t appendTo(std::string& out) const
+    {
+        const auto size = static_cast<std::size_t>(end_ - bytes_.data());
+        out.append(bytes_.data(), size);
+        return size;
+    }
+
+private:
+    static constexpr std::size_t kMaxNumbers = 10;  // the most numbers one command holds
+    static constexpr std::size_t kMaxFixedText = 64;
+    std::array<char, kMaxNumbers * kMaxFixedChars + kMaxFixedText> bytes_;
+    char* end_ = bytes_.data();
+};
+
+}  // namespace
+
 std::size_t writeLineCommand(std::string& out, Vec3 colour, double width, Vec3 from, Vec3 to)
 {
-    const std::size_t before = out.size();
-    fmt::format_to(
-        std::back_inserter(out),
-        FMT_COMPILE("q\n{:1.2f} {:1.2f} {:1.2f} RG\n{:1.2f} w [] 0 d\n{:6.2f} {:6.2f} m {:6.2f} {:6.2f} l S\nQ\n"),
-        colour.x, colour.y, colour.z, width, from.x, from.y, to.x, to.y);
-    return out.size() - before;
+    Command command;
+    command.put("q\n").colour(colour).put(" RG\n").fixed(width, 1, 2).put(" w [] 0 d\n");
+    command.fixed(from.x, 6, 2).put(" ").fixed(from.y, 6, 2).put(" m ");
+    command.fixed(to.x, 6, 2).put(" ").fixed(to.y, 6, 2).put(" l S\nQ\n");
+    return command.appendTo(out);
 }
 
 std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
 {
-    const std::size_t before = out.size();
     const double a = angle / 180 * kPi;
-    fmt::format_to(std::back_inserter(out),
-                   FMT_COMPILE("q\n{:6.3f} {:6.3f} {:6.3f} {:6.3f} {:6.2f} {:6.2f} cm\n/F1 {:2d} Tf\n"
-                               "{:1.2f} {:1.2f} {:1.2f} RG\nBT 0 0 Td ("),
-                   std::cos(a), std::sin(a), -std::sin(a), std::cos(a), at.x, at.y, size, colour.x, colour.y, colour.z);
+    Command command;
+    command.put("q\n").fixed(std::cos(a), 6, 3).put(" ").fixed(std::sin(a), 6, 3).put(" ");
+    command.fixed(-std::sin(a), 6, 3).put(" ").fixed(std::cos(a), 6, 3).put(" ");
+    command.fixed(at.x, 6, 2)
+        .put(" ")
+        .fixed(at.y, 6, 2)
+        .put(" cm\n/F1 ")
+        .fixed(static_cast<double>(size), 2, 0)
+        .put(" Tf\n");
+    command.colour(colour).put(" RG\nBT 0 0 Td (");
+    std::size_t written = command.appendTo(out);
     // A literal string ends at an unbalanced parenthesis and a backslash starts
     // an escape, so these three bytes are escaped; every other byte of the
     // Windows-1252 text stands for itself.
     for (const char c : text) {
-        if (c == '(' || c == ')' || c == '\\') out.push_back('\\');
+        if (c == '(' || c == ')' || c == '\\') {
+            out.push_back('\\');
+            ++written;
+        }
         out.push_back(c);
     }
     out.append(") Tj ET\nQ\n");
-    return out.size() - before;
+    return written + text.size() + 10;
 }
 
 PdfPage::PdfPage()
