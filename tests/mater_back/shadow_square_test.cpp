@@ -33,16 +33,7 @@ TEST(ShadowSquare, LinesLabelsAndBytes)
 // number. The corner ticks are drawn by both edges that meet there.
 TEST(ShadowSquare, ElementsInStreamOrder)
 {
-    struct Case {
-        const char* what;
-        std::size_t block;
-        Kind kind;
-        const char* geometryOrText;
-        const char* x;
-        const char* y;
-        int angle;
-    };
-    const Case cases[] = {
+    const std::vector<Element> cases = {
         {"centre line", 0, Kind::line, "297.50 295.72 m 297.50 421.00 l S", nullptr, nullptr, 0},
         {"top edge of the 0.87 outline", 1, Kind::line, "422.78 421.00 m 172.22 421.00 l S", nullptr, nullptr, 0},
         {"left edge of the 0.73 outline", 12, Kind::line, "192.38 315.88 m 192.38 421.00 l S", nullptr, nullptr, 0},
@@ -63,21 +54,7 @@ TEST(ShadowSquare, ElementsInStreamOrder)
     };
     const std::vector<Block> blocks = shadowSquare().blocks;
     ASSERT_EQ(blocks.size(), 74u);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Block& b = blocks[c.block];
-        ASSERT_EQ(b.kind, c.kind);
-        if (c.kind == Kind::line) {
-            EXPECT_EQ(b.geometry, c.geometryOrText);
-            continue;
-        }
-        EXPECT_EQ(b.text, c.geometryOrText);
-        EXPECT_EQ(b.size, 7);
-        const Placement p = placementOf(b);
-        EXPECT_EQ(p.x, c.x);
-        EXPECT_EQ(p.y, c.y);
-        EXPECT_EQ(p.angle, normalisedDegrees(c.angle));
-    }
+    expectElements(blocks, cases, 7);
 }
 
 TEST(ShadowSquare, LabelSequence)

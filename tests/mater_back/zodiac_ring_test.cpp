@@ -33,18 +33,9 @@ TEST(ZodiacRing, TicksTextsAndBytes)
 // the sign degree and the sign name, in this order.
 TEST(ZodiacRing, ElementsOfTheCardinalPasses)
 {
-    struct Case {
-        const char* what;
-        std::size_t block;
-        Kind kind;
-        const char* geometryOrText;
-        const char* x;
-        const char* y;
-        int angle;
-    };
     // Passes 0 to 89 write 90 ticks and 9 x 2 numbers and 3 sign names before t = 90.
     const std::size_t at90 = 90 + 18 + 3;
-    const Case cases[] = {
+    const std::vector<Element> cases = {
         {"sign tick at 0", 0, Kind::line, "533.66 421.00 m 575.42 421.00 l S", nullptr, nullptr, 0},
         {"altitude at 0", 1, Kind::text, " 0", "566.06", "421.00", -90},
         {"sign degree at 0", 2, Kind::text, "30", "547.34", "421.00", -90},
@@ -61,22 +52,7 @@ TEST(ZodiacRing, ElementsOfTheCardinalPasses)
     const std::vector<Block> blocks = zodiac().blocks;
     ASSERT_EQ(blocks.size(), 444u);
     EXPECT_EQ(blocks.size(), 4 * at90);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_LT(c.block, blocks.size());
-        const Block& b = blocks[c.block];
-        ASSERT_EQ(b.kind, c.kind);
-        if (c.kind == Kind::line) {
-            EXPECT_EQ(b.geometry, c.geometryOrText);
-            continue;
-        }
-        EXPECT_EQ(b.text, c.geometryOrText);
-        EXPECT_EQ(b.size, 7);
-        const Placement p = placementOf(b);
-        EXPECT_EQ(p.x, c.x);
-        EXPECT_EQ(p.y, c.y);
-        EXPECT_EQ(p.angle, normalisedDegrees(c.angle));
-    }
+    expectElements(blocks, cases, 7);
 }
 
 // The numbers every ten degrees: the altitude from the horizontal diameter

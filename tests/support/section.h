@@ -85,4 +85,36 @@ inline Placement placementOf(const Block& text)
     return p;
 }
 
+// One expected command at a given place in a section's stream: a line by its
+// printed geometry, or a text by its bytes, anchor and rotation.
+struct Element {
+    const char* what;
+    std::size_t block;
+    Block::Kind kind;
+    const char* geometryOrText;
+    const char* x;  // text only: the anchor as printed
+    const char* y;
+    int angle;  // text only: degrees
+};
+
+inline void expectElements(const std::vector<Block>& blocks, const std::vector<Element>& elements, int textSize)
+{
+    for (const Element& e : elements) {
+        SCOPED_TRACE(e.what);
+        ASSERT_LT(e.block, blocks.size());
+        const Block& b = blocks[e.block];
+        ASSERT_EQ(b.kind, e.kind);
+        if (e.kind == Block::Kind::line) {
+            EXPECT_EQ(b.geometry, e.geometryOrText);
+            continue;
+        }
+        EXPECT_EQ(b.text, e.geometryOrText);
+        EXPECT_EQ(b.size, textSize);
+        const Placement p = placementOf(b);
+        EXPECT_EQ(p.x, e.x);
+        EXPECT_EQ(p.y, e.y);
+        EXPECT_EQ(p.angle, normalisedDegrees(e.angle));
+    }
+}
+
 }  // namespace tq::test
