@@ -1,10 +1,18 @@
-// Whole kits: the three pages built in memory, and written to a folder.
+// Whole kits: the three pages built in memory, written to a folder, and the
+// floor under the latter: the same bytes, already in memory, written into the
+// same three files.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 
+#include "allocation_counter.h"
 #include "app/kit.h"
 
 namespace {
@@ -15,30 +23,56 @@ std::optional<std::filesystem::path> bundledCatalogue()
     return std::filesystem::is_regular_file(path) ? std::optional(path) : std::nullopt;
 }
 
+// A fresh folder for one benchmark, removed with it.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("tessarindol-bench-" + std::to_string(std::random_device{}())))
+    {
+        std::filesystem::create_directories(path_);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The kit as the driver builds it: one buffer handed from page to page.
 void BM_KitInMemory(benchmark::State& state)
 {
     const auto catalogue = bundledCatalogue();
     std::int64_t bytes = 0;
+    const tq::bench::AllocationCount before = tq::bench::allocations();
     for (auto _ : state) {
         std::ifstream stars;
         if (catalogue) stars.open(*catalogue);
-        const std::string back = tq::makeMaterBack(tq::kDefaultFooter);
-        const std::string rete = tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter);
-        const std::string front = tq::makeMaterFront(tq::kDefaultLatitude / 180, tq::kDefaultFooter);
-        bytes += static_cast<std::int64_t>(back.size() + rete.size() + front.size());
-        benchmark::DoNotOptimize(front.data());
+        std::string file = tq::makeMaterBack(tq::kDefaultFooter);
+        bytes += static_cast<std::int64_t>(file.size());
+        file = tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter, nullptr, std::move(file));
+        bytes += static_cast<std::int64_t>(file.size());
+        file = tq::makeMaterFront(tq::kDefaultLatitude / 180, tq::kDefaultFooter, std::move(file));
+        bytes += static_cast<std::int64_t>(file.size());
+        benchmark::DoNotOptimize(file.data());
     }
+    const tq::bench::AllocationCount used = tq::bench::allocations() - before;
     state.SetBytesProcessed(bytes);
+    state.counters["allocs/kit"] =
+        benchmark::Counter(static_cast<double>(used.calls), benchmark::Counter::kAvgIterations);
+    state.counters["alloc_bytes/kit"] =
+        benchmark::Counter(static_cast<double>(used.bytes), benchmark::Counter::kAvgIterations);
+    state.SetLabel(catalogue ? "bundled stars" : "no catalogue found: no stars");
 }
 BENCHMARK(BM_KitInMemory)->Unit(benchmark::kMillisecond);
 
 void BM_KitToFolder(benchmark::State& state)
 {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("tessarindol-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
+    const ScratchFolder folder;
     tq::KitSettings settings;
-    settings.outputDir = dir;
+    settings.outputDir = folder.path();
     settings.catalogue = bundledCatalogue();
     std::int64_t bytes = 0;
     for (auto _ : state) {
@@ -47,8 +81,34 @@ void BM_KitToFolder(benchmark::State& state)
         for (const auto& page : report.pages) bytes += static_cast<std::int64_t>(std::filesystem::file_size(page.path));
     }
     state.SetBytesProcessed(bytes);
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_KitToFolder)->Unit(benchmark::kMillisecond);
+
+// The floor for BM_KitToFolder: the kit's bytes, made once, written into the
+// same three files (open, write, close) on every iteration.
+void BM_WriteKitBytesFloor(benchmark::State& state)
+{
+    const ScratchFolder folder;
+    const auto catalogue = bundledCatalogue();
+    std::ifstream stars;
+    if (catalogue) stars.open(*catalogue);
+    const std::array<std::string, 3> files{tq::makeMaterBack(tq::kDefaultFooter),
+                                           tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter),
+                                           tq::makeMaterFront(tq::kDefaultLatitude / 180, tq::kDefaultFooter)};
+    const std::array<std::filesystem::path, 3> paths{folder.path() / tq::kMaterBackFile, folder.path() / tq::kReteFile,
+                                                     folder.path() / tq::kMaterFrontFile};
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const int fd = ::open(paths[i].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0 || ::write(fd, files[i].data(), files[i].size()) != static_cast<ssize_t>(files[i].size()) ||
+                ::close(fd) != 0)
+                state.SkipWithError("a file could not be written");
+            bytes += static_cast<std::int64_t>(files[i].size());
+        }
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_WriteKitBytesFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

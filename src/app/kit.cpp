@@ -24,24 +24,24 @@ bool KitReport::allWritten() const
     return true;
 }
 
-std::string makeMaterBack(std::string_view footerText)
+std::string makeMaterBack(std::string_view footerText, std::string storage)
 {
-    PdfPage page;
+    PdfPage page(std::move(storage));
     drawMaterBack(page, footerText);
     return std::move(page).finish();
 }
 
-std::string makeRete(std::istream* catalogue, std::string_view footerText, CatalogueReport* report)
+std::string makeRete(std::istream* catalogue, std::string_view footerText, CatalogueReport* report, std::string storage)
 {
-    PdfPage page;
+    PdfPage page(std::move(storage));
     CatalogueReport read = drawRete(page, catalogue, footerText);
     if (report) *report = std::move(read);
     return std::move(page).finish();
 }
 
-std::string makeMaterFront(double latitudeOverPi, std::string_view footerText)
+std::string makeMaterFront(double latitudeOverPi, std::string_view footerText, std::string storage)
 {
-    PdfPage page;
+    PdfPage page(std::move(storage));
     drawMaterFront(page, latitudeOverPi, footerText);
     return std::move(page).finish();
 }
@@ -63,16 +63,19 @@ KitReport generateKit(const KitSettings& settings)
     KitReport report;
     report.latitude = adjustLatitude(settings.latitude);
 
-    report.pages[0] = writePage(settings, kMaterBackFile, makeMaterBack(settings.footerText));
+    std::string file = makeMaterBack(settings.footerText);
+    report.pages[0] = writePage(settings, kMaterBackFile, file);
 
     // An unreadable catalogue draws a rete without stars, like a missing one.
     std::ifstream stars;
     if (settings.catalogue) stars.open(*settings.catalogue, std::ios::in);
     std::istream* catalogue = stars.is_open() ? &stars : nullptr;
-    report.pages[1] = writePage(settings, kReteFile, makeRete(catalogue, settings.footerText, &report.catalogue));
+    file = makeRete(catalogue, settings.footerText, &report.catalogue, std::move(file));
+    report.pages[1] = writePage(settings, kReteFile, file);
     if (catalogue) report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string());
 
-    report.pages[2] = writePage(settings, kMaterFrontFile, makeMaterFront(report.latitude / 180, settings.footerText));
+    file = makeMaterFront(report.latitude / 180, settings.footerText, std::move(file));
+    report.pages[2] = writePage(settings, kMaterFrontFile, file);
     return report;
 }
 

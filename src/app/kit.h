@@ -50,10 +50,13 @@ struct KitReport {
     bool allWritten() const;
 };
 
-// Page contents, built in memory.
-std::string makeMaterBack(std::string_view footerText);
-std::string makeRete(std::istream* catalogue, std::string_view footerText, CatalogueReport* report = nullptr);
-std::string makeMaterFront(double latitudeOverPi, std::string_view footerText);
+// Page contents, built in memory. The file is built in `storage`, whose
+// contents are dropped and whose capacity is reused: a kit is drawn in one
+// buffer handed from page to page, so its memory is touched only once.
+std::string makeMaterBack(std::string_view footerText, std::string storage = {});
+std::string makeRete(std::istream* catalogue, std::string_view footerText, CatalogueReport* report = nullptr,
+                     std::string storage = {});
+std::string makeMaterFront(double latitudeOverPi, std::string_view footerText, std::string storage = {});
 
 // One run: adjust the latitude, write the three pages.
 KitReport generateKit(const KitSettings& settings);

@@ -19,6 +19,8 @@
 // which the callers test for.
 #pragma once
 
+#include <cmath>
+
 namespace tq {
 
 struct Vec3 {
@@ -27,12 +29,22 @@ struct Vec3 {
     double z;
 };
 
+// The cosine and sine of a rotation angle, taken once for turning many
+// vectors by the same angle; a rotation by a Turn gives bit for bit the
+// result of the rotation by its angle.
+struct Turn {
+    double cos;
+    double sin;
+};
+
+inline Turn turnOf(double angle) { return {std::cos(angle), std::sin(angle)}; }
+
 // (k*v.x, k*v.y, k*v.z)
-Vec3 vecScale(double k, Vec3 v);
+inline Vec3 vecScale(double k, Vec3 v) { return {k * v.x, k * v.y, k * v.z}; }
 // (a.x + b.x, a.y + b.y, a.z + b.z)
-Vec3 vecAdd(Vec3 a, Vec3 b);
+inline Vec3 vecAdd(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 // a.x*b.x + a.y*b.y + a.z*b.z
-double vecDot(Vec3 a, Vec3 b);
+inline double vecDot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // sqrt(v.x*v.x + v.y*v.y + v.z*v.z)
 double vecNorm(Vec3 v);
 // sqrt(pow(a.x - b.x, 2.0) + pow(a.y - b.y, 2.0) + pow(a.z - b.z, 2.0))
@@ -40,9 +52,13 @@ double vecDist(Vec3 a, Vec3 b);
 // acos(vecDot(a, b) / (vecNorm(a) * vecNorm(b))); no clamping, no guard.
 double vecAngle(Vec3 a, Vec3 b);
 
-Vec3 rotateX(Vec3 v, double angle);
-Vec3 rotateY(Vec3 v, double angle);
-Vec3 rotateZ(Vec3 v, double angle);
+inline Vec3 rotateX(Vec3 v, Turn t) { return {v.x, t.cos * v.y - t.sin * v.z, t.sin * v.y + t.cos * v.z}; }
+inline Vec3 rotateY(Vec3 v, Turn t) { return {t.cos * v.x + t.sin * v.z, v.y, (-v.x) * t.sin + t.cos * v.z}; }
+inline Vec3 rotateZ(Vec3 v, Turn t) { return {t.cos * v.x - t.sin * v.y, t.sin * v.x + t.cos * v.y, v.z}; }
+
+inline Vec3 rotateX(Vec3 v, double angle) { return rotateX(v, turnOf(angle)); }
+inline Vec3 rotateY(Vec3 v, double angle) { return rotateY(v, turnOf(angle)); }
+inline Vec3 rotateZ(Vec3 v, double angle) { return rotateZ(v, turnOf(angle)); }
 
 // Real roots of a*x^2 + b*x + c = 0. With d = b*b - (4*a)*c > 0 stores
 // x1 = (-b + sqrt(d)) / (2a) and x2 = (-b - sqrt(d)) / (2a) and returns true;

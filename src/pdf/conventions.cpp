@@ -4,8 +4,6 @@
 
 namespace tq {
 
-Vec3 toPage(Vec3 P) { return vecAdd(vecScale(kPointsPerPlateUnit, P), transl); }
-
 void drawTick(Canvas& page, Vec3 colour, Vec3 from, Vec3 to)
 {
     pdfLine(page, colour, penWidth, toPage(from), toPage(to));

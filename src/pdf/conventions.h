@@ -44,7 +44,7 @@ inline constexpr double rCancer = 0.6618855611956915;       // plate radius of d
 inline constexpr Vec3 kFooterAnchor{400, 20, 0};  // page points, not mapped
 
 // 144 * P + transl, scale first, then add.
-Vec3 toPage(Vec3 P);
+inline Vec3 toPage(Vec3 P) { return vecAdd(vecScale(kPointsPerPlateUnit, P), transl); }
 
 // A tick: one segment between two plate points, pen width 0.15.
 void drawTick(Canvas& page, Vec3 colour, Vec3 from, Vec3 to);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include <fmt/compile.h>
@@ -75,7 +77,8 @@ constexpr std::string_view kTail =
     "startxref\n";
 
 constexpr double kPi = 3.141592653589793;
-constexpr std::size_t kTypicalPageBytes = 512 * 1024;
+constexpr std::size_t kTypicalPageBytes = 512 * 1024;  // reserved at once: the largest page is about 410 KB
+constexpr std::size_t kGrowth = 64 * 1024;             // zeroed at a time as the file grows into its memory
 
 static_assert(kHead.size() == 515);
 static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
@@ -84,95 +87,141 @@ static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
 
 namespace {
 
-// One command, put together on the stack and appended to the page at once.
-class Command {
+// Writes the pieces of a command one after another.
+class ByteWriter {
 public:
-    Command& put(std::string_view bytes)
+    explicit ByteWriter(char* out) : end_(out) {}
+
+    // Constant pieces: the compiler turns these into a few stores.
+    template <std::size_t N>
+    ByteWriter& put(const char (&bytes)[N])
     {
-        end_ = std::copy(bytes.begin(), bytes.end(), end_);
+        std::memcpy(end_, bytes, N - 1);
+        end_ += N - 1;
         return *this;
     }
-    Command& fixed(double value, int width, int decimals)
+    // printf("%<Width>.<Decimals>f")
+    template <int Width, int Decimals>
+    ByteWriter& fixed(double value)
     {
-        end_ = formatFixedInto(end_, value, width, decimals);
+        end_ = formatFixedInto<Decimals>(end_, value, Width);
         return *this;
     }
-    Command& colour(Vec3 c) { return fixed(c.x, 1, 2).put(" ").fixed(c.y, 1, 2).put(" ").fixed(c.z, 1, 2); }
-    std::size_t appendTo(std::string& out) const
-    {
-        const auto size = static_cast<std::size_t>(end_ - bytes_.data());
-        out.append(bytes_.data(), size);
-        return size;
-    }
+    ByteWriter& colour(Vec3 c) { return fixed<1, 2>(c.x).put(" ").fixed<1, 2>(c.y).put(" ").fixed<1, 2>(c.z); }
+    char* end() const { return end_; }
 
 private:
-    static constexpr std::size_t kMaxNumbers = 10;  // the most numbers one command holds
-    static constexpr std::size_t kMaxFixedText = 64;
-    std::array<char, kMaxNumbers * kMaxFixedChars + kMaxFixedText> bytes_;
-    char* end_ = bytes_.data();
+    char* end_;
 };
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+constexpr std::size_t kPenCopy = 32;  // a pen's bytes are copied in one piece of this size when they fit
 
 }  // namespace
 
+LinePen::LinePen(Vec3 colour, double width) : colour_(colour), width_(width)
+{
+    ByteWriter writer(bytes_.data());
+    writer.put("q\n").colour(colour).put(" RG\n").fixed<1, 2>(width).put(" w [] 0 d\n");
+    size_ = static_cast<std::size_t>(writer.end() - bytes_.data());
+}
+
+bool LinePen::drawsAs(Vec3 colour, double width) const
+{
+    return sameBits(colour.x, colour_.x) && sameBits(colour.y, colour_.y) && sameBits(colour.z, colour_.z) &&
+           sameBits(width, width_);
+}
+
+char* putLineCommand(char* out, const LinePen& pen, Vec3 from, Vec3 to)
+{
+    const std::string_view start = pen.bytes();
+    static_assert(LinePen::kMaxBytes >= kPenCopy);
+    if (start.size() <= kPenCopy)
+        std::memcpy(out, start.data(), kPenCopy);  // the pen's buffer holds at least kPenCopy bytes
+    else
+        std::memcpy(out, start.data(), start.size());
+    ByteWriter w(out + start.size());
+    w.fixed<6, 2>(from.x).put(" ").fixed<6, 2>(from.y).put(" m ");
+    w.fixed<6, 2>(to.x).put(" ").fixed<6, 2>(to.y).put(" l S\nQ\n");
+    return w.end();
+}
+
+char* putTextCommand(char* out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
+{
+    const double a = angle / 180 * kPi;
+    ByteWriter w(out);
+    w.put("q\n").fixed<6, 3>(std::cos(a)).put(" ").fixed<6, 3>(std::sin(a)).put(" ");
+    w.fixed<6, 3>(-std::sin(a)).put(" ").fixed<6, 3>(std::cos(a)).put(" ");
+    w.fixed<6, 2>(at.x).put(" ").fixed<6, 2>(at.y).put(" cm\n/F1 ");
+    w.fixed<2, 0>(static_cast<double>(size)).put(" Tf\n");
+    w.colour(colour).put(" RG\nBT 0 0 Td (");
+    // A literal string ends at an unbalanced parenthesis and a backslash starts
+    // an escape, so these three bytes are escaped; every other byte of the
+    // Windows-1252 text stands for itself.
+    char* p = w.end();
+    for (const char c : text) {
+        if (c == '(' || c == ')' || c == '\\') *p++ = '\\';
+        *p++ = c;
+    }
+    return ByteWriter(p).put(") Tj ET\nQ\n").end();
+}
+
 std::size_t writeLineCommand(std::string& out, Vec3 colour, double width, Vec3 from, Vec3 to)
 {
-    Command command;
-    command.put("q\n").colour(colour).put(" RG\n").fixed(width, 1, 2).put(" w [] 0 d\n");
-    command.fixed(from.x, 6, 2).put(" ").fixed(from.y, 6, 2).put(" m ");
-    command.fixed(to.x, 6, 2).put(" ").fixed(to.y, 6, 2).put(" l S\nQ\n");
-    return command.appendTo(out);
+    std::array<char, kMaxLineCommandBytes> command;
+    const LinePen pen(colour, width);
+    const auto size = static_cast<std::size_t>(putLineCommand(command.data(), pen, from, to) - command.data());
+    out.append(command.data(), size);
+    return size;
 }
 
 std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
 {
-    const double a = angle / 180 * kPi;
-    Command command;
-    command.put("q\n").fixed(std::cos(a), 6, 3).put(" ").fixed(std::sin(a), 6, 3).put(" ");
-    command.fixed(-std::sin(a), 6, 3).put(" ").fixed(std::cos(a), 6, 3).put(" ");
-    command.fixed(at.x, 6, 2)
-        .put(" ")
-        .fixed(at.y, 6, 2)
-        .put(" cm\n/F1 ")
-        .fixed(static_cast<double>(size), 2, 0)
-        .put(" Tf\n");
-    command.colour(colour).put(" RG\nBT 0 0 Td (");
-    std::size_t written = command.appendTo(out);
-    // A literal string ends at an unbalanced parenthesis and a backslash starts
-    // an escape, so these three bytes are escaped; every other byte of the
-    // Windows-1252 text stands for itself.
-    for (const char c : text) {
-        if (c == '(' || c == ')' || c == '\\') {
-            out.push_back('\\');
-            ++written;
-        }
-        out.push_back(c);
-    }
-    out.append(") Tj ET\nQ\n");
-    return written + text.size() + 10;
+    std::string command(maxTextCommandBytes(text.size()), '\0');
+    const auto written =
+        static_cast<std::size_t>(putTextCommand(command.data(), colour, size, at, angle, text) - command.data());
+    out.append(command.data(), written);
+    return written;
 }
 
-PdfPage::PdfPage()
+PdfPage::PdfPage(std::string storage) : bytes_(std::move(storage)), pen_(Vec3{0, 0, 0}, 0)
 {
-    bytes_.reserve(kTypicalPageBytes);
-    bytes_.append(kHead);
+    // The bytes of a previous file in `storage` are simply overwritten: only
+    // memory beyond them has to be zeroed when the string grows.
+    if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
+    std::memcpy(room(kHead.size()), kHead.data(), kHead.size());
+    used_ = kHead.size();
+}
+
+char* PdfPage::room(std::size_t bytes)
+{
+    if (bytes_.size() - used_ < bytes) bytes_.resize(std::max(used_ + bytes, bytes_.size() + kGrowth));
+    return bytes_.data() + used_;
+}
+
+void PdfPage::advance(const char* commandEnd)
+{
+    const auto n = commandEnd - (bytes_.data() + used_);
+    used_ += static_cast<std::size_t>(n);
+    streamLength_ += n;
+    xrefOffset_ += n;
 }
 
 void PdfPage::line(Vec3 colour, double width, Vec3 from, Vec3 to)
 {
-    const auto n = static_cast<std::int64_t>(writeLineCommand(bytes_, colour, width, from, to));
-    streamLength_ += n;
-    xrefOffset_ += n;
+    if (!pen_.drawsAs(colour, width)) pen_ = LinePen(colour, width);
+    advance(putLineCommand(room(kMaxLineCommandBytes), pen_, from, to));
 }
 
 void PdfPage::text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
 {
-    const auto n = static_cast<std::int64_t>(writeTextCommand(bytes_, colour, size, at, angle, text));
-    streamLength_ += n;
-    xrefOffset_ += n;
+    advance(putTextCommand(room(maxTextCommandBytes(text.size())), colour, size, at, angle, text));
 }
 
 std::string PdfPage::finish() &&
 {
+    bytes_.resize(used_);
     bytes_.append(kTail);
     // "<< /Length %6d" replaces the first 17 bytes of the placeholder. A length
     // of seven digits or more does not fit the six-character field: the extra

@@ -20,28 +20,65 @@
 // range the counters still follow the bytes actually written.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "pdf/canvas.h"
+#include "pdf/fixed_format.h"
 
 namespace tq {
 
 inline constexpr std::int64_t kEmptyXrefOffset = 532;         // bytes before `xref` with an empty stream
 inline constexpr std::size_t kLengthPlaceholderOffset = 487;  // "<< /Length 000000\n"
 
-// Appends one line command: q, colour RG, width w [] 0 d, m/l/S, Q.
-// Returns the bytes written (70 for in-range values).
+// The start of a line command, which depends only on the pen: "q", the colour
+// with RG and the width with w and a solid dash. Nearly every line of a page
+// is drawn with the pen of the line before, so the page keeps these bytes and
+// copies them instead of formatting four numbers again.
+class LinePen {
+public:
+    static constexpr std::size_t kMaxBytes = 4 * kMaxFixedChars + 32;
+
+    LinePen(Vec3 colour, double width);
+
+    // Whether colour and width are these very numbers (bit for bit: 0 and -0
+    // print differently).
+    bool drawsAs(Vec3 colour, double width) const;
+    std::string_view bytes() const { return {bytes_.data(), size_}; }
+
+private:
+    Vec3 colour_;
+    double width_;
+    std::array<char, kMaxBytes> bytes_{};
+    std::size_t size_ = 0;
+};
+
+// The most bytes one command can take: every number at its longest, the text
+// with every byte escaped.
+inline constexpr std::size_t kMaxLineCommandBytes = LinePen::kMaxBytes + 4 * kMaxFixedChars + 32;
+constexpr std::size_t maxTextCommandBytes(std::size_t textSize) { return 10 * kMaxFixedChars + 64 + 2 * textSize; }
+
+// Write one command at `out`, which must have room for the most bytes it can
+// take (and may be used up to there as scratch space); return its end.
+//
+// A line: q, colour RG, width w [] 0 d, m/l/S, Q; 70 bytes for in-range values.
+char* putLineCommand(char* out, const LinePen& pen, Vec3 from, Vec3 to);
+// A text: q, rotation and origin cm, /F1 size Tf, colour RG, BT (text) Tj ET,
+// Q, with `(`, `)` and `\` escaped; 96 bytes plus the text when nothing
+// needs escaping.
+char* putTextCommand(char* out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text);
+
+// The same commands appended to a string; they return the bytes written.
 std::size_t writeLineCommand(std::string& out, Vec3 colour, double width, Vec3 from, Vec3 to);
-// Appends one text command: q, rotation and origin cm, /F1 size Tf, colour RG,
-// BT (text) Tj ET, Q. `(`, `)` and `\` are escaped. Returns the bytes written
-// (96 + text length when nothing needs escaping).
 std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text);
 
 class PdfPage final : public Canvas {
 public:
-    PdfPage();
+    // A new page built in `storage`, whose contents are overwritten and whose
+    // memory is kept.
+    explicit PdfPage(std::string storage = {});
 
     void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
@@ -53,7 +90,14 @@ public:
     std::string finish() &&;
 
 private:
+    // Commands are written straight into bytes_, past the `used_` bytes of
+    // the file so far; the rest of bytes_ is room for the next command.
+    char* room(std::size_t bytes);
+    void advance(const char* commandEnd);
+
     std::string bytes_;
+    std::size_t used_ = 0;
+    LinePen pen_;  // the pen of the last line drawn
     std::int64_t streamLength_ = 0;
     std::int64_t xrefOffset_ = kEmptyXrefOffset;
 };

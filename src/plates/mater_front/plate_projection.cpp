@@ -14,7 +14,8 @@ PlateValues plateValues(double latitudeOverPi)
     // altitude phi; the signs of its zero components follow from that form.
     const Vec3 pole{(std::cos(0 * pi) * (-1)) * std::cos(phi), (std::sin(0 * pi) * (-1)) * std::cos(phi),
                     std::sin(phi) * (-1)};
-    return {latitudeOverPi, (0.5 - latitudeOverPi) * pi, pole, Vec3{0, 0, 0}, Vec3{0, 0, 0}};
+    const double colatitude = (0.5 - latitudeOverPi) * pi;
+    return {latitudeOverPi, colatitude, pole, Vec3{0, 0, 0}, Vec3{0, 0, 0}, turnOf(-colatitude), turnOf(-kQuarterTurn)};
 }
 
 Vec3 projectFromPole(const PlateValues& plate, Vec3 P) { return projectStereo(plate.h_zp, plate.z_zp, P); }
@@ -39,6 +40,6 @@ Projected projectOntoPlate(const PlateValues& plate, Vec3 P, bool clip)
     return {q, rejection};
 }
 
-Vec3 rotateToPlate(const PlateValues& plate, Vec3 q) { return rotateZ(rotateY(q, -plate.colatitude), -kQuarterTurn); }
+Vec3 rotateToPlate(const PlateValues& plate, Vec3 q) { return rotateZ(rotateY(q, plate.toPlateY), plate.toPlateZ); }
 
 }  // namespace tq

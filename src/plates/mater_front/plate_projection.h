@@ -38,6 +38,8 @@ struct PlateValues {
     Vec3 z_zp;              // projection pole: the celestial south pole in the horizon frame
     Vec3 h_zp;              // plane point: the plane of the celestial equator passes through the observer
     Vec3 zero;              // the plate centre, for distances
+    Turn toPlateY;          // rotation about y by minus the colatitude (see rotateToPlate)
+    Turn toPlateZ;          // rotation about z by minus a quarter turn
 };
 
 PlateValues plateValues(double latitudeOverPi);

@@ -42,7 +42,7 @@ void drawTropicsAndEquator(Canvas& page, const PlateValues& plate, PointBuffer& 
             const Vec3 q = projectFromPole(plate, points[k]);
             points[k] = q;
             if (testPoleAngle(plate, q) != Rejection::none) continue;
-            points[k] = rotateY(q, -plate.colatitude);
+            points[k] = rotateY(q, plate.toPlateY);
             circle.add(points[k]);
             ph = points[k];
         }

@@ -25,6 +25,10 @@ constexpr int kHourLabelSize = 7;          // points
 void drawUnequalHourLines(Canvas& page, const PlateValues& plate)
 {
     const double co = plate.colatitude;
+    // Taken once: they depend on the latitude only.
+    const double sinLatitude = std::sin(plate.latitudeOverPi * pi);
+    const double sinCo = std::sin(co);
+    const Turn toHorizon = turnOf(co);
     for (int k = kFirstLine; k <= kLastLine; ++k) {
         Polyline line(page, black, SegmentOrder::oldFirst);
         std::optional<Vec3> textort;
@@ -34,8 +38,8 @@ void drawUnequalHourLines(Canvas& page, const PlateValues& plate)
         for (double d = 0; d <= (1.0 - plate.latitudeOverPi) * 1.0 * pi; d = d + kDeclinationStep) {
             // x / y is tan(phi) tan(co - d); its arcsine has no value where the
             // parallel never rises, and at the pole (co = 0) y is zero.
-            const double x = std::sin(plate.latitudeOverPi * pi) * std::sin(co - d);
-            const double y = std::cos(co - d) * std::sin(co);
+            const double x = sinLatitude * std::sin(co - d);
+            const double y = std::cos(co - d) * sinCo;
             const double w = std::asin(x / y);
             const double H = (k / 6.0) * (kQuarterTurn - w);
             const double delta = co - d;
@@ -43,7 +47,7 @@ void drawUnequalHourLines(Canvas& page, const PlateValues& plate)
             // y to the west point; turning it about y by the colatitude gives
             // the horizon frame.
             const Vec3 equatorial{std::cos(H) * std::cos(delta), std::sin(H) * std::cos(delta), std::sin(delta)};
-            Vec3 hp = projectFromPole(plate, rotateY(equatorial, co));
+            Vec3 hp = projectFromPole(plate, rotateY(equatorial, toHorizon));
             // Written so that an undefined point fails: it is dropped without
             // lifting the pen.
             if (!(hp.z > kFarSide)) continue;
