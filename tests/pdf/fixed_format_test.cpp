@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +70,69 @@ TEST(FixedFormat, MatchesPrintfOnRandomValues)
         const double v = i % 2 ? page(random) : std::pow(10.0, exponent(random)) * (i % 4 == 0 ? -1 : 1);
         const int decimals = i % 4;
         ASSERT_EQ(formatted(v, 6, decimals), printed(v, 6, decimals)) << v << " " << decimals;
+    }
+}
+
+// Every format the pages use, with the range of values it sees (and more).
+struct FormatInUse {
+    int width;
+    int decimals;
+    double low;
+    double high;
+};
+
+constexpr FormatInUse kFormatsInUse[] = {
+    {6, 2, -1000, 2000},  // page coordinates
+    {1, 2, -2, 2},        // colours and pen widths
+    {6, 3, -1.5, 1.5},    // cosines and sines of a text's rotation
+    {2, 0, -200, 200},    // font sizes, degree labels
+    {3, 0, -1000, 1000},  // degree labels
+    {1, 0, -100, 100},    // hour and month numbers
+    {4, 1, -200, 1000},   // latitude in the caption
+};
+
+TEST(FixedFormat, MatchesPrintfOnMillionsOfValuesOfEveryFormatInUse)
+{
+    std::mt19937_64 random(20261217);
+    for (const FormatInUse& f : kFormatsInUse) {
+        std::uniform_real_distribution<double> inRange(f.low, f.high);
+        for (int i = 0; i < 1'000'000; ++i) {
+            const double v = inRange(random);
+            ASSERT_EQ(formatted(v, f.width, f.decimals), printed(v, f.width, f.decimals))
+                << v << " as %" << f.width << "." << f.decimals << "f";
+        }
+    }
+}
+
+TEST(FixedFormat, MatchesPrintfNextToEveryRoundingTieOfEveryFormatInUse)
+{
+    // The decimal ties (k + 1/2) / 10^decimals across each format's range are
+    // rarely doubles: the doubles nearest them, a few ulps either side, are
+    // the values whose rounding the fast path must get right or hand over.
+    for (const FormatInUse& f : kFormatsInUse) {
+        const double scale = std::pow(10.0, f.decimals);
+        const auto first = static_cast<std::int64_t>(std::floor(f.low * scale));
+        const auto last = static_cast<std::int64_t>(std::ceil(f.high * scale));
+        for (std::int64_t k = first; k <= last; ++k) {
+            double v = (static_cast<double>(k) + 0.5) / scale;
+            for (int step = 0; step < 3; ++step) v = std::nextafter(v, -1e9);
+            for (int step = 0; step < 7; ++step, v = std::nextafter(v, 1e9))
+                ASSERT_EQ(formatted(v, f.width, f.decimals), printed(v, f.width, f.decimals))
+                    << v << " as %" << f.width << "." << f.decimals << "f";
+        }
+    }
+}
+
+TEST(FixedFormat, MatchesPrintfOnRandomBitPatterns)
+{
+    // Doubles of every magnitude, sign and kind, subnormals, infinities and
+    // NaNs among them, in the formats of the page.
+    std::mt19937_64 random(1217);
+    for (int i = 0; i < 20'000; ++i) {
+        const auto v = std::bit_cast<double>(random());
+        for (const FormatInUse& f : kFormatsInUse)
+            ASSERT_EQ(formatted(v, f.width, f.decimals), printed(v, f.width, f.decimals))
+                << v << " as %" << f.width << "." << f.decimals << "f";
     }
 }
 
