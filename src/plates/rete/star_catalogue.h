@@ -5,7 +5,8 @@
 //   1 101.287 -16.716 -1.46 0 1 ,Sirius
 //
 // ra and dec are degrees, the flags count as set when greater than 0. The
-// numbers are read as the stream reads doubles in the classic notation, with
+// numbers are read as the stream reads doubles in the classic notation (by the
+// reader's own extractors below, which do just what the stream's would), with
 // any white space (line ends too) before each; everything after the sixth
 // number up to and including the first comma is skipped, wherever that comma
 // is; the name is the rest of the line. Both texts are read like
@@ -53,6 +54,24 @@ constexpr bool hasSixNumbers(RecordRead read)
 // The stream's state afterwards is that of the reads it made: good when
 // another record may follow.
 RecordRead readStarRecord(std::istream& fin, StarRecord& record);
+
+// The record reader's own extractors, for a stream in the classic locale.
+// They work on the stream buffer directly and leave the stream, the value and
+// the next unread character exactly as the library's extractors would, for a
+// fraction of their cost.
+
+// As `fin >> std::ws`: skips white space; the end of the input sets eofbit
+// alone.
+void skipCatalogueSpace(std::istream& fin);
+
+// As `fin >> value` for a double: skips white space when skipws is set (an
+// end of input there sets eofbit and failbit and leaves `value` alone), then
+// takes characters for as long as they can go on with a number in the classic
+// notation [+-]digits[.digits][(e|E)[+-]digits] and converts what it took,
+// correctly rounded. What is not a number as a whole ("-", ".", "1e+") gives
+// 0 and failbit, a number beyond the largest double the largest double of its
+// sign and failbit; eofbit tells that the input ended right after it.
+void readCatalogueNumber(std::istream& fin, double& value);
 
 // Hands on the bytes of another stream buffer, with every carriage return
 // that stands before a line feed left out.
