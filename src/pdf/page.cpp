@@ -1,5 +1,7 @@
 #include "pdf/page.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -114,6 +116,23 @@ private:
     char* end_;
 };
 
+// Memory the process has not touched yet costs a page fault per 4 KB page at
+// its first write, which is expensive in a virtual machine; asking the kernel
+// to map a whole range at once costs about half. Only a hint: without it the
+// pages are faulted in one by one as before.
+void prefaultForWriting(char* from, std::size_t size)
+{
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::uintptr_t kPage = 4096;
+    const auto first = reinterpret_cast<std::uintptr_t>(from) & ~(kPage - 1);
+    const auto last = reinterpret_cast<std::uintptr_t>(from) + size;
+    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    (void)from;
+    (void)size;
+#endif
+}
+
 bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 constexpr std::size_t kPenCopy = 32;  // a pen's bytes are copied in one piece of this size when they fit
@@ -196,7 +215,11 @@ PdfPage::PdfPage(std::string storage) : bytes_(std::move(storage)), pen_(Vec3{0,
 
 char* PdfPage::room(std::size_t bytes)
 {
-    if (bytes_.size() - used_ < bytes) bytes_.resize(std::max(used_ + bytes, bytes_.size() + kGrowth));
+    if (bytes_.size() - used_ < bytes) {
+        const std::size_t grown = std::max(used_ + bytes, bytes_.size() + kGrowth);
+        if (grown <= bytes_.capacity()) prefaultForWriting(bytes_.data() + bytes_.size(), grown - bytes_.size());
+        bytes_.resize(grown);
+    }
     return bytes_.data() + used_;
 }
 
