@@ -14,6 +14,7 @@
 
 #include "allocation_counter.h"
 #include "app/kit.h"
+#include "pdf/page_file.h"
 
 namespace {
 
@@ -74,41 +75,71 @@ void BM_KitToFolder(benchmark::State& state)
     tq::KitSettings settings;
     settings.outputDir = folder.path();
     settings.catalogue = bundledCatalogue();
-    std::int64_t bytes = 0;
+    tq::KitReport report;
     for (auto _ : state) {
-        const tq::KitReport report = tq::generateKit(settings);
+        report = tq::generateKit(settings);
         if (!report.allWritten()) state.SkipWithError("a page could not be written");
-        for (const auto& page : report.pages) bytes += static_cast<std::int64_t>(std::filesystem::file_size(page.path));
     }
-    state.SetBytesProcessed(bytes);
+    std::int64_t kitBytes = 0;
+    for (const auto& page : report.pages) kitBytes += static_cast<std::int64_t>(std::filesystem::file_size(page.path));
+    state.SetBytesProcessed(kitBytes * state.iterations());
 }
 BENCHMARK(BM_KitToFolder)->Unit(benchmark::kMillisecond);
 
-// The floor for BM_KitToFolder: the kit's bytes, made once, written into the
-// same three files (open, write, close) on every iteration.
-void BM_WriteKitBytesFloor(benchmark::State& state)
+// The kit's bytes, made once, as every iteration writes them into the same
+// three files.
+struct KitFiles {
+    std::array<std::string, 3> bytes;
+    std::array<std::filesystem::path, 3> paths;
+};
+
+KitFiles kitFiles(const std::filesystem::path& folder)
 {
-    const ScratchFolder folder;
     const auto catalogue = bundledCatalogue();
     std::ifstream stars;
     if (catalogue) stars.open(*catalogue);
-    const std::array<std::string, 3> files{tq::makeMaterBack(tq::kDefaultFooter),
-                                           tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter),
-                                           tq::makeMaterFront(tq::kDefaultLatitude / 180, tq::kDefaultFooter)};
-    const std::array<std::filesystem::path, 3> paths{folder.path() / tq::kMaterBackFile, folder.path() / tq::kReteFile,
-                                                     folder.path() / tq::kMaterFrontFile};
+    return {{tq::makeMaterBack(tq::kDefaultFooter), tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter),
+             tq::makeMaterFront(tq::kDefaultLatitude / 180, tq::kDefaultFooter)},
+            {folder / tq::kMaterBackFile, folder / tq::kReteFile, folder / tq::kMaterFrontFile}};
+}
+
+// The floor for BM_KitToFolder: the same bytes written straight into the
+// same three files (open with truncation, write, close).
+void BM_WriteKitBytesFloor(benchmark::State& state)
+{
+    const ScratchFolder folder;
+    const KitFiles files = kitFiles(folder.path());
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            const int fd = ::open(paths[i].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-            if (fd < 0 || ::write(fd, files[i].data(), files[i].size()) != static_cast<ssize_t>(files[i].size()) ||
+        for (std::size_t i = 0; i < files.bytes.size(); ++i) {
+            const std::string& page = files.bytes[i];
+            const int fd = ::open(files.paths[i].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0 || ::write(fd, page.data(), page.size()) != static_cast<ssize_t>(page.size()) ||
                 ::close(fd) != 0)
                 state.SkipWithError("a file could not be written");
-            bytes += static_cast<std::int64_t>(files[i].size());
+            bytes += static_cast<std::int64_t>(page.size());
         }
     }
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_WriteKitBytesFloor)->Unit(benchmark::kMillisecond);
+
+// The writing part of BM_KitToFolder: the same bytes put in place as the kit
+// puts them, each into a temporary file renamed over the page.
+void BM_WriteKitBytesAtomically(benchmark::State& state)
+{
+    const ScratchFolder folder;
+    const KitFiles files = kitFiles(folder.path());
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < files.bytes.size(); ++i) {
+            if (tq::writeFileAtomically(files.paths[i], files.bytes[i]))
+                state.SkipWithError("a file could not be written");
+            bytes += static_cast<std::int64_t>(files.bytes[i].size());
+        }
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_WriteKitBytesAtomically)->Unit(benchmark::kMillisecond);
 
 }  // namespace
