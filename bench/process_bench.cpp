@@ -1,0 +1,75 @@
+// The command line as a whole process: started, run and waited for, as a
+// user runs it. Beside it the cost of starting any process on this machine
+// (/bin/true), and of starting this program to print its version.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/kit.h"
+
+extern char** environ;
+
+namespace {
+
+// Runs the program with the arguments, its output thrown away; returns false
+// unless it could be started and exited with status 0.
+bool runProcess(const std::string& program, std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    std::string name = program;
+    argv.push_back(name.data());
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return false;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string commandLine() { return (tq::programDir() / "tessarindol").string(); }
+
+void BM_ProcessStartFloor(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (!runProcess("/bin/true", {})) state.SkipWithError("/bin/true did not run");
+}
+BENCHMARK(BM_ProcessStartFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CommandLineVersion(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (!runProcess(commandLine(), {"--version"})) state.SkipWithError("tessarindol --version failed");
+}
+BENCHMARK(BM_CommandLineVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `tessarindol -o DIR`, again and again into the same folder: every run
+// replaces the three pages of the run before.
+void BM_CommandLineKit(benchmark::State& state)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tessarindol-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    for (auto _ : state)
+        if (!runProcess(commandLine(), {"-o", folder.string()})) state.SkipWithError("tessarindol -o DIR failed");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CommandLineKit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
