@@ -12,9 +12,9 @@
 #include <random>
 #include <string>
 
-#include "allocation_counter.h"
 #include "app/kit.h"
 #include "pdf/page_file.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void BM_KitInMemory(benchmark::State& state)
 {
     const auto catalogue = bundledCatalogue();
     std::int64_t bytes = 0;
-    const tq::bench::AllocationCount before = tq::bench::allocations();
+    const tq::AllocationCount before = tq::allocationsSoFar();
     for (auto _ : state) {
         std::ifstream stars;
         if (catalogue) stars.open(*catalogue);
@@ -59,7 +59,7 @@ void BM_KitInMemory(benchmark::State& state)
         bytes += static_cast<std::int64_t>(file.size());
         benchmark::DoNotOptimize(file.data());
     }
-    const tq::bench::AllocationCount used = tq::bench::allocations() - before;
+    const tq::AllocationCount used = tq::allocationsSoFar() - before;
     state.SetBytesProcessed(bytes);
     state.counters["allocs/kit"] =
         benchmark::Counter(static_cast<double>(used.calls), benchmark::Counter::kAvgIterations);
@@ -86,41 +86,41 @@ void BM_KitToFolder(benchmark::State& state)
 }
 BENCHMARK(BM_KitToFolder)->Unit(benchmark::kMillisecond);
 
-// The kit's bytes, made once, as every iteration writes them into the same
-// three files.
-struct KitFiles {
-    std::array<std::string, 3> bytes;
-    std::array<std::filesystem::path, 3> paths;
-};
-
-KitFiles kitFiles(const std::filesystem::path& folder)
+// The kit's bytes, made once, written into the same three files of a fresh
+// folder on every iteration by `write(path, bytes)`, which returns whether it
+// succeeded.
+template <class Write>
+void writeKitBytes(benchmark::State& state, Write&& write)
 {
+    const ScratchFolder folder;
     const auto catalogue = bundledCatalogue();
     std::ifstream stars;
     if (catalogue) stars.open(*catalogue);
-    return {{tq::makeMaterBack(tq::kDefaultFooter), tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter),
-             tq::makeMaterFront(tq::kDefaultLatitude / 180, tq::kDefaultFooter)},
-            {folder / tq::kMaterBackFile, folder / tq::kReteFile, folder / tq::kMaterFrontFile}};
+    const std::array<std::string, 3> pages{tq::makeMaterBack(tq::kDefaultFooter),
+                                           tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter),
+                                           tq::makeMaterFront(tq::kDefaultLatitude / 180, tq::kDefaultFooter)};
+    const std::array<std::filesystem::path, 3> paths{folder.path() / tq::kMaterBackFile, folder.path() / tq::kReteFile,
+                                                     folder.path() / tq::kMaterFrontFile};
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (!write(paths[i], pages[i])) state.SkipWithError("a file could not be written");
+            bytes += static_cast<std::int64_t>(pages[i].size());
+        }
+    }
+    state.SetBytesProcessed(bytes);
 }
 
 // The floor for BM_KitToFolder: the same bytes written straight into the
 // same three files (open with truncation, write, close).
 void BM_WriteKitBytesFloor(benchmark::State& state)
 {
-    const ScratchFolder folder;
-    const KitFiles files = kitFiles(folder.path());
-    std::int64_t bytes = 0;
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < files.bytes.size(); ++i) {
-            const std::string& page = files.bytes[i];
-            const int fd = ::open(files.paths[i].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-            if (fd < 0 || ::write(fd, page.data(), page.size()) != static_cast<ssize_t>(page.size()) ||
-                ::close(fd) != 0)
-                state.SkipWithError("a file could not be written");
-            bytes += static_cast<std::int64_t>(page.size());
-        }
-    }
-    state.SetBytesProcessed(bytes);
+    writeKitBytes(state, [](const std::filesystem::path& path, const std::string& page) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+        const bool written = ::write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size());
+        return ::close(fd) == 0 && written;
+    });
 }
 BENCHMARK(BM_WriteKitBytesFloor)->Unit(benchmark::kMillisecond);
 
@@ -128,17 +128,9 @@ BENCHMARK(BM_WriteKitBytesFloor)->Unit(benchmark::kMillisecond);
 // puts them, each into a temporary file renamed over the page.
 void BM_WriteKitBytesAtomically(benchmark::State& state)
 {
-    const ScratchFolder folder;
-    const KitFiles files = kitFiles(folder.path());
-    std::int64_t bytes = 0;
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < files.bytes.size(); ++i) {
-            if (tq::writeFileAtomically(files.paths[i], files.bytes[i]))
-                state.SkipWithError("a file could not be written");
-            bytes += static_cast<std::int64_t>(files.bytes[i].size());
-        }
-    }
-    state.SetBytesProcessed(bytes);
+    writeKitBytes(state, [](const std::filesystem::path& path, const std::string& page) {
+        return !tq::writeFileAtomically(path, page);
+    });
 }
 BENCHMARK(BM_WriteKitBytesAtomically)->Unit(benchmark::kMillisecond);
 

@@ -27,11 +27,11 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-namespace tq::bench {
+namespace tq {
 
-AllocationCount allocations()
+AllocationCount allocationsSoFar()
 {
     return {allocationCalls.load(std::memory_order_relaxed), allocationBytes.load(std::memory_order_relaxed)};
 }
 
-}  // namespace tq::bench
+}  // namespace tq
