@@ -86,8 +86,9 @@ TEST(PdfPrimitives, LineBlockIsSeventyBytesInFixedFields)
 
 TEST(PdfPrimitives, TextBlockIs96BytesPlusTheText)
 {
-    EXPECT_EQ(textBlock(kBlack, 5, {527, 482.5, 0}, 106, " 1"),
-              "q\n-0.276  0.961 -0.961 -0.276 527.00 482.50 cm\n/F1  5 Tf\n0.00 0.00 0.00 RG\nBT 0 0 Td ( 1) Tj ET\nQ\n");
+    EXPECT_EQ(
+        textBlock(kBlack, 5, {527, 482.5, 0}, 106, " 1"),
+        "q\n-0.276  0.961 -0.961 -0.276 527.00 482.50 cm\n/F1  5 Tf\n0.00 0.00 0.00 RG\nBT 0 0 Td ( 1) Tj ET\nQ\n");
 
     struct Case {
         const char* name;
@@ -111,6 +112,37 @@ TEST(PdfPrimitives, TextBlockIs96BytesPlusTheText)
         EXPECT_EQ(block.size(), 96 + c.text.size());
         EXPECT_NE(block.find(c.expectedLine), std::string::npos) << block;
     }
+}
+
+// The page keeps the bytes of the last pen and writes straight into its
+// buffer, which may be one a previous page was built in: the stream must
+// still be exactly the commands one by one, whatever pens follow each other.
+TEST(PdfPage, StreamIsTheCommandsOneByOneWhateverThePensAndTheBuffer)
+{
+    const Vec3 colours[] = {kBlack, {0, 0, -0.0}, {-0.0, 0, 0}, {1, 0.6, 0.6}, {0, 0, 1}, {0.004999, 0, 1e300}};
+    const double widths[] = {0.15, -0.0, 0, 0.15, 2.5};
+    std::mt19937 random(7);
+    std::string expected;
+    std::string storage = std::move(PdfPage()).finish() + std::string(100000, 'x');  // an old file, longer
+    PdfPage page(std::move(storage));
+    for (int i = 0; i < 3000; ++i) {
+        // Mostly the same pen as before, now and then another one.
+        const Vec3 colour = colours[i % 7 == 0 ? random() % std::size(colours) : (i / 7) % 2];
+        const double width = widths[i % 11 == 0 ? random() % std::size(widths) : 0];
+        const Vec3 from{static_cast<double>(random() % 60000) / 100 - 50, 421.005, 0};
+        const Vec3 to{-0.0, static_cast<double>(random() % 90000) / 100, 0};
+        page.line(colour, width, from, to);
+        writeLineCommand(expected, colour, width, from, to);
+        if (i % 100 == 0) {
+            page.text(colour, 7, to, i, "(x)");
+            writeTextCommand(expected, colour, 7, to, i, "(x)");
+        }
+    }
+    EXPECT_EQ(page.streamLength(), static_cast<std::int64_t>(expected.size()));
+    const std::string file = std::move(page).finish();
+    EXPECT_EQ(test::contentStream(file), expected);
+    const auto check = qpdfCheck(file);
+    EXPECT_EQ(check.status, 0) << check.output;
 }
 
 TEST(PdfPrimitives, StringDelimitersAreEscapedAndCounted)
@@ -159,15 +191,17 @@ TEST(PdfPrimitives, NumbersMatchPrintf)
     for (const double v : values) {
         const double c = unit(random);
         char expected[160];
-        std::snprintf(expected, sizeof expected, "q\n%1.2lf %1.2lf %1.2lf RG\n%1.2lf w [] 0 d\n%6.2lf %6.2lf m %6.2lf %6.2lf l S\nQ\n",
-                      c, v / 1000, 0.0, c, v, -v, v * 0.5, 0.0);
+        std::snprintf(expected, sizeof expected,
+                      "q\n%1.2lf %1.2lf %1.2lf RG\n%1.2lf w [] 0 d\n%6.2lf %6.2lf m %6.2lf %6.2lf l S\nQ\n", c,
+                      v / 1000, 0.0, c, v, -v, v * 0.5, 0.0);
         ASSERT_EQ(lineBlock({c, v / 1000, 0}, c, {v, -v, 0}, {v * 0.5, 0, 0}), expected) << v;
     }
     for (int angle = -360; angle <= 720; ++angle) {
         const double a = angle / 180.0 * 3.141592653589793;
         char expected[200];
         std::snprintf(expected, sizeof expected,
-                      "q\n%6.3lf %6.3lf %6.3lf %6.3lf %6.2lf %6.2lf cm\n/F1 %2d Tf\n%1.2f %1.2f %1.2lf RG\nBT 0 0 Td (%s) Tj ET\nQ\n",
+                      "q\n%6.3lf %6.3lf %6.3lf %6.3lf %6.2lf %6.2lf cm\n/F1 %2d Tf\n%1.2f %1.2f %1.2lf RG\nBT 0 0 Td "
+                      "(%s) Tj ET\nQ\n",
                       std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 12.345, 678.905, 7, 0.0, 0.0, 0.0, "x");
         ASSERT_EQ(textBlock({0, 0, 0}, 7, {12.345, 678.905, 0}, angle, "x"), expected) << angle;
     }
