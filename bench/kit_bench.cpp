@@ -9,11 +9,11 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "app/kit.h"
 #include "pdf/page_file.h"
+#include "scratch_folder.h"
 #include "support/allocation_counter.h"
 
 namespace {
@@ -23,24 +23,6 @@ std::optional<std::filesystem::path> bundledCatalogue()
     const auto path = tq::programDir().parent_path() / "share" / "tessarindol" / "stars.txt";
     return std::filesystem::is_regular_file(path) ? std::optional(path) : std::nullopt;
 }
-
-// A fresh folder for one benchmark, removed with it.
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("tessarindol-bench-" + std::to_string(std::random_device{}())))
-    {
-        std::filesystem::create_directories(path_);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The kit as the driver builds it: one buffer handed from page to page.
 void BM_KitInMemory(benchmark::State& state)
@@ -71,7 +53,7 @@ BENCHMARK(BM_KitInMemory)->Unit(benchmark::kMillisecond);
 
 void BM_KitToFolder(benchmark::State& state)
 {
-    const ScratchFolder folder;
+    const tq::bench::ScratchFolder folder;
     tq::KitSettings settings;
     settings.outputDir = folder.path();
     settings.catalogue = bundledCatalogue();
@@ -92,7 +74,7 @@ BENCHMARK(BM_KitToFolder)->Unit(benchmark::kMillisecond);
 template <class Write>
 void writeKitBytes(benchmark::State& state, Write&& write)
 {
-    const ScratchFolder folder;
+    const tq::bench::ScratchFolder folder;
     const auto catalogue = bundledCatalogue();
     std::ifstream stars;
     if (catalogue) stars.open(*catalogue);

@@ -10,11 +10,11 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/kit.h"
+#include "scratch_folder.h"
 
 extern char** environ;
 
@@ -63,12 +63,10 @@ BENCHMARK(BM_CommandLineVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
 // replaces the three pages of the run before.
 void BM_CommandLineKit(benchmark::State& state)
 {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("tessarindol-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
+    const tq::bench::ScratchFolder folder;
     for (auto _ : state)
-        if (!runProcess(commandLine(), {"-o", folder.string()})) state.SkipWithError("tessarindol -o DIR failed");
-    std::filesystem::remove_all(folder);
+        if (!runProcess(commandLine(), {"-o", folder.path().string()}))
+            state.SkipWithError("tessarindol -o DIR failed");
 }
 BENCHMARK(BM_CommandLineKit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
