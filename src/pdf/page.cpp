@@ -12,7 +12,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
-#include "pdf/fixed_format.h"
+#include "drawing/fixed_format.h"
 
 namespace tq {
 namespace {

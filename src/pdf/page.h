@@ -25,8 +25,8 @@
 #include <string>
 #include <string_view>
 
-#include "pdf/canvas.h"
-#include "pdf/fixed_format.h"
+#include "drawing/canvas.h"
+#include "drawing/fixed_format.h"
 
 namespace tq {
 

@@ -5,7 +5,7 @@
 
 #include "geometry/projection.h"
 #include "geometry/vec3.h"
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tq {
 namespace {

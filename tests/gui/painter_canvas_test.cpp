@@ -10,7 +10,7 @@
 
 #include "app/gui/painter_canvas.h"
 #include "app/gui/plate_preview.h"
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/mater_front/mater_front.h"
 #include "support/pdf_support.h"
 

@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 #include "geometry/vec3.h"
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 #include "pdf/page.h"
 
 namespace tq::test {

@@ -11,7 +11,7 @@
 
 #include "app/kit.h"
 #include "drawing_log.h"
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "pdf/page.h"
 #include "plates/mater_back/rule_strips.h"
 #include "plates/mater_front/front_rim.h"

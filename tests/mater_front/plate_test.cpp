@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drawing_log.h"
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/mater_front/latitude_plate.h"
 #include "plates/mater_front/plate_projection.h"
 

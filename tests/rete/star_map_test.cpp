@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/star_map.h"
 #include "support/section.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "geometry/vec3.h"
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq::test {
 

@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

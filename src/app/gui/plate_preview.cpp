@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "app/gui/painter_canvas.h"
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/mater_front/mater_front.h"
 
 namespace tq {

@@ -20,7 +20,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/mater_back/calendar_ring.h"
 #include "plates/mater_back/rings.h"
 #include "plates/mater_back/rule_strips.h"

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

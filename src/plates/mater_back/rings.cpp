@@ -1,6 +1,6 @@
 #include "plates/mater_back/rings.h"
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tq {
 namespace {

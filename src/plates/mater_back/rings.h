@@ -3,7 +3,7 @@
 // altitude scale outside, closed by the rim of the disc.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/projection.h"
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tq {
 namespace {

@@ -2,7 +2,7 @@
 // pages; on the front each carries a declination scale on its reading edge.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tq {
 namespace {

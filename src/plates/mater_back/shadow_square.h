@@ -5,7 +5,7 @@
 // square and in twelfths on the left one.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/signs.h"
 
 namespace tq {

@@ -3,7 +3,7 @@
 // the twelve signs, Aries at the top.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/mater_back/rings.h"
 #include "plates/signs.h"
 

@@ -6,7 +6,7 @@
 // horizontal diameter, 0 to 90 in each quadrant.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tq {
 namespace {

@@ -2,7 +2,7 @@
 // inside and degrees outside. It is the same for every latitude.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

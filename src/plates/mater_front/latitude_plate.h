@@ -5,7 +5,7 @@
 // over the ones before.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 #include "plates/mater_front/plate_projection.h"
 
 namespace tq {

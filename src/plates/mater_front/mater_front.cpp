@@ -1,6 +1,6 @@
 #include "plates/mater_front/mater_front.h"
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/mater_back/rule_strips.h"
 #include "plates/mater_front/front_rim.h"
 #include "plates/mater_front/latitude_plate.h"

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tq {
 namespace {

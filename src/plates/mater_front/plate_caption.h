@@ -1,7 +1,7 @@
 // The caption of the latitude plate and the credit lines below it.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <optional>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/mater_front/latitude_plate.h"
 
 namespace tq {

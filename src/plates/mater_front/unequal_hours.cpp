@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "geometry/projection.h"
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/mater_front/latitude_plate.h"
 
 namespace tq {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/rete/rete_layout.h"
 #include "plates/signs.h"
 

@@ -15,7 +15,7 @@
 // the vernal equinox on the positive x axis.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/rete/rete_layout.h"
 
 namespace tq {

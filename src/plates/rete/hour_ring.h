@@ -3,7 +3,7 @@
 // with a tick every quarter hour and the hour numbers along the ring.
 #pragma once
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 
 namespace tq {
 

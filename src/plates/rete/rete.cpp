@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "plates/rete/ecliptic_ring.h"
 #include "plates/rete/hour_ring.h"
 #include "plates/rete/rete_layout.h"

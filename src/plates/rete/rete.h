@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 #include "plates/rete/star_catalogue.h"
 
 namespace tq {

@@ -2,7 +2,7 @@
 // pivot (one unit is the radius of the celestial equator, 144 points).
 #pragma once
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tq {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "geometry/vec3.h"
-#include "pdf/canvas.h"
+#include "drawing/canvas.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/star_catalogue.h"
 

@@ -1,4 +1,4 @@
-#include "pdf/fixed_format.h"
+#include "drawing/fixed_format.h"
 
 #include <algorithm>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 #include "pdf/page.h"
 #include "support/pdf_support.h"
 

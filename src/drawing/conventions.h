@@ -19,8 +19,8 @@
 #include <string_view>
 
 #include "geometry/vec3.h"
-#include "pdf/canvas.h"
-#include "pdf/fixed_format.h"
+#include "drawing/canvas.h"
+#include "drawing/fixed_format.h"
 
 namespace tq {
 

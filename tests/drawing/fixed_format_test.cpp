@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pdf/fixed_format.h"
+#include "drawing/fixed_format.h"
 
 namespace tq {
 namespace {

@@ -1,4 +1,4 @@
-#include "pdf/conventions.h"
+#include "drawing/conventions.h"
 
 #include <cmath>
 
