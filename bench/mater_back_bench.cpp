@@ -7,7 +7,7 @@
 #include "app/kit.h"
 #include "pdf/page.h"
 #include "plates/mater_back/calendar_ring.h"
-#include "plates/mater_back/rule_strips.h"
+#include "plates/rule_strips.h"
 #include "plates/mater_back/zodiac_ring.h"
 
 namespace {

@@ -18,13 +18,13 @@
 #include <cstddef>
 #include <string_view>
 
-#include "geometry/vec3.h"
 #include "drawing/canvas.h"
 #include "drawing/fixed_format.h"
+#include "geometry/angles.h"
+#include "geometry/vec3.h"
 
 namespace tq {
 
-inline constexpr double pi = 3.141592653589793;
 inline constexpr double kPointsPerPlateUnit = 144;  // 2 inches: the radius of the celestial equator
 inline constexpr Vec3 transl{297.5, 421, 0};        // page point of the pivot: middle of the A4 sheet
 inline constexpr double penWidth = 0.15;            // points, every line of every page
@@ -33,13 +33,6 @@ inline constexpr Vec3 black{0, 0, 0};
 inline constexpr Vec3 red{1, 0, 0};
 inline constexpr Vec3 redh{1, 0.6, 0.6};  // light red: azimuth lines
 inline constexpr Vec3 blue{0, 0, 1};      // the rete's stars
-
-// The obliquity of the ecliptic is taken as 23 degrees; the tropics are the
-// stereographic images of declination -23 and +23, from a = 67 degrees:
-// sin(a) / (1 - cos(a)) and (1 - cos(a)) / sin(a) (their product is 1).
-inline constexpr double kTropicAngle = 1.1693705988362009;  // 67 / 180 * pi
-inline constexpr double rCapricorn = 1.510835193614901;     // plate radius of declination -23
-inline constexpr double rCancer = 0.6618855611956915;       // plate radius of declination +23
 
 inline constexpr Vec3 kFooterAnchor{400, 20, 0};  // page points, not mapped
 

@@ -1,5 +1,7 @@
 #include "pdf/page.h"
 
+#include "geometry/angles.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -78,7 +80,6 @@ constexpr std::string_view kTail =
     ">>\n"
     "startxref\n";
 
-constexpr double kPi = 3.141592653589793;
 constexpr std::size_t kTypicalPageBytes = 512 * 1024;  // reserved at once: the largest page is about 410 KB
 constexpr std::size_t kGrowth = 64 * 1024;             // zeroed at a time as the file grows into its memory
 
@@ -168,7 +169,7 @@ char* putLineCommand(char* out, const LinePen& pen, Vec3 from, Vec3 to)
 
 char* putTextCommand(char* out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
 {
-    const double a = angle / 180 * kPi;
+    const double a = angle / 180 * pi;
     ByteWriter w(out);
     w.put("q\n").fixed<6, 3>(std::cos(a)).put(" ").fixed<6, 3>(std::sin(a)).put(" ");
     w.fixed<6, 3>(-std::sin(a)).put(" ").fixed<6, 3>(std::cos(a)).put(" ");

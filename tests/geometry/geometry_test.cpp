@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/conventions.h"
 #include "geometry/projection.h"
 #include "geometry/vec3.h"
-#include "drawing/conventions.h"
+#include "plates/sky.h"
 
 namespace tq {
 namespace {
@@ -44,7 +45,8 @@ TEST(Vec3, RotationAndItsInverseReturnThePoint)
 {
     const Vec3 p{0.3, -0.4, 0.866};
     for (double angle : {0.1, 1.0, -2.5, 3.0}) {
-        const Vec3 back = rotateZ(rotateY(rotateX(rotateX(rotateY(rotateZ(p, angle), angle), angle), -angle), -angle), -angle);
+        const Vec3 back =
+            rotateZ(rotateY(rotateX(rotateX(rotateY(rotateZ(p, angle), angle), angle), -angle), -angle), -angle);
         EXPECT_NEAR(back.x, p.x, 1e-15);
         EXPECT_NEAR(back.y, p.y, 1e-15);
         EXPECT_NEAR(back.z, p.z, 1e-15);

@@ -11,10 +11,10 @@
 #include "drawing/conventions.h"
 #include "plates/mater_back/calendar_ring.h"
 #include "plates/mater_back/rings.h"
-#include "plates/mater_back/rule_strips.h"
 #include "plates/mater_back/shadow_square.h"
 #include "plates/mater_back/sign_legend.h"
 #include "plates/mater_back/zodiac_ring.h"
+#include "plates/rule_strips.h"
 #include "support/section.h"
 
 namespace tq::test {

@@ -1,4 +1,4 @@
-#include "plates/mater_back/rule_strips.h"
+#include "plates/rule_strips.h"
 
 #include <gtest/gtest.h>
 

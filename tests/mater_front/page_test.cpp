@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/kit.h"
-#include "drawing_log.h"
 #include "drawing/conventions.h"
+#include "drawing_log.h"
 #include "pdf/page.h"
-#include "plates/mater_back/rule_strips.h"
 #include "plates/mater_front/front_rim.h"
 #include "plates/mater_front/mater_front.h"
 #include "plates/mater_front/plate_caption.h"
+#include "plates/rule_strips.h"
 #include "support/pdf_support.h"
 
 namespace tq::test {

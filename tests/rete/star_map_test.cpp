@@ -13,6 +13,7 @@
 #include "drawing/conventions.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/star_map.h"
+#include "plates/sky.h"
 #include "support/section.h"
 
 namespace tq::test {

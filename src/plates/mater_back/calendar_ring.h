@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "drawing/canvas.h"
+#include "geometry/angles.h"
 
 namespace tq {
 
@@ -86,7 +87,7 @@ inline constexpr std::array<CalendarQuarter, 4> kCalendarQuarters{{
      .dayNumberShift = 0},
     // Summer: 22 June (Cancer 0) to 23 September.
     {.firstDay = {6, 22},
-     .baseAngle = 1.5707963267948966,
+     .baseAngle = kQuarterTurn,
      .baseDegrees = 90,
      .days = 93,
      .fiveDayTicks = {3, 13, 23, 33, 44, 54, 64, 75, 85},
@@ -97,7 +98,7 @@ inline constexpr std::array<CalendarQuarter, 4> kCalendarQuarters{{
      .dayNumberShift = 1},
     // Autumn: 23 September (Libra 0) to 23 December.
     {.firstDay = {9, 23},
-     .baseAngle = 3.141592653589793,
+     .baseAngle = pi,
      .baseDegrees = 180,
      .days = 91,
      .fiveDayTicks = {2, 12, 22, 32, 43, 53, 63, 73, 83},
@@ -108,7 +109,7 @@ inline constexpr std::array<CalendarQuarter, 4> kCalendarQuarters{{
      .dayNumberShift = 0},
     // Winter: 23 December (Capricorn 0) to 22 March, at 360 degrees.
     {.firstDay = {12, 23},
-     .baseAngle = 4.71238898038469,
+     .baseAngle = 3 * kQuarterTurn,
      .baseDegrees = 270,
      .days = 89,
      .fiveDayTicks = {2, 13, 23, 33, 44, 54, 64, 72, 82},

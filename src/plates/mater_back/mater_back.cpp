@@ -5,10 +5,10 @@
 #include "drawing/conventions.h"
 #include "plates/mater_back/calendar_ring.h"
 #include "plates/mater_back/rings.h"
-#include "plates/mater_back/rule_strips.h"
 #include "plates/mater_back/shadow_square.h"
 #include "plates/mater_back/sign_legend.h"
 #include "plates/mater_back/zodiac_ring.h"
+#include "plates/rule_strips.h"
 
 namespace tq {
 namespace {
@@ -28,7 +28,7 @@ void drawMaterBack(Canvas& page, std::string_view footerText)
     drawZodiacRing(page);
     // The outer edge of the zodiac ring is drawn once more over its ticks, then the rim.
     drawRingCircle(page, kZodiacOuter);
-    drawRingCircle(page, kDiscRim);
+    drawRingCircle(page, kDiscEdge);
     drawShadowSquare(page);
     drawRuleStrips(page, false);
     drawSignLegend(page);

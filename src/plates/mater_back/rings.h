@@ -4,11 +4,11 @@
 #pragma once
 
 #include "drawing/canvas.h"
+#include "plates/layout.h"
 
 namespace tq {
 
 // Radii of the circles, plate units, from the inside out.
-inline constexpr double kPivotHoleRadius = 0.03;  // the hole for the pivot pin (4.32 points)
 inline constexpr double kCalendarInner = 1.29;    // inner edge of the calendar ring; month ticks reach it
 inline constexpr double kDayNumberBand = 1.37;    // month names inside, day numbers outside; ten-day ticks reach it
 inline constexpr double kDayTickBand = 1.45;      // inner edge of the band of the day ticks
@@ -18,7 +18,6 @@ inline constexpr double kSignDegreeBand = 1.72;   // sign names inside, sign deg
 inline constexpr double kDegreeBandInner = 1.8;   // inner edge of the one-degree graduation
 inline constexpr double kDegreeBandOuter = 1.85;  // one-degree graduation inside, altitude numbers outside
 inline constexpr double kZodiacOuter = 1.93;      // outer edge of the zodiac ring
-inline constexpr double kDiscRim = 1.954;         // the outermost circle of the disc
 
 // Closed circle of radius 0.03 about the pivot, 24 segments.
 void drawPivotHole(Canvas& page);

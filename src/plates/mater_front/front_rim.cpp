@@ -3,19 +3,15 @@
 #include <cmath>
 
 #include "drawing/conventions.h"
+#include "plates/layout.h"
 
 namespace tq {
 namespace {
 
-constexpr double kPivotHole = 0.03;        // plate units: radius of the pivot hole
-constexpr double kPivotSteps = 12;         // samples per half-turn of the pivot hole
-constexpr double kRimSteps = 96;           // samples per half-turn of a rim circle
-constexpr double kRimCircleLimit = 2.1;    // half-turns: each circle overlaps its start a little
-constexpr double kHourRingInner = 1.75;    // plate units: inner edge of the hour ring
-constexpr double kQuarterTickEnd = 1.77;   // plate units: quarter-hour ticks end, hour ticks start
-constexpr double kDegreeRingInner = 1.84;  // plate units: hour ticks end, degree ring starts
-constexpr double kDegreeRingOuter = 1.93;  // plate units: outer edge of the degree ring
-constexpr double kMaterEdge = 1.954;       // plate units: outermost circle of the mater
+constexpr double kRimHourRingInner = 1.75;  // plate units: inner edge of the hour ring
+constexpr double kQuarterTickEnd = 1.77;    // plate units: quarter-hour ticks end, hour ticks start
+constexpr double kDegreeRingInner = 1.84;   // plate units: hour ticks end, degree ring starts
+constexpr double kDegreeRingOuter = 1.93;   // plate units: outer edge of the degree ring
 
 // One graduated scale of the rim: a tick every turn / divisions, counted
 // counterclockwise from the plate's +x axis, and optionally a number beside
@@ -37,7 +33,7 @@ struct Graduation {
 };
 
 // Quarter hours: plain ticks every 3.75 degrees.
-constexpr Graduation kQuarterHours{.divisions = 96.0, .inner = kHourRingInner, .outer = kQuarterTickEnd};
+constexpr Graduation kQuarterHours{.divisions = 96.0, .inner = kRimHourRingInner, .outer = kQuarterTickEnd};
 
 // Hours: two runs of 0 to 11 clockwise from the top, 6 at the right, turned
 // to run clockwise along the ring, 1.6 degrees past their ticks.
@@ -93,22 +89,22 @@ void drawGraduation(Canvas& page, const Graduation& scale)
 
 void drawRimCircle(Canvas& page, double r)
 {
-    drawCircle(page, black, SegmentOrder::oldFirst, r, kRimSteps, kRimCircleLimit);
+    drawCircle(page, black, SegmentOrder::oldFirst, r, kRingCircleSteps, kRingCircleLimit);
 }
 
 }  // namespace
 
 void drawFrontRim(Canvas& page)
 {
-    drawCircle(page, black, SegmentOrder::oldFirst, kPivotHole, kPivotSteps, kRimCircleLimit);
-    drawRimCircle(page, kHourRingInner);
+    drawCircle(page, black, SegmentOrder::oldFirst, kPivotHoleRadius, kPivotHoleSteps, kRingCircleLimit);
+    drawRimCircle(page, kRimHourRingInner);
     drawGraduation(page, kQuarterHours);
     drawRimCircle(page, kQuarterTickEnd);
     drawGraduation(page, kHours);
     drawRimCircle(page, kDegreeRingInner);
     drawGraduation(page, kDegrees);
     drawRimCircle(page, kDegreeRingOuter);
-    drawRimCircle(page, kMaterEdge);
+    drawRimCircle(page, kDiscEdge);
 }
 
 }  // namespace tq

@@ -1,10 +1,10 @@
 #include "plates/mater_front/mater_front.h"
 
 #include "drawing/conventions.h"
-#include "plates/mater_back/rule_strips.h"
 #include "plates/mater_front/front_rim.h"
 #include "plates/mater_front/latitude_plate.h"
 #include "plates/mater_front/plate_caption.h"
+#include "plates/rule_strips.h"
 
 namespace tq {
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "geometry/projection.h"
 #include "drawing/conventions.h"
+#include "geometry/projection.h"
+#include "plates/sky.h"
 
 namespace tq {
 

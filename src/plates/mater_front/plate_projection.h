@@ -23,13 +23,13 @@
 #include <array>
 #include <cstddef>
 
+#include "geometry/angles.h"
 #include "geometry/vec3.h"
 
 namespace tq {
 
-inline constexpr double kFarLimit = 1.427996660722633;      // rad (81.82 deg) at the pole: plate radius about 6.955
-inline constexpr double kCentreLimit = 0.001;               // rad at the pole: plate radius about 0.001
-inline constexpr double kQuarterTurn = 1.5707963267948966;  // rad, pi / 2
+inline constexpr double kFarLimit = 1.427996660722633;  // rad (81.82 deg) at the pole: plate radius about 6.955
+inline constexpr double kCentreLimit = 0.001;           // rad at the pole: plate radius about 0.001
 
 // The values every plate operation shares; they depend on the latitude alone.
 struct PlateValues {

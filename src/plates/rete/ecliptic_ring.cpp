@@ -8,6 +8,7 @@
 #include "drawing/conventions.h"
 #include "plates/rete/rete_layout.h"
 #include "plates/signs.h"
+#include "plates/sky.h"
 
 namespace tq {
 namespace {

@@ -7,10 +7,10 @@
 
 namespace tq {
 
-inline constexpr double kHourRingInner = 1.59;     // plate units: inner edge, where the hour ticks start
-inline constexpr double kQuarterTickInner = 1.64;  // plate units: inner end of the quarter-hour ticks
-inline constexpr double kHourLabelRadius = 1.65;   // plate units: anchors of the hour numbers
-inline constexpr double kHourRingOuter = 1.67;     // plate units: outer edge, where every tick ends
+inline constexpr double kReteHourRingInner = 1.59;     // plate units: inner edge, where the hour ticks start
+inline constexpr double kReteQuarterTickInner = 1.64;  // plate units: inner end of the quarter-hour ticks
+inline constexpr double kReteHourLabelRadius = 1.65;   // plate units: anchors of the hour numbers
+inline constexpr double kReteHourRingOuter = 1.67;     // plate units: outer edge, where every tick ends
 
 // The circle 1.59, the 97 ticks and 24 numbers of the scale, the circle 1.67.
 void drawHourRing(Canvas& page);

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "drawing/conventions.h"
+#include "plates/layout.h"
 
 namespace tq {
 
 // Every segment of the rete is written with the point computed last first.
 inline constexpr SegmentOrder kReteOrder = SegmentOrder::newFirst;
 
-inline constexpr double kPivotHoleRadius = 0.03;  // plate units: the hole for the rivet
-inline constexpr double kPivotHoleSteps = 12;     // steps per half-turn of the pivot hole
-inline constexpr double kReteCircleSteps = 80;    // steps per half-turn of every later circle of the rete
+inline constexpr double kReteCircleSteps = 80;  // steps per half-turn of every later circle of the rete
 
 }  // namespace tq

@@ -3,17 +3,16 @@
 #include <array>
 #include <cmath>
 
-#include "geometry/projection.h"
 #include "drawing/conventions.h"
+#include "geometry/projection.h"
 
 namespace tq {
 namespace {
 
-constexpr double kQuarterTurn = 1.5707963267948966;  // radians: turns the projected sky so ra runs from +x
-constexpr double kCrossArmAtZero = 0.01;             // plate units: half-arm of a magnitude-0 star's cross
-constexpr double kCrossArmPerMagnitude = 0.002;      // plate units the half-arm shrinks per magnitude
-constexpr double kNameTurn = 90;                     // degrees from the star's radius: names run across it
-constexpr int kCoordinateWidth = 6;                  // characters of a page coordinate, "%6.2f"
+constexpr double kCrossArmAtZero = 0.01;         // plate units: half-arm of a magnitude-0 star's cross
+constexpr double kCrossArmPerMagnitude = 0.002;  // plate units the half-arm shrinks per magnitude
+constexpr double kNameTurn = 90;                 // degrees from the star's radius: names run across it
+constexpr int kCoordinateWidth = 6;              // characters of a page coordinate, "%6.2f"
 constexpr int kCoordinateDecimals = 2;
 
 bool fitsNumberField(double value)

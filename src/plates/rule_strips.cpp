@@ -1,10 +1,11 @@
-#include "plates/mater_back/rule_strips.h"
+#include "plates/rule_strips.h"
 
 #include <array>
 #include <cmath>
 
-#include "geometry/projection.h"
 #include "drawing/conventions.h"
+#include "geometry/projection.h"
+#include "plates/layout.h"
 
 namespace tq {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr double kHalfWidth = 0.2;                 // plate units: half width of the strip, the width of one arm
 constexpr double kHoleRadius = 0.05;               // plate units: the pivot hole in the middle part
 constexpr double kHoleSteps = 96;                  // samples per half-turn of the hole
-constexpr double kTip = 1.954;                     // plate units: u of the two pointed ends
+constexpr double kTip = kDiscEdge;                 // plate units: u of the two pointed ends, at the rim of the disc
 constexpr double kInnerFoot = 0.06;                // plate units: u of the foot of each inner bevel on a long edge
 constexpr double kGap = kInnerFoot + kHalfWidth;   // plate units: u where the reading edge of each arm begins
 constexpr double kBevelStart = kTip - kHalfWidth;  // plate units: u where a long edge turns into the tip bevel

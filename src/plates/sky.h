@@ -1,0 +1,16 @@
+// The sky as the plates draw it.
+//
+// The obliquity of the ecliptic is taken as 23 degrees; the tropics are the
+// stereographic images (from the south celestial pole onto the plane of the
+// equator, whose image is the unit circle) of declination -23 and +23, from
+// a = 67 degrees: sin(a) / (1 - cos(a)) and (1 - cos(a)) / sin(a). Their
+// product is 1, as for any two parallels of opposite declination.
+#pragma once
+
+namespace tq {
+
+inline constexpr double kTropicAngle = 1.1693705988362009;  // rad, 67 / 180 * pi: 90 degrees less the obliquity
+inline constexpr double rCapricorn = 1.510835193614901;     // plate units: radius of declination -23
+inline constexpr double rCancer = 0.6618855611956915;       // plate units: radius of declination +23
+
+}  // namespace tq
