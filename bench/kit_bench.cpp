@@ -33,11 +33,11 @@ void BM_KitInMemory(benchmark::State& state)
     for (auto _ : state) {
         std::ifstream stars;
         if (catalogue) stars.open(*catalogue);
-        std::string file = tq::makeMaterBack(tq::kDefaultFooter);
+        std::string file = tq::makePage(tq::kMaterBackPage, {});
         bytes += static_cast<std::int64_t>(file.size());
-        file = tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter, nullptr, std::move(file));
+        file = tq::makePage(tq::kRetePage, {.catalogue = catalogue ? &stars : nullptr}, std::move(file));
         bytes += static_cast<std::int64_t>(file.size());
-        file = tq::makeMaterFront(tq::kDefaultLatitude / 180, tq::kDefaultFooter, std::move(file));
+        file = tq::makePage(tq::kMaterFrontPage, {.latitudeOverPi = tq::kDefaultLatitude / 180}, std::move(file));
         bytes += static_cast<std::int64_t>(file.size());
         benchmark::DoNotOptimize(file.data());
     }
@@ -78,11 +78,12 @@ void writeKitBytes(benchmark::State& state, Write&& write)
     const auto catalogue = bundledCatalogue();
     std::ifstream stars;
     if (catalogue) stars.open(*catalogue);
-    const std::array<std::string, 3> pages{tq::makeMaterBack(tq::kDefaultFooter),
-                                           tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter),
-                                           tq::makeMaterFront(tq::kDefaultLatitude / 180, tq::kDefaultFooter)};
-    const std::array<std::filesystem::path, 3> paths{folder.path() / tq::kMaterBackFile, folder.path() / tq::kReteFile,
-                                                     folder.path() / tq::kMaterFrontFile};
+    const std::array<std::string, 3> pages{
+        tq::makePage(tq::kMaterBackPage, {}), tq::makePage(tq::kRetePage, {.catalogue = catalogue ? &stars : nullptr}),
+        tq::makePage(tq::kMaterFrontPage, {.latitudeOverPi = tq::kDefaultLatitude / 180})};
+    std::array<std::filesystem::path, 3> paths;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        paths[i] = folder.path() / tq::pageFileName(tq::kKitPages[i], tq::OutputFormat::pdf);
     std::int64_t bytes = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < pages.size(); ++i) {

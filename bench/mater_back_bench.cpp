@@ -7,8 +7,8 @@
 #include "app/kit.h"
 #include "pdf/page.h"
 #include "plates/mater_back/calendar_ring.h"
-#include "plates/rule_strips.h"
 #include "plates/mater_back/zodiac_ring.h"
+#include "plates/rule_strips.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void BM_MaterBackInMemory(benchmark::State& state)
 {
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        const std::string page = tq::makeMaterBack(tq::kDefaultFooter);
+        const std::string page = tq::makePage(tq::kMaterBackPage, {});
         bytes += static_cast<std::int64_t>(page.size());
         benchmark::DoNotOptimize(page.data());
     }
@@ -36,13 +36,13 @@ void drawOnPage(benchmark::State& state, Draw draw)
 
 void BM_CalendarRing(benchmark::State& state)
 {
-    drawOnPage(state, [](tq::Canvas& page) { tq::drawCalendarRing(page); });
+    drawOnPage(state, [](tq::Canvas& page) { tq::drawCalendarRing(page, tq::kClassicTexts.months); });
 }
 BENCHMARK(BM_CalendarRing)->Unit(benchmark::kMicrosecond);
 
 void BM_ZodiacRing(benchmark::State& state)
 {
-    drawOnPage(state, [](tq::Canvas& page) { tq::drawZodiacRing(page); });
+    drawOnPage(state, [](tq::Canvas& page) { tq::drawZodiacRing(page, tq::kClassicTexts.signAbbreviations); });
 }
 BENCHMARK(BM_ZodiacRing)->Unit(benchmark::kMicrosecond);
 

@@ -15,7 +15,7 @@ void BM_MaterFront(benchmark::State& state)
     const double latitude = static_cast<double>(state.range(0)) / 10;
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        const std::string page = tq::makeMaterFront(latitude / 180, tq::kDefaultFooter);
+        const std::string page = tq::makePage(tq::kMaterFrontPage, {.latitudeOverPi = latitude / 180});
         bytes += static_cast<std::int64_t>(page.size());
         benchmark::DoNotOptimize(page.data());
     }

@@ -24,7 +24,7 @@ void BM_ReteWithoutStars(benchmark::State& state)
 {
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        const std::string rete = tq::makeRete(nullptr, tq::kDefaultFooter);
+        const std::string rete = tq::makePage(tq::kRetePage, {});
         bytes += static_cast<std::int64_t>(rete.size());
         benchmark::DoNotOptimize(rete.data());
     }
@@ -43,7 +43,7 @@ void BM_ReteWithBundledCatalogue(benchmark::State& state)
     tq::CatalogueReport report;
     for (auto _ : state) {
         std::istringstream stars(catalogue);
-        const std::string rete = tq::makeRete(&stars, tq::kDefaultFooter, &report);
+        const std::string rete = tq::makePage(tq::kRetePage, {.catalogue = &stars, .catalogueReport = &report});
         bytes += static_cast<std::int64_t>(rete.size());
         benchmark::DoNotOptimize(rete.data());
     }

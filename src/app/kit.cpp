@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <fstream>
 
-#include "pdf/page.h"
 #include "pdf/page_file.h"
-#include "plates/mater_back/mater_back.h"
-#include "plates/mater_front/mater_front.h"
+#include "plates/rete/rete.h"
 
 namespace tq {
 
@@ -24,58 +22,28 @@ bool KitReport::allWritten() const
     return true;
 }
 
-std::string makeMaterBack(std::string_view footerText, std::string storage)
-{
-    PdfPage page(std::move(storage));
-    drawMaterBack(page, footerText);
-    return std::move(page).finish();
-}
-
-std::string makeRete(std::istream* catalogue, std::string_view footerText, CatalogueReport* report, std::string storage)
-{
-    PdfPage page(std::move(storage));
-    CatalogueReport read = drawRete(page, catalogue, footerText);
-    if (report) *report = std::move(read);
-    return std::move(page).finish();
-}
-
-std::string makeMaterFront(double latitudeOverPi, std::string_view footerText, std::string storage)
-{
-    PdfPage page(std::move(storage));
-    drawMaterFront(page, latitudeOverPi, footerText);
-    return std::move(page).finish();
-}
-
-namespace {
-
-PageOutcome writePage(const KitSettings& settings, std::string_view name, const std::string& bytes)
-{
-    PageOutcome outcome;
-    outcome.path = settings.outputDir / name;
-    outcome.error = writeFileAtomically(outcome.path, bytes);
-    return outcome;
-}
-
-}  // namespace
-
 KitReport generateKit(const KitSettings& settings)
 {
     KitReport report;
     report.latitude = adjustLatitude(settings.latitude);
 
-    std::string file = makeMaterBack(settings.footerText);
-    report.pages[0] = writePage(settings, kMaterBackFile, file);
-
     // An unreadable catalogue draws a rete without stars, like a missing one.
     std::ifstream stars;
     if (settings.catalogue) stars.open(*settings.catalogue, std::ios::in);
-    std::istream* catalogue = stars.is_open() ? &stars : nullptr;
-    file = makeRete(catalogue, settings.footerText, &report.catalogue, std::move(file));
-    report.pages[1] = writePage(settings, kReteFile, file);
-    if (catalogue) report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string());
 
-    file = makeMaterFront(report.latitude / 180, settings.footerText, std::move(file));
-    report.pages[2] = writePage(settings, kMaterFrontFile, file);
+    const PageInput input{.options = settings.options,
+                          .latitudeOverPi = report.latitude / 180,
+                          .footerText = settings.footerText,
+                          .catalogue = stars.is_open() ? &stars : nullptr,
+                          .catalogueReport = &report.catalogue};
+    std::string file;
+    for (const KitPage& page : kKitPages) {
+        file = makePage(page, input, std::move(file));
+        PageOutcome& outcome = report.pages.emplace_back();
+        outcome.path = settings.outputDir / pageFileName(page, settings.options.format);
+        outcome.error = writeFileAtomically(outcome.path, file);
+    }
+    if (input.catalogue) report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string());
     return report;
 }
 

@@ -14,16 +14,13 @@
 #include <system_error>
 #include <vector>
 
-#include "plates/rete/rete.h"
+#include "app/kit_pages.h"
+#include "plates/kit_options.h"
+#include "plates/rete/catalogue_report.h"
 
 namespace tq {
 
-inline constexpr double kDefaultLatitude = 51.1;                           // degrees north
-inline constexpr std::string_view kDefaultFooter = "www.tessarindol.org";  // printed at the foot of every page
-
-inline constexpr std::string_view kMaterBackFile = "tq_materb.pdf";
-inline constexpr std::string_view kReteFile = "tq_rete.pdf";
-inline constexpr std::string_view kMaterFrontFile = "tq_mater.pdf";
+inline constexpr double kDefaultLatitude = 51.1;  // degrees north
 inline constexpr std::string_view kCatalogueFile = "stars.txt";
 
 // Clamp to 0..90 and round half up to 0.1: x10, +0.5, truncate to a 32-bit
@@ -32,6 +29,7 @@ double adjustLatitude(double latitude);
 
 struct KitSettings {
     double latitude = kDefaultLatitude;              // degrees; adjusted by generateKit
+    KitOptions options;                              // format and the other choices; default: the classic kit
     std::filesystem::path outputDir;                 // empty: the current directory
     std::optional<std::filesystem::path> catalogue;  // none: no stars
     std::string footerText{kDefaultFooter};
@@ -43,22 +41,15 @@ struct PageOutcome {
 };
 
 struct KitReport {
-    double latitude = 0;               // the adjusted latitude the plate is drawn for
-    std::array<PageOutcome, 3> pages;  // mater back, rete, mater front
+    double latitude = 0;             // the adjusted latitude the plate is drawn for
+    std::vector<PageOutcome> pages;  // in the order of kKitPages
     CatalogueReport catalogue;
     std::vector<std::string> warnings;  // about the catalogue, for the user
     bool allWritten() const;
 };
 
-// Page contents, built in memory. The file is built in `storage`, whose
-// contents are dropped and whose capacity is reused: a kit is drawn in one
-// buffer handed from page to page, so its memory is touched only once.
-std::string makeMaterBack(std::string_view footerText, std::string storage = {});
-std::string makeRete(std::istream* catalogue, std::string_view footerText, CatalogueReport* report = nullptr,
-                     std::string storage = {});
-std::string makeMaterFront(double latitudeOverPi, std::string_view footerText, std::string storage = {});
-
-// One run: adjust the latitude, write the three pages.
+// One run: adjust the latitude, write the pages of kKitPages in the format of
+// the options.
 KitReport generateKit(const KitSettings& settings);
 
 // The catalogue the rete reads when none is named: stars.txt in the current

@@ -24,18 +24,19 @@ std::uint64_t allocationsDuring(Draw&& draw)
 TEST(Allocations, APageAllocatesOnlyItsBuffer)
 {
     for (const double latitude : {0.0, 51.1, 90.0})
-        EXPECT_EQ(allocationsDuring([&] { makeMaterFront(latitude / 180, kDefaultFooter); }), 1u) << latitude;
-    EXPECT_EQ(allocationsDuring([] { makeMaterBack(kDefaultFooter); }), 1u);
-    EXPECT_EQ(allocationsDuring([] { makeRete(nullptr, kDefaultFooter); }), 1u);
+        EXPECT_EQ(allocationsDuring([&] { makePage(kMaterFrontPage, {.latitudeOverPi = latitude / 180}); }), 1u)
+            << latitude;
+    EXPECT_EQ(allocationsDuring([] { makePage(kMaterBackPage, {}); }), 1u);
+    EXPECT_EQ(allocationsDuring([] { makePage(kRetePage, {}); }), 1u);
 }
 
 TEST(Allocations, TheThreePagesOfAKitShareOneBuffer)
 {
     std::string file;
     const std::uint64_t allocations = allocationsDuring([&] {
-        file = makeMaterBack(kDefaultFooter);
-        file = makeRete(nullptr, kDefaultFooter, nullptr, std::move(file));
-        file = makeMaterFront(0, kDefaultFooter, std::move(file));  // the largest page
+        file = makePage(kMaterBackPage, {});
+        file = makePage(kRetePage, {}, std::move(file));
+        file = makePage(kMaterFrontPage, {.latitudeOverPi = 0}, std::move(file));  // the largest page
     });
     EXPECT_EQ(allocations, 1u);
     EXPECT_TRUE(file.ends_with("%%EOF"));
@@ -46,7 +47,9 @@ TEST(Allocations, DrawingIntoABufferWithRoomAllocatesNothing)
     std::string storage;
     storage.reserve(1 << 20);
     std::string file;
-    EXPECT_EQ(allocationsDuring([&] { file = makeMaterFront(51.1 / 180, kDefaultFooter, std::move(storage)); }), 0u);
+    EXPECT_EQ(allocationsDuring(
+                  [&] { file = makePage(kMaterFrontPage, {.latitudeOverPi = 51.1 / 180}, std::move(storage)); }),
+              0u);
     EXPECT_TRUE(file.starts_with("%PDF-1.4\n"));
 }
 

@@ -16,8 +16,8 @@ TEST(AdjustLatitude, ClampsThenRoundsHalfUpToOneDecimal)
     struct Case {
         double input, expected;
     };
-    const Case cases[] = {{-5, 0},       {95, 90},     {0, 0},       {90, 90},       {51.1, 51.1}, {51.15, 51.2},
-                          {51.14, 51.1}, {0.04, 0},    {0.05, 0.1},  {89.96, 90},    {-0.0, 0},    {1e300, 90},
+    const Case cases[] = {{-5, 0},       {95, 90},     {0, 0},        {90, 90},      {51.1, 51.1}, {51.15, 51.2},
+                          {51.14, 51.1}, {0.04, 0},    {0.05, 0.1},   {89.96, 90},   {-0.0, 0},    {1e300, 90},
                           {-1e300, 0},   {36.0, 36.0}, {49.95, 50.0}, {12.345, 12.3}};
     for (const Case& c : cases) EXPECT_EQ(adjustLatitude(c.input), c.expected) << c.input;
     EXPECT_EQ(adjustLatitude(51.1) / 180, 0.2838888888888889);
@@ -57,7 +57,8 @@ TEST_F(GenerateKit, AdjustsTheLatitudeBeforeDrawing)
     s.latitude = 95;
     const KitReport report = generateKit(s);
     EXPECT_EQ(report.latitude, 90);
-    EXPECT_EQ(test::readFile(report.pages[2].path), makeMaterFront(0.5, s.footerText));
+    EXPECT_EQ(test::readFile(report.pages[2].path),
+              makePage(kMaterFrontPage, {.latitudeOverPi = 0.5, .footerText = s.footerText}));
 }
 
 TEST_F(GenerateKit, APageThatCannotBeWrittenDoesNotStopTheOthers)
@@ -77,8 +78,9 @@ TEST_F(GenerateKit, FooterIsTheLastCommandOfEveryPage)
     KitSettings s = settings();
     s.footerText = "my club's page";
     s.catalogue.reset();
-    const std::string pages[] = {makeMaterBack(s.footerText), makeRete(nullptr, s.footerText),
-                                 makeMaterFront(0.3, s.footerText)};
+    const std::string pages[] = {makePage(kMaterBackPage, {.footerText = s.footerText}),
+                                 makePage(kRetePage, {.footerText = s.footerText}),
+                                 makePage(kMaterFrontPage, {.latitudeOverPi = 0.3, .footerText = s.footerText})};
     for (const std::string& page : pages) {
         const auto blocks = test::parseBlocks(test::contentStream(page));
         ASSERT_FALSE(blocks.empty());

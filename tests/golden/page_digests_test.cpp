@@ -31,18 +31,18 @@ const std::string kBundledCatalogue = TESSARINDOL_SOURCE_DIR "/data/stars.txt";
 std::map<std::string, std::uint64_t> currentDigests()
 {
     std::map<std::string, std::uint64_t> digests;
-    std::string storage = makeMaterBack(kDefaultFooter);
+    std::string storage = makePage(kMaterBackPage, {});
     digests["materb"] = test::fingerprint(storage);
     {
         std::ifstream stars(kBundledCatalogue);
-        storage = makeRete(&stars, kDefaultFooter, nullptr, std::move(storage));
+        storage = makePage(kRetePage, {.catalogue = &stars}, std::move(storage));
         digests["rete-bundled"] = test::fingerprint(storage);
     }
-    storage = makeRete(nullptr, kDefaultFooter, nullptr, std::move(storage));
+    storage = makePage(kRetePage, {}, std::move(storage));
     digests["rete-nostars"] = test::fingerprint(storage);
     for (int tenths = 0; tenths <= 900; ++tenths) {
         const double latitude = adjustLatitude(tenths / 10.0);
-        storage = makeMaterFront(latitude / 180, kDefaultFooter, std::move(storage));
+        storage = makePage(kMaterFrontPage, {.latitudeOverPi = latitude / 180}, std::move(storage));
         digests[fmt::format("mater-{:04.1f}", latitude)] = test::fingerprint(storage);
     }
     return digests;

@@ -38,8 +38,9 @@ std::vector<std::string> expectedKit(double latitude)
     std::ifstream stars;
     const auto catalogue = tq::defaultCatalogue();
     if (catalogue) stars.open(*catalogue);
-    return {tq::makeMaterBack(tq::kDefaultFooter), tq::makeRete(catalogue ? &stars : nullptr, tq::kDefaultFooter),
-            tq::makeMaterFront(latitude / 180, tq::kDefaultFooter)};
+    return {tq::makePage(tq::kMaterBackPage, {}),
+            tq::makePage(tq::kRetePage, {.catalogue = catalogue ? &stars : nullptr}),
+            tq::makePage(tq::kMaterFrontPage, {.latitudeOverPi = latitude / 180})};
 }
 
 const char* const kKitFiles[] = {"tq_materb.pdf", "tq_rete.pdf", "tq_mater.pdf"};

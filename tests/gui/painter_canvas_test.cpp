@@ -129,7 +129,7 @@ TEST(PainterCanvas, SetsTextUprightAndTurnsItCounterClockwise)
 TEST(PlatePreview, PaintsThePlateOfTheFrontPage)
 {
     tq::test::RecordingCanvas plate;
-    tq::drawLatitudePlate(plate, 51.1 / 180);
+    tq::drawLatitudePlate(plate, {.latitudeOverPi = 51.1 / 180});
     ASSERT_FALSE(plate.lines.empty());
 
     QImage image = blankImage();
@@ -154,7 +154,7 @@ TEST(PlatePreview, PaintsThePlateOfTheFrontPage)
 TEST(PlatePreview, ChangesWithTheLatitude)
 {
     tq::test::RecordingCanvas plate;
-    tq::drawLatitudePlate(plate, 51.1 / 180);
+    tq::drawLatitudePlate(plate, {.latitudeOverPi = 51.1 / 180});
     ASSERT_FALSE(plate.lines.empty());
 
     QImage at51 = blankImage();

@@ -26,7 +26,7 @@ constexpr std::string_view kFooter = "www.tessarindol.org";
 
 Section materBack()
 {
-    return drawSection([](Canvas& page) { drawMaterBack(page, kFooter); });
+    return drawSection([](Canvas& page) { drawMaterBack(page, {.footerText = kFooter}); });
 }
 
 // The page's content stream is its sections' commands one after the other:

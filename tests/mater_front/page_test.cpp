@@ -212,7 +212,7 @@ TEST(MaterFrontPage, IsThePlateTheRimTheCaptionTheStripsAndTheFooterInThisOrder)
                                      streamOf(drawPlateCaption, latitudeOverPi) +
                                      streamOf([](Canvas& p, double) { drawRuleStrips(p, true); }, 0) +
                                      streamOf([](Canvas& p, double) { drawFooter(p, kFooter); }, 0);
-        const std::string file = makeMaterFront(latitudeOverPi, kFooter);
+        const std::string file = makePage(kMaterFrontPage, {.latitudeOverPi = latitudeOverPi, .footerText = kFooter});
         EXPECT_TRUE(contentStream(file) == expected);
         EXPECT_EQ(qpdfCheck(file).status, 0) << qpdfCheck(file).output;
         EXPECT_EQ(renderPage(file).status, 0);
@@ -228,7 +228,7 @@ TEST(MaterFrontPage, CountsItsBytesBeforeTheFooter)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
         PdfPage page;
-        drawMaterFront(page, c.latitude / 180, kFooter);
+        drawMaterFront(page, {.latitudeOverPi = c.latitude / 180, .footerText = kFooter});
         const auto footer = static_cast<std::int64_t>(96 + kFooter.size());
         EXPECT_EQ(page.streamLength() - footer, c.beforeFooter);
         EXPECT_EQ(page.xrefOffset(), 532 + page.streamLength());
@@ -237,7 +237,8 @@ TEST(MaterFrontPage, CountsItsBytesBeforeTheFooter)
     }
     // At 51.1 the plate is 3133 lines and 74 texts (214 bytes of text), then
     // the rim, the caption and the two strips with their declination scales.
-    EXPECT_EQ(streamBytes([](Canvas& page) { drawLatitudePlate(page, 51.1 / 180); }), 3133 * 70 + 74 * 96 + 214);
+    EXPECT_EQ(streamBytes([](Canvas& page) { drawLatitudePlate(page, {.latitudeOverPi = 51.1 / 180}); }),
+              3133 * 70 + 74 * 96 + 214);
     EXPECT_EQ(streamBytes([](Canvas& page) { drawRuleStrips(page, true); }), 31562);
 }
 
@@ -248,7 +249,7 @@ TEST(MaterFrontPage, TheCommandLineDrawsTheRoundedLatitude)
         runCommand(std::string(TESSARINDOL_BIN) + " 51.15 --no-stars -o '" + dir.path().string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string file = readFile(dir.path() / "tq_mater.pdf");
-    EXPECT_TRUE(file == makeMaterFront(51.2 / 180, kDefaultFooter));
+    EXPECT_TRUE(file == makePage(kMaterFrontPage, {.latitudeOverPi = 51.2 / 180, .footerText = kDefaultFooter}));
     EXPECT_NE(contentStream(file).find("(51.2) Tj"), std::string_view::npos);
     EXPECT_EQ(qpdfCheck(file).status, 0);
 }
@@ -268,7 +269,7 @@ TEST(MaterFrontPage, PlateBytesAreUnchanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
         PdfPage page;
-        drawLatitudePlate(page, c.latitude / 180);
+        drawLatitudePlate(page, {.latitudeOverPi = c.latitude / 180});
         drawFrontRim(page);
         drawPlateCaption(page, c.latitude / 180);
         EXPECT_EQ(fingerprint(contentStream(std::move(page).finish())), c.digest);
@@ -287,7 +288,7 @@ TEST_P(EveryLatitude, KeepsEveryNumberInItsFieldAndPassesQpdf)
         const double latitude = adjustLatitude(i / 10.0);
         SCOPED_TRACE(latitude);
         DrawingLog log;
-        drawMaterFront(log, latitude / 180, kFooter);
+        drawMaterFront(log, {.latitudeOverPi = latitude / 180, .footerText = kFooter});
         std::int64_t expectedBytes = 0;
         bool inside = true;
         for (const Op& op : log.ops) {
@@ -298,7 +299,7 @@ TEST_P(EveryLatitude, KeepsEveryNumberInItsFieldAndPassesQpdf)
         EXPECT_TRUE(inside) << "a point left the sheet's drawing area";
 
         PdfPage page;
-        drawMaterFront(page, latitude / 180, kFooter);
+        drawMaterFront(page, {.latitudeOverPi = latitude / 180, .footerText = kFooter});
         EXPECT_EQ(page.streamLength(), expectedBytes) << "a number overflowed its field";
         const std::string file = std::move(page).finish();
         const ToolResult check = qpdfCheck(file);

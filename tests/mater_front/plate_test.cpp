@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing_log.h"
 #include "drawing/conventions.h"
+#include "drawing_log.h"
 #include "plates/mater_front/latitude_plate.h"
 #include "plates/mater_front/plate_projection.h"
 
@@ -104,6 +104,11 @@ TEST(PlateProjection, RejectsThePoleTheCentreAndWhatLiesOutsideTheClipCircle)
 // ---------------------------------------------------------------------------
 // Azimuth lines
 
+void classicAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& points)
+{
+    drawAzimuthLines(page, plate, points, kClassicTexts.compass);
+}
+
 TEST(AzimuthLines, LabelEveryLineOnceWithItsCompassLetterOrAngle)
 {
     const std::vector<std::string> expected = {"N", " 80", " 70", " 60", " 50", " 40", " 30", " 20", " 10",
@@ -112,7 +117,7 @@ TEST(AzimuthLines, LabelEveryLineOnceWithItsCompassLetterOrAngle)
                                                "O", " 10", " 20", " 30", " 40", " 50", " 60", " 70", " 80"};
     for (const double latitude : {0.0, 36.0, 51.1, 89.9, 90.0}) {
         SCOPED_TRACE(latitude);
-        const std::vector<Labelled> lines = labelFirst(drawSection(latitude, drawAzimuthLines).ops);
+        const std::vector<Labelled> lines = labelFirst(drawSection(latitude, classicAzimuthLines).ops);
         ASSERT_EQ(lines.size(), expected.size());
         for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].text, expected[i]) << "line " << i;
     }
@@ -120,7 +125,7 @@ TEST(AzimuthLines, LabelEveryLineOnceWithItsCompassLetterOrAngle)
 
 TEST(AzimuthLines, FollowTheMeridianAndStopAtTheClipCircle)
 {
-    const DrawingLog log = drawSection(51.1, drawAzimuthLines);
+    const DrawingLog log = drawSection(51.1, classicAzimuthLines);
     const std::vector<Labelled> lines = labelFirst(log.ops);
     ASSERT_EQ(lines.size(), 36u);
     EXPECT_EQ(log.lines().size(), 793u);
@@ -175,7 +180,7 @@ TEST(AzimuthLines, AtTheEquatorAndThePole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
-        const DrawingLog log = drawSection(c.latitude, drawAzimuthLines);
+        const DrawingLog log = drawSection(c.latitude, classicAzimuthLines);
         const std::vector<Labelled> lines = labelFirst(log.ops);
         ASSERT_EQ(lines.size(), 36u);
         if (c.lineCommands) {
@@ -189,7 +194,7 @@ TEST(AzimuthLines, AtTheEquatorAndThePole)
             EXPECT_EQ(printed(lines[0].segments[k].from), printed(lines[0].segments[k - 1].to));
     }
 
-    const std::vector<Labelled> equator = labelFirst(drawSection(0, drawAzimuthLines).ops);
+    const std::vector<Labelled> equator = labelFirst(drawSection(0, classicAzimuthLines).ops);
     for (std::size_t i = 1; i <= 11; ++i) {
         EXPECT_EQ(pageY(equator[i].at), "421.00") << i * 10 << " stands on the straight horizon";
         EXPECT_EQ(pageY(equator[36 - i].at), "421.00") << 360 - i * 10;
@@ -198,7 +203,7 @@ TEST(AzimuthLines, AtTheEquatorAndThePole)
     EXPECT_EQ(equator[24].segments.size(), 12u);
     for (std::size_t i = 16; i <= 20; ++i) EXPECT_EQ(equator[i].segments.size(), 4u) << i * 10;
 
-    const std::vector<Labelled> pole = labelFirst(drawSection(90, drawAzimuthLines).ops);
+    const std::vector<Labelled> pole = labelFirst(drawSection(90, classicAzimuthLines).ops);
     EXPECT_EQ(pole[9].at, "441.50 421.00");
     for (const Labelled& line : pole) EXPECT_EQ(line.segments.size(), 23u) << line.text;
 }

@@ -19,7 +19,7 @@ constexpr std::string_view kFooter = "www.tessarindol.org";
 
 TEST(RetePage, WithoutStarsCarriesTheDocumentedCommands)
 {
-    const Section page = drawSection([](Canvas& canvas) { drawRete(canvas, nullptr, kFooter); });
+    const Section page = drawSection([](Canvas& canvas) { drawRete(canvas, {.footerText = kFooter}); });
     const auto lines = only(page.blocks, Block::Kind::line);
     const auto texts = only(page.blocks, Block::Kind::text);
     EXPECT_EQ(lines.size(), 1123u);

@@ -169,7 +169,9 @@ TEST(StarMap, CatalogueReportNamesTheSkippedRecordsAndTheStop)
     std::ifstream source(kFixtures / "faulty_stars.txt");
     ASSERT_TRUE(source);
     CatalogueReport report;
-    const Section page = drawSection([&](Canvas& canvas) { report = drawRete(canvas, &source, "footer"); });
+    const Section page = drawSection([&](Canvas& canvas) {
+        drawRete(canvas, {.footerText = "footer", .catalogue = &source, .catalogueReport = &report});
+    });
     EXPECT_EQ(report.recordsRead, 5);
     EXPECT_EQ(report.skippedRecords, (std::vector<int>{2, 4}));
     EXPECT_EQ(report.stoppedAtRecord, 6);
@@ -185,7 +187,8 @@ TEST(StarMap, NamesWithParenthesesAndBackslashesMakeAValidPage)
 {
     std::ifstream source(kFixtures / "escaped_names.txt");
     ASSERT_TRUE(source);
-    const Section page = drawSection([&](Canvas& canvas) { drawRete(canvas, &source, "footer"); });
+    const Section page =
+        drawSection([&](Canvas& canvas) { drawRete(canvas, {.footerText = "footer", .catalogue = &source}); });
     const auto texts = only(page.blocks, Block::Kind::text);
     ASSERT_EQ(texts.size(), 61u + 3u);
     EXPECT_EQ(texts[60].text, "Sirius \\(alpha CMa\\)");
@@ -201,7 +204,9 @@ TEST(StarMap, BrightStarsFixtureMakesAValidPage)
     std::ifstream source(kFixtures / "bright_stars.txt");
     ASSERT_TRUE(source);
     CatalogueReport report;
-    const Section page = drawSection([&](Canvas& canvas) { report = drawRete(canvas, &source, "footer"); });
+    const Section page = drawSection([&](Canvas& canvas) {
+        drawRete(canvas, {.footerText = "footer", .catalogue = &source, .catalogueReport = &report});
+    });
     EXPECT_EQ(report.recordsRead, 38);
     EXPECT_TRUE(report.skippedRecords.empty());
     EXPECT_EQ(report.stoppedAtRecord, 0);

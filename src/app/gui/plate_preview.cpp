@@ -36,7 +36,7 @@ void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude
     painter.setBrush(Qt::NoBrush);
 
     PainterCanvas canvas(painter);
-    drawLatitudePlate(canvas, latitude / kDegreesPerHalfTurn);
+    drawLatitudePlate(canvas, {.latitudeOverPi = latitude / kDegreesPerHalfTurn});
     painter.restore();
 }
 

@@ -39,7 +39,7 @@ void drawCalendarLabel(Canvas& page, const CalendarQuarter& q, int k, double sca
     drawLabel(page, kLabelSize, textort, q.baseDegrees + k - kLabelTurn, text);
 }
 
-void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q)
+void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthTexts& months)
 {
     for (int i = 0; i <= q.days; ++i) {
         // The day's direction, evaluated as (i / L) * 0.5 * pi + B.
@@ -50,7 +50,9 @@ void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q)
         drawTick(page, black, hp, ph);
 
         for (const MonthName& name : q.monthNames)
-            if (name.trigger == i) drawCalendarLabel(page, q, i - kMonthNameLead, q.days, kMonthNameRadius, name.text);
+            if (name.trigger == i)
+                drawCalendarLabel(page, q, i - kMonthNameLead, q.days, kMonthNameRadius,
+                                  months[static_cast<std::size_t>(name.month - 1)]);
         for (std::size_t n = 0; n < kDayNumberValues.size(); ++n) {
             if (!q.dayNumbers[n].contains(i)) continue;
             drawCalendarLabel(page, q, i - q.dayNumberShift, kDayNumberScale, kDayNumberRadius,
@@ -61,9 +63,9 @@ void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q)
 
 }  // namespace
 
-void drawCalendarRing(Canvas& page)
+void drawCalendarRing(Canvas& page, const MonthTexts& months)
 {
-    for (const CalendarQuarter& q : kCalendarQuarters) drawCalendarQuarter(page, q);
+    for (const CalendarQuarter& q : kCalendarQuarters) drawCalendarQuarter(page, q, months);
 }
 
 }  // namespace tq

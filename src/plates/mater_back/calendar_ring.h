@@ -22,6 +22,7 @@
 
 #include "drawing/canvas.h"
 #include "geometry/angles.h"
+#include "plates/page_texts.h"
 
 namespace tq {
 
@@ -47,8 +48,8 @@ struct CalendarDate {
 };
 
 struct MonthName {
-    int trigger;            // drawn right after this tick
-    std::string_view text;  // three letters
+    int trigger;  // drawn right after this tick
+    int month;    // 1 = January
 };
 
 struct CalendarQuarter {
@@ -82,7 +83,7 @@ inline constexpr std::array<CalendarQuarter, 4> kCalendarQuarters{{
      .fiveDayTicks = {3, 14, 24, 34, 44, 54, 64, 75, 85},
      .tenDayTicks = {8, 19, 29, 49, 59, 69, 80, 90},
      .monthTicks = {9, 39, 70},
-     .monthNames = {{{9, "MAR"}, {39, "APR"}, {70, "MAY"}}},
+     .monthNames = {{{9, 3}, {39, 4}, {70, 5}}},
      .dayNumbers = {{{19, 49, 80}, {29, 59, 90}, {8, 39, 69}}},
      .dayNumberShift = 0},
     // Summer: 22 June (Cancer 0) to 23 September.
@@ -93,7 +94,7 @@ inline constexpr std::array<CalendarQuarter, 4> kCalendarQuarters{{
      .fiveDayTicks = {3, 13, 23, 33, 44, 54, 64, 75, 85},
      .tenDayTicks = {18, 28, 38, 49, 59, 69, 80, 90},
      .monthTicks = {8, 39, 70},
-     .monthNames = {{{8, "JUN"}, {39, "JUL"}, {70, "AUG"}}},
+     .monthNames = {{{8, 6}, {39, 7}, {70, 8}}},
      .dayNumbers = {{{18, 49, 80}, {28, 59, 90}, {8, 38, 69}}},
      .dayNumberShift = 1},
     // Autumn: 23 September (Libra 0) to 23 December.
@@ -104,7 +105,7 @@ inline constexpr std::array<CalendarQuarter, 4> kCalendarQuarters{{
      .fiveDayTicks = {2, 12, 22, 32, 43, 53, 63, 73, 83},
      .tenDayTicks = {17, 27, 37, 48, 58, 78, 88},
      .monthTicks = {7, 38, 68},
-     .monthNames = {{{7, "SEP"}, {38, "OCT"}, {68, "NOV"}}},
+     .monthNames = {{{7, 9}, {38, 10}, {68, 11}}},
      .dayNumbers = {{{17, 48, 78}, {27, 58, 88}, {7, 37, 68}}},
      .dayNumberShift = 0},
     // Winter: 23 December (Capricorn 0) to 22 March, at 360 degrees.
@@ -115,12 +116,12 @@ inline constexpr std::array<CalendarQuarter, 4> kCalendarQuarters{{
      .fiveDayTicks = {2, 13, 23, 33, 44, 54, 64, 72, 82},
      .tenDayTicks = {7, 18, 28, 38, 49, 59, 77, 87},
      .monthTicks = {8, 39, 67},
-     .monthNames = {{{7, "DEZ"}, {38, "JAN"}, {68, "FEB"}}},
+     .monthNames = {{{7, 12}, {38, 1}, {68, 2}}},
      .dayNumbers = {{{18, 51, 79}, {28, 61, 89}, {7, 38}}},
      .dayNumberShift = 0},
 }};
 
 // 369 ticks and 47 labels (12 month names, 35 day numbers).
-void drawCalendarRing(Canvas& page);
+void drawCalendarRing(Canvas& page, const MonthTexts& months);
 
 }  // namespace tq

@@ -8,6 +8,7 @@
 #include "plates/mater_back/shadow_square.h"
 #include "plates/mater_back/sign_legend.h"
 #include "plates/mater_back/zodiac_ring.h"
+#include "plates/page_texts.h"
 #include "plates/rule_strips.h"
 
 namespace tq {
@@ -17,22 +18,29 @@ namespace {
 constexpr std::array kCalendarCircles{kCalendarInner, kDayNumberBand, kDayTickBand, kCalendarOuter};
 constexpr std::array kZodiacCircles{kZodiacInner, kSignDegreeBand, kDegreeBandInner, kDegreeBandOuter, kZodiacOuter};
 
+constexpr std::array<Section, 10> kSections{
+    [](Canvas& page, const PageInput&) { drawPivotHole(page); },
+    [](Canvas& page, const PageInput&) {
+        for (const double r : kCalendarCircles) drawRingCircle(page, r);
+    },
+    [](Canvas& page, const PageInput& input) { drawCalendarRing(page, kitTexts(input.options).months); },
+    [](Canvas& page, const PageInput&) {
+        for (const double r : kZodiacCircles) drawRingCircle(page, r);
+    },
+    [](Canvas& page, const PageInput& input) { drawZodiacRing(page, kitTexts(input.options).signAbbreviations); },
+    // The outer edge of the zodiac ring is drawn once more over its ticks, then the rim.
+    [](Canvas& page, const PageInput&) {
+        drawRingCircle(page, kZodiacOuter);
+        drawRingCircle(page, kDiscEdge);
+    },
+    [](Canvas& page, const PageInput&) { drawShadowSquare(page); },
+    [](Canvas& page, const PageInput&) { drawRuleStrips(page, false); },
+    [](Canvas& page, const PageInput& input) { drawSignLegend(page, kitTexts(input.options)); },
+    [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
+};
+
 }  // namespace
 
-void drawMaterBack(Canvas& page, std::string_view footerText)
-{
-    drawPivotHole(page);
-    for (const double r : kCalendarCircles) drawRingCircle(page, r);
-    drawCalendarRing(page);
-    for (const double r : kZodiacCircles) drawRingCircle(page, r);
-    drawZodiacRing(page);
-    // The outer edge of the zodiac ring is drawn once more over its ticks, then the rim.
-    drawRingCircle(page, kZodiacOuter);
-    drawRingCircle(page, kDiscEdge);
-    drawShadowSquare(page);
-    drawRuleStrips(page, false);
-    drawSignLegend(page);
-    drawFooter(page, footerText);
-}
+std::span<const Section> materBackSections() { return kSections; }
 
 }  // namespace tq

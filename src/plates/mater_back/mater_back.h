@@ -3,13 +3,16 @@
 // The same for every latitude.
 #pragma once
 
-#include <string_view>
+#include <span>
 
 #include "drawing/canvas.h"
+#include "plates/page_input.h"
 
 namespace tq {
 
-// Draws the whole page, ending with the footer.
-void drawMaterBack(Canvas& page, std::string_view footerText);
+// The sections of the page in drawing order, ending with the footer.
+std::span<const Section> materBackSections();
+
+inline void drawMaterBack(Canvas& page, const PageInput& input) { drawSections(page, materBackSections(), input); }
 
 }  // namespace tq

@@ -5,7 +5,6 @@
 
 #include "drawing/conventions.h"
 #include "plates/mater_back/rings.h"
-#include "plates/signs.h"
 
 namespace tq {
 namespace {
@@ -52,7 +51,7 @@ double altitudeNumber(double t, int d)
 
 }  // namespace
 
-void drawZodiacRing(Canvas& page)
+void drawZodiacRing(Canvas& page, const SignTexts& signAbbreviations)
 {
     // t is the longitude in degrees, stepped by 1.0 while below 360: the last
     // tick is 359, none is drawn on top of the first at 360.
@@ -75,10 +74,10 @@ void drawZodiacRing(Canvas& page)
         if (d % kSignDegrees == 0) {
             // The name at a sign tick is that of the sign ending there: it reads
             // clockwise from its anchor, back into its own sign (Pisces at 0).
-            const std::size_t signs = kSignAbbreviations.size();
+            const std::size_t signs = signAbbreviations.size();
             const std::size_t sign = (static_cast<std::size_t>(d / kSignDegrees) + signs - 1) % signs;
             const double b = (t - kSignNameLead) / 360 * 2 * pi;
-            drawLabel(page, kLabelSize, onCircle(kSignNameRadius, b), t - kSignNameTurn, kSignAbbreviations[sign]);
+            drawLabel(page, kLabelSize, onCircle(kSignNameRadius, b), t - kSignNameTurn, signAbbreviations[sign]);
         }
     }
 }

@@ -7,10 +7,11 @@
 #pragma once
 
 #include "drawing/canvas.h"
+#include "plates/page_texts.h"
 
 namespace tq {
 
 // 360 ticks and 84 texts (36 altitude numbers, 36 sign degrees, 12 sign names).
-void drawZodiacRing(Canvas& page);
+void drawZodiacRing(Canvas& page, const SignTexts& signAbbreviations);
 
 }  // namespace tq

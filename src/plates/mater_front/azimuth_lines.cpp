@@ -26,10 +26,10 @@ std::size_t sampleAzimuthLine(PointBuffer& points, double a)
 
 // The label of the line of azimuth g degrees: a compass letter on the four
 // cardinal lines, elsewhere the angle between the line and the east-west line.
-void drawAzimuthLabel(Canvas& page, int g, Vec3 textort)
+void drawAzimuthLabel(Canvas& page, int g, Vec3 textort, const CompassTexts& compass)
 {
-    constexpr std::string_view kCompass[] = {"N", "W", "S", "O"};  // azimuth 0, 90, 180, 270 (O: east)
-    if (g % 90 == 0 && g >= 0 && g < 360) drawLabel(page, kAzimuthLabelSize, textort, 0, kCompass[g / 90]);
+    if (g % 90 == 0 && g >= 0 && g < 360)
+        drawLabel(page, kAzimuthLabelSize, textort, 0, compass[static_cast<std::size_t>(g / 90)]);
     if (g < 90) g = 90 - g;
     if (90 <= g && g <= 180) g = g - 90;
     if (180 < g && g < 270) g = 270 - g;
@@ -39,7 +39,7 @@ void drawAzimuthLabel(Canvas& page, int g, Vec3 textort)
 
 }  // namespace
 
-void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& points)
+void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& points, const CompassTexts& compass)
 {
     for (double a = 0; a < 2.0; a = kAzimuthStep + a) {
         const std::size_t count = sampleAzimuthLine(points, a);
@@ -55,7 +55,7 @@ void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& point
             points[k] = rotateToPlate(plate, p.q);
             if (!labelled) {
                 labelled = true;
-                drawAzimuthLabel(page, static_cast<int>(a * 180), points[k]);
+                drawAzimuthLabel(page, static_cast<int>(a * 180), points[k], compass);
             }
             line.add(points[k]);
         }

@@ -7,13 +7,14 @@
 
 #include "drawing/canvas.h"
 #include "plates/mater_front/plate_projection.h"
+#include "plates/page_texts.h"
 
 namespace tq {
 
 // The vertical circles through the zenith every 10 degrees of azimuth, light
 // red, from the horizon up to altitude 82.8 degrees, each labelled at its
 // lower end with a compass letter or its angle from the east-west line.
-void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& points);
+void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& points, const CompassTexts& compass);
 
 // The horizon and the circles of equal altitude 10 to 80 degrees, red, with
 // their altitudes at the cardinal points.

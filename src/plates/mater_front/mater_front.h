@@ -6,16 +6,19 @@
 // 180, which is the latitude in units of pi radians (0 to 0.5).
 #pragma once
 
-#include <string_view>
+#include <span>
 
 #include "drawing/canvas.h"
+#include "plates/page_input.h"
 
 namespace tq {
 
 // The plate alone: azimuth lines, almucantars, unequal hours, tropics and equator.
-void drawLatitudePlate(Canvas& page, double latitudeOverPi);
+void drawLatitudePlate(Canvas& page, const PageInput& input);
 
-// Draws the whole page, ending with the footer.
-void drawMaterFront(Canvas& page, double latitudeOverPi, std::string_view footerText);
+// The sections of the page in drawing order, ending with the footer.
+std::span<const Section> materFrontSections();
+
+inline void drawMaterFront(Canvas& page, const PageInput& input) { drawSections(page, materFrontSections(), input); }
 
 }  // namespace tq

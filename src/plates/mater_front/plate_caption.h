@@ -2,11 +2,13 @@
 #pragma once
 
 #include "drawing/canvas.h"
+#include "plates/page_texts.h"
 
 namespace tq {
 
-// "Breite in" and the degree sign, the latitude in degrees to one decimal,
-// then three credit lines, below the plate centre just right of the meridian.
-void drawPlateCaption(Canvas& page, double latitudeOverPi);
+// The caption ("Breite in" and the degree sign in the classic kit), the
+// latitude in degrees to one decimal, then three credit lines, below the plate
+// centre just right of the meridian.
+void drawPlateCaption(Canvas& page, double latitudeOverPi, const KitTexts& texts);
 
 }  // namespace tq

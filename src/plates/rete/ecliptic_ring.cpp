@@ -7,7 +7,6 @@
 
 #include "drawing/conventions.h"
 #include "plates/rete/rete_layout.h"
-#include "plates/signs.h"
 #include "plates/sky.h"
 
 namespace tq {
@@ -29,13 +28,14 @@ constexpr double kTenDegreeTickDepth = 0.6;  // also the radius of the sign name
 // the second side are turned half a turn less, so all read along the ring.
 struct EclipticSide {
     double labelTurn;       // degrees added to the counter for the text angle
-    std::size_t firstSign;  // index in kSignAbbreviations of the sign at t = 0
+    std::size_t firstSign;  // index of the sign at t = 0
 };
 constexpr std::array<EclipticSide, 2> kEclipticSides{{{91, 0}, {-89, 6}}};
 
 // One tick of one side, with its number or sign name. o and i are the ray
 // parameters of the outer and the inner circle in the direction theta.
-void drawEclipticDivision(Canvas& page, double t, double theta, double o, double i, const EclipticSide& side)
+void drawEclipticDivision(Canvas& page, double t, double theta, double o, double i, const EclipticSide& side,
+                          const SignTexts& signAbbreviations)
 {
     const std::int64_t degree = static_cast<std::int64_t>(t);
     const Vec3 hp{std::cos(theta) * o, std::sin(theta) * o, 0};
@@ -54,13 +54,13 @@ void drawEclipticDivision(Canvas& page, double t, double theta, double o, double
         const double psi = (((t + kSignLabelOffset) / 360) * 2) * pi;
         const Vec3 textort{r * std::cos(psi), r * std::sin(psi), 0};
         drawLabel(page, kEclipticLabelSize, textort, t + side.labelTurn,
-                  kSignAbbreviations[side.firstSign + static_cast<std::size_t>(degree / 30)]);
+                  signAbbreviations[side.firstSign + static_cast<std::size_t>(degree / 30)]);
     }
 }
 
 }  // namespace
 
-void drawEclipticScale(Canvas& page)
+void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations)
 {
     // The point s (cos theta, sin theta) lies on the circle of radius R about
     // (0, -e) where s^2 + 2 e sin(theta) s + e^2 - R^2 = 0. The pivot is
@@ -77,18 +77,18 @@ void drawEclipticScale(Canvas& page)
         const double b = ((std::sin(theta) * 2.0) * (rCapricorn - rCancer)) / 2.0;
         solveQuadratic(a, b, c1, t1k1, t2k1);
         solveQuadratic(a, b, c2, t1k2, t2k2);
-        drawEclipticDivision(page, t, theta, t1k1, t1k2, kEclipticSides[0]);
-        drawEclipticDivision(page, t, theta, t2k1, t2k2, kEclipticSides[1]);
+        drawEclipticDivision(page, t, theta, t1k1, t1k2, kEclipticSides[0], signAbbreviations);
+        drawEclipticDivision(page, t, theta, t2k1, t2k2, kEclipticSides[1], signAbbreviations);
     }
 }
 
-void drawEclipticRing(Canvas& page)
+void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations)
 {
     drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [](double t) {
         return Vec3{((rCapricorn + rCancer) / 2) * std::cos(t * pi),
                     ((rCapricorn + rCancer) / 2) * std::sin(t * pi) - (rCapricorn - rCancer) / 2, 0};
     });
-    drawEclipticScale(page);
+    drawEclipticScale(page, signAbbreviations);
     drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [](double t) {
         return Vec3{(((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * std::cos(t * pi),
                     (((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * std::sin(t * pi) - (rCapricorn - rCancer) / 2,

@@ -16,15 +16,16 @@
 #pragma once
 
 #include "drawing/canvas.h"
+#include "plates/page_texts.h"
 
 namespace tq {
 
 inline constexpr double kEclipticRingWidth = 0.1;  // plate units between the outer and the inner circle
 
 // The outer circle, the scale, the inner circle.
-void drawEclipticRing(Canvas& page);
+void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations);
 
 // The 362 ticks, 24 numbers and 12 sign names alone.
-void drawEclipticScale(Canvas& page);
+void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations);
 
 }  // namespace tq

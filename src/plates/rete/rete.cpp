@@ -1,8 +1,13 @@
 #include "plates/rete/rete.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "drawing/conventions.h"
+#include "plates/page_texts.h"
 #include "plates/rete/ecliptic_ring.h"
 #include "plates/rete/hour_ring.h"
 #include "plates/rete/rete_layout.h"
@@ -10,16 +15,23 @@
 
 namespace tq {
 
-CatalogueReport drawRete(Canvas& page, std::istream* catalogue, std::string_view footerText)
-{
-    drawCircle(page, black, kReteOrder, kPivotHoleRadius, kPivotHoleSteps);
-    drawHourRing(page);
-    drawEclipticRing(page);
-    CatalogueReport report;
-    if (catalogue) report = drawStarMap(page, *catalogue);
-    drawFooter(page, footerText);
-    return report;
-}
+namespace {
+
+constexpr std::array<Section, 5> kSections{
+    [](Canvas& page, const PageInput&) { drawCircle(page, black, kReteOrder, kPivotHoleRadius, kPivotHoleSteps); },
+    [](Canvas& page, const PageInput&) { drawHourRing(page); },
+    [](Canvas& page, const PageInput& input) { drawEclipticRing(page, kitTexts(input.options).signAbbreviations); },
+    [](Canvas& page, const PageInput& input) {
+        if (!input.catalogue) return;
+        CatalogueReport report = drawStarMap(page, *input.catalogue);
+        if (input.catalogueReport) *input.catalogueReport = std::move(report);
+    },
+    [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
+};
+
+}  // namespace
+
+std::span<const Section> reteSections() { return kSections; }
 
 std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name)
 {

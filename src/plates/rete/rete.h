@@ -2,29 +2,22 @@
 // the eccentric ecliptic ring and the stars of a catalogue.
 #pragma once
 
-#include <filesystem>
-#include <istream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "drawing/canvas.h"
-#include "plates/rete/star_catalogue.h"
+#include "plates/page_input.h"
 
 namespace tq {
 
-// What happened while the catalogue was read and drawn. Record numbers count
-// from 1 in file order.
-struct CatalogueReport {
-    int recordsRead = 0;                           // complete records read
-    std::vector<int> skippedRecords;               // records whose star has no drawable image
-    int stoppedAtRecord = 0;                       // record at which reading stopped early; 0 at a clean end
-    RecordRead stopReason = RecordRead::complete;  // why it stopped; complete at a clean end
-};
+// The sections of the page in drawing order, ending with the footer. The
+// stars are read from input.catalogue as they are drawn (none: no stars),
+// and what was read is reported to input.catalogueReport.
+std::span<const Section> reteSections();
 
-// Draws the whole page, ending with the footer. `catalogue` may be null: the
-// rete is then drawn without stars.
-CatalogueReport drawRete(Canvas& page, std::istream* catalogue, std::string_view footerText);
+inline void drawRete(Canvas& page, const PageInput& input) { drawSections(page, reteSections(), input); }
 
 // One line per problem of the report, for the user; `name` names the catalogue.
 std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name);

@@ -1,0 +1,46 @@
+// The pages of a kit and how one is built in memory, in the format the
+// options ask for. Nothing here touches a file: the command line, the dialog
+// and the web page all build their pages here.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "plates/mater_back/mater_back.h"
+#include "plates/mater_front/mater_front.h"
+#include "plates/page_input.h"
+#include "plates/rete/rete.h"
+
+namespace tq {
+
+// What a page depends on besides the kit options and the footer.
+enum PageReads : unsigned {
+    readsNothingElse = 0,
+    readsLatitude = 1u << 0,   // drawn for the observer's latitude
+    readsCatalogue = 1u << 1,  // draws the stars of a catalogue
+};
+
+struct KitPage {
+    std::string_view stem;                   // the file name without its extension
+    std::span<const Section> (*sections)();  // the sections, in drawing order
+    unsigned reads;                          // PageReads
+};
+
+inline constexpr KitPage kMaterBackPage{"tq_materb", materBackSections, readsNothingElse};
+inline constexpr KitPage kRetePage{"tq_rete", reteSections, readsCatalogue};
+inline constexpr KitPage kMaterFrontPage{"tq_mater", materFrontSections, readsLatitude};
+
+// The pages in the order they are written.
+inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMaterFrontPage};
+
+// "tq_rete.pdf", "tq_rete.svg", ...
+std::string pageFileName(const KitPage& page, OutputFormat format);
+
+// The whole file of one page. It is built in `storage`, whose contents are
+// dropped and whose capacity is reused: a kit is drawn in one buffer handed
+// from page to page, so its memory is touched only once.
+std::string makePage(const KitPage& page, const PageInput& input, std::string storage = {});
+
+}  // namespace tq

@@ -1,0 +1,33 @@
+// What a page is drawn from, and the shape of a page: a list of sections
+// drawn in order onto one canvas.
+#pragma once
+
+#include <istream>
+#include <span>
+#include <string_view>
+
+#include "drawing/canvas.h"
+#include "plates/kit_options.h"
+#include "plates/rete/catalogue_report.h"
+
+namespace tq {
+
+inline constexpr std::string_view kDefaultFooter = "www.tessarindol.org";  // printed at the foot of every page
+
+struct PageInput {
+    KitOptions options;
+    double latitudeOverPi = 0;  // the observer's latitude in half-turns (degrees / 180)
+    std::string_view footerText = kDefaultFooter;
+    std::istream* catalogue = nullptr;           // the rete's stars, read as they are drawn; none: no stars
+    CatalogueReport* catalogueReport = nullptr;  // where the rete tells what it read, if anywhere
+};
+
+// One section of a page: it draws onto the page whatever of the input it needs.
+using Section = void (*)(Canvas& page, const PageInput& input);
+
+inline void drawSections(Canvas& page, std::span<const Section> sections, const PageInput& input)
+{
+    for (const Section section : sections) section(page, input);
+}
+
+}  // namespace tq

@@ -1,0 +1,21 @@
+#include "plates/page_texts.h"
+
+namespace tq {
+
+const KitTexts kClassicTexts{
+    .months = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEZ"},
+    .signAbbreviations = {"ARI", "TAU", "GEM", "CAN", "LEO", "VIR", "LIB", "SCO", "SAG", "CAP", "AQR", "PSC"},
+    .latinSignNames = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpius", "Sagittarius",
+                       "Capricornus", "Aquarius", "Pices"},
+    .localSignNames = {"Widder", "Stier", "Zwillinge", "Krebs", "L\xF6we", "Jungfrau", "Waage", "Skorpion",
+                       "Sch\xFCtze", "Steinbock", "Wassermann", "Fische"},
+    .compass = {"N", "W", "S", "O"},
+    .latitudeCaption = "Breite in \xB0",
+    .credits = {"Korvastelin", "Velmarquistor", "N. Torrik, E. Quennick"},
+};
+
+const KitTexts& kitTexts(const KitOptions&) { return kClassicTexts; }
+
+std::string_view formatName(OutputFormat format) { return format == OutputFormat::svg ? "svg" : "pdf"; }
+
+}  // namespace tq
