@@ -15,9 +15,8 @@ tq::KitReport reportIn(const std::filesystem::path& folder)
 {
     tq::KitReport report;
     report.latitude = 51.1;
-    report.pages[0].path = folder / tq::kMaterBackFile;
-    report.pages[1].path = folder / tq::kReteFile;
-    report.pages[2].path = folder / tq::kMaterFrontFile;
+    for (const tq::KitPage& page : tq::kKitPages)
+        report.pages.push_back({folder / tq::pageFileName(page, tq::OutputFormat::pdf), {}});
     return report;
 }
 

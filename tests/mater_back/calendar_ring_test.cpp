@@ -15,7 +15,7 @@ using Kind = Block::Kind;
 
 Section calendar()
 {
-    return drawSection([](Canvas& page) { drawCalendarRing(page); });
+    return drawSection([](Canvas& page) { drawCalendarRing(page, kClassicTexts.months); });
 }
 
 TEST(CalendarRing, TicksLabelsAndBytes)

@@ -42,14 +42,14 @@ TEST(MaterBack, SectionsInTheirOrder)
     };
     append([](Canvas& page) { drawPivotHole(page); });
     for (const double r : {1.29, 1.37, 1.45, 1.5}) append([r](Canvas& page) { drawRingCircle(page, r); });
-    append([](Canvas& page) { drawCalendarRing(page); });
+    append([](Canvas& page) { drawCalendarRing(page, kClassicTexts.months); });
     for (const double r : {1.64, 1.72, 1.8, 1.85, 1.93}) append([r](Canvas& page) { drawRingCircle(page, r); });
-    append([](Canvas& page) { drawZodiacRing(page); });
+    append([](Canvas& page) { drawZodiacRing(page, kClassicTexts.signAbbreviations); });
     append([](Canvas& page) { drawRingCircle(page, 1.93); });
     append([](Canvas& page) { drawRingCircle(page, 1.954); });
     append([](Canvas& page) { drawShadowSquare(page); });
     append([](Canvas& page) { drawRuleStrips(page, false); });
-    append([](Canvas& page) { drawSignLegend(page); });
+    append([](Canvas& page) { drawSignLegend(page, kClassicTexts); });
     append([](Canvas& page) { drawFooter(page, kFooter); });
 
     const Section page = materBack();

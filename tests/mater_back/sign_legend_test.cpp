@@ -11,7 +11,7 @@ using Kind = Block::Kind;
 
 TEST(SignLegend, ThirtySixTextsColumnByColumn)
 {
-    const Section s = drawSection([](Canvas& page) { drawSignLegend(page); });
+    const Section s = drawSection([](Canvas& page) { drawSignLegend(page, kClassicTexts); });
     ASSERT_EQ(s.blocks.size(), 36u);
     EXPECT_EQ(countOf(s.blocks, Kind::text), 36u);
     EXPECT_EQ(s.bytes, 3701);

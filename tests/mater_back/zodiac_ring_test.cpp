@@ -15,7 +15,7 @@ using Kind = Block::Kind;
 
 Section zodiac()
 {
-    return drawSection([](Canvas& page) { drawZodiacRing(page); });
+    return drawSection([](Canvas& page) { drawZodiacRing(page, kClassicTexts.signAbbreviations); });
 }
 
 TEST(ZodiacRing, TicksTextsAndBytes)

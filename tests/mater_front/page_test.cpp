@@ -170,7 +170,7 @@ TEST(PlateCaption, NamesTheLatitudeAndTheMakers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printed);
         DrawingLog log;
-        drawPlateCaption(log, c.latitude / 180);
+        drawPlateCaption(log, c.latitude / 180, kClassicTexts);
         ASSERT_EQ(log.texts().size(), 5u);
         const std::vector<Op> t = log.texts();
         struct Line {
@@ -190,11 +190,11 @@ TEST(PlateCaption, NamesTheLatitudeAndTheMakers)
             EXPECT_EQ(t[i].size, expected[i].size);
             EXPECT_EQ(t[i].angle, 0);
         }
-        EXPECT_EQ(streamBytes([&](Canvas& page) { drawPlateCaption(page, c.latitude / 180); }), 541);
+        EXPECT_EQ(streamBytes([&](Canvas& page) { drawPlateCaption(page, c.latitude / 180, kClassicTexts); }), 541);
     }
     // The degree sign is one Windows-1252 byte, not a UTF-8 pair.
     DrawingLog log;
-    drawPlateCaption(log, 0);
+    drawPlateCaption(log, 0, kClassicTexts);
     EXPECT_EQ(log.texts()[0].text.size(), 11u);
     EXPECT_EQ(static_cast<unsigned char>(log.texts()[0].text.back()), 0xB0);
 }
@@ -207,11 +207,12 @@ TEST(MaterFrontPage, IsThePlateTheRimTheCaptionTheStripsAndTheFooterInThisOrder)
     for (const double latitude : {0.0, 51.1, 90.0}) {
         SCOPED_TRACE(latitude);
         const double latitudeOverPi = latitude / 180;
-        const std::string expected = streamOf(drawLatitudePlate, latitudeOverPi) +
-                                     streamOf([](Canvas& p, double) { drawFrontRim(p); }, 0) +
-                                     streamOf(drawPlateCaption, latitudeOverPi) +
-                                     streamOf([](Canvas& p, double) { drawRuleStrips(p, true); }, 0) +
-                                     streamOf([](Canvas& p, double) { drawFooter(p, kFooter); }, 0);
+        const std::string expected =
+            streamOf([](Canvas& p, double l) { drawLatitudePlate(p, {.latitudeOverPi = l}); }, latitudeOverPi) +
+            streamOf([](Canvas& p, double) { drawFrontRim(p); }, 0) +
+            streamOf([](Canvas& p, double l) { drawPlateCaption(p, l, kClassicTexts); }, latitudeOverPi) +
+            streamOf([](Canvas& p, double) { drawRuleStrips(p, true); }, 0) +
+            streamOf([](Canvas& p, double) { drawFooter(p, kFooter); }, 0);
         const std::string file = makePage(kMaterFrontPage, {.latitudeOverPi = latitudeOverPi, .footerText = kFooter});
         EXPECT_TRUE(contentStream(file) == expected);
         EXPECT_EQ(qpdfCheck(file).status, 0) << qpdfCheck(file).output;
@@ -271,7 +272,7 @@ TEST(MaterFrontPage, PlateBytesAreUnchanged)
         PdfPage page;
         drawLatitudePlate(page, {.latitudeOverPi = c.latitude / 180});
         drawFrontRim(page);
-        drawPlateCaption(page, c.latitude / 180);
+        drawPlateCaption(page, c.latitude / 180, kClassicTexts);
         EXPECT_EQ(fingerprint(contentStream(std::move(page).finish())), c.digest);
     }
 }

@@ -88,7 +88,7 @@ TEST(HourScale, TicksAndLabelsInTheirOrder)
 
 TEST(EclipticScale, DivisionsLabelsAndSignNames)
 {
-    const Section page = drawSection(drawEclipticScale);
+    const Section page = drawSection([](Canvas& page) { drawEclipticScale(page, kClassicTexts.signAbbreviations); });
     const auto ticks = only(page.blocks, Block::Kind::line);
     const auto labels = only(page.blocks, Block::Kind::text);
     ASSERT_EQ(ticks.size(), 362u);
@@ -136,7 +136,7 @@ TEST(EclipticScale, TickDepthsFollowTheDivision)
     // Along the x axis the ring runs from plate x 0.890353 to 1 (15.79 points):
     // away from it the ring is wider or narrower, so compare each tick with
     // the full-width division of the same ray, the 30-degree tick of t = 0.
-    const Section page = drawSection(drawEclipticScale);
+    const Section page = drawSection([](Canvas& page) { drawEclipticScale(page, kClassicTexts.signAbbreviations); });
     const auto ticks = only(page.blocks, Block::Kind::line);
     struct Case {
         std::size_t t;
@@ -154,7 +154,7 @@ TEST(EclipticScale, TickDepthsFollowTheDivision)
 
 TEST(EclipticRing, OuterScaleInnerInThatOrder)
 {
-    const Section page = drawSection(drawEclipticRing);
+    const Section page = drawSection([](Canvas& page) { drawEclipticRing(page, kClassicTexts.signAbbreviations); });
     EXPECT_EQ(only(page.blocks, Block::Kind::line).size(), 682u);
     EXPECT_EQ(only(page.blocks, Block::Kind::text).size(), 36u);
     EXPECT_EQ(page.blocks[0].geometry.substr(16), "453.94 359.88 l S");
