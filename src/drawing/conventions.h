@@ -36,6 +36,20 @@ inline constexpr Vec3 blue{0, 0, 1};      // the rete's stars
 
 inline constexpr Vec3 kFooterAnchor{400, 20, 0};  // page points, not mapped
 
+// The range a page coordinate must stay in. Every page format writes a
+// coordinate with two decimals in a field of six characters, so that each
+// command has a known length: -99.99 to 999.99 points, which are the doubles
+// strictly between -99.995 and 999.995 (both of which are a hair beyond the
+// half and round outwards, to -100.00 and 1000.00). NaN is outside.
+inline constexpr double kPageRangeLow = -99.995;   // points, excluded
+inline constexpr double kPageRangeHigh = 999.995;  // points, excluded
+
+inline bool withinPageRange(Vec3 pagePoint)
+{
+    return kPageRangeLow < pagePoint.x && pagePoint.x < kPageRangeHigh && kPageRangeLow < pagePoint.y &&
+           pagePoint.y < kPageRangeHigh;
+}
+
 // 144 * P + transl, scale first, then add.
 inline Vec3 toPage(Vec3 P) { return vecAdd(vecScale(kPointsPerPlateUnit, P), transl); }
 

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,8 @@ TEST(Polyline, SampleCountsFollowTheAccumulatedParameter)
         double limit;
         std::size_t segments;
     };
-    for (const Case& c : {Case{12, 2.0, 24}, Case{80, 2.0, 160}, Case{96, 2.0, 191}, Case{96, 2.1, 201}, Case{12, 2.1, 25}}) {
+    for (const Case& c :
+         {Case{12, 2.0, 24}, Case{80, 2.0, 160}, Case{96, 2.0, 191}, Case{96, 2.1, 201}, Case{12, 2.1, 25}}) {
         SCOPED_TRACE(c.n);
         test::RecordingCanvas canvas;
         drawCircle(canvas, black, SegmentOrder::oldFirst, 1.59, c.n, c.limit);
@@ -78,7 +81,7 @@ TEST(Labels, NumbersTakeThePrintfFormOfTheirField)
         int width, decimals;
         std::string_view expected;
     };
-    const Case cases[] = {{5, 2, 0, " 5"},   {24, 2, 0, "24"},   {10, 3, 0, " 10"},  {5, 1, 0, "5"},
+    const Case cases[] = {{5, 2, 0, " 5"},    {24, 2, 0, "24"},     {10, 3, 0, " 10"}, {5, 1, 0, "5"},
                           {-30, 2, 0, "-30"}, {51.1, 4, 1, "51.1"}, {0, 4, 1, " 0.0"}, {89.96, 4, 1, "90.0"},
                           {0.5, 1, 0, "0"},   {2.5, 2, 0, " 2"}};
     for (const Case& c : cases) EXPECT_EQ(formatFixed(c.value, c.width, c.decimals).view(), c.expected) << c.value;
@@ -96,6 +99,26 @@ TEST(Labels, FooterIsAnchoredInPagePointsNotPlateUnits)
 
     drawLabel(canvas, 5, {0.03, 0, 0}, 90, " 5");
     EXPECT_EQ(canvas.texts[1].at.x, 301.82);
+}
+
+// The page range is exactly the coordinates that the six-character field of
+// the page formats holds (NaN and infinities print as short words, but are no
+// coordinates): checked against the formatter itself next to both
+// ends and over the whole range.
+TEST(PageRange, HoldsExactlyTheCoordinatesThatFitTheirField)
+{
+    const auto fits = [](double v) { return std::isfinite(v) && formatFixed(v, 6, 2).view().size() == 6u; };
+    std::vector<double> values{std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0, -0.0};
+    for (const double end : {kPageRangeLow, kPageRangeHigh, -99.99, 999.99, -99.994999, 999.994999}) {
+        double v = end;
+        for (int i = 0; i < 50; ++i) v = std::nextafter(v, -HUGE_VAL);
+        for (int i = 0; i < 100; ++i, v = std::nextafter(v, HUGE_VAL)) values.push_back(v);
+    }
+    for (double v = -150; v < 1050; v += 0.0037) values.push_back(v);
+    for (const double v : values) {
+        EXPECT_EQ(withinPageRange({v, 421, 0}), fits(v)) << v;
+        EXPECT_EQ(withinPageRange({297.5, v, 0}), fits(v)) << v;
+    }
 }
 
 }  // namespace

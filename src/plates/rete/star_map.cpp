@@ -12,14 +12,6 @@ namespace {
 constexpr double kCrossArmAtZero = 0.01;         // plate units: half-arm of a magnitude-0 star's cross
 constexpr double kCrossArmPerMagnitude = 0.002;  // plate units the half-arm shrinks per magnitude
 constexpr double kNameTurn = 90;                 // degrees from the star's radius: names run across it
-constexpr int kCoordinateWidth = 6;              // characters of a page coordinate, "%6.2f"
-constexpr int kCoordinateDecimals = 2;
-
-bool fitsNumberField(double value)
-{
-    return std::isfinite(value) && formatFixed(value, kCoordinateWidth, kCoordinateDecimals).view().size() ==
-                                       static_cast<std::size_t>(kCoordinateWidth);
-}
 
 }  // namespace
 
@@ -36,8 +28,6 @@ Vec3 starPlatePoint(double ra, double dec)
     return ph;
 }
 
-bool fitsNumberFields(Vec3 pagePoint) { return fitsNumberField(pagePoint.x) && fitsNumberField(pagePoint.y); }
-
 std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional<Vec3> previous)
 {
     const Vec3 ph = starPlatePoint(star.ra, star.dec);
@@ -50,9 +40,9 @@ std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional
                                    vecAdd(ph, sizey)};
 
     const bool drawn = star.drawFlag > 0;
-    bool fits = fitsNumberFields(toPage(ph));
+    bool fits = withinPageRange(toPage(ph));
     if (drawn)
-        for (const Vec3& end : arms) fits = fits && fitsNumberFields(toPage(end));
+        for (const Vec3& end : arms) fits = fits && withinPageRange(toPage(end));
     if (!fits) return std::nullopt;
 
     if (drawn) {

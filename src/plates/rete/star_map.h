@@ -9,17 +9,16 @@
 // counter-clockwise from the positive x axis, with the north pole at the
 // pivot. Stars are not clipped to the rete: south of declination -28.2 they
 // lie outside the hour ring. Far south the image grows without bound (and
-// declination -90 has none), and a page can only carry coordinates from
-// -99.99 to 999.99 points in its fixed-width number fields: a star that
-// would leave that range is not drawn at all.
+// declination -90 has none), and a page can only carry coordinates within
+// its range (withinPageRange): a star that would leave it is not drawn at all.
 #pragma once
 
 #include <istream>
 #include <optional>
 #include <vector>
 
-#include "geometry/vec3.h"
 #include "drawing/canvas.h"
+#include "geometry/vec3.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/star_catalogue.h"
 
@@ -30,10 +29,6 @@ inline constexpr int kStarLabelSize = 5;  // points
 // The plate point of a star (degrees in), with the residues of about 1e-16
 // that the two rotations leave.
 Vec3 starPlatePoint(double ra, double dec);
-
-// Whether a page point's coordinates fit the page's six-character number
-// fields ("%6.2f"), so that every command keeps its fixed length.
-bool fitsNumberFields(Vec3 pagePoint);
 
 // Draws one record: the horizontal and the vertical arm of the cross and the
 // name when drawFlag > 0 (the name when labelFlag > 0 too), then the joining
