@@ -24,21 +24,27 @@ std::optional<std::filesystem::path> bundledCatalogue()
     return std::filesystem::is_regular_file(path) ? std::optional(path) : std::nullopt;
 }
 
-// The kit as the driver builds it: one buffer handed from page to page.
+// The kit as the driver builds it: one buffer handed from page to page, in
+// the format given by the benchmark's argument (0: PDF, 1: SVG), so that the
+// two formats are measured side by side in one run.
 void BM_KitInMemory(benchmark::State& state)
 {
     const auto catalogue = bundledCatalogue();
+    const tq::KitOptions options{.format = state.range(0) == 0 ? tq::OutputFormat::pdf : tq::OutputFormat::svg};
     std::int64_t bytes = 0;
     const tq::AllocationCount before = tq::allocationsSoFar();
     for (auto _ : state) {
         std::ifstream stars;
         if (catalogue) stars.open(*catalogue);
-        std::string file = tq::makePage(tq::kMaterBackPage, {});
-        bytes += static_cast<std::int64_t>(file.size());
-        file = tq::makePage(tq::kRetePage, {.catalogue = catalogue ? &stars : nullptr}, std::move(file));
-        bytes += static_cast<std::int64_t>(file.size());
-        file = tq::makePage(tq::kMaterFrontPage, {.latitudeOverPi = tq::kDefaultLatitude / 180}, std::move(file));
-        bytes += static_cast<std::int64_t>(file.size());
+        std::string file;
+        for (const tq::KitPage& page : tq::kKitPages) {
+            file = tq::makePage(page,
+                                {.options = options,
+                                 .latitudeOverPi = tq::kDefaultLatitude / 180,
+                                 .catalogue = catalogue ? &stars : nullptr},
+                                std::move(file));
+            bytes += static_cast<std::int64_t>(file.size());
+        }
         benchmark::DoNotOptimize(file.data());
     }
     const tq::AllocationCount used = tq::allocationsSoFar() - before;
@@ -47,9 +53,10 @@ void BM_KitInMemory(benchmark::State& state)
         benchmark::Counter(static_cast<double>(used.calls), benchmark::Counter::kAvgIterations);
     state.counters["alloc_bytes/kit"] =
         benchmark::Counter(static_cast<double>(used.bytes), benchmark::Counter::kAvgIterations);
-    state.SetLabel(catalogue ? "bundled stars" : "no catalogue found: no stars");
+    state.SetLabel(std::string(tq::formatName(options.format)) +
+                   (catalogue ? ", bundled stars" : ", no catalogue found: no stars"));
 }
-BENCHMARK(BM_KitInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_KitToFolder(benchmark::State& state)
 {

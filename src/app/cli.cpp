@@ -1,6 +1,6 @@
 // tessarindol: writes the three pages of the astrolabe kit from the command line.
 //
-//   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--footer TEXT]
+//   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--footer TEXT] [--format pdf|svg]
 //
 // Exit status: 0 when all three pages were written, 1 when a page could not
 // be written, 2 for a usage error (nothing is written then).
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -46,8 +47,8 @@ std::optional<double> parseLatitude(const std::string& text)
 int run(int argc, char** argv)
 {
     CLI::App app{
-        "Writes a paper construction kit for a planispheric astrolabe: three A4 PDF pages\n"
-        "(tq_materb.pdf, tq_rete.pdf, tq_mater.pdf) for a northern latitude.",
+        "Writes a paper construction kit for a planispheric astrolabe: three A4 pages\n"
+        "(tq_materb, tq_rete, tq_mater; PDF or SVG) for a northern latitude.",
         "tessarindol"};
     app.set_version_flag("--version", std::string(TESSARINDOL_VERSION));
 
@@ -67,6 +68,12 @@ int run(int argc, char** argv)
                       ->type_name("FILE");
     app.add_flag("--no-stars", noStars, "draw the rete without stars")->excludes(stars);
     app.add_option("--footer", footer, "text at the foot of every page")->type_name("TEXT")->capture_default_str();
+    const std::map<std::string, tq::OutputFormat> formats{{"pdf", tq::OutputFormat::pdf},
+                                                          {"svg", tq::OutputFormat::svg}};
+    tq::OutputFormat format = tq::OutputFormat::pdf;
+    app.add_option("--format", format, "file format of the pages: pdf (default) or svg")
+        ->type_name("FORMAT")
+        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
 
     try {
         app.parse(argc, argv);
@@ -81,6 +88,7 @@ int run(int argc, char** argv)
 
     tq::KitSettings settings;
     settings.footerText = footer;
+    settings.options.format = format;
     try {
         if (latitudeText) {
             const std::optional<double> latitude = parseLatitude(*latitudeText);

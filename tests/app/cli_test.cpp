@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/kit_pages.h"
 #include "support/pdf_support.h"
 
 namespace tq {
@@ -28,7 +29,10 @@ ToolRun runTool(const fs::path& cwd, const std::string& args)
     return run;
 }
 
-std::size_t entriesIn(const fs::path& dir) { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {})); }
+std::size_t entriesIn(const fs::path& dir)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+}
 
 TEST(CommandLine, HelpAndVersion)
 {
@@ -50,11 +54,23 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
         const char* named;  // the message must name the argument
     };
     const Case cases[] = {
-        {"47,5", "47,5"},           {"abc", "abc"},          {"''", "LATITUDE"},         {"nan", "nan"},
-        {"inf", "inf"},             {"-inf", "-inf"},        {"1e1", "1e1"},             {"0x10", "0x10"},
-        {"51.1.1", "51.1.1"},       {"-o missing", "missing"}, {"--stars missing.txt", "missing.txt"},
-        {"--stars .", "--stars"},   {"--bogus", "--bogus"},  {"51 52", "52"},
+        {"47,5", "47,5"},
+        {"abc", "abc"},
+        {"''", "LATITUDE"},
+        {"nan", "nan"},
+        {"inf", "inf"},
+        {"-inf", "-inf"},
+        {"1e1", "1e1"},
+        {"0x10", "0x10"},
+        {"51.1.1", "51.1.1"},
+        {"-o missing", "missing"},
+        {"--stars missing.txt", "missing.txt"},
+        {"--stars .", "--stars"},
+        {"--bogus", "--bogus"},
+        {"51 52", "52"},
         {"--no-stars --stars x", "--stars"},
+        {"--format png", "--format"},
+        {"--format", "--format"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -104,6 +120,21 @@ TEST(CommandLine, WritesIntoTheCurrentFolderByDefault)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "tq_materb.pdf\ntq_rete.pdf\ntq_mater.pdf\n");
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "tq_mater.pdf"));
+}
+
+TEST(CommandLine, FormatSvgWritesTheSvgPagesOfTheSameKit)
+{
+    test::TempDir dir;
+    const ToolRun run = runTool(dir.path(), "47.4 --no-stars --format svg --footer 'A & B <kit>'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "tq_materb.svg\ntq_rete.svg\ntq_mater.svg\n");
+    EXPECT_EQ(entriesIn(dir.path()), 3u);
+    const PageInput input{
+        .options = {.format = OutputFormat::svg}, .latitudeOverPi = 47.4 / 180, .footerText = "A & B <kit>"};
+    for (const KitPage& page : kKitPages)
+        EXPECT_EQ(test::readFile(dir.path() / pageFileName(page, OutputFormat::svg)), makePage(page, input))
+            << page.stem;
+    EXPECT_NE(test::readFile(dir.path() / "tq_rete.svg").find(">A &amp; B &lt;kit&gt;</text>"), std::string::npos);
 }
 
 TEST(CommandLine, UnwritablePageExitsWithOneAndTheOthersAreWritten)

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "app/kit.h"
+#include "app/kit_pages.h"
 #include "support/pdf_support.h"
 
 namespace tq {
@@ -44,6 +45,19 @@ std::map<std::string, std::uint64_t> currentDigests()
         const double latitude = adjustLatitude(tenths / 10.0);
         storage = makePage(kMaterFrontPage, {.latitudeOverPi = latitude / 180}, std::move(storage));
         digests[fmt::format("mater-{:04.1f}", latitude)] = test::fingerprint(storage);
+    }
+    // The SVG pages of a few kits, a guard on the SVG writer's bytes.
+    const KitOptions svg{.format = OutputFormat::svg};
+    storage = makePage(kMaterBackPage, {.options = svg}, std::move(storage));
+    digests["svg-materb"] = test::fingerprint(storage);
+    {
+        std::ifstream stars(kBundledCatalogue);
+        storage = makePage(kRetePage, {.options = svg, .catalogue = &stars}, std::move(storage));
+        digests["svg-rete-bundled"] = test::fingerprint(storage);
+    }
+    for (const double latitude : {0.0, 51.1, 90.0}) {
+        storage = makePage(kMaterFrontPage, {.options = svg, .latitudeOverPi = latitude / 180}, std::move(storage));
+        digests[fmt::format("svg-mater-{:04.1f}", latitude)] = test::fingerprint(storage);
     }
     return digests;
 }

@@ -1,5 +1,7 @@
 #include "app/gui/painter_canvas.h"
 
+#include "drawing/windows1252.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,19 +13,6 @@
 
 namespace tq {
 namespace {
-
-constexpr char16_t kUndefinedCode = 0x2022;  // bullet: how PDF readers show the unused WinAnsi codes
-
-// Windows-1252 0x80 to 0x9F; everything else is ISO 8859-1, whose codes are
-// Unicode's first 256.
-constexpr std::array<char16_t, 32> kWindows1252High{
-    0x20AC,         kUndefinedCode, 0x201A, 0x0192, 0x201E, 0x2026,         0x2020, 0x2021,  // 0x80
-    0x02C6,         0x2030,         0x0160, 0x2039, 0x0152, kUndefinedCode, 0x017D, kUndefinedCode,
-    kUndefinedCode, 0x2018,         0x2019, 0x201C, 0x201D, 0x2022,         0x2013, 0x2014,  // 0x90
-    0x02DC,         0x2122,         0x0161, 0x203A, 0x0153, kUndefinedCode, 0x017E, 0x0178,
-};
-
-constexpr unsigned char kDeleteCode = 0x7F;  // unused in WinAnsiEncoding too
 
 QColor toColour(Vec3 colour) { return QColor::fromRgbF(float(colour.x), float(colour.y), float(colour.z)); }
 
@@ -37,15 +26,8 @@ QString decodeWindows1252(std::string_view bytes)
 {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char c : bytes) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code == kDeleteCode)
-            text.append(QChar(kUndefinedCode));
-        else if (code >= 0x80 && code <= 0x9F)
-            text.append(QChar(kWindows1252High[code - 0x80]));
-        else
-            text.append(QChar(code));
-    }
+    for (const char c : bytes)
+        text.append(QChar(static_cast<char16_t>(fromWindows1252(static_cast<unsigned char>(c)))));
     return text;
 }
 

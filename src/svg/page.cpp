@@ -1,0 +1,190 @@
+#include "svg/page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "drawing/fixed_format.h"
+#include "drawing/windows1252.h"
+#include "geometry/angles.h"
+
+namespace tq {
+namespace {
+
+constexpr std::string_view kHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"210mm\" height=\"297mm\" "
+    "viewBox=\"0 0 595.2756 841.8898\">\n"
+    "<title>Tessarindol</title>\n"
+    "<g fill=\"none\" font-family=\"Helvetica, Arial, 'Nimbus Sans', 'Liberation Sans', sans-serif\">\n";
+constexpr std::string_view kTail = "</g>\n</svg>\n";
+
+constexpr double kPdfPageHeight = 842;                 // points: y of the PDF page's top edge
+constexpr std::size_t kTypicalPageBytes = 512 * 1024;  // reserved at once
+constexpr std::size_t kMaxNumberBytes = kMaxFixedChars;
+constexpr std::size_t kMaxUtf8Bytes = 6;  // the longest a page byte becomes: "&quot;"
+constexpr std::size_t kMaxLineBytes = 64 + 8 * kMaxNumberBytes;
+constexpr std::size_t maxTextBytes(std::size_t textSize)
+{
+    return 160 + 8 * kMaxNumberBytes + kMaxUtf8Bytes * textSize;
+}
+
+class Writer {
+public:
+    explicit Writer(char* out) : end_(out) {}
+    Writer& put(std::string_view bytes)
+    {
+        std::memcpy(end_, bytes.data(), bytes.size());
+        end_ += bytes.size();
+        return *this;
+    }
+    template <int Decimals>
+    Writer& number(double value)
+    {
+        end_ = formatFixedInto<Decimals>(end_, value, 1);
+        return *this;
+    }
+    Writer& point(Vec3 p) { return number<2>(p.x).put(" ").number<2>(kPdfPageHeight - p.y); }
+    // #rrggbb from components 0..1.
+    Writer& colour(Vec3 c)
+    {
+        constexpr char kHex[] = "0123456789abcdef";
+        *end_++ = '#';
+        for (const double component : {c.x, c.y, c.z}) {
+            const double clamped = std::clamp(component, 0.0, 1.0);  // NaN stays NaN
+            const int level = clamped == clamped ? static_cast<int>(std::lround(clamped * 255)) : 0;
+            *end_++ = kHex[level >> 4];
+            *end_++ = kHex[level & 15];
+        }
+        return *this;
+    }
+    // A page byte as UTF-8, with XML's five special characters escaped.
+    Writer& character(unsigned char code)
+    {
+        switch (code) {
+            case '&':
+                return put("&amp;");
+            case '<':
+                return put("&lt;");
+            case '>':
+                return put("&gt;");
+            case '"':
+                return put("&quot;");
+            case '\'':
+                return put("&apos;");
+            default:
+                break;
+        }
+        const char32_t c = fromWindows1252(code);
+        if (c < 0x80) {
+            *end_++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *end_++ = static_cast<char>(0xC0 | (c >> 6));
+            *end_++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *end_++ = static_cast<char>(0xE0 | (c >> 12));
+            *end_++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *end_++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return *this;
+    }
+    char* end() const { return end_; }
+
+private:
+    char* end_;
+};
+
+bool samePoint(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y; }
+
+bool samePen(Vec3 a, double aw, Vec3 b, double bw) { return a.x == b.x && a.y == b.y && a.z == b.z && aw == bw; }
+
+}  // namespace
+
+SvgPage::SvgPage(std::string storage) : bytes_(std::move(storage))
+{
+    if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
+    advance(Writer(room(kHead.size())).put(kHead).end());
+}
+
+char* SvgPage::room(std::size_t bytes)
+{
+    if (bytes_.size() - used_ < bytes) bytes_.resize(std::max(used_ + bytes, bytes_.capacity()));
+    return bytes_.data() + used_;
+}
+
+void SvgPage::closePath()
+{
+    if (!pathOpen_) return;
+    Writer w(room(kMaxLineBytes));
+    if (pending_) w.put("M").point(pendingFrom_).put("L").point(pendingTo_);
+    advance(w.put("\"/>\n").end());
+    pathOpen_ = false;
+    pending_ = false;
+}
+
+// The pages draw their curves as chains of segments, some from the older
+// point to the newer, some the other way round. A segment that starts a
+// subpath is held back until the next one shows which of its ends the chain
+// goes on from; a chain then grows at its end whichever way round its
+// segments come.
+void SvgPage::line(Vec3 colour, double width, Vec3 from, Vec3 to)
+{
+    if (pathOpen_ && !samePen(colour, width, colour_, width_)) closePath();
+    Writer w(room(2 * kMaxLineBytes));
+    if (!pathOpen_) {
+        w.put("<path stroke=\"").colour(colour).put("\" stroke-width=\"").number<2>(width).put("\" d=\"");
+        pathOpen_ = true;
+        colour_ = colour;
+        width_ = width;
+        pending_ = true;
+        pendingFrom_ = from;
+        pendingTo_ = to;
+    } else if (pending_) {
+        // Orient the held segment so that it ends where this one joins it.
+        Vec3 start = pendingFrom_, joint = pendingTo_;
+        const bool joinsAtStart = samePoint(from, pendingFrom_) || samePoint(to, pendingFrom_);
+        if (joinsAtStart) std::swap(start, joint);
+        if (joinsAtStart || samePoint(from, pendingTo_) || samePoint(to, pendingTo_)) {
+            pathEnd_ = samePoint(from, joint) ? to : from;
+            w.put("M").point(start).put("L").point(joint).put("L").point(pathEnd_);
+            pending_ = false;
+        } else {
+            w.put("M").point(pendingFrom_).put("L").point(pendingTo_);
+            pendingFrom_ = from;
+            pendingTo_ = to;
+        }
+    } else if (samePoint(from, pathEnd_) || samePoint(to, pathEnd_)) {
+        pathEnd_ = samePoint(from, pathEnd_) ? to : from;
+        w.put("L").point(pathEnd_);
+    } else {
+        pending_ = true;
+        pendingFrom_ = from;
+        pendingTo_ = to;
+    }
+    advance(w.end());
+}
+
+void SvgPage::text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
+{
+    closePath();
+    // The PDF page turns the text by (cos a, sin a, -sin a, cos a) with y up;
+    // with y down the same turn is (cos a, -sin a, sin a, cos a).
+    const double a = angle / 180 * pi;
+    Writer w(room(maxTextBytes(text.size())));
+    w.put("<text transform=\"matrix(").number<3>(std::cos(a)).put(" ").number<3>(-std::sin(a)).put(" ");
+    w.number<3>(std::sin(a)).put(" ").number<3>(std::cos(a)).put(" ").point(at).put(")\" font-size=\"");
+    w.number<0>(size).put("\" fill=\"").colour(colour).put("\">");
+    for (const char c : text) w.character(static_cast<unsigned char>(c));
+    advance(w.put("</text>\n").end());
+}
+
+std::string SvgPage::finish() &&
+{
+    closePath();
+    advance(Writer(room(kTail.size())).put(kTail).end());
+    bytes_.resize(used_);
+    return std::move(bytes_);
+}
+
+}  // namespace tq

@@ -1,0 +1,123 @@
+// The SVG pages: valid XML documents of the page at true size that show the
+// same picture as the PDF pages, checked with readers we did not write
+// (xmllint, librsvg against poppler).
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/kit_pages.h"
+#include "pdf/page.h"
+#include "support/pdf_support.h"
+#include "svg/page.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+test::ToolResult xmllint(const fs::path& file)
+{
+    return test::runCommand(XMLLINT_EXECUTABLE " --noout '" + file.string() + "'");
+}
+
+test::ToolResult compareRenderings(const fs::path& pdf, const fs::path& svg, const std::string& options = "")
+{
+    return test::runCommand(PYTHON3_EXECUTABLE " '" TESSARINDOL_SOURCE_DIR "/tests/svg/compare_renderings.py' " +
+                            options + " '" + pdf.string() + "' '" + svg.string() + "'");
+}
+
+// Draws a page's line work alone: the texts are left out, since the two
+// renderers set them in fonts of their own choosing.
+class LinesOnly final : public Canvas {
+public:
+    explicit LinesOnly(Canvas& to) : to_(to) {}
+    void line(Vec3 colour, double width, Vec3 from, Vec3 to) override { to_.line(colour, width, from, to); }
+    void text(Vec3, int, Vec3, double, std::string_view) override {}
+
+private:
+    Canvas& to_;
+};
+
+struct PagePair {
+    std::string pdf, svg;
+};
+
+template <bool kLinesOnly>
+PagePair drawBoth(const KitPage& page, const PageInput& input, std::istream* reread = nullptr)
+{
+    PagePair pair;
+    PageInput in = input;
+    PdfPage pdf;
+    SvgPage svg;
+    if constexpr (kLinesOnly) {
+        LinesOnly toPdf(pdf), toSvg(svg);
+        drawSections(toPdf, page.sections(), in);
+        if (reread) reread->clear(), reread->seekg(0);
+        drawSections(toSvg, page.sections(), in);
+    } else {
+        drawSections(pdf, page.sections(), in);
+        if (reread) reread->clear(), reread->seekg(0);
+        drawSections(svg, page.sections(), in);
+    }
+    pair.pdf = std::move(pdf).finish();
+    pair.svg = std::move(svg).finish();
+    return pair;
+}
+
+TEST(SvgPage, EveryPageIsValidAndDrawsTheLineWorkOfItsPdfPage)
+{
+    test::TempDir dir;
+    std::ifstream stars(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
+    for (const double latitude : {0.0, 33.9, 51.1, 66.6, 90.0}) {
+        for (const KitPage& page : kKitPages) {
+            if (latitude != 51.1 && !(page.reads & readsLatitude)) continue;
+            SCOPED_TRACE(std::string(page.stem) + " at " + std::to_string(latitude));
+            stars.clear();
+            stars.seekg(0);
+            const PageInput input{.latitudeOverPi = latitude / 180, .catalogue = &stars};
+            const PagePair lines = drawBoth<true>(page, input, &stars);
+            const fs::path pdf = dir.path() / "lines.pdf", svg = dir.path() / "lines.svg";
+            writeFile(pdf, lines.pdf);
+            writeFile(svg, lines.svg);
+            const test::ToolResult valid = xmllint(svg);
+            EXPECT_EQ(valid.status, 0) << valid.output;
+            const test::ToolResult same = compareRenderings(pdf, svg);
+            EXPECT_EQ(same.status, 0) << same.output;
+        }
+    }
+}
+
+// The whole pages, texts included, through the driver: the SVG files are
+// valid and agree with the PDF pages nearly everywhere (the texts' glyphs
+// differ a little between the renderers' fonts).
+TEST(SvgPage, WholePagesFromTheDriverAgreeWithThePdfPages)
+{
+    test::TempDir dir;
+    for (const KitPage& page : kKitPages) {
+        SCOPED_TRACE(page.stem);
+        std::ifstream stars(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
+        PageInput input{.latitudeOverPi = 51.1 / 180, .catalogue = &stars};
+        const fs::path pdf = dir.path() / pageFileName(page, OutputFormat::pdf);
+        const fs::path svg = dir.path() / pageFileName(page, OutputFormat::svg);
+        writeFile(pdf, makePage(page, input));
+        stars.clear();
+        stars.seekg(0);
+        input.options.format = OutputFormat::svg;
+        writeFile(svg, makePage(page, input));
+        EXPECT_EQ(xmllint(svg).status, 0);
+        const test::ToolResult same = compareRenderings(pdf, svg, "--share 0.97");
+        EXPECT_EQ(same.status, 0) << same.output;
+    }
+}
+
+}  // namespace
+}  // namespace tq
