@@ -182,6 +182,43 @@ TEST(ElementaryFunctions, Atan2OverAllQuadrantsAndScales)
     expectAgreesWithMpfr(Function::atan2, ys, xs);
 }
 
+// Arguments whose results lie extremely close to a rounding boundary (46 and
+// more identical bits after the rounding bit), from Lefevre's published
+// searches for the worst cases of correct rounding in binary64.
+TEST(ElementaryFunctions, KnownHardToRoundArguments)
+{
+    const std::vector<double> sinCases{0x1.005023d32fee5p+1,  0x1.00874a5f9fc33p-13, 0x1.0192deafac33fp+0,
+                                       0x1.034c2318b3f2dp+0,  0x1.04394261cffa6p-1,  0x1.043e268ba402ap+1,
+                                       0x1.184a0aa58191dp-24, 0x1.30c7efbee12acp-24, 0x1.45dd7c26e54b9p-24,
+                                       0x1.58868e3115187p-24, 0x1.695b9b149a438p-24, 0x1.2e8439fd922dep+1,
+                                       0x1.6ebdedd37ba17p+1,  0x1.55b92c74d29cbp+1,  0x1.5d9b876341713p+1};
+    const std::vector<double> cosCases{0x1.00147eec5cfa5p+0,  0x1.00786b0bf421p-2,   0x1.0203b71ba100fp-1,
+                                       0x1.062a2f8ff7e5p+0,   0x1.0f876ccdf6cd6p-25, 0x1.2c2fc595456a4p-25,
+                                       0x1.465655f122ff5p-25, 0x1.5e8add236a58dp-25, 0x1.0bfbedfb16285p+0,
+                                       0x1.673b9fe297c3ep+0,  0x1.6b87ec3ad8729p+0,  0x1.64af4ea49404p+0,
+                                       0x1.0813eb8986375p-1,  0x1.3561f5bf797bcp+0};
+    const std::vector<double> asinCases{0x1.fffffffffffffp-7,  0x1p-6,
+                                        0x1.7137449123e7bp-26, 0x1.d12ed0af1a231p-26,
+                                        0x1.250bfe1b082c4p-25, 0x1.4f747439b3464p-25,
+                                        0x1.8db9cb7511e81p-25, 0x1.a6a58d55e3062p-25,
+                                        0x1.7137449123ed6p-25};
+    const std::vector<double> acosCases{0x1.ffffffffffdcp-1,  0x1.dffff776c7505p-1, 0x1.fffffffffffffp-1,
+                                        0x1.022efc1ed056dp-1, 0x1.064abf8e63253p-1, 0x1.08e9c87f4b0a6p-3,
+                                        0x1.d652a9b8f530cp-7, 0x1.ffbbd82b5ad23p-2, 0x1.fffff92e63695p-1,
+                                        0x1.ffff9afbd9e67p-1, 0x1.f9aa76e3e04c8p-1};
+    auto bothSigns = [](std::vector<double> v) {
+        const std::size_t n = v.size();
+        for (std::size_t i = 0; i < n; ++i) v.push_back(-v[i]);
+        return v;
+    };
+    for (bool exactPath : {false, true}) {
+        expectAgreesWithMpfr(Function::sin, bothSigns(sinCases), exactPath);
+        expectAgreesWithMpfr(Function::cos, bothSigns(cosCases), exactPath);
+        expectAgreesWithMpfr(Function::asin, bothSigns(asinCases), exactPath);
+        expectAgreesWithMpfr(Function::acos, bothSigns(acosCases), exactPath);
+    }
+}
+
 // The exact fallback decides the hard cases; it is checked on its own, as the
 // fast path leaves it little to do.
 TEST(ElementaryFunctions, ExactPathAgreesWithMpfr)
