@@ -84,50 +84,45 @@ ReducedAngle reduceCodyWaite(double x)
     return out;
 }
 
-struct SinCos {
-    DoubleDouble sin;
-    DoubleDouble cos;
-};
-
-// sin and cos of r, |r| <= 51/64: r = j/64 + h with |h| <= 1/128,
-// sin r = sin(j/64) cos h + cos(j/64) sin h, cos r = cos(j/64) cos h - sin(j/64) sin h,
-// the series of sin h to h^13 and of cos h to h^12.
-SinCos sinCosDd(DoubleDouble r)
+// sin r (cosine = false) or cos r, |r| <= 51/64: r = j/64 + h with
+// |h| <= 1/128, sin r = sin(j/64) cos h + cos(j/64) sin h,
+// cos r = cos(j/64) cos h - sin(j/64) sin h, with the series
+//   sin h = h + h^3 (c3 + z (c5 + z q)),  z = h^2,  q = c7 + z (c9 + z (c11 + z c13)),
+//   cos h = 1 + z (c2 + z (c4 + z p)),         p = c6 + z (c8 + z (c10 + z c12)).
+// q and p are worth at most 2^-54 of the result, so they are evaluated in
+// plain double (relative error 2^-51), and so is their product with z, which
+// is worth at most 2^-28 of it; the rest is double-double. The remainders of
+// the series are below 2^-130.
+DoubleDouble sinOrCosDd(DoubleDouble r, bool cosine)
 {
     bool negative = r.hi < 0;
     if (negative) r = ddNeg(r);
     int j = static_cast<int>(r.hi * 64 + 0.5);
     DoubleDouble h = twoSum(r.hi - j * 0x1p-6, r.lo);  // the difference is exact
-    DoubleDouble h2 = ddMul(h, h);
-    DoubleDouble ps = kSinCoefficient[5];
-    DoubleDouble pc = kCosCoefficient[5];
-    for (int i = 4; i >= 0; --i) {
-        ps = ddAdd(ddMul(ps, h2), kSinCoefficient[i]);
-        pc = ddAdd(ddMul(pc, h2), kCosCoefficient[i]);
-    }
-    DoubleDouble sh = ddAdd(h, ddMul(ddMul(ps, h2), h));
-    DoubleDouble ch = ddAdd(ddMul(pc, h2), 1.0);
-    SinCos out;
-    out.sin = ddAdd(ddMul(kSinTable[j], ch), ddMul(kCosTable[j], sh));
-    out.cos = ddSub(ddMul(kCosTable[j], ch), ddMul(kSinTable[j], sh));
-    if (negative) out.sin = ddNeg(out.sin);
-    return out;
+    DoubleDouble z = ddMul(h, h);
+    const double zd = z.hi;
+    const DoubleDouble* cs = kSinCoefficient;  // c3, c5, ..., c13
+    const DoubleDouble* cc = kCosCoefficient;  // c2, c4, ..., c12
+    double q = cs[2].hi + zd * (cs[3].hi + zd * (cs[4].hi + zd * cs[5].hi));
+    double p = cc[2].hi + zd * (cc[3].hi + zd * (cc[4].hi + zd * cc[5].hi));
+    // Every sum below is dominated by its first term: the series terms fall
+    // off by 2^-14 at least, and for j >= 1 |cos(j/64) sin h| <= sin(j/64) cos h.
+    DoubleDouble ps = ddAddDominant(cs[0], ddMul(z, ddAdd(cs[1], zd * q)));
+    DoubleDouble pc = ddAddDominant(cc[0], ddMul(z, ddAdd(cc[1], zd * p)));
+    DoubleDouble sh = ddAddDominant(h, ddMul(ddMul(z, ps), h));
+    DoubleDouble ch = ddAddDominant({1, 0}, ddMul(z, pc));
+    if (cosine) return ddAddDominant(ddMul(kCosTable[j], ch), ddNeg(ddMul(kSinTable[j], sh)));
+    DoubleDouble v = ddAddDominant(ddMul(kSinTable[j], ch), ddMul(kCosTable[j], sh));
+    return negative ? ddNeg(v) : v;
 }
 
-// sin(x) (cosine = false) or cos(x) from the reduced angle's quadrant.
-DoubleDouble pickQuadrant(const SinCos& sc, int quadrant, bool cosine)
+// sin(x) (cosine = false) or cos(x) from the reduced angle and its quadrant.
+DoubleDouble sinOrCosOfReduced(const ReducedAngle& red, bool cosine)
 {
-    int q = (quadrant + (cosine ? 1 : 0)) & 3;
-    switch (q) {
-        case 0:
-            return sc.sin;
-        case 1:
-            return sc.cos;
-        case 2:
-            return ddNeg(sc.sin);
-        default:
-            return ddNeg(sc.cos);
-    }
+    int q = (red.quadrant + (cosine ? 1 : 0)) & 3;
+    // q = 0: sin r, 1: cos r, 2: -sin r, 3: -cos r
+    DoubleDouble v = sinOrCosDd(red.r, q % 2 == 1);
+    return q >= 2 ? ddNeg(v) : v;
 }
 
 // ---------------------------------------------------------------------------
@@ -143,11 +138,17 @@ DoubleDouble atanRatio(DoubleDouble y, DoubleDouble x)
     DoubleDouble num = twoSum(z.hi - c, z.lo);  // the difference is exact
     DoubleDouble den = ddAdd(ddMul(z, c), 1.0);
     DoubleDouble t = ddDiv(num, den);  // |t| <= 1/128: atan z = atan c + atan t
-    DoubleDouble t2 = ddMul(t, t);
-    DoubleDouble p = kAtanCoefficient[6];
-    for (int i = 5; i >= 0; --i) p = ddAdd(ddMul(p, t2), kAtanCoefficient[i]);
-    DoubleDouble at = ddAdd(t, ddMul(ddMul(p, t2), t));
-    return ddAdd(kAtanTable[j], at);
+    // atan t = t + t^3 (a3 + u (a5 + u (a7 + u q))), u = t^2,
+    // q = a9 + u (a11 + u (a13 + u a15)): q is worth at most 2^-59 of the
+    // result and u q at most 2^-42, so both are plain doubles.
+    DoubleDouble u = ddMul(t, t);
+    const double ud = u.hi;
+    const DoubleDouble* a = kAtanCoefficient;  // a3, a5, ..., a15
+    double q = a[3].hi + ud * (a[4].hi + ud * (a[5].hi + ud * a[6].hi));
+    // Each sum is dominated by its first term (for j >= 1, |atan t| <= 1/128 < atan(j/64)).
+    DoubleDouble p = ddAddDominant(a[0], ddMul(u, ddAddDominant(a[1], ddMul(u, ddAdd(a[2], ud * q)))));
+    DoubleDouble at = ddAddDominant(t, ddMul(ddMul(u, p), t));
+    return ddAddDominant(kAtanTable[j], at);
 }
 
 DoubleDouble ddAbs(DoubleDouble a) { return a.hi < 0 ? ddNeg(a) : a; }
@@ -541,7 +542,7 @@ double crSin(double x)
     if (ax < 0x1p-26) return x;                                     // sin x = x (1 - x^2/6 ...) rounds to x
     if (ax < kCodyWaiteLimit) {
         ReducedAngle red = reduceCodyWaite(x);
-        DoubleDouble v = pickQuadrant(sinCosDd(red.r), red.quadrant, false);
+        DoubleDouble v = sinOrCosOfReduced(red, false);
         double out;
         if (roundsSurely(v, std::fabs(v.hi) * kFastRelativeError + red.err, out)) return out;
     }
@@ -555,7 +556,7 @@ double crCos(double x)
     if (ax < 0x1p-27) return 1;  // cos x = 1 - x^2/2 ... rounds to 1
     if (ax < kCodyWaiteLimit) {
         ReducedAngle red = reduceCodyWaite(x);
-        DoubleDouble v = pickQuadrant(sinCosDd(red.r), red.quadrant, true);
+        DoubleDouble v = sinOrCosOfReduced(red, true);
         double out;
         if (roundsSurely(v, std::fabs(v.hi) * kFastRelativeError + red.err, out)) return out;
     }
