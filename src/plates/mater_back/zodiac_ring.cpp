@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "math/elementary.h"
 #include "pdf/conventions.h"
 #include "plates/mater_back/rings.h"
 #include "plates/signs.h"
@@ -35,7 +36,7 @@ TickSpan tickSpan(int d)
     return span;
 }
 
-Vec3 onCircle(double r, double angle) { return {r * std::cos(angle), r * std::sin(angle), 0}; }
+Vec3 onCircle(double r, double angle) { return {r * crCos(angle), r * crSin(angle), 0}; }
 
 // The altitude number at longitude t (d = t truncated): the angle between the
 // radius and the horizontal diameter, 0 at 0 and 180 degrees, 90 at 90 and 270.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/projection.h"
+#include "math/elementary.h"
 #include "pdf/conventions.h"
 
 namespace tq {
@@ -12,8 +13,7 @@ PlateValues plateValues(double latitudeOverPi)
     const double phi = latitudeOverPi * pi;
     // The south pole is the sphere point of radius -1 at azimuth 0 and
     // altitude phi; the signs of its zero components follow from that form.
-    const Vec3 pole{(std::cos(0 * pi) * (-1)) * std::cos(phi), (std::sin(0 * pi) * (-1)) * std::cos(phi),
-                    std::sin(phi) * (-1)};
+    const Vec3 pole{(crCos(0 * pi) * (-1)) * crCos(phi), (crSin(0 * pi) * (-1)) * crCos(phi), crSin(phi) * (-1)};
     const double colatitude = (0.5 - latitudeOverPi) * pi;
     return {latitudeOverPi, colatitude, pole, Vec3{0, 0, 0}, Vec3{0, 0, 0}, turnOf(-colatitude), turnOf(-kQuarterTurn)};
 }
