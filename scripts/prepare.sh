@@ -4,7 +4,7 @@
 set -eu
 
 packages="g++ make cmake pkg-config libfmt-dev libcli11-dev libgtest-dev libgmock-dev \
-libbenchmark-dev qt6-base-dev qpdf poppler-utils fonts-dejavu-core"
+libbenchmark-dev libmpfr-dev qt6-base-dev qpdf poppler-utils fonts-dejavu-core"
 
 missing=""
 for p in $packages; do

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "math/elementary.h"
+
 namespace tq {
 
 void drawTick(Canvas& page, Vec3 colour, Vec3 from, Vec3 to)
@@ -24,7 +26,7 @@ void Polyline::add(Vec3 ph)
 void drawCircle(Canvas& page, Vec3 colour, SegmentOrder order, double r, double n, double limit)
 {
     drawSampled(page, colour, order, 0.0, limit, n, [r](double t) {
-        return Vec3{r * std::cos(t * pi), r * std::sin(t * pi), 0};
+        return Vec3{r * crCos(t * pi), r * crSin(t * pi), 0};
     });
 }
 

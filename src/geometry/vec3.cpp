@@ -2,16 +2,15 @@
 
 #include <cmath>
 
+#include "math/elementary.h"
+
 namespace tq {
 
 double vecNorm(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
-double vecDist(Vec3 a, Vec3 b)
-{
-    return std::sqrt(std::pow(a.x - b.x, 2.0) + std::pow(a.y - b.y, 2.0) + std::pow(a.z - b.z, 2.0));
-}
+double vecDist(Vec3 a, Vec3 b) { return std::sqrt(crSquare(a.x - b.x) + crSquare(a.y - b.y) + crSquare(a.z - b.z)); }
 
-double vecAngle(Vec3 a, Vec3 b) { return std::acos(vecDot(a, b) / (vecNorm(a) * vecNorm(b))); }
+double vecAngle(Vec3 a, Vec3 b) { return crAcos(vecDot(a, b) / (vecNorm(a) * vecNorm(b))); }
 
 bool solveQuadratic(double a, double b, double c, double& x1, double& x2)
 {

@@ -12,7 +12,9 @@
 // Angles are radians. A rotation turns a vector counter-clockwise about the
 // positive axis, seen from the positive end of that axis towards the origin
 // (right-handed). Sine and cosine of the angle are taken as they come, so a
-// rotation by pi leaves residues of about 1e-16.
+// rotation by pi leaves residues of about 1e-16. Sines, cosines and arc
+// cosines are the correctly rounded ones (math/elementary.h), the same bits on
+// every machine.
 //
 // The functions are total: degenerate input (a zero-length vector in
 // vecAngle, a = 0 in solveQuadratic) gives infinite or not-a-number results,
@@ -20,6 +22,8 @@
 #pragma once
 
 #include <cmath>
+
+#include "math/elementary.h"
 
 namespace tq {
 
@@ -37,7 +41,7 @@ struct Turn {
     double sin;
 };
 
-inline Turn turnOf(double angle) { return {std::cos(angle), std::sin(angle)}; }
+inline Turn turnOf(double angle) { return {crCos(angle), crSin(angle)}; }
 
 // (k*v.x, k*v.y, k*v.z)
 inline Vec3 vecScale(double k, Vec3 v) { return {k * v.x, k * v.y, k * v.z}; }
@@ -47,7 +51,7 @@ inline Vec3 vecAdd(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 inline double vecDot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // sqrt(v.x*v.x + v.y*v.y + v.z*v.z)
 double vecNorm(Vec3 v);
-// sqrt(pow(a.x - b.x, 2.0) + pow(a.y - b.y, 2.0) + pow(a.z - b.z, 2.0))
+// sqrt((a.x - b.x)^2 + (a.y - b.y)^2 + (a.z - b.z)^2), each square one rounded product
 double vecDist(Vec3 a, Vec3 b);
 // acos(vecDot(a, b) / (vecNorm(a) * vecNorm(b))); no clamping, no guard.
 double vecAngle(Vec3 a, Vec3 b);

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "drawing/fixed_format.h"
+#include "math/elementary.h"
 
 namespace tq {
 namespace {
@@ -171,8 +172,8 @@ char* putTextCommand(char* out, Vec3 colour, int size, Vec3 at, double angle, st
 {
     const double a = angle / 180 * pi;
     ByteWriter w(out);
-    w.put("q\n").fixed<6, 3>(std::cos(a)).put(" ").fixed<6, 3>(std::sin(a)).put(" ");
-    w.fixed<6, 3>(-std::sin(a)).put(" ").fixed<6, 3>(std::cos(a)).put(" ");
+    w.put("q\n").fixed<6, 3>(crCos(a)).put(" ").fixed<6, 3>(crSin(a)).put(" ");
+    w.fixed<6, 3>(-crSin(a)).put(" ").fixed<6, 3>(crCos(a)).put(" ");
     w.fixed<6, 2>(at.x).put(" ").fixed<6, 2>(at.y).put(" cm\n/F1 ");
     w.fixed<2, 0>(static_cast<double>(size)).put(" Tf\n");
     w.colour(colour).put(" RG\nBT 0 0 Td (");

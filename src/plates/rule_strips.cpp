@@ -5,6 +5,7 @@
 
 #include "drawing/conventions.h"
 #include "geometry/projection.h"
+#include "math/elementary.h"
 #include "plates/layout.h"
 
 namespace tq {
@@ -55,7 +56,7 @@ constexpr std::array<StripSegment, 8> kOutline{{
 void drawHole(Canvas& page, double c)
 {
     drawSampled(page, black, SegmentOrder::oldFirst, 0.0, 2.0, kHoleSteps, [c](double t) {
-        return Vec3{kHoleRadius * std::cos(t * pi), c + kHoleRadius * std::sin(t * pi), 0};
+        return Vec3{kHoleRadius * crCos(t * pi), c + kHoleRadius * crSin(t * pi), 0};
     });
 }
 
@@ -75,7 +76,7 @@ void drawDeclinationScale(Canvas& page, double c)
     const double a = kScaleDirection / 180 * pi;
     for (double delta = kHighestDeclination; delta > kDeclinationLimit; delta -= kDeclinationStep) {
         const double d = delta / 180 * pi;
-        const Vec3 P{std::sin(a) * std::cos(d), std::cos(a) * std::cos(d), std::sin(d)};
+        const Vec3 P{crSin(a) * crCos(d), crCos(a) * crCos(d), crSin(d)};
         const Vec3 Q = projectStereo(zr_h, zr_z, P);
         const Vec3 textort{Q.x, Q.y + kTickLength + c, 0};
         drawTick(page, black, textort, {Q.x, Q.y + c, 0});

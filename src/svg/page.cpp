@@ -8,6 +8,7 @@
 #include "drawing/fixed_format.h"
 #include "drawing/windows1252.h"
 #include "geometry/angles.h"
+#include "math/elementary.h"
 
 namespace tq {
 namespace {
@@ -172,8 +173,8 @@ void SvgPage::text(Vec3 colour, int size, Vec3 at, double angle, std::string_vie
     // with y down the same turn is (cos a, -sin a, sin a, cos a).
     const double a = angle / 180 * pi;
     Writer w(room(maxTextBytes(text.size())));
-    w.put("<text transform=\"matrix(").number<3>(std::cos(a)).put(" ").number<3>(-std::sin(a)).put(" ");
-    w.number<3>(std::sin(a)).put(" ").number<3>(std::cos(a)).put(" ").point(at).put(")\" font-size=\"");
+    w.put("<text transform=\"matrix(").number<3>(crCos(a)).put(" ").number<3>(-crSin(a)).put(" ");
+    w.number<3>(crSin(a)).put(" ").number<3>(crCos(a)).put(" ").point(at).put(")\" font-size=\"");
     w.number<0>(size).put("\" fill=\"").colour(colour).put("\">");
     for (const char c : text) w.character(static_cast<unsigned char>(c));
     advance(w.put("</text>\n").end());

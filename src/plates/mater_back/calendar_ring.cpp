@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "drawing/conventions.h"
+#include "math/elementary.h"
 #include "plates/mater_back/rings.h"
 
 namespace tq {
@@ -35,7 +36,7 @@ double tickInnerRadius(const CalendarQuarter& q, int i)
 void drawCalendarLabel(Canvas& page, const CalendarQuarter& q, int k, double scale, double r, std::string_view text)
 {
     const double angle = k / scale * 0.5 * pi + q.baseAngle;
-    const Vec3 textort{r * std::cos(angle), r * std::sin(angle), 0};
+    const Vec3 textort{r * crCos(angle), r * crSin(angle), 0};
     drawLabel(page, kLabelSize, textort, q.baseDegrees + k - kLabelTurn, text);
 }
 
@@ -45,8 +46,8 @@ void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthText
         // The day's direction, evaluated as (i / L) * 0.5 * pi + B.
         const double a = static_cast<double>(i) / q.days * 0.5 * pi + q.baseAngle;
         const double rr = tickInnerRadius(q, i);
-        const Vec3 hp{kCalendarOuter * std::cos(a), kCalendarOuter * std::sin(a), 0};
-        const Vec3 ph{rr * std::cos(a), rr * std::sin(a), 0};
+        const Vec3 hp{kCalendarOuter * crCos(a), kCalendarOuter * crSin(a), 0};
+        const Vec3 ph{rr * crCos(a), rr * crSin(a), 0};
         drawTick(page, black, hp, ph);
 
         for (const MonthName& name : q.monthNames)

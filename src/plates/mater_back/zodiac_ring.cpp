@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "drawing/conventions.h"
+#include "math/elementary.h"
 #include "plates/mater_back/rings.h"
 
 namespace tq {
@@ -34,7 +35,7 @@ TickSpan tickSpan(int d)
     return span;
 }
 
-Vec3 onCircle(double r, double angle) { return {r * std::cos(angle), r * std::sin(angle), 0}; }
+Vec3 onCircle(double r, double angle) { return {r * crCos(angle), r * crSin(angle), 0}; }
 
 // The altitude number at longitude t (d = t truncated): the angle between the
 // radius and the horizontal diameter, 0 at 0 and 180 degrees, 90 at 90 and 270.

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "drawing/conventions.h"
+#include "math/elementary.h"
 #include "plates/mater_front/latitude_plate.h"
 
 namespace tq {
@@ -19,7 +20,7 @@ std::size_t sampleAlmucantar(PointBuffer& points, double h)
 {
     std::size_t count = 0;
     for (double A = 0; A <= 2.0; A = kAzimuthStep + A)
-        points[count++] = {std::cos(A * pi) * std::cos(h * pi), std::sin(A * pi) * std::cos(h * pi), std::sin(h * pi)};
+        points[count++] = {crCos(A * pi) * crCos(h * pi), crSin(A * pi) * crCos(h * pi), crSin(h * pi)};
     return count;
 }
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "drawing/conventions.h"
+#include "math/elementary.h"
 #include "plates/mater_front/latitude_plate.h"
 
 namespace tq {
@@ -20,7 +21,7 @@ std::size_t sampleAzimuthLine(PointBuffer& points, double a)
 {
     std::size_t count = 0;
     for (double t = 0; t <= kTopAltitude; t = kAltitudeStep + t)
-        points[count++] = {std::cos(a * pi) * std::cos(t * pi), std::sin(a * pi) * std::cos(t * pi), std::sin(t * pi)};
+        points[count++] = {crCos(a * pi) * crCos(t * pi), crSin(a * pi) * crCos(t * pi), crSin(t * pi)};
     return count;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/conventions.h"
+#include "math/elementary.h"
 #include "plates/layout.h"
 
 namespace tq {
@@ -65,7 +66,7 @@ constexpr Graduation kDegrees{.divisions = 360.0,
                               .numberModulus = 360,
                               .labelSize = 7};
 
-Vec3 atRadius(double r, double theta) { return {r * std::cos(theta), r * std::sin(theta), 0}; }
+Vec3 atRadius(double r, double theta) { return {r * crCos(theta), r * crSin(theta), 0}; }
 
 // The tick index is an integer-valued double walked by s = s + 1.0 up to and
 // including `divisions`, so the last tick and number repeat the first.

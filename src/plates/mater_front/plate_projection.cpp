@@ -4,6 +4,7 @@
 
 #include "drawing/conventions.h"
 #include "geometry/projection.h"
+#include "math/elementary.h"
 #include "plates/sky.h"
 
 namespace tq {
@@ -13,8 +14,7 @@ PlateValues plateValues(double latitudeOverPi)
     const double phi = latitudeOverPi * pi;
     // The south pole is the sphere point of radius -1 at azimuth 0 and
     // altitude phi; the signs of its zero components follow from that form.
-    const Vec3 pole{(std::cos(0 * pi) * (-1)) * std::cos(phi), (std::sin(0 * pi) * (-1)) * std::cos(phi),
-                    std::sin(phi) * (-1)};
+    const Vec3 pole{(crCos(0 * pi) * (-1)) * crCos(phi), (crSin(0 * pi) * (-1)) * crCos(phi), crSin(phi) * (-1)};
     const double colatitude = (0.5 - latitudeOverPi) * pi;
     return {latitudeOverPi, colatitude, pole, Vec3{0, 0, 0}, Vec3{0, 0, 0}, turnOf(-colatitude), turnOf(-kQuarterTurn)};
 }

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "drawing/conventions.h"
+#include "math/elementary.h"
 #include "plates/mater_front/latitude_plate.h"
 
 namespace tq {
@@ -18,8 +19,7 @@ std::size_t sampleParallel(PointBuffer& points, double delta, double colatitude)
 {
     std::size_t count = 0;
     for (double A = 0; A <= 2.0; A = kHourAngleStep + A) {
-        const Vec3 equatorial{std::cos(A * pi) * std::cos(delta * pi), std::sin(A * pi) * std::cos(delta * pi),
-                              std::sin(delta * pi)};
+        const Vec3 equatorial{crCos(A * pi) * crCos(delta * pi), crSin(A * pi) * crCos(delta * pi), crSin(delta * pi)};
         points[count++] = rotateY(equatorial, colatitude);
     }
     return count;

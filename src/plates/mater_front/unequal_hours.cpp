@@ -1,8 +1,9 @@
 #include <cmath>
 #include <optional>
 
-#include "geometry/projection.h"
 #include "drawing/conventions.h"
+#include "geometry/projection.h"
+#include "math/elementary.h"
 #include "plates/mater_front/latitude_plate.h"
 
 namespace tq {
@@ -26,8 +27,8 @@ void drawUnequalHourLines(Canvas& page, const PlateValues& plate)
 {
     const double co = plate.colatitude;
     // Taken once: they depend on the latitude only.
-    const double sinLatitude = std::sin(plate.latitudeOverPi * pi);
-    const double sinCo = std::sin(co);
+    const double sinLatitude = crSin(plate.latitudeOverPi * pi);
+    const double sinCo = crSin(co);
     const Turn toHorizon = turnOf(co);
     for (int k = kFirstLine; k <= kLastLine; ++k) {
         Polyline line(page, black, SegmentOrder::oldFirst);
@@ -38,15 +39,15 @@ void drawUnequalHourLines(Canvas& page, const PlateValues& plate)
         for (double d = 0; d <= (1.0 - plate.latitudeOverPi) * 1.0 * pi; d = d + kDeclinationStep) {
             // x / y is tan(phi) tan(co - d); its arcsine has no value where the
             // parallel never rises, and at the pole (co = 0) y is zero.
-            const double x = sinLatitude * std::sin(co - d);
-            const double y = std::cos(co - d) * sinCo;
-            const double w = std::asin(x / y);
+            const double x = sinLatitude * crSin(co - d);
+            const double y = crCos(co - d) * sinCo;
+            const double w = crAsin(x / y);
             const double H = (k / 6.0) * (kQuarterTurn - w);
             const double delta = co - d;
             // Equatorial frame: z to the north pole, x to the lower meridian,
             // y to the west point; turning it about y by the colatitude gives
             // the horizon frame.
-            const Vec3 equatorial{std::cos(H) * std::cos(delta), std::sin(H) * std::cos(delta), std::sin(delta)};
+            const Vec3 equatorial{crCos(H) * crCos(delta), crSin(H) * crCos(delta), crSin(delta)};
             Vec3 hp = projectFromPole(plate, rotateY(equatorial, toHorizon));
             // Written so that an undefined point fails: it is dropped without
             // lifting the pen.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "drawing/conventions.h"
+#include "math/elementary.h"
 #include "plates/rete/rete_layout.h"
 #include "plates/sky.h"
 
@@ -38,12 +39,12 @@ void drawEclipticDivision(Canvas& page, double t, double theta, double o, double
                           const SignTexts& signAbbreviations)
 {
     const std::int64_t degree = static_cast<std::int64_t>(t);
-    const Vec3 hp{std::cos(theta) * o, std::sin(theta) * o, 0};
+    const Vec3 hp{crCos(theta) * o, crSin(theta) * o, 0};
     // The rules apply in turn, so a 30-degree division crosses the whole ring.
     double tempd = degree % 5 == 0 ? o - (o - i) * kFiveDegreeTickDepth : o - (o - i) * kDegreeTickDepth;
     if (degree % 10 == 0) tempd = o - (o - i) * kTenDegreeTickDepth;
     if (degree % 30 == 0) tempd = i;
-    const Vec3 ph{std::cos(theta) * tempd, std::sin(theta) * tempd, 0};
+    const Vec3 ph{crCos(theta) * tempd, crSin(theta) * tempd, 0};
     drawTick(page, black, ph, hp);
 
     if (degree % 10 == 0 && degree % 30 != 0)
@@ -52,7 +53,7 @@ void drawEclipticDivision(Canvas& page, double t, double theta, double o, double
     if (degree % 30 == 0 && degree != 180) {
         const double r = o - (o - i) * kTenDegreeTickDepth;
         const double psi = (((t + kSignLabelOffset) / 360) * 2) * pi;
-        const Vec3 textort{r * std::cos(psi), r * std::sin(psi), 0};
+        const Vec3 textort{r * crCos(psi), r * crSin(psi), 0};
         drawLabel(page, kEclipticLabelSize, textort, t + side.labelTurn,
                   signAbbreviations[side.firstSign + static_cast<std::size_t>(degree / 30)]);
     }
@@ -65,16 +66,15 @@ void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations)
     // The point s (cos theta, sin theta) lies on the circle of radius R about
     // (0, -e) where s^2 + 2 e sin(theta) s + e^2 - R^2 = 0. The pivot is
     // inside both circles, so each equation has a positive and a negative root.
-    const double c1 = std::pow((rCapricorn - rCancer) / 2, 2.0) - std::pow((rCapricorn + rCancer) / 2, 2.0);
-    const double c2 =
-        std::pow((rCapricorn - rCancer) / 2, 2.0) - std::pow((rCapricorn + rCancer) / 2 - kEclipticRingWidth, 2.0);
+    const double c1 = crSquare((rCapricorn - rCancer) / 2) - crSquare((rCapricorn + rCancer) / 2);
+    const double c2 = crSquare((rCapricorn - rCancer) / 2) - crSquare((rCapricorn + rCancer) / 2 - kEclipticRingWidth);
     double t1k1 = 0, t2k1 = 0, t1k2 = 0, t2k2 = 0;
     // t counts degrees as a double, 0 to 180 inclusive: the divisions at 0 and
     // 180 degrees are drawn twice, and the sign names only for t below 180.
     for (double t = 0; t <= kHalfTurnDegrees; t = t + 1.0) {
         const double theta = ((t / 360) * 2) * pi;
-        const double a = std::pow(std::cos(theta), 2.0) + std::pow(std::sin(theta), 2.0);
-        const double b = ((std::sin(theta) * 2.0) * (rCapricorn - rCancer)) / 2.0;
+        const double a = crSquare(crCos(theta)) + crSquare(crSin(theta));
+        const double b = ((crSin(theta) * 2.0) * (rCapricorn - rCancer)) / 2.0;
         solveQuadratic(a, b, c1, t1k1, t2k1);
         solveQuadratic(a, b, c2, t1k2, t2k2);
         drawEclipticDivision(page, t, theta, t1k1, t1k2, kEclipticSides[0], signAbbreviations);
@@ -85,13 +85,13 @@ void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations)
 void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations)
 {
     drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [](double t) {
-        return Vec3{((rCapricorn + rCancer) / 2) * std::cos(t * pi),
-                    ((rCapricorn + rCancer) / 2) * std::sin(t * pi) - (rCapricorn - rCancer) / 2, 0};
+        return Vec3{((rCapricorn + rCancer) / 2) * crCos(t * pi),
+                    ((rCapricorn + rCancer) / 2) * crSin(t * pi) - (rCapricorn - rCancer) / 2, 0};
     });
     drawEclipticScale(page, signAbbreviations);
     drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [](double t) {
-        return Vec3{(((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * std::cos(t * pi),
-                    (((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * std::sin(t * pi) - (rCapricorn - rCancer) / 2,
+        return Vec3{(((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * crCos(t * pi),
+                    (((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * crSin(t * pi) - (rCapricorn - rCancer) / 2,
                     0};
     });
 }

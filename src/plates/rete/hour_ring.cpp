@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "drawing/conventions.h"
+#include "math/elementary.h"
 #include "plates/rete/rete_layout.h"
 
 namespace tq {
@@ -24,14 +25,14 @@ void drawHourScale(Canvas& page)
     // which hour 0 does not have.
     for (double t = 0; t <= kQuarterHours; t = t + 1.0) {
         const double theta = ((t / kQuarterHours) * 2) * pi;
-        const Vec3 hp{std::cos(theta) * kReteHourRingOuter, std::sin(theta) * kReteHourRingOuter, 0};
+        const Vec3 hp{crCos(theta) * kReteHourRingOuter, crSin(theta) * kReteHourRingOuter, 0};
         const bool hour = static_cast<std::int64_t>(t) % kQuartersPerHour == 0;
         const double inner = hour ? kReteHourRingInner : kReteQuarterTickInner;
-        const Vec3 ph{std::cos(theta) * inner, std::sin(theta) * inner, 0};
+        const Vec3 ph{crCos(theta) * inner, crSin(theta) * inner, 0};
         drawTick(page, black, ph, hp);
         if (hour && t > 0) {
             const double phi = (((t * kDegreesPerQuarter) / 360) * 2) * pi;
-            const Vec3 textort{std::cos(phi) * kReteHourLabelRadius, std::sin(phi) * kReteHourLabelRadius, 0};
+            const Vec3 textort{crCos(phi) * kReteHourLabelRadius, crSin(phi) * kReteHourLabelRadius, 0};
             drawLabel(page, kHourLabelSize, textort, t * kDegreesPerQuarter + kLabelTurn,
                       formatFixed(t / kQuartersPerHour, 2, 0).view());
         }

@@ -5,6 +5,7 @@
 
 #include "drawing/conventions.h"
 #include "geometry/projection.h"
+#include "math/elementary.h"
 
 namespace tq {
 namespace {
@@ -19,7 +20,7 @@ Vec3 starPlatePoint(double ra, double dec)
 {
     const double alpha = (ra / 180) * pi;
     const double delta = (dec / 180) * pi;
-    Vec3 ph{std::sin(alpha) * std::cos(delta), std::cos(alpha) * std::cos(delta), std::sin(delta)};
+    Vec3 ph{crSin(alpha) * crCos(delta), crCos(alpha) * crCos(delta), crSin(delta)};
     ph = projectStereo(zr_h, zr_z, ph);
     // The direction above has ra running clockwise from +y; a half-turn about
     // x mirrors it and a quarter turn about z brings ra = 0 to +x.

@@ -1,0 +1,52 @@
+// Correctly rounded elementary functions: each result is the double nearest to
+// the exact mathematical value (ties to even), for every double argument, so a
+// result is the same on every CPU, compiler and C library. Only IEEE-754
+// additions, subtractions, multiplications, divisions and square roots (and
+// integer arithmetic) are used; nothing depends on the C library's
+// transcendental functions, on fused multiply-add, or on long double.
+//
+// How a value is found (Ziv's strategy):
+//  - Fast path in double-double arithmetic (about 100 bits): for sin and cos
+//    a Cody-Waite reduction by a four-piece pi/2 for |x| < 2^20, then
+//    sin/cos of the nearest table point j/64 combined with Taylor series of
+//    the remainder |h| <= 1/128; for asin, acos and atan2 an atan of a ratio,
+//    split at the nearest table point j/64 as atan(c) + atan((z-c)/(1+zc)).
+//  - A rounding test: with a proven bound e on the error of hi + lo, the
+//    result is returned when hi + lo - e and hi + lo + e round to the same
+//    double.
+//  - Otherwise, and always for sin and cos of |x| >= 2^20, an exact path in
+//    320-bit fixed point: Payne-Hanek reduction with 1536 bits of 2/pi (exact
+//    for every double), Taylor series for sin and cos, and Newton steps on
+//    sin/cos for asin, acos and atan2, accurate to 2^-285. The result is rounded
+//    from it when the 2^-285 interval decides the rounding, which is the case
+//    for every double whose hardest-to-round neighbourhood is known (they need
+//    about 2^-120). Should it ever not decide, the nearest double to the
+//    320-bit value is returned.
+//
+// Special values as C's: NaN in, NaN out; sin and cos of +-inf are NaN; asin
+// and acos outside [-1, 1] are NaN; signed zeros are kept (sin(-0) = -0,
+// asin(-0) = -0); atan2 follows C's quadrant, zero and infinity rules.
+#pragma once
+
+namespace tq {
+
+double crSin(double x);
+double crCos(double x);
+double crAsin(double x);
+double crAcos(double x);
+double crAtan2(double y, double x);
+
+// The correctly rounded square: one rounded multiplication, which is exactly
+// what a correctly rounded pow(x, 2) gives.
+inline double crSquare(double x) { return x * x; }
+
+// The exact path alone (what the functions fall back on), for tests.
+namespace elementary_detail {
+double sinExact(double x);
+double cosExact(double x);
+double asinExact(double x);
+double acosExact(double x);
+double atan2Exact(double y, double x);
+}  // namespace elementary_detail
+
+}  // namespace tq
