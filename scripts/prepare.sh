@@ -4,7 +4,8 @@
 set -eu
 
 packages="g++ make cmake pkg-config libfmt-dev libcli11-dev libgtest-dev libgmock-dev \
-libbenchmark-dev libmpfr-dev qt6-base-dev qpdf poppler-utils fonts-dejavu-core"
+libbenchmark-dev libmpfr-dev qt6-base-dev qpdf poppler-utils fonts-dejavu-core fonts-urw-base35 \
+librsvg2-bin libxml2-utils python3-numpy python3-pil"
 
 missing=""
 for p in $packages; do
