@@ -47,6 +47,20 @@ double cosExact(double x);
 double asinExact(double x);
 double acosExact(double x);
 double atan2Exact(double y, double x);
+
+// The first path's value hi + lo before its rounding test, and the bound on
+// its relative error that the test assumes (plus an absolute 2^-100 for the
+// reduction of sin and cos), for tests of that bound. sin and cos take
+// 2^-27 <= |x| < 2^20, asin and acos 2^-26 <= |x| < 1.
+struct Approximation {
+    double hi = 0;
+    double lo = 0;
+};
+inline constexpr double kQuickRelativeError = 0x1p-64;
+Approximation sinQuick(double x);
+Approximation cosQuick(double x);
+Approximation asinQuick(double x);
+Approximation acosQuick(double x);
 }  // namespace elementary_detail
 
 }  // namespace tq
