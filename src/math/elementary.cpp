@@ -61,12 +61,14 @@ constexpr double kFastRelativeError = 0x1p-97;
 // The reduction, for |x| < 2^20: k = nearest integer to x 2/pi, then
 // r = x - k kPio2Part[0] - k kPio2Part[1] - k kPio2Part[2]. The first two
 // products are exact (33-bit pieces, |k| < 2^20), the first difference is
-// exact by Sterbenz's lemma and the second is an exact twoSum; the third
-// product, its rounding and the pi/2 left out (below 2^-122) are worth less
-// than 2^-101 together. So r = rh + rl with |rh| <= pi/4 + 2^-40, |rl| <=
-// ulp(rh), within kQuickReductionError of x - k pi/2.
-
-constexpr double kQuickReductionError = 0x1p-100;
+// exact by Sterbenz's lemma and the second is an exact twoSum. The third
+// product's rounding (|k| 2^-121.7), the part of pi/2 left out (|k| 2^-122.9)
+// and the rounding of rl - k kPio2Part[2] (2^-105 |r| + |k| 2^-121.7) leave
+// r = rh + rl, |rh| <= pi/4 + 2^-40, |rl| <= ulp(rh), within
+// (|x| + 1) 2^-120 + 2^-105 |r| of x - k pi/2; the relative part is covered
+// by kQuickRelativeError. So near a multiple of pi/2 the remainder keeps
+// its relative accuracy when k is small.
+double quickReductionError(double x) { return (std::fabs(x) + 1) * 0x1p-120; }
 
 // Relative error bound of the values of sinQuick, cosQuick and angleQuick
 // below (about 2^-69 by the analyses at each) is taken with a margin:
@@ -100,8 +102,8 @@ constexpr double kC4 = 1.0 / 24;
 constexpr double kC6 = -1.0 / 720;
 
 // r = |rh + rl| split at the nearest table point j/256: r = j/256 + hh + hl,
-// |hh| <= 2^-9 + 2^-53 (hh = |rh| - j/256 is exact by Sterbenz's lemma, or
-// is rh for j = 0), hl = +-rl. ps = sin h - h and pc = cos h - 1 to within
+// |hh| <= 2^-9 (j/256 is the nearest point, so hh = |rh| - j/256 is exact
+// by Sterbenz's lemma, or is rh for j = 0), hl = +-rl. ps = sin h - h and pc = cos h - 1 to within
 // 2^-80 |h| and 2^-71 (the h hl term of cos h is kept; h^2 hl and hl^2
 // are below 2^-107).
 struct NearPoint {
@@ -121,7 +123,9 @@ NearPoint nearPoint(double rh, double rl)
         rh = -rh;
         rl = -rl;
     }
-    int j = static_cast<int>(rh * 256 + 0.5);
+    constexpr double kRoundInteger = 0x1.8p52;
+    double nearest = (rh * 256 + kRoundInteger) - kRoundInteger;  // rh * 256 is exact
+    int j = static_cast<int>(nearest);
     n.t = &kSinCos256[j];
     n.hh = rh - j * 0x1p-8;
     n.hl = rl;
@@ -173,7 +177,7 @@ DoubleDouble sinOrCosQuickValue(double x, bool cosine)
 bool sinOrCosQuick(double x, bool cosine, double& out)
 {
     DoubleDouble v = sinOrCosQuickValue(x, cosine);
-    return roundsSurely(v, std::fabs(v.hi) * kQuickRelativeError + kQuickReductionError, out);
+    return roundsSurely(v, std::fabs(v.hi) * kQuickRelativeError + quickReductionError(x), out);
 }
 
 // ---------------------------------------------------------------------------

@@ -49,8 +49,8 @@ double acosExact(double x);
 double atan2Exact(double y, double x);
 
 // The first path's value hi + lo before its rounding test, and the bound on
-// its relative error that the test assumes (plus an absolute 2^-100 for the
-// reduction of sin and cos), for tests of that bound. sin and cos take
+// its relative error that the test assumes (plus an absolute (|x| + 1) 2^-120
+// for the reduction of sin and cos), for tests of that bound. sin and cos take
 // 2^-27 <= |x| < 2^20, asin and acos 2^-26 <= |x| < 1.
 struct Approximation {
     double hi = 0;
