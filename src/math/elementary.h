@@ -6,14 +6,22 @@
 // transcendental functions, on fused multiply-add, or on long double.
 //
 // How a value is found (Ziv's strategy):
-//  - Fast path in double-double arithmetic (about 100 bits): for sin and cos
-//    a Cody-Waite reduction by a four-piece pi/2 for |x| < 2^20, then
+//  - First path, mostly in plain double arithmetic (error below 2^-64 of the
+//    value, about 2^-69 measured): for sin and cos of |x| < 2^20 a
+//    three-piece Cody-Waite reduction by pi/2, then sin and cos of the
+//    nearest table point j/256 (double-double) combined with short Taylor
+//    series of the remainder |h| <= 1/512, only the product cos(j/256) h
+//    exact; for asin and acos the angle whose sine is min(|x|, sqrt(1 - x^2))
+//    as j/256 + asin(sin(angle - j/256)), with the same table.
+//  - Second path in double-double arithmetic (about 100 bits): for sin and
+//    cos a Cody-Waite reduction by a four-piece pi/2 for |x| < 2^20, then
 //    sin/cos of the nearest table point j/64 combined with Taylor series of
-//    the remainder |h| <= 1/128; for asin, acos and atan2 an atan of a ratio,
-//    split at the nearest table point j/64 as atan(c) + atan((z-c)/(1+zc)).
-//  - A rounding test: with a proven bound e on the error of hi + lo, the
-//    result is returned when hi + lo - e and hi + lo + e round to the same
-//    double.
+//    the remainder |h| <= 1/128; for asin, acos and atan2 (which starts
+//    here) an atan of a ratio, split at the nearest table point j/64 as
+//    atan(c) + atan((z-c)/(1+zc)).
+//  - A rounding test after each: with a proven bound e on the error of
+//    hi + lo, the result is returned when hi + lo - e and hi + lo + e round
+//    to the same double.
 //  - Otherwise, and always for sin and cos of |x| >= 2^20, an exact path in
 //    320-bit fixed point: Payne-Hanek reduction with 1536 bits of 2/pi (exact
 //    for every double), Taylor series for sin and cos, and Newton steps on
