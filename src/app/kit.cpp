@@ -1,7 +1,11 @@
 #include "app/kit.h"
 
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <streambuf>
+
+#include "app/catalogue_file.h"
+#include "app/folder_lock.h"
 
 #include "pdf/page.h"
 #include "pdf/page_file.h"
@@ -48,6 +52,16 @@ std::string makeMaterFront(double latitudeOverPi, std::string_view footerText, s
 
 namespace {
 
+// Hands on the bytes of a text in memory, without copying them.
+class TextBuffer final : public std::streambuf {
+public:
+    explicit TextBuffer(std::string_view text)
+    {
+        char* const first = const_cast<char*>(text.data());  // only ever read
+        setg(first, first, first + text.size());
+    }
+};
+
 PageOutcome writePage(const KitSettings& settings, std::string_view name, const std::string& bytes)
 {
     PageOutcome outcome;
@@ -62,17 +76,25 @@ KitReport generateKit(const KitSettings& settings)
 {
     KitReport report;
     report.latitude = adjustLatitude(settings.latitude);
+    const FolderLock lock(settings.outputDir);
 
     std::string file = makeMaterBack(settings.footerText);
     report.pages[0] = writePage(settings, kMaterBackFile, file);
 
-    // An unreadable catalogue draws a rete without stars, like a missing one.
-    std::ifstream stars;
-    if (settings.catalogue) stars.open(*settings.catalogue, std::ios::in);
-    std::istream* catalogue = stars.is_open() ? &stars : nullptr;
-    file = makeRete(catalogue, settings.footerText, &report.catalogue, std::move(file));
+    // A catalogue that cannot be used draws a rete without stars, like a
+    // missing one, with a warning.
+    CatalogueText read;
+    if (settings.catalogue && !settings.catalogueText) read = readCatalogueFile(*settings.catalogue);
+    const std::string& text = settings.catalogueText ? *settings.catalogueText : read.bytes;
+    TextBuffer buffer(text);
+    std::istream stars(&buffer);
+    const bool withStars = settings.catalogue && read.problem.empty();
+    file = makeRete(withStars ? &stars : nullptr, settings.footerText, &report.catalogue, std::move(file));
     report.pages[1] = writePage(settings, kReteFile, file);
-    if (catalogue) report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string());
+    if (withStars) report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string());
+    if (!read.problem.empty())
+        report.warnings.push_back(settings.catalogue->string() + ": " + read.problem +
+                                  "; the rete is drawn without stars");
 
     file = makeMaterFront(report.latitude / 180, settings.footerText, std::move(file));
     report.pages[2] = writePage(settings, kMaterFrontFile, file);

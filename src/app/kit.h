@@ -34,6 +34,10 @@ struct KitSettings {
     double latitude = kDefaultLatitude;              // degrees; adjusted by generateKit
     std::filesystem::path outputDir;                 // empty: the current directory
     std::optional<std::filesystem::path> catalogue;  // none: no stars
+    // The catalogue's bytes, already read and decoded (readCatalogueFile):
+    // the rete reads these, and `catalogue` only names them in warnings.
+    // None: the catalogue is read from `catalogue`.
+    std::optional<std::string> catalogueText;
     std::string footerText{kDefaultFooter};
 };
 
@@ -58,7 +62,8 @@ std::string makeRete(std::istream* catalogue, std::string_view footerText, Catal
                      std::string storage = {});
 std::string makeMaterFront(double latitudeOverPi, std::string_view footerText, std::string storage = {});
 
-// One run: adjust the latitude, write the three pages.
+// One run: adjust the latitude, write the three pages. The output folder is
+// locked while they are written (FolderLock).
 KitReport generateKit(const KitSettings& settings);
 
 // The catalogue the rete reads when none is named: stars.txt in the current
