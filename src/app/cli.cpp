@@ -6,6 +6,10 @@
 // be written, 2 for a usage error (nothing is written then). A message that
 // cannot be printed (standard error closed or full) changes none of this.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -154,6 +158,10 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // A standard stream that was closed is opened on /dev/null, so that no
+    // file the program opens takes its number and a message meant for it.
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     // A full disk and a file-size limit are write errors of the page they
     // hit, not the end of the program; so is a reader gone from a pipe.
     std::signal(SIGXFSZ, SIG_IGN);
