@@ -12,7 +12,6 @@ for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
-    echo "Installing:$missing"
     if [ "$(id -u)" -eq 0 ]; then
         sudo=""
     elif command -v sudo >/dev/null 2>&1; then
@@ -21,9 +20,10 @@ if [ -n "$missing" ]; then
         echo "prepare.sh: these Debian packages are missing:$missing" >&2
         echo "prepare.sh: installing them needs root, and sudo is not installed; run as root:" >&2
         echo "    apt-get install --no-install-recommends$missing" >&2
-        echo "prepare.sh: or run this script as root (su -c $0)." >&2
+        echo "prepare.sh: or run this script as root (su -c "$0")." >&2
         exit 1
     fi
+    echo "Installing:$missing"
     # sudo resets the environment: the setting goes through env.
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
