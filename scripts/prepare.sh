@@ -20,7 +20,7 @@ if [ -n "$missing" ]; then
         echo "prepare.sh: these Debian packages are missing:$missing" >&2
         echo "prepare.sh: installing them needs root, and sudo is not installed; run as root:" >&2
         echo "    apt-get install --no-install-recommends$missing" >&2
-        echo "prepare.sh: or run this script as root (su -c "$0")." >&2
+        echo "prepare.sh: or run this script as root (su -c '$0')." >&2
         exit 1
     fi
     echo "Installing:$missing"
