@@ -793,6 +793,28 @@ double crCos(double x)
     return sinCosExact(x, true);
 }
 
+SinCos crSinCos(double x)
+{
+    double ax = std::fabs(x);
+    if (!(ax >= 0x1p-26 && ax < kCodyWaiteLimit)) return {crSin(x), crCos(x)};
+    QuickAngle r = reduceQuick(x);
+    NearPoint n = nearPoint(r.hi, r.lo);
+    DoubleDouble s = sinQuick(n);
+    DoubleDouble c = cosQuick(n);
+    // Quadrant q: (sin x, cos x) = (s, c), (c, -s), (-s, -c), (-c, s).
+    DoubleDouble sv = (r.quadrant & 1) ? c : s;
+    DoubleDouble cv = (r.quadrant & 1) ? ddNeg(s) : c;
+    if (r.quadrant >= 2) {
+        sv = ddNeg(sv);
+        cv = ddNeg(cv);
+    }
+    const double reduction = quickReductionError(x);
+    SinCos out;
+    if (!roundsSurely(sv, std::fabs(sv.hi) * kQuickRelativeError + reduction, out.sin)) out.sin = crSin(x);
+    if (!roundsSurely(cv, std::fabs(cv.hi) * kQuickRelativeError + reduction, out.cos)) out.cos = crCos(x);
+    return out;
+}
+
 double crAsin(double x)
 {
     double ax = std::fabs(x);

@@ -44,6 +44,13 @@ double crAsin(double x);
 double crAcos(double x);
 double crAtan2(double y, double x);
 
+// crSin(x) and crCos(x), the very same two values, from one reduction of x.
+struct SinCos {
+    double sin = 0;
+    double cos = 0;
+};
+SinCos crSinCos(double x);
+
 // The correctly rounded square: one rounded multiplication, which is exactly
 // what a correctly rounded pow(x, 2) gives.
 inline double crSquare(double x) { return x * x; }

@@ -219,6 +219,32 @@ TEST(ElementaryFunctions, KnownHardToRoundArguments)
     }
 }
 
+// The pair shares one reduction; it must give the very values of the two
+// functions (themselves checked against MPFR above), special ones included.
+TEST(ElementaryFunctions, SinCosGivesTheValuesOfSinAndCos)
+{
+    std::mt19937_64 rng(7);
+    std::vector<double> args = specials();
+    for (double x : uniform(rng, -40, 40, 50000)) args.push_back(x);
+    for (double x : logUniform(rng, -1074, 1023, 20000)) args.push_back(x);
+    for (int k = -400; k <= 400; ++k) addNeighbours(args, k * (std::numbers::pi / 2), 2);
+    for (int i = 0; i <= 200; ++i) args.push_back(i * 0.01 * std::numbers::pi);
+    addNeighbours(args, 0x1p-26, 2);
+    addNeighbours(args, 0x1p-27, 2);
+    addNeighbours(args, 0x1p20, 2);
+    auto same = [](double a, double b) {
+        return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    int differences = 0;
+    for (double x : args) {
+        SinCos v = crSinCos(x);
+        if (!same(v.sin, crSin(x)) || !same(v.cos, crCos(x))) {
+            if (differences++ < 10) ADD_FAILURE() << std::hexfloat << "crSinCos(" << x << ")";
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
 // The first path returns its value whenever the value's error bound decides
 // the rounding, so the bound must hold everywhere: random arguments, both
 // sides of the table points' cells, remainders next to multiples of pi/2, the
