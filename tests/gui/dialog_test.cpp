@@ -497,6 +497,10 @@ TEST_F(DialogTest, TheFormatOptionWritesSvgPages)
         const std::string name = tq::pageFileName(page, tq::OutputFormat::svg);
         SCOPED_TRACE(name);
         EXPECT_EQ(tq::test::readFile(folder_.path() / name), tq::makePage(page, input));
+        // librsvg reads it as a picture.
+        const tq::test::ToolResult render =
+            tq::test::runCommand("rsvg-convert -f png -o /dev/null '" + (folder_.path() / name).string() + "'");
+        EXPECT_EQ(render.status, 0) << render.output;
     }
     for (const char* name : kKitFiles) EXPECT_FALSE(fs::exists(folder_.path() / name));
 }
