@@ -26,6 +26,34 @@ std::error_code writeAll(int fd, std::string_view bytes)
     return {};
 }
 
+#ifdef O_TMPFILE
+// Whether the folder's file system cannot make unnamed files, so that the
+// named scheme must be used instead.
+bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// The unnamed way: the page is written into a file without a name, which
+// disappears with the process if it ends before the page is complete, and
+// is given a name only once complete. linkat cannot replace a file, so the
+// name is a temporary one, renamed over `path` at once.
+std::error_code writeUnnamed(int fd, const std::filesystem::path& path, const std::string& stem, std::string_view bytes)
+{
+    std::error_code error = writeAll(fd, bytes);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    std::filesystem::path temporary;
+    bool linked = false;
+    for (int attempt = 0; !error && !linked && attempt < 100; ++attempt) {
+        temporary = path.parent_path() / (stem + std::to_string(::getpid()) + "-" + std::to_string(attempt));
+        linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!linked && errno != EEXIST) error = lastError();
+    }
+    if (!error && !linked) error = std::make_error_code(std::errc::file_exists);
+    if (::close(fd) != 0 && !error) error = lastError();
+    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
+    if (error && linked) ::unlink(temporary.c_str());
+    return error;
+}
+#endif
+
 }  // namespace
 
 std::error_code writeFileAtomically(const std::filesystem::path& path, std::string_view bytes)
@@ -34,6 +62,15 @@ std::error_code writeFileAtomically(const std::filesystem::path& path, std::stri
     std::string stem(1, '.');
     stem += path.filename().string();
     stem += ".tmp";
+
+#ifdef O_TMPFILE
+    // The unnamed file is named through /proc, which must be there.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) return writeUnnamed(fd, folder / path.filename(), stem, bytes);
+        if (!unnamedFilesUnsupported(errno)) return lastError();
+    }
+#endif
 
     // Created exclusively and with mode 0666, so the finished page gets the
     // permissions that the user's umask gives any new file.

@@ -1,5 +1,6 @@
 #include "plates/rete/rete.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -37,10 +38,15 @@ std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::s
 {
     std::vector<std::string> warnings;
     for (const int record : report.skippedRecords)
-        warnings.push_back(
-            fmt::format("{}: record {} is not drawn: its star would fall outside the page "
-                        "(declination south of about -50 degrees)",
-                        name, record));
+        if (std::find(report.oversizedRecords.begin(), report.oversizedRecords.end(), record) !=
+            report.oversizedRecords.end())
+            warnings.push_back(fmt::format(
+                "{}: record {} is not drawn: its magnitude would draw a cross larger than the page", name, record));
+        else
+            warnings.push_back(
+                fmt::format("{}: record {} is not drawn: its star would fall outside the page "
+                            "(declination south of about -50 degrees)",
+                            name, record));
 
     const int at = report.stoppedAtRecord;
     switch (report.stopReason) {
