@@ -499,10 +499,26 @@ TEST_F(DialogTest, TheFormatOptionWritesSvgPages)
         EXPECT_EQ(tq::test::readFile(folder_.path() / name), tq::makePage(page, input));
         // librsvg reads it as a picture.
         const tq::test::ToolResult render =
-            tq::test::runCommand("rsvg-convert -f png -o /dev/null '" + (folder_.path() / name).string() + "'");
+            tq::test::runCommand("rsvg-convert -f png '" + (folder_.path() / name).string() + "' > /dev/null");
         EXPECT_EQ(render.status, 0) << render.output;
     }
     for (const char* name : kKitFiles) EXPECT_FALSE(fs::exists(folder_.path() / name));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, ACatalogueThatCannotBeUsedIsToldAndTheReteHasNoStars)
+{
+    // A character that the page's font cannot show.
+    std::ofstream(folder_.path() / "stars.txt") << "1 101.287 -16.716 -1.46 0 1 ,\xe5\xa4\xa9\xe7\x8b\xbc\n";
+    typeAndPress(QStringLiteral("51.1"));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(statusLine().endsWith(
+        QStringLiteral("\nstars.txt kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.")))
+        << statusLine().toStdString();
+    EXPECT_EQ(tq::test::readFile(folder_.path() / "tq_rete.pdf"), tq::makePage(tq::kRetePage, {}));
 }
 
 }  // namespace

@@ -60,15 +60,18 @@ TEST(KitFeedback, NamesEachPageNotWrittenWithTheReason)
 TEST(KitFeedback, AddsTheCatalogueWarningsInTheDialogsLanguage)
 {
     tq::KitReport report = reportIn("/srv/kit");
-    report.catalogue.skippedRecords = {7};
+    report.catalogue.skippedRecords = {5, 7};
+    report.catalogue.oversizedRecords = {5};
     report.catalogue.stoppedAtRecord = 9;
     report.catalogue.stopReason = tq::RecordRead::notANumber;
     report.warnings = {"stars.txt: English text from the driver"};  // never shown in the dialog
     const QStringList lines = tq::kitStatusText(report, std::filesystem::path("stars.txt")).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[2], QStringLiteral("stars.txt: Datensatz 7 wird nicht gezeichnet: sein Stern läge außerhalb der "
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], QStringLiteral("stars.txt: Datensatz 5 wird nicht gezeichnet: seine Helligkeit ergäbe ein "
+                                       "Kreuz größer als die Seite."));
+    EXPECT_EQ(lines[3], QStringLiteral("stars.txt: Datensatz 7 wird nicht gezeichnet: sein Stern läge außerhalb der "
                                        "Seite (Deklination südlich von etwa −50°)."));
-    EXPECT_EQ(lines[3], QStringLiteral("stars.txt: Datensatz 9 enthält keine Zahl, wo eine stehen muss; ab ihm wird "
+    EXPECT_EQ(lines[4], QStringLiteral("stars.txt: Datensatz 9 enthält keine Zahl, wo eine stehen muss; ab ihm wird "
                                        "nichts gezeichnet."));
     EXPECT_TRUE(tq::kitErrorText(report).isEmpty());  // warnings never open a box
 

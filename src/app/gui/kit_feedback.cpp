@@ -1,5 +1,7 @@
 #include "app/gui/kit_feedback.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -57,12 +59,19 @@ QString systemErrorText(std::error_code error)
 QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& name)
 {
     QStringList warnings;
-    for (const int record : report.skippedRecords)
-        warnings.append(QCoreApplication::translate("tq::KitFeedback",
-                                                    "%1: Datensatz %2 wird nicht gezeichnet: sein Stern läge außerhalb "
-                                                    "der Seite (Deklination südlich von etwa −50°).")
+    for (const int record : report.skippedRecords) {
+        const bool oversized = std::find(report.oversizedRecords.begin(), report.oversizedRecords.end(), record) !=
+                               report.oversizedRecords.end();
+        warnings.append((oversized ? QCoreApplication::translate("tq::KitFeedback",
+                                                                 "%1: Datensatz %2 wird nicht gezeichnet: seine "
+                                                                 "Helligkeit ergäbe ein Kreuz größer als die Seite.")
+                                   : QCoreApplication::translate("tq::KitFeedback",
+                                                                 "%1: Datensatz %2 wird nicht gezeichnet: sein Stern "
+                                                                 "läge außerhalb der Seite (Deklination südlich von "
+                                                                 "etwa −50°)."))
                             .arg(name)
                             .arg(record));
+    }
 
     const int at = report.stoppedAtRecord;
     switch (report.stopReason) {

@@ -14,6 +14,7 @@
 #include <QSizePolicy>
 #include <QToolButton>
 
+#include "app/catalogue_file.h"
 #include "app/gui/app_icon.h"
 #include "app/gui/kit_feedback.h"
 #include "app/gui/latitude_field.h"
@@ -247,12 +248,26 @@ void CTessarindolDlg::generateKit()
     settings.options = kitOptions();
     settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
     settings.catalogue = defaultCatalogue();
+    // The catalogue is read here, so that a catalogue that cannot be used is
+    // told in the dialog's language; the rete is then drawn without stars.
+    QString catalogueProblem;
+    if (settings.catalogue) {
+        CatalogueText text = readCatalogueFile(*settings.catalogue);
+        if (text.problem.empty()) {
+            settings.catalogueText = std::move(text.bytes);
+        } else {
+            catalogueProblem = tr("%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.")
+                                   .arg(displayPath(*settings.catalogue));
+            settings.catalogue.reset();
+        }
+    }
     const KitReport report = tq::generateKit(settings);
 
     m_latitude = report.latitude;
     UpdateData(false);
     m_lastReport = report;
     showReport(report, settings.catalogue, typed, read);
+    if (!catalogueProblem.isEmpty()) m_status->setText(m_status->text() + QLatin1Char('\n') + catalogueProblem);
 }
 
 void CTessarindolDlg::showReport(const KitReport& report, const std::optional<std::filesystem::path>& catalogue,

@@ -46,6 +46,10 @@
         <source>Erzeuge %1 Bastelsatz</source>
         <translation>Generate %1 kit</translation>
     </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 cannot be used; the rete is drawn without stars.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -136,6 +140,10 @@
     <message>
         <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
         <translation>These pages of the kit were not written:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: record %2 is not drawn: its magnitude would draw a cross larger than the page.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>Erzeuge %1 Bastelsatz</source>
         <translation>Generar el recortable %1</translation>
     </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 no se puede usar; la red se dibuja sin estrellas.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -136,6 +140,10 @@
     <message>
         <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
         <translation>Estas páginas del recortable no se han escrito:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: el registro %2 no se dibuja: su magnitud daría una cruz más grande que la página.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>Erzeuge %1 Bastelsatz</source>
         <translation>Genera il kit %1</translation>
     </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 non può essere usato; la rete è disegnata senza stelle.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -136,6 +140,10 @@
     <message>
         <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
         <translation>Queste pagine del kit non sono state scritte:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: il record %2 non è disegnato: la sua magnitudine darebbe una croce più grande della pagina.</translation>
     </message>
 </context>
 <context>

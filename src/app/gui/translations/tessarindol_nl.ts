@@ -46,6 +46,10 @@
         <source>Erzeuge %1 Bastelsatz</source>
         <translation>%1-bouwplaat maken</translation>
     </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 kan niet worden gebruikt; de rete wordt zonder sterren getekend.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -136,6 +140,10 @@
     <message>
         <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
         <translation>Deze pagina’s van de bouwplaat zijn niet geschreven:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: record %2 wordt niet getekend: zijn magnitude zou een kruis groter dan de pagina geven.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>Erzeuge %1 Bastelsatz</source>
         <translation>Gerar o kit %1</translation>
     </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 não pode ser usado; a aranha é desenhada sem estrelas.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -136,6 +140,10 @@
     <message>
         <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
         <translation>Estas páginas do kit não foram escritas:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: o registo %2 não é desenhado: a sua magnitude daria uma cruz maior do que a página.</translation>
     </message>
 </context>
 <context>
