@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "app/windows1252.h"
+#include "drawing/windows1252.h"
 
 namespace tq {
 namespace {

@@ -26,7 +26,7 @@
 #include "app/catalogue_file.h"
 #include "app/kit.h"
 #include "app/latitude_text.h"
-#include "app/windows1252.h"
+#include "drawing/windows1252.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "app/catalogue_file.h"
 #include "app/folder_lock.h"
 
-#include "pdf/page_file.h"
+#include "app/atomic_file.h"
+#include "app/catalogue_warnings.h"
 #include "plates/rete/rete.h"
 
 namespace tq {

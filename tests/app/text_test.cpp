@@ -13,7 +13,7 @@
 #include "app/catalogue_file.h"
 #include "app/kit.h"
 #include "app/latitude_text.h"
-#include "app/windows1252.h"
+#include "drawing/windows1252.h"
 #include "support/pdf_support.h"
 
 namespace tq {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/catalogue_warnings.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/star_catalogue.h"
 #include "plates/rete/star_map.h"

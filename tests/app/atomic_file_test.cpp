@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pdf/page_file.h"
+#include "app/atomic_file.h"
 #include "support/pdf_support.h"
 
 namespace tq {
