@@ -1,31 +1,48 @@
 // Grabs the dialog into a PNG: as it opens, or after one run for LATITUDE,
-// optionally resized to WIDTH x HEIGHT pixels.
-//   dialog_screenshot OUT.png [LATITUDE [WIDTH HEIGHT]]
+// optionally resized to WIDTH x HEIGHT pixels (or as small as it goes, with
+// "min"), with the options open, in the language of a locale.
+//   dialog_screenshot OUT.png [--options] [--locale LOCALE] [LATITUDE [WIDTH HEIGHT | min]]
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
+#include <QToolButton>
 
 #include "app/gui/tessarindol_dlg.h"
+#include "app/gui/translations.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 3 && argc != 5) {
-        std::fprintf(stderr, "usage: dialog_screenshot OUT.png [LATITUDE [WIDTH HEIGHT]]\n");
+    QStringList args = QApplication::arguments().mid(1);
+    const bool options = args.removeAll(QStringLiteral("--options")) > 0;
+    QLocale locale(QLocale::German, QLocale::Germany);
+    if (const qsizetype at = args.indexOf(QStringLiteral("--locale")); at >= 0 && at + 1 < args.size()) {
+        locale = QLocale(args[at + 1]);
+        args.remove(at, 2);
+    }
+    if (args.size() < 1 || args.size() > 4) {
+        std::fprintf(
+            stderr, "usage: dialog_screenshot OUT.png [--options] [--locale LOCALE] [LATITUDE [WIDTH HEIGHT | min]]\n");
         return 2;
     }
+    tq::installDialogTranslations(app, locale);
     tq::CTessarindolDlg dlg;
-    if (argc == 5) dlg.resize(std::atoi(argv[3]), std::atoi(argv[4]));
+    dlg.optionsToggle()->setChecked(options);
     dlg.show();
     QApplication::processEvents();
-    if (argc >= 3) {
-        dlg.latitudeField()->setText(QString::fromLocal8Bit(argv[2]));
+    if (args.size() >= 2) {
+        dlg.latitudeField()->setText(args[1]);
         dlg.generateButton()->click();
         QApplication::processEvents();
     }
-    return dlg.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (args.size() == 3 && args[2] == QStringLiteral("min")) dlg.resize(1, 1);
+    if (args.size() == 4) dlg.resize(args[2].toInt(), args[3].toInt());
+    QApplication::processEvents();
+    return dlg.grab().save(args[0]) ? 0 : 1;
 }

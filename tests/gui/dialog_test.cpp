@@ -1,6 +1,7 @@
 // The dialog as a user meets it: typing into the field, pressing the button,
-// reading the field, the status line, the message boxes and the files written
-// into the current folder. Each test runs in a fresh folder of its own.
+// reading the field, the picture, the status line, the message boxes and the
+// files written into the output folder. Each test runs in a fresh folder of
+// its own, with no output folder remembered.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,13 +10,16 @@
 #include <vector>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/gui/plate_preview.h"
 #include "app/gui/tessarindol_dlg.h"
@@ -51,9 +55,19 @@ protected:
     {
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
+        QSettings().remove(QLatin1String(tq::kOutputFolderKey));
+        openDialog();
+    }
+
+    void openDialog()
+    {
         dialog_ = std::make_unique<tq::CTessarindolDlg>();
         dialog_->setMessageBoxHook([this](QMessageBox::Icon icon, const QString& text) {
             messages_.push_back({icon, text});
+        });
+        dialog_->setUrlOpener([this](const QUrl& url) {
+            opened_.push_back(url);
+            return true;
         });
         dialog_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
@@ -65,15 +79,23 @@ protected:
         fs::current_path(previousFolder_);
     }
 
-    // Types `text` into the emptied field and presses the button.
-    void typeAndPress(const QString& text)
+    // Types `text` into the emptied field.
+    void type(const QString& text)
     {
         QLineEdit* field = dialog_->latitudeField();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
+    }
+
+    // Types `text` into the emptied field and presses the button.
+    void typeAndPress(const QString& text)
+    {
+        type(text);
         QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
     }
+
+    QString statusLine() const { return dialog_->statusLine()->text(); }
 
     QString field() const { return dialog_->latitudeField()->text(); }
 
@@ -101,6 +123,7 @@ protected:
     fs::path previousFolder_;
     std::unique_ptr<tq::CTessarindolDlg> dialog_;
     std::vector<Message> messages_;
+    std::vector<QUrl> opened_;
 };
 
 TEST_F(DialogTest, OpensWithTheDefaultLatitudeAndItsPlate)
@@ -125,6 +148,23 @@ TEST_F(DialogTest, OpensWithTheDefaultLatitudeAndItsPlate)
     EXPECT_EQ(buttons[0], dialog_->generateButton());
 }
 
+TEST_F(DialogTest, TheOptionsOpenBelowThePictureAndCloseAgain)
+{
+    EXPECT_FALSE(dialog_->optionsSection()->isVisible());
+    const QSize closed = dialog_->size();
+    const QSize picture = dialog_->platePreview()->size();
+    QTest::mouseClick(dialog_->optionsToggle(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog_->optionsSection()->isVisible());
+    EXPECT_GT(dialog_->height(), closed.height());
+    EXPECT_GE(dialog_->platePreview()->width(), picture.width());
+    EXPECT_GE(dialog_->platePreview()->height(), picture.height());
+    QTest::mouseClick(dialog_->optionsToggle(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog_->optionsSection()->isVisible());
+    EXPECT_EQ(dialog_->size(), closed);
+}
+
 TEST_F(DialogTest, TabOrderStartsAtTheButtonThenTheField)
 {
     EXPECT_EQ(dialog_->focusWidget(), dialog_->generateButton());
@@ -141,17 +181,24 @@ TEST_F(DialogTest, ThePictureGrowsWithTheWindow)
     EXPECT_GT(after.height(), before.height());
 }
 
-TEST_F(DialogTest, AdjustsTheLatitudeAndWritesTheKitForIt)
+TEST_F(DialogTest, AdjustsTheLatitudeWritesTheKitForItAndSaysWhy)
 {
     struct Case {
         const char* typed;
         const char* shown;
         double latitude;
+        const char* note;  // the status line's first line when the value changes
     };
     const Case cases[] = {
-        {"95", "90", 90},    {"-5", "0", 0},   {"51.15", "51.2", 51.2},
-        {"47,5", "47", 47},  {"0.04", "0", 0}, {"0.05", "0.1", 0.1},
-        {"89.96", "90", 90}, {"70", "70", 70}, {"12.5 Grad", "12.5", 12.5},
+        {"95", "90", 90, "95 wird als 90 gezeichnet: höchstens 90°."},
+        {"-10", "0", 0, "-10 wird als 0 gezeichnet: mindestens 0°."},
+        {"51.15", "51.2", 51.2, "51.15 wird als 51.2 gezeichnet: auf 0,1° gerundet."},
+        {"47,5", "47.5", 47.5, nullptr},  // the decimal comma
+        {"0.04", "0", 0, "0.04 wird als 0 gezeichnet: auf 0,1° gerundet."},
+        {"0,05", "0.1", 0.1, "0,05 wird als 0.1 gezeichnet: auf 0,1° gerundet."},
+        {"89.96", "90", 90, "89.96 wird als 90 gezeichnet: auf 0,1° gerundet."},
+        {"70", "70", 70, nullptr},
+        {" 12.5 ", "12.5", 12.5, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -161,24 +208,67 @@ TEST_F(DialogTest, AdjustsTheLatitudeAndWritesTheKitForIt)
         EXPECT_EQ(dialog_->platePreview()->latitude(), c.latitude);
         expectKitFor(c.latitude);
         EXPECT_TRUE(messages_.empty());
+        const QString first = statusLine().section(QLatin1Char('\n'), 0, 0);
+        if (c.note)
+            EXPECT_EQ(first, QString::fromUtf8(c.note));
+        else
+            EXPECT_TRUE(first.startsWith(QStringLiteral("Geschrieben in "))) << first.toStdString();
     }
 }
 
-TEST_F(DialogTest, ATextThatIsNoNumberKeepsTheLatitudeAndSaysSo)
+TEST_F(DialogTest, ATextThatIsNoNumberWritesNothingAndKeepsTheTextForCorrection)
 {
     typeAndPress(QStringLiteral("70"));
-    for (const char* typed : {"abc", "nan", "inf", "", ",5", "1e999"}) {
+    const std::vector<std::string> kit = filesWritten();
+    for (const char* typed : {"abc", "", "12.3abc", "12.5 Grad", "1.000,5", "nan", "inf", "1e999"}) {
         SCOPED_TRACE(typed);
         messages_.clear();
+        // Spoil the kit: a run would write it again.
+        for (const char* name : kKitFiles) fs::remove(folder_.path() / name);
+
         typeAndPress(QString::fromUtf8(typed));
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_EQ(messages_[0].text, QStringLiteral("Geben Sie eine Zahl ein."));
         EXPECT_EQ(messages_[0].icon, QMessageBox::Warning);
-        // The run goes on with the latitude of the previous one.
-        EXPECT_EQ(field(), QStringLiteral("70"));
+        EXPECT_TRUE(fs::is_empty(folder_.path()));
+        EXPECT_EQ(statusLine(), QStringLiteral("Nichts geschrieben: Die Breite ist keine Zahl."));
+        EXPECT_FALSE(dialog_->openLinks()->isVisible());
+        // The text stays, selected, in the field that has the focus.
+        EXPECT_EQ(field(), QString::fromUtf8(typed));
+        EXPECT_EQ(dialog_->latitudeField()->selectedText(), QString::fromUtf8(typed));
+        EXPECT_EQ(QApplication::focusWidget(), dialog_->latitudeField());
         EXPECT_EQ(dialog_->latitude(), 70);
-        expectKitFor(70);
     }
+    // Typing over the selection corrects it.
+    QTest::keyClicks(dialog_->latitudeField(), QStringLiteral("70"));
+    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    EXPECT_EQ(filesWritten(), kit);
+}
+
+TEST_F(DialogTest, ThePictureFollowsTheTypingAndNothingIsWritten)
+{
+    struct Case {
+        const char* typed;
+        double shown;  // the plate the button would draw
+    };
+    const Case cases[] = {{"4", 4},   {"47", 47}, {"47,", 47}, {"47,5", 47.5}, {"47,5x", 47.5},  // no number: unchanged
+                          {"", 47.5}, {"9", 9},   {"95", 90},  {"-", 90},      {"-1", 0},       {"33.33", 33.3}};
+    QLineEdit* field = dialog_->latitudeField();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QString text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->setText(QString::fromUtf8(c.typed));  // as if typed: textChanged, no button
+        EXPECT_EQ(dialog_->platePreview()->latitude(), c.shown);
+    }
+    // The keyboard too, key by key.
+    type(QStringLiteral("12,5"));
+    EXPECT_EQ(dialog_->platePreview()->latitude(), 12.5);
+    EXPECT_EQ(dialog_->latitude(), 51.1);  // the member moves only with the button
+    EXPECT_TRUE(fs::is_empty(folder_.path()));
+    EXPECT_TRUE(statusLine().isEmpty());
+    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(DialogTest, TheMessageBoxIsARealModalBoxOfTheDialog)
@@ -206,8 +296,9 @@ TEST_F(DialogTest, TheMessageBoxIsARealModalBoxOfTheDialog)
 
     EXPECT_EQ(boxText, QStringLiteral("Geben Sie eine Zahl ein."));
     EXPECT_EQ(boxTitle, QStringLiteral("Tessarindol"));
-    EXPECT_EQ(field(), QStringLiteral("51.1"));
-    expectKitFor(51.1);
+    EXPECT_EQ(field(), QStringLiteral("abc"));
+    EXPECT_EQ(dialog_->latitudeField()->selectedText(), QStringLiteral("abc"));
+    EXPECT_TRUE(fs::is_empty(folder_.path()));
 }
 
 TEST_F(DialogTest, ReturnInTheFieldWritesTheKit)
@@ -254,8 +345,9 @@ TEST_F(DialogTest, APageThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].icon, QMessageBox::Critical);
     const QString path = QString::fromStdString((fs::current_path() / "tq_rete.pdf").string());
-    const QString reason = QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message());
-    EXPECT_TRUE(messages_[0].text.contains(path + QStringLiteral(": ") + reason)) << messages_[0].text.toStdString();
+    EXPECT_EQ(messages_[0].text, QStringLiteral("Diese Seite des Bastelsatzes wurde nicht geschrieben:\n%1: ein "
+                                                "Ordner steht im Weg")
+                                     .arg(path));
 
     const std::vector<std::string> expected = expectedKit(60);
     EXPECT_EQ(tq::test::readFile(folder_.path() / "tq_materb.pdf"), expected[0]);
@@ -281,8 +373,152 @@ TEST_F(DialogTest, CatalogueWarningsShowInTheStatusLineWithoutABox)
     EXPECT_TRUE(messages_.empty());
     const QStringList lines = dialog_->statusLine()->text().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("stars.txt: record 2"))) << lines[2].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("stars.txt: Datensatz 2 enthält keine Zahl, wo eine stehen muss; ab ihm "
+                                       "wird nichts gezeichnet."));
     EXPECT_TRUE(fs::exists(folder_.path() / "tq_rete.pdf"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, TheChosenOutputFolderGetsTheKitAndIsRemembered)
+{
+    EXPECT_EQ(dialog_->outputFolder(), QDir::currentPath());  // the start folder by default
+    EXPECT_FALSE(dialog_->optionsSection()->isVisible());
+
+    const tq::test::TempDir chosen;
+    QString offeredStart;
+    dialog_->setFolderChooser([&](const QString& start) {
+        offeredStart = start;
+        return QString::fromStdString(chosen.path().string());
+    });
+    QTest::mouseClick(dialog_->optionsToggle(), Qt::LeftButton);
+    EXPECT_TRUE(dialog_->optionsSection()->isVisible());
+    QTest::mouseClick(dialog_->folderButton(), Qt::LeftButton);
+    EXPECT_EQ(offeredStart, QDir::currentPath());
+
+    typeAndPress(QStringLiteral("60"));
+    EXPECT_TRUE(fs::is_empty(folder_.path()));
+    for (const char* name : kKitFiles) EXPECT_TRUE(fs::is_regular_file(chosen.path() / name)) << name;
+    EXPECT_TRUE(statusLine().startsWith(
+        QStringLiteral("Geschrieben in %1:").arg(QString::fromStdString(chosen.path().string()))));
+
+    // A chooser that is cancelled changes nothing.
+    dialog_->setFolderChooser([](const QString&) { return QString(); });
+    QTest::mouseClick(dialog_->folderButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog_->outputFolder(), QString::fromStdString(chosen.path().string()));
+
+    // The next start writes there too.
+    openDialog();
+    EXPECT_EQ(dialog_->outputFolder(), QString::fromStdString(chosen.path().string()));
+}
+
+TEST_F(DialogTest, AFolderThatCannotBeWrittenGivesTheErrorAndWritesNothingElsewhere)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"gone", [](const fs::path&) {}, "Ordner nicht gefunden"},  // removed after it was chosen
+        {"file", [](const fs::path& p) { std::ofstream(p) << "a file"; }, "kein Ordner"},
+    };
+    const tq::test::TempDir parent;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = parent.path() / c.name;
+        fs::create_directory(folder);
+        dialog_->setOutputFolder(QString::fromStdString(folder.string()));
+        fs::remove(folder);
+        c.make(folder);
+
+        messages_.clear();
+        typeAndPress(QStringLiteral("50"));
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0].icon, QMessageBox::Critical);
+        const QStringList lines = messages_[0].text.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0], QStringLiteral("Diese Seiten des Bastelsatzes wurden nicht geschrieben:"));
+        EXPECT_EQ(lines[1], QStringLiteral("%1/tq_materb.pdf: %2")
+                                .arg(QString::fromStdString(folder.string()), QString::fromUtf8(c.reason)));
+        EXPECT_TRUE(statusLine().startsWith(
+            QStringLiteral("Nicht geschrieben in %1:").arg(QString::fromStdString(folder.string()))));
+        EXPECT_TRUE(fs::is_empty(folder_.path()));  // not the start folder either
+        EXPECT_EQ(std::distance(fs::directory_iterator(parent.path()), fs::directory_iterator()),
+                  std::string(c.name) == "gone" ? 0 : 1);
+    }
+}
+
+TEST_F(DialogTest, TheLinksOpenTheFolderAndThePagesWritten)
+{
+    EXPECT_FALSE(dialog_->openLinks()->isVisible());
+    fs::create_directory(folder_.path() / "tq_rete.pdf");  // in the way: no link for the rete
+    typeAndPress(QStringLiteral("51.1"));
+    ASSERT_TRUE(dialog_->openLinks()->isVisible());
+    const QString links = dialog_->openLinks()->text();
+    EXPECT_TRUE(links.contains(QStringLiteral("href=\"tq_mater.pdf\"")));
+    EXPECT_FALSE(links.contains(QStringLiteral("tq_rete.pdf")));
+
+    emit dialog_->openLinks()->linkActivated(QStringLiteral("folder"));
+    emit dialog_->openLinks()->linkActivated(QStringLiteral("tq_mater.pdf"));
+    emit dialog_->openLinks()->linkActivated(QStringLiteral("tq_rete.pdf"));  // not written: nothing to open
+    ASSERT_EQ(opened_.size(), 2u);
+    EXPECT_EQ(opened_[0], QUrl::fromLocalFile(QString::fromStdString(folder_.path().string())));
+    EXPECT_EQ(opened_[1], QUrl::fromLocalFile(QString::fromStdString((folder_.path() / "tq_mater.pdf").string())));
+
+    // A viewer that cannot be started is reported.
+    messages_.clear();
+    dialog_->setUrlOpener([](const QUrl&) { return false; });
+    emit dialog_->openLinks()->linkActivated(QStringLiteral("tq_mater.pdf"));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].text.endsWith(QStringLiteral("tq_mater.pdf konnte nicht geöffnet werden.")));
+}
+
+TEST_F(DialogTest, TheFormatOptionWritesSvgPages)
+{
+    auto* format = dialog_->optionsSection()->findChild<QComboBox*>(QStringLiteral("format"));
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->currentText(), QStringLiteral("PDF"));
+    EXPECT_EQ(dialog_->kitOptions().format, tq::OutputFormat::pdf);
+    format->setCurrentIndex(format->findText(QStringLiteral("SVG")));
+    EXPECT_EQ(dialog_->kitOptions().format, tq::OutputFormat::svg);
+    EXPECT_EQ(dialog_->generateButton()->text(), QStringLiteral("Erzeuge SVG Bastelsatz"));
+
+    typeAndPress(QStringLiteral("40"));
+    std::ifstream stars;
+    const auto catalogue = tq::defaultCatalogue();
+    if (catalogue) stars.open(*catalogue);
+    const tq::PageInput input{.options = {.format = tq::OutputFormat::svg},
+                              .latitudeOverPi = 40.0 / 180,
+                              .catalogue = catalogue ? &stars : nullptr};
+    for (const tq::KitPage& page : tq::kKitPages) {
+        const std::string name = tq::pageFileName(page, tq::OutputFormat::svg);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tq::test::readFile(folder_.path() / name), tq::makePage(page, input));
+        // librsvg reads it as a picture.
+        const tq::test::ToolResult render =
+            tq::test::runCommand("rsvg-convert -f png '" + (folder_.path() / name).string() + "' > /dev/null");
+        EXPECT_EQ(render.status, 0) << render.output;
+    }
+    for (const char* name : kKitFiles) EXPECT_FALSE(fs::exists(folder_.path() / name));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, ACatalogueThatCannotBeUsedIsToldAndTheReteHasNoStars)
+{
+    // A character that the page's font cannot show.
+    std::ofstream(folder_.path() / "stars.txt") << "1 101.287 -16.716 -1.46 0 1 ,\xe5\xa4\xa9\xe7\x8b\xbc\n";
+    typeAndPress(QStringLiteral("51.1"));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(statusLine().endsWith(
+        QStringLiteral("\nstars.txt kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.")))
+        << statusLine().toStdString();
+    EXPECT_EQ(tq::test::readFile(folder_.path() / "tq_rete.pdf"), tq::makePage(tq::kRetePage, {}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <QStringList>
@@ -23,7 +24,7 @@ tq::KitReport reportIn(const std::filesystem::path& folder)
 TEST(KitFeedback, NamesTheFolderAndThePagesWritten)
 {
     const tq::KitReport report = reportIn("/home/ada/Bastelsatz");
-    EXPECT_EQ(tq::kitStatusText(report),
+    EXPECT_EQ(tq::kitStatusText(report, std::nullopt),
               QStringLiteral("Geschrieben in /home/ada/Bastelsatz:\ntq_materb.pdf, tq_rete.pdf, tq_mater.pdf"));
     EXPECT_TRUE(tq::kitErrorText(report).isEmpty());
 }
@@ -32,36 +33,90 @@ TEST(KitFeedback, PagesInTheCurrentFolderAreShownWithItsFullPath)
 {
     const tq::KitReport report = reportIn("");
     const QString folder = QString::fromStdString(std::filesystem::current_path().string());
-    EXPECT_TRUE(tq::kitStatusText(report).startsWith(QStringLiteral("Geschrieben in %1:\n").arg(folder)));
+    EXPECT_TRUE(tq::kitStatusText(report, std::nullopt).startsWith(QStringLiteral("Geschrieben in %1:\n").arg(folder)));
 }
 
 TEST(KitFeedback, NamesEachPageNotWrittenWithTheReason)
 {
     tq::KitReport report = reportIn("/srv/kit");
     report.pages[1].error = std::error_code(EISDIR, std::generic_category());
-    const QString reason = QString::fromStdString(report.pages[1].error.message());
 
-    EXPECT_EQ(tq::kitStatusText(report),
+    EXPECT_EQ(tq::kitStatusText(report, std::nullopt),
               QStringLiteral("Geschrieben in /srv/kit:\ntq_materb.pdf, tq_mater.pdf\nNicht geschrieben: tq_rete.pdf"));
-    EXPECT_EQ(tq::kitErrorText(report),
-              QStringLiteral("Diese Seite des Bastelsatzes wurde nicht geschrieben:\n/srv/kit/tq_rete.pdf: ") + reason);
+    EXPECT_EQ(
+        tq::kitErrorText(report),
+        QStringLiteral(
+            "Diese Seite des Bastelsatzes wurde nicht geschrieben:\n/srv/kit/tq_rete.pdf: ein Ordner steht im Weg"));
 
     for (tq::PageOutcome& page : report.pages) page.error = std::error_code(EACCES, std::generic_category());
-    EXPECT_EQ(tq::kitStatusText(report),
+    EXPECT_EQ(tq::kitStatusText(report, std::nullopt),
               QStringLiteral("Nicht geschrieben in /srv/kit:\ntq_materb.pdf, tq_rete.pdf, tq_mater.pdf"));
     const QStringList lines = tq::kitErrorText(report).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QStringLiteral("Diese Seiten des Bastelsatzes wurden nicht geschrieben:"));
-    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("/srv/kit/tq_mater.pdf: ")));
+    EXPECT_EQ(lines[3], QStringLiteral("/srv/kit/tq_mater.pdf: keine Berechtigung"));
 }
 
-TEST(KitFeedback, AddsTheCatalogueWarnings)
+TEST(KitFeedback, AddsTheCatalogueWarningsInTheDialogsLanguage)
 {
     tq::KitReport report = reportIn("/srv/kit");
-    report.warnings = {"stars.txt: first problem", "stars.txt: second problem"};
-    EXPECT_TRUE(tq::kitStatusText(report).endsWith(
-        QStringLiteral("tq_mater.pdf\nstars.txt: first problem\nstars.txt: second problem")));
+    report.catalogue.skippedRecords = {5, 7};
+    report.catalogue.oversizedRecords = {5};
+    report.catalogue.stoppedAtRecord = 9;
+    report.catalogue.stopReason = tq::RecordRead::notANumber;
+    report.warnings = {"stars.txt: English text from the driver"};  // never shown in the dialog
+    const QStringList lines = tq::kitStatusText(report, std::filesystem::path("stars.txt")).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], QStringLiteral("stars.txt: Datensatz 5 wird nicht gezeichnet: seine Helligkeit ergäbe ein "
+                                       "Kreuz größer als die Seite."));
+    EXPECT_EQ(lines[3], QStringLiteral("stars.txt: Datensatz 7 wird nicht gezeichnet: sein Stern läge außerhalb der "
+                                       "Seite (Deklination südlich von etwa −50°)."));
+    EXPECT_EQ(lines[4], QStringLiteral("stars.txt: Datensatz 9 enthält keine Zahl, wo eine stehen muss; ab ihm wird "
+                                       "nichts gezeichnet."));
     EXPECT_TRUE(tq::kitErrorText(report).isEmpty());  // warnings never open a box
+
+    // Without a catalogue there is nothing to warn about.
+    EXPECT_EQ(tq::kitStatusText(report, std::nullopt).count(QLatin1Char('\n')), 1);
+}
+
+TEST(KitFeedback, EveryStopOfTheCatalogueHasItsOwnText)
+{
+    QStringList texts;
+    for (const tq::RecordRead stop : {tq::RecordRead::notANumber, tq::RecordRead::incomplete,
+                                      tq::RecordRead::skippedTextTooLong, tq::RecordRead::nameTooLong}) {
+        const QStringList warnings =
+            tq::catalogueWarningTexts({.recordsRead = 3, .stoppedAtRecord = 4, .stopReason = stop}, "x.txt");
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("x.txt: ")));
+        EXPECT_TRUE(warnings[0].contains(QStringLiteral(" 4 ")));
+        texts.append(warnings[0]);
+    }
+    texts.removeDuplicates();
+    EXPECT_EQ(texts.size(), 4);
+    for (const tq::RecordRead end : {tq::RecordRead::complete, tq::RecordRead::endOfCatalogue})
+        EXPECT_TRUE(tq::catalogueWarningTexts({.recordsRead = 3, .stopReason = end}, "x.txt").isEmpty());
+}
+
+TEST(KitFeedback, SaysWhyALatitudeIsDrawnForAnotherValue)
+{
+    struct Case {
+        const char* typed;
+        double read;
+        double drawn;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"95", 95, 90, "95 wird als 90 gezeichnet: höchstens 90°."},
+        {"-10", -10, 0, "-10 wird als 0 gezeichnet: mindestens 0°."},
+        {" 51,15 ", 51.15, 51.2, "51,15 wird als 51.2 gezeichnet: auf 0,1° gerundet."},
+        {"0.04", 0.04, 0, "0.04 wird als 0 gezeichnet: auf 0,1° gerundet."},
+        {"47,5", 47.5, 47.5, ""},
+        {"90", 90, 90, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(tq::latitudeNote(QString::fromUtf8(c.typed), c.read, c.drawn), QString::fromUtf8(c.note));
+    }
 }
 
 }  // namespace

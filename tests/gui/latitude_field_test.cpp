@@ -39,7 +39,7 @@ TEST(LatitudeField, ShowsUpTo15SignificantDigitsWithAPoint)
     }
 }
 
-TEST(LatitudeField, ReadsTheLeadingDecimalNumber)
+TEST(LatitudeField, ReadsOneDecimalNumberWithAPointOrAComma)
 {
     const GermanLocale german;
     struct Case {
@@ -51,22 +51,28 @@ TEST(LatitudeField, ReadsTheLeadingDecimalNumber)
         {"95", 95},
         {"-5", -5},
         {"+7.25", 7.25},
-        {"47,5", 47},  // a comma ends the number
-        {"12.5 Grad", 12.5},
-        {"  33", 33},  // white space before the number is skipped
+        {"47,5", 47.5},  // the decimal comma of a German desktop
+        {"-0,25", -0.25},
+        {",5", 0.5},
+        {"  33 ", 33},  // white space around the number is allowed
         {".5", 0.5},
         {"5.", 5},
         {"5e1", 50},
-        {"5e", 5},    // an exponent without digits is not part of the number
-        {"0x10", 0},  // no hexadecimal: the number ends at the x
         {"1e-5", 1e-5},
+        {"12.5 Grad", std::nullopt},  // text after the number is refused, not cut off
+        {"12.3abc", std::nullopt},
+        {"5e", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1.000,5", std::nullopt},  // two separators: a thousands separator is not read
+        {"1,2,3", std::nullopt},
+        {"1 5", std::nullopt},
         {"abc", std::nullopt},
         {"", std::nullopt},
         {" ", std::nullopt},
         {"-", std::nullopt},
         {".", std::nullopt},
+        {",", std::nullopt},
         {"-.x", std::nullopt},
-        {",5", std::nullopt},
         {"nan", std::nullopt},
         {"NaN", std::nullopt},
         {"inf", std::nullopt},

@@ -1,17 +1,22 @@
 #include "app/gui/kit_feedback.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QStringList>
+
+#include "app/gui/latitude_field.h"
 
 namespace tq {
 namespace {
 
+constexpr double kLowestLatitude = 0;    // degrees: the equator
+constexpr double kHighestLatitude = 90;  // degrees: the pole
+
+}  // namespace
+
 QString displayPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
-// The full path of a page: pages without a folder go to the current one.
 std::filesystem::path fullPath(const std::filesystem::path& path)
 {
     std::error_code error;
@@ -19,9 +24,94 @@ std::filesystem::path fullPath(const std::filesystem::path& path)
     return error ? path : full;
 }
 
-}  // namespace
+QString latitudeNote(const QString& typed, double read, double drawn)
+{
+    if (read == drawn) return {};
+    const QString from = typed.trimmed();
+    const QString to = formatLatitudeField(drawn);
+    if (read > kHighestLatitude)
+        return QCoreApplication::translate("tq::KitFeedback", "%1 wird als %2 gezeichnet: höchstens 90°.")
+            .arg(from, to);
+    if (read < kLowestLatitude)
+        return QCoreApplication::translate("tq::KitFeedback", "%1 wird als %2 gezeichnet: mindestens 0°.")
+            .arg(from, to);
+    return QCoreApplication::translate("tq::KitFeedback", "%1 wird als %2 gezeichnet: auf 0,1° gerundet.")
+        .arg(from, to);
+}
 
-QString kitStatusText(const KitReport& report)
+QString systemErrorText(std::error_code error)
+{
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return QCoreApplication::translate("tq::KitFeedback", "keine Berechtigung");
+    if (error == std::errc::no_such_file_or_directory)
+        return QCoreApplication::translate("tq::KitFeedback", "Ordner nicht gefunden");
+    if (error == std::errc::not_a_directory) return QCoreApplication::translate("tq::KitFeedback", "kein Ordner");
+    if (error == std::errc::is_a_directory)
+        return QCoreApplication::translate("tq::KitFeedback", "ein Ordner steht im Weg");
+    if (error == std::errc::no_space_on_device)
+        return QCoreApplication::translate("tq::KitFeedback", "kein Platz mehr auf dem Datenträger");
+    if (error == std::errc::read_only_file_system)
+        return QCoreApplication::translate("tq::KitFeedback", "schreibgeschützter Datenträger");
+    if (error == std::errc::filename_too_long) return QCoreApplication::translate("tq::KitFeedback", "Name zu lang");
+    return QCoreApplication::translate("tq::KitFeedback", "Systemfehler %1").arg(error.value());
+}
+
+QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& name)
+{
+    QStringList warnings;
+    for (const int record : report.skippedRecords) {
+        const bool oversized = std::find(report.oversizedRecords.begin(), report.oversizedRecords.end(), record) !=
+                               report.oversizedRecords.end();
+        warnings.append((oversized ? QCoreApplication::translate("tq::KitFeedback",
+                                                                 "%1: Datensatz %2 wird nicht gezeichnet: seine "
+                                                                 "Helligkeit ergäbe ein Kreuz größer als die Seite.")
+                                   : QCoreApplication::translate("tq::KitFeedback",
+                                                                 "%1: Datensatz %2 wird nicht gezeichnet: sein Stern "
+                                                                 "läge außerhalb der Seite (Deklination südlich von "
+                                                                 "etwa −50°)."))
+                            .arg(name)
+                            .arg(record));
+    }
+
+    const int at = report.stoppedAtRecord;
+    switch (report.stopReason) {
+        case RecordRead::complete:
+        case RecordRead::endOfCatalogue:
+            break;
+        case RecordRead::notANumber:
+            warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                        "%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; "
+                                                        "ab ihm wird nichts gezeichnet.")
+                                .arg(name)
+                                .arg(at));
+            break;
+        case RecordRead::incomplete:
+            warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                        "%1: Datensatz %2 endet vor seinen sechs Zahlen und wird nicht "
+                                                        "gezeichnet.")
+                                .arg(name)
+                                .arg(at));
+            break;
+        case RecordRead::skippedTextTooLong:
+            warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                        "%1: Datensatz %2 hat mehr als 255 Bytes vor seinem Komma; er "
+                                                        "wird ohne Namen gezeichnet, danach wird nichts gelesen.")
+                                .arg(name)
+                                .arg(at));
+            break;
+        case RecordRead::nameTooLong:
+            warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                        "%1: Der Name von Datensatz %2 ist länger als 255 Bytes; seine "
+                                                        "ersten 255 Bytes werden gezeichnet, danach wird nichts "
+                                                        "gelesen.")
+                                .arg(name)
+                                .arg(at));
+            break;
+    }
+    return warnings;
+}
+
+QString kitStatusText(const KitReport& report, const std::optional<std::filesystem::path>& catalogue)
 {
     QStringList written;
     QStringList failed;
@@ -31,16 +121,18 @@ QString kitStatusText(const KitReport& report)
         (page.error ? failed : written).append(displayPath(page.path.filename()));
     }
 
+    const QString separator = QStringLiteral(", ");
     QStringList lines;
     if (!written.isEmpty())
-        lines.append(
-            QStringLiteral("Geschrieben in %1:\n%2").arg(displayPath(folder), written.join(QStringLiteral(", "))));
+        lines.append(QCoreApplication::translate("tq::KitFeedback", "Geschrieben in %1:\n%2")
+                         .arg(displayPath(folder), written.join(separator)));
     if (written.isEmpty())
-        lines.append(
-            QStringLiteral("Nicht geschrieben in %1:\n%2").arg(displayPath(folder), failed.join(QStringLiteral(", "))));
+        lines.append(QCoreApplication::translate("tq::KitFeedback", "Nicht geschrieben in %1:\n%2")
+                         .arg(displayPath(folder), failed.join(separator)));
     else if (!failed.isEmpty())
-        lines.append(QStringLiteral("Nicht geschrieben: %1").arg(failed.join(QStringLiteral(", "))));
-    for (const std::string& warning : report.warnings) lines.append(QString::fromStdString(warning));
+        lines.append(
+            QCoreApplication::translate("tq::KitFeedback", "Nicht geschrieben: %1").arg(failed.join(separator)));
+    if (catalogue) lines.append(catalogueWarningTexts(report.catalogue, displayPath(*catalogue)));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -49,12 +141,12 @@ QString kitErrorText(const KitReport& report)
     QStringList lines;
     for (const PageOutcome& page : report.pages)
         if (page.error)
-            lines.append(QStringLiteral("%1: %2").arg(displayPath(fullPath(page.path)),
-                                                      QString::fromLocal8Bit(page.error.message())));
+            lines.append(QStringLiteral("%1: %2").arg(displayPath(fullPath(page.path)), systemErrorText(page.error)));
     if (lines.isEmpty()) return {};
-    const QString heading = lines.size() == 1
-                                ? QStringLiteral("Diese Seite des Bastelsatzes wurde nicht geschrieben:")
-                                : QStringLiteral("Diese Seiten des Bastelsatzes wurden nicht geschrieben:");
+    const QString heading =
+        lines.size() == 1
+            ? QCoreApplication::translate("tq::KitFeedback", "Diese Seite des Bastelsatzes wurde nicht geschrieben:")
+            : QCoreApplication::translate("tq::KitFeedback", "Diese Seiten des Bastelsatzes wurden nicht geschrieben:");
     return heading + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 

@@ -1,19 +1,45 @@
-// What the dialog tells the user after a run: where the kit went, which pages
-// could not be written and why, and what was wrong with the star catalogue.
+// What the dialog tells the user after a run: what the latitude was drawn as,
+// where the kit went, which pages could not be written and why, and what was
+// wrong with the star catalogue. Every text is in the dialog's language (the
+// translation installed in the application; German without one).
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 #include <QString>
+#include <QStringList>
 
 #include "app/kit.h"
+#include "plates/rete/catalogue_report.h"
 
 namespace tq {
 
+// Why the latitude typed as `typed` (the field's text) and read as `read` is
+// drawn for `drawn` degrees: above 90, below 0 or rounded to a tenth of a
+// degree. Empty when the plate is drawn for the value read.
+QString latitudeNote(const QString& typed, double read, double drawn);
+
+// The reason of a failed file operation, in words of the dialog's language.
+QString systemErrorText(std::error_code error);
+
+// What was wrong with the catalogue `name`, one text per problem.
+QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& name);
+
 // The status line: the folder and the pages written to it, the pages that
-// were not written, then the catalogue warnings, one per line.
-QString kitStatusText(const KitReport& report);
+// were not written, then the catalogue warnings, one per line. `catalogue` is
+// the catalogue the run read, if any.
+QString kitStatusText(const KitReport& report, const std::optional<std::filesystem::path>& catalogue);
 
 // The text of the message box for pages that could not be written, each named
-// with its full path and the system's reason; empty when every page was written.
+// with its full path and the reason; empty when every page was written.
 QString kitErrorText(const KitReport& report);
+
+// The full path of a page: pages without a folder go to the current one.
+std::filesystem::path fullPath(const std::filesystem::path& path);
+
+// A path as the desktop shows it.
+QString displayPath(const std::filesystem::path& path);
 
 }  // namespace tq

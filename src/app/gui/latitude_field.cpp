@@ -1,5 +1,6 @@
 #include "app/gui/latitude_field.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -18,10 +19,16 @@ QString formatLatitudeField(double degrees) { return QString::number(degrees, 'g
 
 std::optional<double> parseLatitudeField(const QString& text)
 {
-    const std::string bytes = text.toStdString();
+    std::string bytes = text.toStdString();
+    // One decimal separator at most, the point or the comma.
+    if (std::count(bytes.begin(), bytes.end(), ',') + std::count(bytes.begin(), bytes.end(), '.') > 1)
+        return std::nullopt;
+    std::replace(bytes.begin(), bytes.end(), ',', '.');
+
     const char* first = bytes.data();
-    const char* const last = bytes.data() + bytes.size();
+    const char* last = bytes.data() + bytes.size();
     while (first != last && isSpace(*first)) ++first;
+    while (last != first && isSpace(last[-1])) --last;
 
     bool negative = false;
     if (first != last && (*first == '+' || *first == '-')) {
@@ -35,10 +42,10 @@ std::optional<double> parseLatitudeField(const QString& text)
         first != last && (isDigit(*first) || (*first == '.' && last - first > 1 && isDigit(first[1])));
     if (!startsNumber) return std::nullopt;
 
-    // Fixed or scientific notation, never hexadecimal, never the locale's separator.
+    // Fixed or scientific notation, never hexadecimal, and nothing after it.
     double value = 0;
     const std::from_chars_result result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
 }
 

@@ -1,7 +1,8 @@
 // The text of the latitude field and the number behind it.
 //
-// Both directions are independent of the desktop's locale: the decimal
-// separator is always the point, whatever the user's language settings say.
+// Both directions are independent of the desktop's locale. The field shows
+// the point as decimal separator and reads the point or the comma, since a
+// German desktop invites the comma.
 #pragma once
 
 #include <optional>
@@ -16,12 +17,11 @@ inline constexpr int kLatitudeFieldDigits = 15;  // significant digits shown: al
 // shows as "51.1", 90 as "90").
 QString formatLatitudeField(double degrees);
 
-// Field to member: the leading decimal number of the text, read with the point
-// as separator; whatever follows it is ignored, so "47,5" reads as 47 and
-// "12.5 Grad" as 12.5. White space before the number is skipped. A text that
-// does not begin with a number gives nothing, and so does a number that a
-// double cannot hold (1e999): "nan", "inf" and hexadecimal numbers are not
-// numbers here.
+// Field to member: the whole text must be one decimal number, with the point
+// or the comma as its separator ("47,5" and "47.5" are both 47.5); white space
+// around it is allowed. Anything else gives nothing: text after the number
+// ("12.3abc"), an empty field, two separators, a number that a double cannot
+// hold (1e999), "nan", "inf" and hexadecimal numbers.
 std::optional<double> parseLatitudeField(const QString& text);
 
 }  // namespace tq

@@ -4,6 +4,7 @@
 
 #include "app/gui/app_icon.h"
 #include "app/gui/tessarindol_dlg.h"
+#include "app/gui/translations.h"
 
 namespace tq {
 
@@ -12,6 +13,7 @@ CTessarindolApp::CTessarindolApp(int& argc, char** argv) : QApplication(argc, ar
     setApplicationName(QStringLiteral("Tessarindol"));
     setOrganizationName(kSettingsKey);
     setWindowIcon(applicationIcon());
+    installDialogTranslations(*this);
 }
 
 int CTessarindolApp::InitInstance()

@@ -1,5 +1,6 @@
-// The application: it shows the main dialog, runs it modally and ends when
-// the dialog is closed. Nothing is kept between runs.
+// The application: it shows the main dialog in the desktop's language, runs it
+// modally and ends when the dialog is closed. Only the output folder chosen is
+// kept between runs.
 #pragma once
 
 #include <QApplication>
@@ -7,8 +8,8 @@
 
 namespace tq {
 
-// The name under which the desktop would keep the program's settings; the
-// program itself stores nothing there.
+// The name under which the desktop keeps the program's settings (QSettings):
+// the output folder chosen last.
 inline constexpr QLatin1String kSettingsKey("Vom lokalen Anwendungs-Assistenten generierte Anwendungen");
 
 inline constexpr int kExitClosed = 0;    // the user closed the dialog

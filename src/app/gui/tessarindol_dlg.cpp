@@ -1,12 +1,20 @@
 #include "app/gui/tessarindol_dlg.h"
 
 #include <QBoxLayout>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSizePolicy>
+#include <QToolButton>
 
+#include "app/catalogue_file.h"
 #include "app/gui/app_icon.h"
 #include "app/gui/kit_feedback.h"
 #include "app/gui/latitude_field.h"
@@ -57,12 +65,25 @@ constexpr int kPictureWidth = 85;          // the plate
 constexpr int kPictureHeight = 79;         // the plate
 constexpr int kPictureBottomToStatus = 4;  // the picture to the status line
 constexpr int kStatusLines = 2;            // lines of text kept free for the status line: the folder, the files
+constexpr int kFolderFieldWidth = 120;     // the output folder's path, at least
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);  // file and folder names are never markup
     return label;
+}
+
+const QString kFolderLink = QStringLiteral("folder");
+
+// The folder the dialog writes to when none has been chosen: the current one.
+QString startFolder() { return QDir::currentPath(); }
+
+// The output folder remembered from an earlier run, if it is still a folder.
+QString rememberedFolder()
+{
+    const QString folder = QSettings().value(QLatin1String(kOutputFolderKey)).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : startFolder();
 }
 
 }  // namespace
@@ -78,9 +99,9 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     const DialogUnits du = dialogUnits(font());
 
     // Created in tab order: the button comes before the field.
-    m_latitudeLabel = plainLabel(QStringLiteral("nördlicher Breitengrad"), this);
+    m_latitudeLabel = plainLabel(tr("nördlicher Breitengrad"), this);
     m_latitudeLabel->setMinimumWidth(du.width(kLabelWidth));
-    m_generate = new QPushButton(QStringLiteral("Erzeuge PDF Bastelsatz"), this);
+    m_generate = new QPushButton(this);
     m_generate->setDefault(true);  // Return in the field writes the kit too
     m_generate->setMinimumWidth(du.width(kButtonWidth));
     m_generate->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -90,11 +111,46 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     m_credits->setMinimumWidth(du.width(kCreditsWidth));
     m_preview = new PlatePreview(this);
     m_preview->setPreferredSize(QSize(du.width(kPictureWidth), du.height(kPictureHeight)));
+
+    // The options, closed at the start so that the window keeps its classic look.
+    m_optionsToggle = new QToolButton(this);
+    m_optionsToggle->setText(tr("Optionen"));
+    m_optionsToggle->setCheckable(true);
+    m_optionsToggle->setAutoRaise(true);
+    m_optionsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_optionsToggle->setArrowType(Qt::RightArrow);
+    m_options = new QWidget(this);
+    auto* form = new QFormLayout(m_options);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_folderField = new QLineEdit(m_options);
+    m_folderField->setReadOnly(true);
+    m_folderField->setMinimumWidth(du.width(kFolderFieldWidth));
+    m_folderButton = new QToolButton(m_options);
+    m_folderButton->setText(tr("Wählen…"));
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folderField, 1);
+    folderRow->addWidget(m_folderButton);
+    form->addRow(tr("Ausgabeordner"), folderRow);
+    m_optionControls = makeKitOptionControls(m_options);
+    for (const KitOptionControl& control : m_optionControls) {
+        control.show(KitOptions{});
+        form->addRow(control.label, control.widget);
+        control.onChange([this] { optionsChanged(); });
+    }
+    m_options->setVisible(false);
+
+    m_openLinks = new QLabel(this);
+    m_openLinks->setTextFormat(Qt::RichText);  // built from escaped names only
+    m_openLinks->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_openLinks->setVisible(false);
     m_status = plainLabel(QString(), this);
-    m_status->setWordWrap(true);
+    // Not wrapped: a folder's path cannot be broken between words, and the
+    // window widens to show every line of the status whole.
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setMinimumHeight(kStatusLines * m_status->fontMetrics().lineSpacing());  // no jump after the first run
     setTabOrder(m_generate, m_latitudeField);
+    setTabOrder(m_latitudeField, m_optionsToggle);
 
     auto* fieldRow = new QHBoxLayout;
     fieldRow->setSpacing(du.width(kGap));
@@ -120,15 +176,34 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
                                du.height(kMarginBottom));
     window->setSpacing(du.height(kPictureBottomToStatus));
     window->addLayout(top, 1);
+    window->addWidget(m_optionsToggle, 0, Qt::AlignLeft);
+    window->addWidget(m_options);
     window->addWidget(m_status);
+    window->addWidget(m_openLinks);
 
-    // The window of the arrangement above, with the status line below it.
-    const QSize arrangement(du.width(kDialogWidth),
-                            du.height(kDialogHeight) + m_status->minimumHeight() + window->spacing());
+    // The window of the arrangement above, with the options' toggle and the
+    // status line below it.
+    const QSize arrangement(du.width(kDialogWidth), du.height(kDialogHeight) + m_optionsToggle->sizeHint().height() +
+                                                        m_status->minimumHeight() + 2 * window->spacing());
     resize(arrangement.expandedTo(minimumSizeHint()));
 
     connect(m_generate, &QPushButton::clicked, this, &CTessarindolDlg::generateKit);
+    connect(m_latitudeField, &QLineEdit::textChanged, this, &CTessarindolDlg::previewTypedLatitude);
+    connect(m_optionsToggle, &QToolButton::toggled, this, &CTessarindolDlg::showOptions);
+    connect(m_folderButton, &QToolButton::clicked, this, &CTessarindolDlg::chooseFolder);
+    connect(m_openLinks, &QLabel::linkActivated, this, &CTessarindolDlg::openLink);
+    showOutputFolder(rememberedFolder());
+    optionsChanged();
     OnInitDialog();
+}
+
+QString CTessarindolDlg::notANumberMessage() { return tr("Geben Sie eine Zahl ein."); }
+
+KitOptions CTessarindolDlg::kitOptions() const
+{
+    KitOptions options;
+    for (const KitOptionControl& control : m_optionControls) control.read(options);
+    return options;
 }
 
 void CTessarindolDlg::OnInitDialog()
@@ -147,8 +222,7 @@ bool CTessarindolDlg::UpdateData(bool saveAndValidate)
     }
     const std::optional<double> latitude = parseLatitudeField(m_latitudeField->text());
     if (!latitude) {
-        m_latitudeField->setFocus();
-        showMessageBox(QMessageBox::Warning, kNotANumberMessage);
+        showMessageBox(QMessageBox::Warning, notANumberMessage());
         return false;
     }
     m_latitude = *latitude;
@@ -157,26 +231,130 @@ bool CTessarindolDlg::UpdateData(bool saveAndValidate)
 
 void CTessarindolDlg::generateKit()
 {
-    // A field that does not hold a number has been reported; the kit is then
-    // drawn for the latitude the member still holds.
-    UpdateData(true);
+    const QString typed = m_latitudeField->text();
+    if (!UpdateData(true)) {
+        // Nothing is written for a latitude nobody typed: the text stays,
+        // selected, for the user to correct.
+        m_status->setText(tr("Nichts geschrieben: Die Breite ist keine Zahl."));
+        m_openLinks->setVisible(false);
+        m_latitudeField->setFocus();
+        m_latitudeField->selectAll();
+        return;
+    }
+    const double read = m_latitude;
 
     KitSettings settings;
     settings.latitude = m_latitude;
+    settings.options = kitOptions();
+    settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
     settings.catalogue = defaultCatalogue();
+    // The catalogue is read here, so that a catalogue that cannot be used is
+    // told in the dialog's language; the rete is then drawn without stars.
+    QString catalogueProblem;
+    if (settings.catalogue) {
+        CatalogueText text = readCatalogueFile(*settings.catalogue);
+        if (text.problem.empty()) {
+            settings.catalogueText = std::move(text.bytes);
+        } else {
+            catalogueProblem = tr("%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.")
+                                   .arg(displayPath(*settings.catalogue));
+            settings.catalogue.reset();
+        }
+    }
     const KitReport report = tq::generateKit(settings);
 
     m_latitude = report.latitude;
     UpdateData(false);
-    showReport(report);
+    m_lastReport = report;
+    showReport(report, settings.catalogue, typed, read);
+    if (!catalogueProblem.isEmpty()) m_status->setText(m_status->text() + QLatin1Char('\n') + catalogueProblem);
 }
 
-void CTessarindolDlg::showReport(const KitReport& report)
+void CTessarindolDlg::showReport(const KitReport& report, const std::optional<std::filesystem::path>& catalogue,
+                                 const QString& typed, double read)
 {
     m_preview->setLatitude(report.latitude);
-    m_status->setText(kitStatusText(report));
+
+    QStringList lines;
+    const QString note = latitudeNote(typed, read, report.latitude);
+    if (!note.isEmpty()) lines.append(note);
+    lines.append(kitStatusText(report, catalogue));
+    m_status->setText(lines.join(QLatin1Char('\n')));
+
+    QStringList links{QStringLiteral("<a href=\"%1\">%2</a>").arg(kFolderLink, tr("Ordner").toHtmlEscaped())};
+    for (const PageOutcome& page : report.pages)
+        if (!page.error) {
+            const QString name = displayPath(page.path.filename()).toHtmlEscaped();
+            links.append(QStringLiteral("<a href=\"%1\">%1</a>").arg(name));
+        }
+    m_openLinks->setText(tr("Öffnen:") + QLatin1Char(' ') + links.join(QStringLiteral(" · ")));
+    m_openLinks->setVisible(!report.pages.empty());
+
     const QString errors = kitErrorText(report);
     if (!errors.isEmpty()) showMessageBox(QMessageBox::Critical, errors);
+}
+
+void CTessarindolDlg::openLink(const QString& key)
+{
+    std::filesystem::path path;
+    if (key == kFolderLink) {
+        path = fullPath(QFile::encodeName(m_outputFolder).toStdString());
+    } else {
+        for (const PageOutcome& page : m_lastReport.pages)
+            if (!page.error && displayPath(page.path.filename()) == key) path = fullPath(page.path);
+    }
+    if (path.empty()) return;
+    const QUrl url = QUrl::fromLocalFile(displayPath(path));
+    const bool opened = m_openUrl ? m_openUrl(url) : QDesktopServices::openUrl(url);
+    if (!opened) showMessageBox(QMessageBox::Warning, tr("%1 konnte nicht geöffnet werden.").arg(displayPath(path)));
+}
+
+void CTessarindolDlg::setOutputFolder(const QString& folder)
+{
+    showOutputFolder(folder);
+    QSettings().setValue(QLatin1String(kOutputFolderKey), m_outputFolder);
+}
+
+void CTessarindolDlg::showOutputFolder(const QString& folder)
+{
+    m_outputFolder = QDir::cleanPath(QDir(folder).absolutePath());
+    m_folderField->setText(QDir::toNativeSeparators(m_outputFolder));
+    m_folderField->setToolTip(m_folderField->text());
+}
+
+void CTessarindolDlg::chooseFolder()
+{
+    const QString folder = m_chooseFolder
+                               ? m_chooseFolder(m_outputFolder)
+                               : QFileDialog::getExistingDirectory(this, tr("Ausgabeordner wählen"), m_outputFolder);
+    if (!folder.isEmpty()) setOutputFolder(folder);
+}
+
+void CTessarindolDlg::showOptions(bool open)
+{
+    // The window grows by the section, so that the picture keeps its size,
+    // and takes its former size again when the section closes.
+    m_optionsToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    if (open == m_options->isVisible()) return;
+    if (open) m_sizeWithoutOptions = size();
+    const int section = m_options->sizeHint().height() + layout()->spacing();
+    m_options->setVisible(open);
+    layout()->activate();
+    const QSize wanted = open ? QSize(width(), height() + section) : m_sizeWithoutOptions;
+    resize(wanted.expandedTo(minimumSizeHint()));
+}
+
+void CTessarindolDlg::previewTypedLatitude()
+{
+    // The plate for the value that the button would draw; nothing is written.
+    if (const std::optional<double> latitude = parseLatitudeField(m_latitudeField->text()))
+        m_preview->setLatitude(adjustLatitude(*latitude));
+}
+
+void CTessarindolDlg::optionsChanged()
+{
+    const QString format = QString::fromLatin1(formatName(kitOptions().format)).toUpper();
+    m_generate->setText(tr("Erzeuge %1 Bastelsatz").arg(format));
 }
 
 void CTessarindolDlg::showMessageBox(QMessageBox::Icon icon, const QString& text)

@@ -1,30 +1,40 @@
 // The main window: a field for the northern latitude, the one button that
-// writes the kit into the current folder, and a live picture of the latitude
-// plate that the kit's front page will carry.
+// writes the kit, and a live picture of the latitude plate that the kit's
+// front page will carry. A collapsible "Optionen" section holds the output
+// folder and the kit's options; after a run the status line says what was
+// drawn and written, with links that open the folder or a page.
 //
-// The dialog only moves the latitude between its field and the driver and
-// shows what came of a run; the geometry is all in the driver and the plates.
+// The dialog only moves the latitude and the options between its controls and
+// the driver and shows what came of a run; the geometry is all in the driver
+// and the plates.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <QDialog>
-#include <QLatin1String>
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
+#include <QUrl>
 
+#include "app/gui/kit_option_controls.h"
 #include "app/kit.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
+class QWidget;
 
 namespace tq {
 
 class PlatePreview;
 
-// Shown when the latitude field does not hold a number.
-inline constexpr QLatin1String kNotANumberMessage("Geben Sie eine Zahl ein.");
+// The settings key under which the chosen output folder is remembered.
+inline constexpr char kOutputFolderKey[] = "outputFolder";
 
 class CTessarindolDlg final : public QDialog {
     Q_OBJECT
@@ -33,22 +43,43 @@ public:
     // Shows a modal message box. The dialog's own opens a QMessageBox and
     // waits for it; tests put in one that records the message instead.
     using MessageBoxHook = std::function<void(QMessageBox::Icon icon, const QString& text)>;
+    // Asks for a folder, starting at the given one; empty when cancelled.
+    using FolderChooser = std::function<QString(const QString& start)>;
+    // Opens a file or folder in the desktop's viewer; false if it could not.
+    using UrlOpener = std::function<bool(const QUrl& url)>;
 
+    // The output folder is the one remembered from an earlier choice, else
+    // the current folder.
     explicit CTessarindolDlg(QWidget* parent = nullptr);
 
     double latitude() const { return m_latitude; }
+    QString outputFolder() const { return m_outputFolder; }
+    KitOptions kitOptions() const;
+    // The message that the field does not hold a number.
+    static QString notANumberMessage();
+
     void setMessageBoxHook(MessageBoxHook hook) { m_messageBox = std::move(hook); }
+    void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
     QPushButton* generateButton() const { return m_generate; }
     QLineEdit* latitudeField() const { return m_latitudeField; }
     PlatePreview* platePreview() const { return m_preview; }
     QLabel* statusLine() const { return m_status; }
+    QLabel* openLinks() const { return m_openLinks; }
+    QToolButton* optionsToggle() const { return m_optionsToggle; }
+    QWidget* optionsSection() const { return m_options; }
+    QToolButton* folderButton() const { return m_folderButton; }
 
 public slots:
     // One run, for a click of the button: field to member, the driver (which
     // adjusts the latitude and writes the three pages), member to field, and
-    // what came of it.
+    // what came of it. A field that does not hold a number writes nothing.
     void generateKit();
+    // Makes `folder` the output folder and remembers it for the next start.
+    void setOutputFolder(const QString& folder);
+    // Opens the link `key` of the status line: "folder", or a page's file name.
+    void openLink(const QString& key);
 
 private:
     void OnInitDialog();
@@ -56,17 +87,37 @@ private:
     // `saveAndValidate`, else into the field. A field that does not hold a number
     // leaves the member as it was, says so in a message box and gives false.
     bool UpdateData(bool saveAndValidate);
-    void showReport(const KitReport& report);
+    // The note on the latitude, the pages written, the catalogue's warnings
+    // and the links; a box for the pages that could not be written.
+    void showReport(const KitReport& report, const std::optional<std::filesystem::path>& catalogue,
+                    const QString& typed, double read);
     void showMessageBox(QMessageBox::Icon icon, const QString& text);
+    void chooseFolder();
+    // Makes `folder` the output folder for this session only.
+    void showOutputFolder(const QString& folder);
+    void showOptions(bool open);
+    void previewTypedLatitude();
+    void optionsChanged();
 
     double m_latitude = 0;  // degrees north
+    QString m_outputFolder;
+    QSize m_sizeWithoutOptions;  // the window's size before the options opened
+    KitReport m_lastReport;
     MessageBoxHook m_messageBox;
+    FolderChooser m_chooseFolder;
+    UrlOpener m_openUrl;
 
     QLabel* m_latitudeLabel = nullptr;
     QPushButton* m_generate = nullptr;
     QLineEdit* m_latitudeField = nullptr;
     QLabel* m_credits = nullptr;
     PlatePreview* m_preview = nullptr;
+    QToolButton* m_optionsToggle = nullptr;
+    QWidget* m_options = nullptr;
+    QLineEdit* m_folderField = nullptr;
+    QToolButton* m_folderButton = nullptr;
+    std::vector<KitOptionControl> m_optionControls;
+    QLabel* m_openLinks = nullptr;
     QLabel* m_status = nullptr;
 };
 

@@ -1,0 +1,36 @@
+// The kit's options in the dialog: one control for each field of KitOptions.
+//
+// An option is added to the dialog by writing one function that makes its
+// control (a combo box, a check box...) and binds it to its field of
+// KitOptions in both directions, and by listing that function in
+// makeKitOptionControls(). The dialog lays the controls out as the rows of
+// its "Optionen" section, in the order of the list.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "plates/kit_options.h"
+
+class QWidget;
+
+namespace tq {
+
+struct KitOptionControl {
+    QString label;                                // the row's label, in the dialog's language
+    QWidget* widget = nullptr;                    // the control, owned by its parent
+    std::function<void(KitOptions&)> read;        // control to options
+    std::function<void(const KitOptions&)> show;  // options to control
+    // Connects `changed` to the control's own change signal.
+    std::function<void(std::function<void()> changed)> onChange;
+};
+
+// The page format: PDF or SVG (KitOptions::format).
+KitOptionControl makeFormatControl(QWidget* parent);
+
+// Every option of the kit, in the order of the rows.
+std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent);
+
+}  // namespace tq

@@ -1,0 +1,156 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>tq::CTessarindolDlg</name>
+    <message>
+        <source>nördlicher Breitengrad</source>
+        <translation>northern latitude</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Wählen…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner</source>
+        <translation>Output folder</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Zahl ein.</source>
+        <translation>Enter a number.</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: Die Breite ist keine Zahl.</source>
+        <translation>Nothing written: the latitude is not a number.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Öffnen:</source>
+        <translation>Open:</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geöffnet werden.</source>
+        <translation>%1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner wählen</source>
+        <translation>Choose the output folder</translation>
+    </message>
+    <message>
+        <source>Erzeuge %1 Bastelsatz</source>
+        <translation>Generate %1 kit</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 cannot be used; the rete is drawn without stars.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitFeedback</name>
+    <message>
+        <source>%1 wird als %2 gezeichnet: höchstens 90°.</source>
+        <translation>%1 is drawn as %2: at most 90°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: mindestens 0°.</source>
+        <translation>%1 is drawn as %2: at least 0°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: auf 0,1° gerundet.</source>
+        <translation>%1 is drawn as %2: rounded to 0.1°.</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>Ordner nicht gefunden</source>
+        <translation>folder not found</translation>
+    </message>
+    <message>
+        <source>kein Ordner</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>ein Ordner steht im Weg</source>
+        <translation>a folder is in the way</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>schreibgeschützter Datenträger</source>
+        <translation>read-only disk</translation>
+    </message>
+    <message>
+        <source>Name zu lang</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: sein Stern läge außerhalb der Seite (Deklination südlich von etwa −50°).</source>
+        <translation>%1: record %2 is not drawn: its star would fall outside the page (declination south of about −50°).</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
+        <translation>%1: record %2 holds something other than a number where a number is due; nothing from it on is drawn.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 endet vor seinen sechs Zahlen und wird nicht gezeichnet.</source>
+        <translation>%1: record %2 ends before its six numbers and is not drawn.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat mehr als 255 Bytes vor seinem Komma; er wird ohne Namen gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: record %2 has more than 255 bytes before its comma; it is drawn without a name, and nothing after it is read.</translation>
+    </message>
+    <message>
+        <source>%1: Der Name von Datensatz %2 ist länger als 255 Bytes; seine ersten 255 Bytes werden gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: the name of record %2 is longer than 255 bytes; its first 255 bytes are drawn, and nothing after it is read.</translation>
+    </message>
+    <message>
+        <source>Geschrieben in %1:
+%2</source>
+        <translation>Written to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben in %1:
+%2</source>
+        <translation>Not written to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Diese Seite des Bastelsatzes wurde nicht geschrieben:</source>
+        <translation>This page of the kit was not written:</translation>
+    </message>
+    <message>
+        <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
+        <translation>These pages of the kit were not written:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: record %2 is not drawn: its magnitude would draw a cross larger than the page.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitOptionControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+</context>
+</TS>

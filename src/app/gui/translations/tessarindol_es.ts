@@ -1,0 +1,156 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es" sourcelanguage="de">
+<context>
+    <name>tq::CTessarindolDlg</name>
+    <message>
+        <source>nördlicher Breitengrad</source>
+        <translation>latitud norte</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Wählen…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Zahl ein.</source>
+        <translation>Introduzca un número.</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: Die Breite ist keine Zahl.</source>
+        <translation>No se ha escrito nada: la latitud no es un número.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Öffnen:</source>
+        <translation>Abrir:</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner wählen</source>
+        <translation>Elegir la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Erzeuge %1 Bastelsatz</source>
+        <translation>Generar el recortable %1</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 no se puede usar; la red se dibuja sin estrellas.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitFeedback</name>
+    <message>
+        <source>%1 wird als %2 gezeichnet: höchstens 90°.</source>
+        <translation>%1 se dibuja como %2: como máximo 90°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: mindestens 0°.</source>
+        <translation>%1 se dibuja como %2: como mínimo 0°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: auf 0,1° gerundet.</source>
+        <translation>%1 se dibuja como %2: redondeado a 0,1°.</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>Ordner nicht gefunden</source>
+        <translation>carpeta no encontrada</translation>
+    </message>
+    <message>
+        <source>kein Ordner</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>ein Ordner steht im Weg</source>
+        <translation>una carpeta tiene ese nombre</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>schreibgeschützter Datenträger</source>
+        <translation>disco de solo lectura</translation>
+    </message>
+    <message>
+        <source>Name zu lang</source>
+        <translation>nombre demasiado largo</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>error del sistema %1</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: sein Stern läge außerhalb der Seite (Deklination südlich von etwa −50°).</source>
+        <translation>%1: el registro %2 no se dibuja: su estrella quedaría fuera de la página (declinación al sur de unos −50°).</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
+        <translation>%1: el registro %2 contiene algo que no es un número donde debe haber uno; nada se dibuja a partir de él.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 endet vor seinen sechs Zahlen und wird nicht gezeichnet.</source>
+        <translation>%1: el registro %2 termina antes de sus seis números y no se dibuja.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat mehr als 255 Bytes vor seinem Komma; er wird ohne Namen gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: el registro %2 tiene más de 255 bytes antes de su coma; se dibuja sin nombre y no se lee nada después.</translation>
+    </message>
+    <message>
+        <source>%1: Der Name von Datensatz %2 ist länger als 255 Bytes; seine ersten 255 Bytes werden gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: el nombre del registro %2 supera los 255 bytes; se dibujan sus primeros 255 bytes y no se lee nada después.</translation>
+    </message>
+    <message>
+        <source>Geschrieben in %1:
+%2</source>
+        <translation>Escrito en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben in %1:
+%2</source>
+        <translation>No escrito en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben: %1</source>
+        <translation>No escrito: %1</translation>
+    </message>
+    <message>
+        <source>Diese Seite des Bastelsatzes wurde nicht geschrieben:</source>
+        <translation>Esta página del recortable no se ha escrito:</translation>
+    </message>
+    <message>
+        <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
+        <translation>Estas páginas del recortable no se han escrito:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: el registro %2 no se dibuja: su magnitud daría una cruz más grande que la página.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitOptionControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+</context>
+</TS>

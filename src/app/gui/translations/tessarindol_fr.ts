@@ -1,0 +1,156 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr" sourcelanguage="de">
+<context>
+    <name>tq::CTessarindolDlg</name>
+    <message>
+        <source>nördlicher Breitengrad</source>
+        <translation>latitude nord</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Wählen…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Zahl ein.</source>
+        <translation>Entrez un nombre.</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: Die Breite ist keine Zahl.</source>
+        <translation>Rien n’a été écrit : la latitude n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>Öffnen:</source>
+        <translation>Ouvrir :</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geöffnet werden.</source>
+        <translation>Impossible d’ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner wählen</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Erzeuge %1 Bastelsatz</source>
+        <translation>Générer le kit %1</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 ne peut pas être utilisé ; l’araignée est dessinée sans étoiles.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitFeedback</name>
+    <message>
+        <source>%1 wird als %2 gezeichnet: höchstens 90°.</source>
+        <translation>%1 est dessiné comme %2 : 90° au plus.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: mindestens 0°.</source>
+        <translation>%1 est dessiné comme %2 : 0° au moins.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: auf 0,1° gerundet.</source>
+        <translation>%1 est dessiné comme %2 : arrondi à 0,1°.</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>Ordner nicht gefunden</source>
+        <translation>dossier introuvable</translation>
+    </message>
+    <message>
+        <source>kein Ordner</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>ein Ordner steht im Weg</source>
+        <translation>un dossier porte ce nom</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>plus de place sur le disque</translation>
+    </message>
+    <message>
+        <source>schreibgeschützter Datenträger</source>
+        <translation>disque en lecture seule</translation>
+    </message>
+    <message>
+        <source>Name zu lang</source>
+        <translation>nom trop long</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>erreur système %1</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: sein Stern läge außerhalb der Seite (Deklination südlich von etwa −50°).</source>
+        <translation>%1 : l’enregistrement %2 n’est pas dessiné : son étoile tomberait hors de la page (déclinaison au sud d’environ −50°).</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
+        <translation>%1 : l’enregistrement %2 contient autre chose qu’un nombre là où un nombre est attendu ; rien n’est dessiné à partir de lui.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 endet vor seinen sechs Zahlen und wird nicht gezeichnet.</source>
+        <translation>%1 : l’enregistrement %2 se termine avant ses six nombres et n’est pas dessiné.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat mehr als 255 Bytes vor seinem Komma; er wird ohne Namen gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1 : l’enregistrement %2 a plus de 255 octets avant sa virgule ; il est dessiné sans nom, et rien n’est lu après lui.</translation>
+    </message>
+    <message>
+        <source>%1: Der Name von Datensatz %2 ist länger als 255 Bytes; seine ersten 255 Bytes werden gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1 : le nom de l’enregistrement %2 dépasse 255 octets ; ses 255 premiers octets sont dessinés, et rien n’est lu après lui.</translation>
+    </message>
+    <message>
+        <source>Geschrieben in %1:
+%2</source>
+        <translation>Écrit dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben in %1:
+%2</source>
+        <translation>Non écrit dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben: %1</source>
+        <translation>Non écrit : %1</translation>
+    </message>
+    <message>
+        <source>Diese Seite des Bastelsatzes wurde nicht geschrieben:</source>
+        <translation>Cette page du kit n’a pas été écrite :</translation>
+    </message>
+    <message>
+        <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
+        <translation>Ces pages du kit n’ont pas été écrites :</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1 : l’enregistrement %2 n’est pas dessiné : sa magnitude donnerait une croix plus grande que la page.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitOptionControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,156 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="it" sourcelanguage="de">
+<context>
+    <name>tq::CTessarindolDlg</name>
+    <message>
+        <source>nördlicher Breitengrad</source>
+        <translation>latitudine nord</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Wählen…</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner</source>
+        <translation>Cartella di uscita</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Zahl ein.</source>
+        <translation>Inserire un numero.</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: Die Breite ist keine Zahl.</source>
+        <translation>Nulla è stato scritto: la latitudine non è un numero.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>cartella</translation>
+    </message>
+    <message>
+        <source>Öffnen:</source>
+        <translation>Apri:</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geöffnet werden.</source>
+        <translation>Impossibile aprire %1.</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner wählen</source>
+        <translation>Scegli la cartella di uscita</translation>
+    </message>
+    <message>
+        <source>Erzeuge %1 Bastelsatz</source>
+        <translation>Genera il kit %1</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 non può essere usato; la rete è disegnata senza stelle.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitFeedback</name>
+    <message>
+        <source>%1 wird als %2 gezeichnet: höchstens 90°.</source>
+        <translation>%1 è disegnato come %2: al massimo 90°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: mindestens 0°.</source>
+        <translation>%1 è disegnato come %2: almeno 0°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: auf 0,1° gerundet.</source>
+        <translation>%1 è disegnato come %2: arrotondato a 0,1°.</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>Ordner nicht gefunden</source>
+        <translation>cartella non trovata</translation>
+    </message>
+    <message>
+        <source>kein Ordner</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>ein Ordner steht im Weg</source>
+        <translation>una cartella ha questo nome</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>spazio esaurito sul disco</translation>
+    </message>
+    <message>
+        <source>schreibgeschützter Datenträger</source>
+        <translation>disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>Name zu lang</source>
+        <translation>nome troppo lungo</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>errore di sistema %1</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: sein Stern läge außerhalb der Seite (Deklination südlich von etwa −50°).</source>
+        <translation>%1: il record %2 non è disegnato: la sua stella cadrebbe fuori dalla pagina (declinazione a sud di circa −50°).</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
+        <translation>%1: il record %2 contiene qualcosa che non è un numero dove ne serve uno; da lì in poi nulla è disegnato.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 endet vor seinen sechs Zahlen und wird nicht gezeichnet.</source>
+        <translation>%1: il record %2 termina prima dei suoi sei numeri e non è disegnato.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat mehr als 255 Bytes vor seinem Komma; er wird ohne Namen gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: il record %2 ha più di 255 byte prima della virgola; è disegnato senza nome e dopo di esso non si legge nulla.</translation>
+    </message>
+    <message>
+        <source>%1: Der Name von Datensatz %2 ist länger als 255 Bytes; seine ersten 255 Bytes werden gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: il nome del record %2 supera i 255 byte; ne sono disegnati i primi 255 byte e dopo non si legge nulla.</translation>
+    </message>
+    <message>
+        <source>Geschrieben in %1:
+%2</source>
+        <translation>Scritto in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben in %1:
+%2</source>
+        <translation>Non scritto in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben: %1</source>
+        <translation>Non scritto: %1</translation>
+    </message>
+    <message>
+        <source>Diese Seite des Bastelsatzes wurde nicht geschrieben:</source>
+        <translation>Questa pagina del kit non è stata scritta:</translation>
+    </message>
+    <message>
+        <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
+        <translation>Queste pagine del kit non sono state scritte:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: il record %2 non è disegnato: la sua magnitudine darebbe una croce più grande della pagina.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitOptionControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,156 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="nl" sourcelanguage="de">
+<context>
+    <name>tq::CTessarindolDlg</name>
+    <message>
+        <source>nördlicher Breitengrad</source>
+        <translation>noorderbreedte</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Wählen…</source>
+        <translation>Kiezen…</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner</source>
+        <translation>Uitvoermap</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Zahl ein.</source>
+        <translation>Voer een getal in.</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: Die Breite ist keine Zahl.</source>
+        <translation>Niets geschreven: de breedte is geen getal.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>Öffnen:</source>
+        <translation>Openen:</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geöffnet werden.</source>
+        <translation>%1 kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner wählen</source>
+        <translation>Uitvoermap kiezen</translation>
+    </message>
+    <message>
+        <source>Erzeuge %1 Bastelsatz</source>
+        <translation>%1-bouwplaat maken</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 kan niet worden gebruikt; de rete wordt zonder sterren getekend.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitFeedback</name>
+    <message>
+        <source>%1 wird als %2 gezeichnet: höchstens 90°.</source>
+        <translation>%1 wordt getekend als %2: hoogstens 90°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: mindestens 0°.</source>
+        <translation>%1 wordt getekend als %2: minstens 0°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: auf 0,1° gerundet.</source>
+        <translation>%1 wordt getekend als %2: afgerond op 0,1°.</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>geen toestemming</translation>
+    </message>
+    <message>
+        <source>Ordner nicht gefunden</source>
+        <translation>map niet gevonden</translation>
+    </message>
+    <message>
+        <source>kein Ordner</source>
+        <translation>geen map</translation>
+    </message>
+    <message>
+        <source>ein Ordner steht im Weg</source>
+        <translation>een map staat in de weg</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>schreibgeschützter Datenträger</source>
+        <translation>alleen-lezen schijf</translation>
+    </message>
+    <message>
+        <source>Name zu lang</source>
+        <translation>naam te lang</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>systeemfout %1</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: sein Stern läge außerhalb der Seite (Deklination südlich von etwa −50°).</source>
+        <translation>%1: record %2 wordt niet getekend: zijn ster zou buiten de pagina vallen (declinatie ten zuiden van ongeveer −50°).</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
+        <translation>%1: record %2 bevat iets anders dan een getal waar een getal hoort; vanaf daar wordt niets getekend.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 endet vor seinen sechs Zahlen und wird nicht gezeichnet.</source>
+        <translation>%1: record %2 eindigt vóór zijn zes getallen en wordt niet getekend.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat mehr als 255 Bytes vor seinem Komma; er wird ohne Namen gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: record %2 heeft meer dan 255 bytes vóór zijn komma; het wordt zonder naam getekend en daarna wordt niets gelezen.</translation>
+    </message>
+    <message>
+        <source>%1: Der Name von Datensatz %2 ist länger als 255 Bytes; seine ersten 255 Bytes werden gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: de naam van record %2 is langer dan 255 bytes; de eerste 255 bytes worden getekend en daarna wordt niets gelezen.</translation>
+    </message>
+    <message>
+        <source>Geschrieben in %1:
+%2</source>
+        <translation>Geschreven in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben in %1:
+%2</source>
+        <translation>Niet geschreven in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben: %1</source>
+        <translation>Niet geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Diese Seite des Bastelsatzes wurde nicht geschrieben:</source>
+        <translation>Deze pagina van de bouwplaat is niet geschreven:</translation>
+    </message>
+    <message>
+        <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
+        <translation>Deze pagina’s van de bouwplaat zijn niet geschreven:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: record %2 wordt niet getekend: zijn magnitude zou een kruis groter dan de pagina geven.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitOptionControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+</context>
+</TS>

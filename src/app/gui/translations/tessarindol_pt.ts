@@ -1,0 +1,156 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="pt" sourcelanguage="de">
+<context>
+    <name>tq::CTessarindolDlg</name>
+    <message>
+        <source>nördlicher Breitengrad</source>
+        <translation>latitude norte</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Wählen…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Zahl ein.</source>
+        <translation>Introduza um número.</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: Die Breite ist keine Zahl.</source>
+        <translation>Nada foi escrito: a latitude não é um número.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>Öffnen:</source>
+        <translation>Abrir:</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geöffnet werden.</source>
+        <translation>Não foi possível abrir %1.</translation>
+    </message>
+    <message>
+        <source>Ausgabeordner wählen</source>
+        <translation>Escolher a pasta de saída</translation>
+    </message>
+    <message>
+        <source>Erzeuge %1 Bastelsatz</source>
+        <translation>Gerar o kit %1</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
+        <translation>%1 não pode ser usado; a aranha é desenhada sem estrelas.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitFeedback</name>
+    <message>
+        <source>%1 wird als %2 gezeichnet: höchstens 90°.</source>
+        <translation>%1 é desenhado como %2: no máximo 90°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: mindestens 0°.</source>
+        <translation>%1 é desenhado como %2: no mínimo 0°.</translation>
+    </message>
+    <message>
+        <source>%1 wird als %2 gezeichnet: auf 0,1° gerundet.</source>
+        <translation>%1 é desenhado como %2: arredondado a 0,1°.</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>Ordner nicht gefunden</source>
+        <translation>pasta não encontrada</translation>
+    </message>
+    <message>
+        <source>kein Ordner</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>ein Ordner steht im Weg</source>
+        <translation>uma pasta tem este nome</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>sem espaço no disco</translation>
+    </message>
+    <message>
+        <source>schreibgeschützter Datenträger</source>
+        <translation>disco só de leitura</translation>
+    </message>
+    <message>
+        <source>Name zu lang</source>
+        <translation>nome demasiado longo</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>erro do sistema %1</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: sein Stern läge außerhalb der Seite (Deklination südlich von etwa −50°).</source>
+        <translation>%1: o registo %2 não é desenhado: a sua estrela ficaria fora da página (declinação a sul de cerca de −50°).</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
+        <translation>%1: o registo %2 contém algo que não é um número onde deve estar um; nada é desenhado a partir dele.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 endet vor seinen sechs Zahlen und wird nicht gezeichnet.</source>
+        <translation>%1: o registo %2 termina antes dos seus seis números e não é desenhado.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat mehr als 255 Bytes vor seinem Komma; er wird ohne Namen gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: o registo %2 tem mais de 255 bytes antes da vírgula; é desenhado sem nome e nada depois dele é lido.</translation>
+    </message>
+    <message>
+        <source>%1: Der Name von Datensatz %2 ist länger als 255 Bytes; seine ersten 255 Bytes werden gezeichnet, danach wird nichts gelesen.</source>
+        <translation>%1: o nome do registo %2 tem mais de 255 bytes; os primeiros 255 bytes são desenhados e nada depois dele é lido.</translation>
+    </message>
+    <message>
+        <source>Geschrieben in %1:
+%2</source>
+        <translation>Escrito em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben in %1:
+%2</source>
+        <translation>Não escrito em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben: %1</source>
+        <translation>Não escrito: %1</translation>
+    </message>
+    <message>
+        <source>Diese Seite des Bastelsatzes wurde nicht geschrieben:</source>
+        <translation>Esta página do kit não foi escrita:</translation>
+    </message>
+    <message>
+        <source>Diese Seiten des Bastelsatzes wurden nicht geschrieben:</source>
+        <translation>Estas páginas do kit não foram escritas:</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
+        <translation>%1: o registo %2 não é desenhado: a sua magnitude daria uma cruz maior do que a página.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::KitOptionControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+</context>
+</TS>

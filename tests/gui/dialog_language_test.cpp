@@ -1,0 +1,196 @@
+// The dialog in the desktop's language: German of its own, the other
+// languages from the translations built into the program; and in every
+// language the smallest window shows its texts whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+
+#include "app/gui/tessarindol_dlg.h"
+#include "app/gui/translations.h"
+#include "support/pdf_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Installs the translations for one locale for the length of a test.
+class Language {
+public:
+    explicit Language(const char* locale)
+        : chosen_(tq::installDialogTranslations(*qApp, QLocale(QString::fromLatin1(locale))))
+    {
+    }
+    ~Language() { tq::removeDialogTranslations(*qApp); }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+    const QString& chosen() const { return chosen_; }
+
+private:
+    QString chosen_;
+};
+
+// Every text the window shows.
+QStringList visibleTexts(const QWidget& window)
+{
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible()) texts.append(label->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible()) texts.append(button->text());
+    return texts;
+}
+
+// German words of the dialog's own texts that no translation keeps.
+const char* const kGermanWords[] = {"Breitengrad", "Erzeuge",     "Bastelsatz", "Optionen", "Ausgabeordner",
+                                    "Wählen",      "Geschrieben", "gezeichnet", "Öffnen",   "Ordner"};
+
+class DialogLanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+        QSettings().remove(QLatin1String(tq::kOutputFolderKey));
+    }
+    void TearDown() override { fs::current_path(previousFolder_); }
+
+    std::unique_ptr<tq::CTessarindolDlg> openDialog()
+    {
+        auto dialog = std::make_unique<tq::CTessarindolDlg>();
+        dialog->setMessageBoxHook([this](QMessageBox::Icon, const QString& text) { messages_.append(text); });
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+
+    static void press(tq::CTessarindolDlg& dialog, const QString& text)
+    {
+        dialog.latitudeField()->setText(text);
+        QTest::mouseClick(dialog.generateButton(), Qt::LeftButton);
+    }
+
+    tq::test::TempDir folder_;
+    fs::path previousFolder_;
+    QStringList messages_;
+};
+
+TEST_F(DialogLanguageTest, FollowsTheDesktopsFirstLanguageThatItSpeaks)
+{
+    struct Case {
+        const char* locale;
+        const char* chosen;
+    };
+    const Case cases[] = {{"de_DE", "de"}, {"de_AT", "de"}, {"en_US", "en"}, {"en_GB", "en"},
+                          {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"}, {"it_IT", "it"},
+                          {"nl_NL", "nl"}, {"pt_BR", "pt"}, {"ja_JP", "de"}, {"C", "de"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const Language language(c.locale);
+        EXPECT_EQ(language.chosen(), QString::fromLatin1(c.chosen));
+    }
+}
+
+TEST_F(DialogLanguageTest, SpeaksEnglishThroughout)
+{
+    const Language english("en_GB");
+    auto dialog = openDialog();
+    dialog->optionsToggle()->click();
+    EXPECT_EQ(dialog->generateButton()->text(), QStringLiteral("Generate PDF kit"));
+    EXPECT_EQ(dialog->optionsToggle()->text(), QStringLiteral("Options"));
+    EXPECT_TRUE(visibleTexts(*dialog).contains(QStringLiteral("northern latitude")));
+    EXPECT_TRUE(visibleTexts(*dialog).contains(QStringLiteral("Output folder")));
+
+    press(*dialog, QStringLiteral("abc"));
+    EXPECT_EQ(messages_, QStringList{QStringLiteral("Enter a number.")});
+    EXPECT_EQ(dialog->statusLine()->text(), QStringLiteral("Nothing written: the latitude is not a number."));
+
+    fs::create_directory(folder_.path() / "tq_rete.pdf");  // one page that cannot be written
+    std::ofstream(folder_.path() / "stars.txt") << "1 101.287 -16.716 -1.46 0 1 ,Sirius\n1 88.79 x\n";
+    press(*dialog, QStringLiteral("95"));
+    const QStringList lines = dialog->statusLine()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("95 is drawn as 90: at most 90°."));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Written to ")));
+    EXPECT_EQ(lines[3], QStringLiteral("Not written: tq_rete.pdf"));
+    EXPECT_EQ(lines[4], QStringLiteral("stars.txt: record 2 holds something other than a number where a number is "
+                                       "due; nothing from it on is drawn."));
+    ASSERT_EQ(messages_.size(), 2);
+    EXPECT_TRUE(messages_[1].startsWith(QStringLiteral("This page of the kit was not written:\n")));
+    EXPECT_TRUE(messages_[1].endsWith(QStringLiteral("tq_rete.pdf: a folder is in the way")));
+
+    const QString shown = visibleTexts(*dialog).join(QLatin1Char('\n')) + messages_.join(QLatin1Char('\n'));
+    for (const char* word : kGermanWords)
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(word))) << word << " in " << shown.toStdString();
+}
+
+TEST_F(DialogLanguageTest, EveryLanguageTranslatesEveryText)
+{
+    for (const QString& code : tq::dialogTranslations()) {
+        SCOPED_TRACE(code.toStdString());
+        const Language language(code.toLatin1().constData());
+        ASSERT_EQ(language.chosen(), code);
+        auto dialog = openDialog();
+        dialog->optionsToggle()->click();
+        fs::create_directory(folder_.path() / "tq_rete.pdf");
+        press(*dialog, QStringLiteral("95"));
+        fs::remove(folder_.path() / "tq_rete.pdf");
+        const QString shown = visibleTexts(*dialog).join(QLatin1Char('\n')) + messages_.join(QLatin1Char('\n'));
+        for (const char* word : kGermanWords)
+            EXPECT_FALSE(shown.contains(QString::fromUtf8(word))) << word << " in " << shown.toStdString();
+        messages_.clear();
+    }
+}
+
+TEST_F(DialogLanguageTest, TheSmallestWindowShowsEveryTextWhole)
+{
+    for (const char* locale : {"de_DE", "en_GB", "fr_FR", "es_ES", "it_IT", "nl_NL", "pt_PT"}) {
+        for (const bool optionsOpen : {false, true}) {
+            SCOPED_TRACE(std::string(locale) + (optionsOpen ? " with the options" : ""));
+            const Language language(locale);
+            auto dialog = openDialog();
+            dialog->optionsToggle()->setChecked(optionsOpen);
+            press(*dialog, QStringLiteral("95"));
+            dialog->resize(1, 1);  // as small as the window lets itself be made
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->size(), dialog->minimumSize());
+
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->wordWrap()) continue;
+                for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+                    const QString plain = label->textFormat() == Qt::RichText
+                                              ? QTextDocumentFragment::fromHtml(line).toPlainText()
+                                              : line;
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(plain), label->contentsRect().width())
+                        << plain.toStdString();
+                }
+            }
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (button->isVisible()) {
+                    EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+                    EXPECT_GE(button->height(), button->sizeHint().height())
+                        << button->text().toStdString() << " " << button->metaObject()->className() << " min "
+                        << button->minimumSizeHint().height();
+                }
+            for (const QComboBox* box : dialog->findChildren<QComboBox*>())
+                if (box->isVisible()) {
+                    EXPECT_GE(box->width(), box->sizeHint().width());
+                }
+        }
+    }
+}
+
+}  // namespace
