@@ -1,6 +1,6 @@
 // tessarindol: writes the three pages of the astrolabe kit from the command line.
 //
-//   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--footer TEXT] [--format pdf|svg]
+//   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
 //
 // Exit status: 0 when all three pages were written, 1 when a page could not
 // be written, 2 for a usage error (nothing is written then).
@@ -44,11 +44,36 @@ std::optional<double> parseLatitude(const std::string& text)
     return value;
 }
 
+struct Latitude {
+    double degrees;  // from the equator, 0 or more
+    tq::Hemisphere hemisphere;
+};
+
+// A latitude as "-33.9" (negative: south), "33.9S" or "51.1n": a decimal
+// number, either signed or followed by the hemisphere's letter, not both.
+std::optional<Latitude> parseSignedLatitude(const std::string& text)
+{
+    if (text.empty()) return std::nullopt;
+    const char last = text.back();
+    const bool lettered = last == 'N' || last == 'n' || last == 'S' || last == 's';
+    const std::string number = lettered ? text.substr(0, text.size() - 1) : text;
+    if (lettered && (number.empty() || number[0] == '-' || number[0] == '+')) return std::nullopt;
+    const std::optional<double> value = parseLatitude(number);
+    if (!value) return std::nullopt;
+    const bool south = lettered ? (last == 'S' || last == 's') : std::signbit(*value);
+    // The equator, however written, is the northern kit.
+    const double degrees = std::fabs(*value);
+    const bool equator = tq::adjustLatitude(degrees) == 0;
+    return Latitude{degrees, south && !equator ? tq::Hemisphere::south : tq::Hemisphere::north};
+}
+
+char hemisphereLetter(tq::Hemisphere hemisphere) { return hemisphere == tq::Hemisphere::south ? 'S' : 'N'; }
+
 int run(int argc, char** argv)
 {
     CLI::App app{
         "Writes a paper construction kit for a planispheric astrolabe: three A4 pages\n"
-        "(tq_materb, tq_rete, tq_mater; PDF or SVG) for a northern latitude.",
+        "(tq_materb, tq_rete, tq_mater; PDF or SVG) for a latitude north or south.",
         "tessarindol"};
     app.set_version_flag("--version", std::string(TESSARINDOL_VERSION));
 
@@ -58,7 +83,9 @@ int run(int argc, char** argv)
     bool noStars = false;
     std::string footer{tq::kDefaultFooter};
 
-    app.add_option("LATITUDE", latitudeText, "northern latitude in degrees, 0 to 90 (default 51.1)")
+    app.add_option("LATITUDE", latitudeText,
+                   "latitude in degrees, -90 to 90, negative for the south, or with a letter: "
+                   "33.9S, 51.1N (default 51.1); a southern latitude makes a southern kit")
         ->type_name("DEGREES");
     app.add_option("-o,--output", outputDir, "folder to write the pages into (default: the current folder)")
         ->type_name("DIR");
@@ -67,6 +94,9 @@ int run(int argc, char** argv)
                                  "else the catalogue installed with the program)")
                       ->type_name("FILE");
     app.add_flag("--no-stars", noStars, "draw the rete without stars")->excludes(stars);
+    bool twilight = false;
+    app.add_flag("--twilight", twilight,
+                 "draw the twilight lines on the plate: the sun 6, 12 and 18 degrees below the horizon");
     app.add_option("--footer", footer, "text at the foot of every page")->type_name("TEXT")->capture_default_str();
     const std::map<std::string, tq::OutputFormat> formats{{"pdf", tq::OutputFormat::pdf},
                                                           {"svg", tq::OutputFormat::svg}};
@@ -89,13 +119,15 @@ int run(int argc, char** argv)
     tq::KitSettings settings;
     settings.footerText = footer;
     settings.options.format = format;
+    settings.options.twilight = twilight;
     try {
         if (latitudeText) {
-            const std::optional<double> latitude = parseLatitude(*latitudeText);
+            const std::optional<Latitude> latitude = parseSignedLatitude(*latitudeText);
             if (!latitude)
-                throw UsageError{
-                    fmt::format("LATITUDE '{}' is not a decimal number with a point, such as 51.1", *latitudeText)};
-            settings.latitude = *latitude;
+                throw UsageError{fmt::format(
+                    "LATITUDE '{}' is not a decimal number with a point, such as 51.1, -33.9 or 33.9S", *latitudeText)};
+            settings.latitude = latitude->degrees;
+            settings.options.hemisphere = latitude->hemisphere;
         }
         if (!outputDir.empty()) {
             std::error_code error;
@@ -110,7 +142,7 @@ int run(int argc, char** argv)
                 throw UsageError{fmt::format("--stars '{}' is not a readable star catalogue file", starsFile)};
             settings.catalogue = starsFile;
         } else if (!noStars) {
-            settings.catalogue = tq::defaultCatalogue();
+            settings.catalogue = tq::defaultCatalogue(settings.options.hemisphere);
         }
     } catch (const UsageError& e) {
         fmt::print(stderr, "tessarindol: {}\n", e.message);
@@ -119,7 +151,8 @@ int run(int argc, char** argv)
 
     const tq::KitReport report = tq::generateKit(settings);
     if (latitudeText && report.latitude != settings.latitude)
-        fmt::print(stderr, "tessarindol: latitude {} is drawn as {:.1f}\n", *latitudeText, report.latitude);
+        fmt::print(stderr, "tessarindol: latitude {} is drawn as {:.1f} {}\n", *latitudeText, report.latitude,
+                   hemisphereLetter(report.hemisphere));
     for (const std::string& warning : report.warnings) fmt::print(stderr, "tessarindol: {}\n", warning);
 
     for (const tq::PageOutcome& page : report.pages) {

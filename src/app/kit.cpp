@@ -26,12 +26,15 @@ KitReport generateKit(const KitSettings& settings)
 {
     KitReport report;
     report.latitude = adjustLatitude(settings.latitude);
+    KitOptions options = settings.options;
+    if (report.latitude == 0) options.hemisphere = Hemisphere::north;  // the equator has one kit
+    report.hemisphere = options.hemisphere;
 
     // An unreadable catalogue draws a rete without stars, like a missing one.
     std::ifstream stars;
     if (settings.catalogue) stars.open(*settings.catalogue, std::ios::in);
 
-    const PageInput input{.options = settings.options,
+    const PageInput input{.options = options,
                           .latitudeOverPi = report.latitude / 180,
                           .footerText = settings.footerText,
                           .catalogue = stars.is_open() ? &stars : nullptr,
@@ -43,7 +46,8 @@ KitReport generateKit(const KitSettings& settings)
         outcome.path = settings.outputDir / pageFileName(page, settings.options.format);
         outcome.error = writeFileAtomically(outcome.path, file);
     }
-    if (input.catalogue) report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string());
+    if (input.catalogue)
+        report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string(), options.hemisphere);
     return report;
 }
 
@@ -54,13 +58,14 @@ std::filesystem::path programDir()
     return error ? std::filesystem::path() : exe.parent_path();
 }
 
-std::optional<std::filesystem::path> defaultCatalogue()
+std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere)
 {
+    const std::string_view name = hemisphere == Hemisphere::south ? kSouthCatalogueFile : kCatalogueFile;
     std::error_code error;
-    if (std::filesystem::is_regular_file(kCatalogueFile, error)) return std::filesystem::path(kCatalogueFile);
+    if (std::filesystem::is_regular_file(name, error)) return std::filesystem::path(name);
     const std::filesystem::path dir = programDir();
     if (dir.empty()) return std::nullopt;
-    const std::filesystem::path bundled = dir.parent_path() / "share" / "tessarindol" / kCatalogueFile;
+    const std::filesystem::path bundled = dir.parent_path() / "share" / "tessarindol" / name;
     if (std::filesystem::is_regular_file(bundled, error)) return bundled;
     return std::nullopt;
 }

@@ -63,6 +63,10 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
         {"1e1", "1e1"},
         {"0x10", "0x10"},
         {"51.1.1", "51.1.1"},
+        {"-33.9S", "-33.9S"},
+        {"33.9SS", "33.9SS"},
+        {"S", "S"},
+        {"33.9E", "33.9E"},
         {"-o missing", "missing"},
         {"--stars missing.txt", "missing.txt"},
         {"--stars .", "--stars"},
@@ -90,8 +94,14 @@ TEST(CommandLine, ClampedLatitudeIsReportedAndTheKitWritten)
         const char* args;
         const char* note;  // empty: the latitude is drawn as given
     };
-    const Case cases[] = {{"95", "latitude 95 is drawn as 90.0"},
-                          {"-5", "latitude -5 is drawn as 0.0"},
+    const Case cases[] = {{"95", "latitude 95 is drawn as 90.0 N"},
+                          {"-95", "latitude -95 is drawn as 90.0 S"},
+                          {"-33.95", "latitude -33.95 is drawn as 34.0 S"},
+                          {"33.95s", "latitude 33.95s is drawn as 34.0 S"},
+                          {"-0.04", "latitude -0.04 is drawn as 0.0 N"},
+                          {"-5", ""},
+                          {"33.9S", ""},
+                          {"51.1N", ""},
                           {"51.15", "latitude 51.15 is drawn as 51.2"},
                           {"51.1", ""},
                           {"", ""}};

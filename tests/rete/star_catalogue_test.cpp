@@ -181,11 +181,24 @@ TEST(CatalogueWarnings, NameTheCatalogueAndTheRecord)
     report.stoppedAtRecord = 7;
     report.stopReason = RecordRead::notANumber;
     const std::vector<std::string> warnings = catalogueWarnings(report, "my/stars.txt");
-    ASSERT_EQ(warnings.size(), 3u);
-    EXPECT_EQ(warnings[0].rfind("my/stars.txt: record 2 is not drawn", 0), 0u) << warnings[0];
-    EXPECT_EQ(warnings[1].rfind("my/stars.txt: record 4 is not drawn", 0), 0u) << warnings[1];
-    EXPECT_EQ(warnings[2].rfind("my/stars.txt: record 7 holds something other than a number", 0), 0u) << warnings[2];
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0].rfind("my/stars.txt: 2 stars are not drawn (records 2, 4)", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("south of about -50 degrees"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[1].rfind("my/stars.txt: record 7 holds something other than a number", 0), 0u) << warnings[1];
     EXPECT_TRUE(catalogueWarnings(CatalogueReport{}, "stars.txt").empty());
+}
+
+// However many stars are left out, one line says how many and why.
+TEST(CatalogueWarnings, StarsLeftOutAreOneLine)
+{
+    CatalogueReport report;
+    for (int record = 1; record <= 300; ++record) report.skippedRecords.push_back(record * 2);
+    const std::vector<std::string> south = catalogueWarnings(report, "sky.txt", Hemisphere::south);
+    ASSERT_EQ(south.size(), 1u);
+    EXPECT_EQ(south[0].rfind("sky.txt: 300 stars are not drawn (records 2, 4, 6, 8, 10, ...)", 0), 0u) << south[0];
+    EXPECT_NE(south[0].find("north of about +50 degrees"), std::string::npos) << south[0];
+    report.skippedRecords = {9};
+    EXPECT_EQ(catalogueWarnings(report, "sky.txt")[0].rfind("sky.txt: 1 star is not drawn (record 9): it", 0), 0u);
 }
 
 }  // namespace

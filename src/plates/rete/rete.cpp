@@ -20,10 +20,12 @@ namespace {
 constexpr std::array<Section, 5> kSections{
     [](Canvas& page, const PageInput&) { drawCircle(page, black, kReteOrder, kPivotHoleRadius, kPivotHoleSteps); },
     [](Canvas& page, const PageInput&) { drawHourRing(page); },
-    [](Canvas& page, const PageInput& input) { drawEclipticRing(page, kitTexts(input.options).signAbbreviations); },
+    [](Canvas& page, const PageInput& input) {
+        drawEclipticRing(page, kitTexts(input.options).signAbbreviations, declinationSign(input.options));
+    },
     [](Canvas& page, const PageInput& input) {
         if (!input.catalogue) return;
-        CatalogueReport report = drawStarMap(page, *input.catalogue);
+        CatalogueReport report = drawStarMap(page, *input.catalogue, declinationSign(input.options));
         if (input.catalogueReport) *input.catalogueReport = std::move(report);
     },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
@@ -33,14 +35,31 @@ constexpr std::array<Section, 5> kSections{
 
 std::span<const Section> reteSections() { return kSections; }
 
-std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name)
+namespace {
+
+constexpr std::size_t kListedRecords = 5;  // record numbers named in the one line about stars left out
+
+}  // namespace
+
+std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name, Hemisphere hemisphere)
 {
     std::vector<std::string> warnings;
-    for (const int record : report.skippedRecords)
+    // One line for all the stars left out, however many: a catalogue of the
+    // whole sky leaves out a good part of the other hemisphere.
+    if (!report.skippedRecords.empty()) {
+        const std::size_t count = report.skippedRecords.size();
+        std::string records;
+        for (std::size_t k = 0; k < count && k < kListedRecords; ++k)
+            records += fmt::format("{}{}", k == 0 ? "" : ", ", report.skippedRecords[k]);
+        if (count > kListedRecords) records += ", ...";
+        const std::string_view where = hemisphere == Hemisphere::south ? "declination north of about +50 degrees"
+                                                                       : "declination south of about -50 degrees";
         warnings.push_back(
-            fmt::format("{}: record {} is not drawn: its star would fall outside the page "
-                        "(declination south of about -50 degrees)",
-                        name, record));
+            fmt::format("{}: {} {} not drawn (record{} {}): {} would fall outside the page "
+                        "of this rete ({})",
+                        name, count, count == 1 ? "star is" : "stars are", count == 1 ? "" : "s", records,
+                        count == 1 ? "it" : "they", where));
+    }
 
     const int at = report.stoppedAtRecord;
     switch (report.stopReason) {
