@@ -90,7 +90,7 @@ int run(int argc, char** argv)
     app.add_option("-o,--output", outputDir, "folder to write the pages into (default: the current folder)")
         ->type_name("DIR");
     auto* stars = app.add_option("--stars", starsFile,
-                                 "star catalogue for the rete (default: stars.txt in the current folder, "
+                                 "star catalogue for the rete (default: stars.txt, stars_south.txt for a southern kit, in the current folder, "
                                  "else the catalogue installed with the program)")
                       ->type_name("FILE");
     app.add_flag("--no-stars", noStars, "draw the rete without stars")->excludes(stars);
