@@ -1,0 +1,19 @@
+// The messages a user reads about a star catalogue: one line per problem that
+// the rete met while it read and drew the catalogue.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plates/kit_options.h"
+#include "plates/rete/catalogue_report.h"
+
+namespace tq {
+
+// One line per problem of the report; `name` names the catalogue. The stars
+// that fall beyond the page of the hemisphere's rete share one line.
+std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name,
+                                           Hemisphere hemisphere = Hemisphere::north);
+
+}  // namespace tq
