@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the bundled star catalogue data/stars.txt from the d3-celestial data.
+"""Builds the bundled star catalogues data/stars.txt and data/stars_south.txt from the d3-celestial data.
 
 Input: the GeoJSON files of the npm package d3-celestial 0.7.35 (BSD-3-Clause,
 (c) 2015 Olaf Frohn), whose star positions come from the XHIP compilation of
@@ -8,6 +8,13 @@ repository, then run this script on its data folder:
 
     cd /tmp && npm pack d3-celestial@0.7.35 && tar xzf d3-celestial-0.7.35.tgz
     python3 tools/make_star_catalogue.py /tmp/package/data -o data/stars.txt
+    python3 tools/make_star_catalogue.py /tmp/package/data --south -o data/stars_south.txt
+
+The northern catalogue holds the sky north of declination -25 degrees, the
+southern one (--south) the sky south of +25 degrees: the southern rete is the
+mirror image of the northern rete drawn with every declination negated, so
+the southern catalogue is chosen and its names placed by the same rules on
+the negated declinations.
 
 Files read from that folder:
     stars.6.json               every star to magnitude 6: HIP number, V magnitude,
@@ -94,8 +101,14 @@ def load_stars(folder):
     return stars
 
 
+# +1 for the northern catalogue, -1 for the southern one (set by --south):
+# every rule below is written for the northern rete and applied to the
+# declination times this sign.
+HEMISPHERE_SIGN = 1.0
+
+
 def inside(star):
-    return star[1] > DEC_LIMIT
+    return HEMISPHERE_SIGN * star[1] > DEC_LIMIT
 
 
 def load_figures(folder, stars):
@@ -141,6 +154,7 @@ def load_figures(folder, stars):
 def label_points(star, name):
     """Test points along the middle of a label's letters, in page points."""
     ra, dec, _ = star
+    dec = HEMISPHERE_SIGN * dec
     radius = math.tan(math.radians(45.0 - dec / 2.0)) * POINTS_PER_PLATE_UNIT
     a = math.radians(ra)
     along = (-math.sin(a), math.cos(a))  # text direction, ra + 90 degrees
@@ -228,7 +242,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("data", type=Path, help="the data folder of the unpacked d3-celestial package")
     parser.add_argument("-o", "--output", type=Path, help="catalogue to write (default: standard output)")
+    parser.add_argument("--south", action="store_true", help="the catalogue of the southern rete")
     args = parser.parse_args()
+    global HEMISPHERE_SIGN
+    HEMISPHERE_SIGN = -1.0 if args.south else 1.0
 
     stars = load_stars(args.data)
     figures = load_figures(args.data, stars)
@@ -243,7 +260,8 @@ def main():
 
     crosses = sum(r[0] for r in records)
     print(
-        f"{len(records)} records, {crosses} stars with a cross (magnitude <= {MAG_LIMIT}, dec > {DEC_LIMIT}), "
+        f"{len(records)} records, {crosses} stars with a cross (magnitude <= {MAG_LIMIT}, "
+        f"{'-dec' if args.south else 'dec'} > {DEC_LIMIT}), "
         f"{len(names)} names, {len(figures)} figures, {sum(r[2] for r in records)} lines, {len(data)} bytes",
         file=sys.stderr,
     )

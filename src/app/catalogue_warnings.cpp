@@ -6,19 +6,39 @@
 
 namespace tq {
 
-std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name)
+namespace {
+
+constexpr std::size_t kListedRecords = 5;  // record numbers named in the one line about stars left out
+
+}  // namespace
+
+std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name, Hemisphere hemisphere)
 {
     std::vector<std::string> warnings;
+    std::vector<int> outside;
     for (const int record : report.skippedRecords)
         if (std::find(report.oversizedRecords.begin(), report.oversizedRecords.end(), record) !=
             report.oversizedRecords.end())
             warnings.push_back(fmt::format(
                 "{}: record {} is not drawn: its magnitude would draw a cross larger than the page", name, record));
         else
-            warnings.push_back(
-                fmt::format("{}: record {} is not drawn: its star would fall outside the page "
-                            "(declination south of about -50 degrees)",
-                            name, record));
+            outside.push_back(record);
+    // One line for all the stars beyond the page, however many: a catalogue
+    // of the whole sky leaves out a good part of the other hemisphere.
+    if (!outside.empty()) {
+        const std::size_t count = outside.size();
+        std::string records;
+        for (std::size_t k = 0; k < count && k < kListedRecords; ++k)
+            records += fmt::format("{}{}", k == 0 ? "" : ", ", outside[k]);
+        if (count > kListedRecords) records += ", ...";
+        const std::string_view where = hemisphere == Hemisphere::south ? "declination north of about +50 degrees"
+                                                                       : "declination south of about -50 degrees";
+        warnings.push_back(
+            fmt::format("{}: {} {} not drawn (record{} {}): {} would fall outside the page "
+                        "of this rete ({})",
+                        name, count, count == 1 ? "star is" : "stars are", count == 1 ? "" : "s", records,
+                        count == 1 ? "it" : "they", where));
+    }
 
     const int at = report.stoppedAtRecord;
     switch (report.stopReason) {

@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "plates/kit_options.h"
 #include "plates/rete/catalogue_report.h"
 
 namespace tq {
 
-// One line per problem of the report; `name` names the catalogue.
-std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name);
+// One line per problem of the report; `name` names the catalogue. The stars
+// that fall beyond the page of the hemisphere's rete share one line.
+std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name,
+                                           Hemisphere hemisphere = Hemisphere::north);
 
 }  // namespace tq

@@ -1,6 +1,6 @@
 // tessarindol: writes the three pages of the astrolabe kit from the command line.
 //
-//   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--footer TEXT] [--format pdf|svg]
+//   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
 //
 // Exit status: 0 when all three pages were written, 1 when a page could not
 // be written, 2 for a usage error (nothing is written then). A message that
@@ -67,11 +67,13 @@ std::string pageText(const std::string& text, std::string_view option)
     return std::move(converted.text);
 }
 
+char hemisphereLetter(tq::Hemisphere hemisphere) { return hemisphere == tq::Hemisphere::south ? 'S' : 'N'; }
+
 int run(int argc, char** argv)
 {
     CLI::App app{
         "Writes a paper construction kit for a planispheric astrolabe: three A4 pages\n"
-        "(tq_materb, tq_rete, tq_mater; PDF or SVG) for a northern latitude.",
+        "(tq_materb, tq_rete, tq_mater; PDF or SVG) for a latitude north or south.",
         "tessarindol"};
     app.set_version_flag("--version", std::string(TESSARINDOL_VERSION));
 
@@ -81,16 +83,22 @@ int run(int argc, char** argv)
     bool noStars = false;
     std::string footer{tq::kDefaultFooter};
 
-    app.add_option("LATITUDE", latitudeText, "northern latitude in degrees, 0 to 90 (default 51.1)")
+    app.add_option("LATITUDE", latitudeText,
+                   "latitude in degrees, -90 to 90, negative for the south, or with a letter: "
+                   "33.9S, 51.1N (default 51.1); a southern latitude makes a southern kit")
         ->type_name("DEGREES");
     auto* output =
         app.add_option("-o,--output", outputDir, "folder to write the pages into (default: the current folder)")
             ->type_name("DIR");
     auto* stars = app.add_option("--stars", starsFile,
-                                 "star catalogue for the rete (default: stars.txt in the current folder, "
+                                 "star catalogue for the rete (default: stars.txt, stars_south.txt for a southern kit, "
+                                 "in the current folder, "
                                  "else the catalogue installed with the program)")
                       ->type_name("FILE");
     app.add_flag("--no-stars", noStars, "draw the rete without stars")->excludes(stars);
+    bool twilight = false;
+    app.add_flag("--twilight", twilight,
+                 "draw the twilight lines on the plate: the sun 6, 12 and 18 degrees below the horizon");
     app.add_option("--footer", footer, "text at the foot of every page")->type_name("TEXT")->capture_default_str();
     const std::map<std::string, tq::OutputFormat> formats{{"pdf", tq::OutputFormat::pdf},
                                                           {"svg", tq::OutputFormat::svg}};
@@ -112,14 +120,19 @@ int run(int argc, char** argv)
 
     tq::KitSettings settings;
     settings.options.format = format;
+    settings.options.twilight = twilight;
     try {
         settings.footerText = pageText(footer, "--footer");
         if (latitudeText) {
-            const std::optional<double> latitude = tq::parseLatitude(*latitudeText);
+            const std::optional<tq::SignedLatitude> latitude = tq::parseSignedLatitude(*latitudeText);
             if (!latitude)
-                throw UsageError{fmt::format("LATITUDE '{}' is not a decimal number with a point, such as 51.1",
-                                             shortened(*latitudeText))};
-            settings.latitude = *latitude;
+                throw UsageError{
+                    fmt::format("LATITUDE '{}' is not a decimal number with a point, such as 51.1, -33.9 or 33.9S",
+                                shortened(*latitudeText))};
+            settings.latitude = latitude->degrees;
+            // The equator, however written, is the northern kit.
+            const bool equator = tq::adjustLatitude(latitude->degrees) == 0;
+            settings.options.hemisphere = equator ? tq::Hemisphere::north : latitude->hemisphere;
         }
         if (output->count() > 0) {
             std::error_code error;
@@ -131,7 +144,7 @@ int run(int argc, char** argv)
             if (starsFile.empty()) throw UsageError{"--stars '' names no star catalogue file"};
             settings.catalogue = starsFile;
         } else if (!noStars) {
-            settings.catalogue = tq::defaultCatalogue();
+            settings.catalogue = tq::defaultCatalogue(settings.options.hemisphere);
         }
         // The catalogue is opened once (it may be a pipe) and read whole.
         if (settings.catalogue) {
@@ -149,8 +162,8 @@ int run(int argc, char** argv)
 
     const tq::KitReport report = tq::generateKit(settings);
     if (latitudeText && report.latitude != settings.latitude)
-        say(stderr,
-            fmt::format("tessarindol: latitude {} is drawn as {:.1f}", shortened(*latitudeText), report.latitude));
+        say(stderr, fmt::format("tessarindol: latitude {} is drawn as {:.1f} {}", shortened(*latitudeText),
+                                report.latitude, hemisphereLetter(report.hemisphere)));
     for (const std::string& warning : report.warnings) say(stderr, "tessarindol: " + warning);
 
     for (const tq::PageOutcome& page : report.pages) {

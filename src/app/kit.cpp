@@ -45,6 +45,9 @@ KitReport generateKit(const KitSettings& settings)
 {
     KitReport report;
     report.latitude = adjustLatitude(settings.latitude);
+    KitOptions options = settings.options;
+    if (report.latitude == 0) options.hemisphere = Hemisphere::north;  // the equator has one kit
+    report.hemisphere = options.hemisphere;
     const FolderLock lock(settings.outputDir);
 
     // A catalogue that cannot be used draws a rete without stars, like a
@@ -56,7 +59,7 @@ KitReport generateKit(const KitSettings& settings)
     std::istream stars(&buffer);
     const bool withStars = settings.catalogue && read.problem.empty();
 
-    const PageInput input{.options = settings.options,
+    const PageInput input{.options = options,
                           .latitudeOverPi = report.latitude / 180,
                           .footerText = settings.footerText,
                           .catalogue = withStars ? &stars : nullptr,
@@ -68,7 +71,8 @@ KitReport generateKit(const KitSettings& settings)
         outcome.path = settings.outputDir / pageFileName(page, settings.options.format);
         outcome.error = writeFileAtomically(outcome.path, file);
     }
-    if (withStars) report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string());
+    if (withStars)
+        report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string(), options.hemisphere);
     if (!read.problem.empty())
         report.warnings.push_back(settings.catalogue->string() + ": " + read.problem +
                                   "; the rete is drawn without stars");
@@ -82,13 +86,14 @@ std::filesystem::path programDir()
     return error ? std::filesystem::path() : exe.parent_path();
 }
 
-std::optional<std::filesystem::path> defaultCatalogue()
+std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere)
 {
+    const std::string_view name = hemisphere == Hemisphere::south ? kSouthCatalogueFile : kCatalogueFile;
     std::error_code error;
-    if (std::filesystem::is_regular_file(kCatalogueFile, error)) return std::filesystem::path(kCatalogueFile);
+    if (std::filesystem::is_regular_file(name, error)) return std::filesystem::path(name);
     const std::filesystem::path dir = programDir();
     if (dir.empty()) return std::nullopt;
-    const std::filesystem::path bundled = dir.parent_path() / "share" / "tessarindol" / kCatalogueFile;
+    const std::filesystem::path bundled = dir.parent_path() / "share" / "tessarindol" / name;
     if (std::filesystem::is_regular_file(bundled, error)) return bundled;
     return std::nullopt;
 }

@@ -20,15 +20,16 @@
 
 namespace tq {
 
-inline constexpr double kDefaultLatitude = 51.1;  // degrees north
-inline constexpr std::string_view kCatalogueFile = "stars.txt";
+inline constexpr double kDefaultLatitude = 51.1;                            // degrees north
+inline constexpr std::string_view kCatalogueFile = "stars.txt";             // the northern sky
+inline constexpr std::string_view kSouthCatalogueFile = "stars_south.txt";  // the southern sky
 
 // Clamp to 0..90 and round half up to 0.1: x10, +0.5, truncate to a 32-bit
 // integer, /10. The caller must reject a latitude that is not a finite number.
 double adjustLatitude(double latitude);
 
 struct KitSettings {
-    double latitude = kDefaultLatitude;              // degrees; adjusted by generateKit
+    double latitude = kDefaultLatitude;              // degrees from the equator, the hemisphere in options; adjusted
     KitOptions options;                              // format and the other choices; default: the classic kit
     std::filesystem::path outputDir;                 // empty: the current directory
     std::optional<std::filesystem::path> catalogue;  // none: no stars
@@ -45,8 +46,9 @@ struct PageOutcome {
 };
 
 struct KitReport {
-    double latitude = 0;             // the adjusted latitude the plate is drawn for
-    std::vector<PageOutcome> pages;  // in the order of kKitPages
+    double latitude = 0;                        // the adjusted latitude the plate is drawn for (its magnitude)
+    Hemisphere hemisphere = Hemisphere::north;  // the hemisphere drawn: a latitude of 0.0 is drawn as northern
+    std::vector<PageOutcome> pages;             // in the order of kKitPages
     CatalogueReport catalogue;
     std::vector<std::string> warnings;  // about the catalogue, for the user
     bool allWritten() const;
@@ -56,10 +58,10 @@ struct KitReport {
 // the options. The output folder is locked while they are written (FolderLock).
 KitReport generateKit(const KitSettings& settings);
 
-// The catalogue the rete reads when none is named: stars.txt in the current
-// directory, else the catalogue installed with the program (share/tessarindol
-// beside the program's bin folder), else none.
-std::optional<std::filesystem::path> defaultCatalogue();
+// The catalogue the rete reads when none is named: stars.txt (stars_south.txt
+// for the southern kit) in the current directory, else the catalogue installed
+// with the program (share/tessarindol beside the program's bin folder), else none.
+std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere = Hemisphere::north);
 
 // The folder of the running program, from /proc/self/exe.
 std::filesystem::path programDir();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "drawing/mirrored_canvas.h"
 #include "pdf/page.h"
 #include "svg/page.h"
 
@@ -12,15 +13,30 @@ std::string pageFileName(const KitPage& page, OutputFormat format)
     return fmt::format("{}.{}", page.stem, formatName(format));
 }
 
+namespace {
+
+// A southern page is the northern drawing seen in a mirror.
+void drawPage(Canvas& surface, const KitPage& page, const PageInput& input)
+{
+    if (input.options.hemisphere == Hemisphere::south) {
+        MirroredCanvas mirrored(surface);
+        drawSections(mirrored, page.sections(), input);
+    } else {
+        drawSections(surface, page.sections(), input);
+    }
+}
+
+}  // namespace
+
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)
 {
     if (input.options.format == OutputFormat::svg) {
         SvgPage svg(std::move(storage));
-        drawSections(svg, page.sections(), input);
+        drawPage(svg, page, input);
         return std::move(svg).finish();
     }
     PdfPage pdf(std::move(storage));
-    drawSections(pdf, page.sections(), input);
+    drawPage(pdf, page, input);
     return std::move(pdf).finish();
 }
 

@@ -48,4 +48,17 @@ std::optional<double> parseLatitude(std::string_view text)
     return negative ? -value : value;
 }
 
+std::optional<SignedLatitude> parseSignedLatitude(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    const char last = text.back();
+    const bool lettered = last == 'N' || last == 'n' || last == 'S' || last == 's';
+    if (lettered) text.remove_suffix(1);
+    if (lettered && (text.empty() || text.front() == '-' || text.front() == '+')) return std::nullopt;
+    const std::optional<double> value = parseLatitude(text);
+    if (!value) return std::nullopt;
+    const bool south = lettered ? (last == 'S' || last == 's') : std::signbit(*value);
+    return SignedLatitude{std::fabs(*value), south ? Hemisphere::south : Hemisphere::north};
+}
+
 }  // namespace tq

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "plates/kit_options.h"
+
 namespace tq {
 
 // A decimal number with the point as separator: "51.1", "-5", "+90", ".5",
@@ -15,5 +17,17 @@ namespace tq {
 // The text is checked and converted in one pass each, without recursion or
 // copies, so that its length costs only time.
 std::optional<double> parseLatitude(std::string_view text);
+
+// A latitude with its hemisphere: degrees from the equator, 0 or more.
+struct SignedLatitude {
+    double degrees;
+    Hemisphere hemisphere;
+};
+
+// "-33.9" (negative: south), "33.9S", "51.1n": a decimal number as above,
+// either signed or followed by the hemisphere's letter (either case), not
+// both. A negative zero is southern here; the equator's kit is decided by the
+// caller after rounding.
+std::optional<SignedLatitude> parseSignedLatitude(std::string_view text);
 
 }  // namespace tq

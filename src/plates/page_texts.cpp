@@ -11,10 +11,26 @@ const KitTexts kClassicTexts{
                        "Sch\xFCtze", "Steinbock", "Wassermann", "Fische"},
     .compass = {"N", "W", "S", "O"},
     .latitudeCaption = "Breite in \xB0",
+    .southSuffix = "S",
     .credits = {"Korvastelin", "Velmarquistor", "N. Torrik, E. Quennick"},
 };
 
-const KitTexts& kitTexts(const KitOptions&) { return kClassicTexts; }
+namespace {
+
+KitTexts southern(KitTexts texts)
+{
+    texts.compass = {texts.compass[2], texts.compass[1], texts.compass[0], texts.compass[3]};
+    return texts;
+}
+
+}  // namespace
+
+const KitTexts kClassicSouthTexts = southern(kClassicTexts);
+
+const KitTexts& kitTexts(const KitOptions& options)
+{
+    return options.hemisphere == Hemisphere::south ? kClassicSouthTexts : kClassicTexts;
+}
 
 std::string_view formatName(OutputFormat format) { return format == OutputFormat::svg ? "svg" : "pdf"; }
 

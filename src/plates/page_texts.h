@@ -26,12 +26,18 @@ struct KitTexts {
     // Mater front.
     CompassTexts compass;                     // the cardinal points of the horizon
     std::string_view latitudeCaption;         // before the latitude in degrees
+    std::string_view southSuffix;             // after the latitude in degrees on a southern plate
     std::array<std::string_view, 3> credits;  // below the caption
 };
 
 // The texts of the classic kit: English and German month abbreviations, Latin
 // and German sign names, German compass letters (O for east) and caption.
 extern const KitTexts kClassicTexts;
+
+// The same texts for a southern kit: its plate is the mirror image of a
+// northern plate, so the horizon point below the pivot is the south point
+// and the one above it the north point; east and west keep their letters.
+extern const KitTexts kClassicSouthTexts;
 
 const KitTexts& kitTexts(const KitOptions& options);
 

@@ -1,6 +1,8 @@
 // The command line, run as the real program.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,10 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
         {"1e1", "1e1"},
         {"0x10", "0x10"},
         {"51.1.1", "51.1.1"},
+        {"-33.9S", "-33.9S"},
+        {"33.9SS", "33.9SS"},
+        {"S", "S"},
+        {"33.9E", "33.9E"},
         {"-o missing", "missing"},
         {"--stars missing.txt", "missing.txt"},
         {"--stars .", "--stars"},
@@ -90,8 +96,14 @@ TEST(CommandLine, ClampedLatitudeIsReportedAndTheKitWritten)
         const char* args;
         const char* note;  // empty: the latitude is drawn as given
     };
-    const Case cases[] = {{"95", "latitude 95 is drawn as 90.0"},
-                          {"-5", "latitude -5 is drawn as 0.0"},
+    const Case cases[] = {{"95", "latitude 95 is drawn as 90.0 N"},
+                          {"-95", "latitude -95 is drawn as 90.0 S"},
+                          {"-33.95", "latitude -33.95 is drawn as 34.0 S"},
+                          {"33.95s", "latitude 33.95s is drawn as 34.0 S"},
+                          {"-0.04", "latitude -0.04 is drawn as 0.0 N"},
+                          {"-5", ""},
+                          {"33.9S", ""},
+                          {"51.1N", ""},
                           {"51.15", "latitude 51.15 is drawn as 51.2"},
                           {"51.1", ""},
                           {"", ""}};
@@ -147,6 +159,37 @@ TEST(CommandLine, UnwritablePageExitsWithOneAndTheOthersAreWritten)
     EXPECT_NE(run.err.find("cannot write tq_rete.pdf: "), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "tq_materb.pdf"));
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "tq_mater.pdf"));
+}
+
+// A southern latitude, signed or lettered, writes the same southern kit, with
+// the southern catalogue; --twilight changes the plate alone, in both hemispheres.
+TEST(CommandLine, SouthernLatitudesAndTwilight)
+{
+    const auto pages = [](const std::string& args) {
+        test::TempDir dir;
+        const ToolRun run = runTool(dir.path(), args);
+        EXPECT_EQ(run.status, 0) << args << run.err;
+        EXPECT_EQ(run.err, "") << args;
+        std::vector<std::string> files;
+        for (const char* name : {"tq_materb.pdf", "tq_rete.pdf", "tq_mater.pdf"}) {
+            files.push_back(test::readFile(dir.path() / name));
+            EXPECT_EQ(test::qpdfCheck(files.back()).status, 0) << args << name;
+        }
+        return files;
+    };
+    const auto signed_ = pages("-33.9");
+    EXPECT_EQ(pages("33.9S"), signed_);
+    EXPECT_EQ(pages("33.9s"), signed_);
+    const auto north = pages("33.9");
+    EXPECT_EQ(pages("33.9N"), north);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NE(signed_[k], north[k]) << k;
+    for (const auto& [plain, args] :
+         {std::pair{north, std::string("33.9 --twilight")}, std::pair{signed_, std::string("-33.9 --twilight")}}) {
+        const auto twilight = pages(args);
+        EXPECT_EQ(twilight[0], plain[0]);
+        EXPECT_EQ(twilight[1], plain[1]);
+        EXPECT_NE(twilight[2], plain[2]);
+    }
 }
 
 }  // namespace

@@ -12,7 +12,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    // With its hemisphere: a magnitude that is a finite number of 0 or more,
+    // and the number itself where the text has no letter.
+    const std::optional<tq::SignedLatitude> signed_ = tq::parseSignedLatitude(text);
+    if (signed_ && !(std::isfinite(signed_->degrees) && signed_->degrees >= 0)) std::abort();
     const std::optional<double> latitude = tq::parseLatitude(text);
+    if (latitude && (!signed_ || signed_->degrees != std::fabs(*latitude))) std::abort();
     if (!latitude) return 0;
     if (!std::isfinite(*latitude)) std::abort();
     // Only digits, one point and a leading sign were accepted.

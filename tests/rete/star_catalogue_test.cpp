@@ -182,11 +182,24 @@ TEST(CatalogueWarnings, NameTheCatalogueAndTheRecord)
     report.stoppedAtRecord = 7;
     report.stopReason = RecordRead::notANumber;
     const std::vector<std::string> warnings = catalogueWarnings(report, "my/stars.txt");
-    ASSERT_EQ(warnings.size(), 3u);
-    EXPECT_EQ(warnings[0].rfind("my/stars.txt: record 2 is not drawn", 0), 0u) << warnings[0];
-    EXPECT_EQ(warnings[1].rfind("my/stars.txt: record 4 is not drawn", 0), 0u) << warnings[1];
-    EXPECT_EQ(warnings[2].rfind("my/stars.txt: record 7 holds something other than a number", 0), 0u) << warnings[2];
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0].rfind("my/stars.txt: 2 stars are not drawn (records 2, 4)", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("south of about -50 degrees"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[1].rfind("my/stars.txt: record 7 holds something other than a number", 0), 0u) << warnings[1];
     EXPECT_TRUE(catalogueWarnings(CatalogueReport{}, "stars.txt").empty());
+}
+
+// However many stars are left out, one line says how many and why.
+TEST(CatalogueWarnings, StarsLeftOutAreOneLine)
+{
+    CatalogueReport report;
+    for (int record = 1; record <= 300; ++record) report.skippedRecords.push_back(record * 2);
+    const std::vector<std::string> south = catalogueWarnings(report, "sky.txt", Hemisphere::south);
+    ASSERT_EQ(south.size(), 1u);
+    EXPECT_EQ(south[0].rfind("sky.txt: 300 stars are not drawn (records 2, 4, 6, 8, 10, ...)", 0), 0u) << south[0];
+    EXPECT_NE(south[0].find("north of about +50 degrees"), std::string::npos) << south[0];
+    report.skippedRecords = {9};
+    EXPECT_EQ(catalogueWarnings(report, "sky.txt")[0].rfind("sky.txt: 1 star is not drawn (record 9): it", 0), 0u);
 }
 
 // A star is skipped either because it lies too far south or because its
@@ -202,7 +215,7 @@ TEST(CatalogueWarnings, SayWhyAStarIsNotDrawn)
     const std::vector<std::string> warnings = catalogueWarnings(report, "s.txt");
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("record 1 is not drawn: its magnitude"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("record 2 is not drawn: its star would fall outside the page"), std::string::npos)
+    EXPECT_NE(warnings[1].find("1 star is not drawn (record 2): it would fall outside the page"), std::string::npos)
         << warnings[1];
 }
 

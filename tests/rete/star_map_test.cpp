@@ -222,10 +222,10 @@ TEST(StarMapCommandLine, WarnsAboutSkippedStarsAndWhereReadingStopped)
         runCommand("{ " + std::string(TESSARINDOL_BIN) + " -o '" + dir.path().string() + "' --stars '" +
                    (kFixtures / "faulty_stars.txt").string() + "' 2>&1 >/dev/null; }");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("tessarindol: " + (kFixtures / "faulty_stars.txt").string() + ": record 2 is not drawn"),
+    EXPECT_NE(run.output.find("tessarindol: " + (kFixtures / "faulty_stars.txt").string() +
+                              ": 2 stars are not drawn (records 2, 4)"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find(": record 4 is not drawn"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(": record 6 holds something other than a number"), std::string::npos) << run.output;
     const std::string rete = readFile(dir.path() / "tq_rete.pdf");
     EXPECT_EQ(qpdfCheck(rete).status, 0);

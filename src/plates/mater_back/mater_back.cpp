@@ -35,7 +35,9 @@ constexpr std::array<Section, 10> kSections{
     },
     [](Canvas& page, const PageInput&) { drawShadowSquare(page); },
     [](Canvas& page, const PageInput&) { drawRuleStrips(page, false); },
-    [](Canvas& page, const PageInput& input) { drawSignLegend(page, kitTexts(input.options)); },
+    [](Canvas& page, const PageInput& input) {
+        drawSignLegend(page, kitTexts(input.options), input.options.hemisphere);
+    },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
 };
 

@@ -9,6 +9,8 @@
 namespace tq {
 
 // 36 texts, written column by column, each column from the top down.
-void drawSignLegend(Canvas& page, const KitTexts& texts);
+// On a southern (mirrored) page the table is set in its mirrored place,
+// still reading left to right.
+void drawSignLegend(Canvas& page, const KitTexts& texts, Hemisphere hemisphere = Hemisphere::north);
 
 }  // namespace tq

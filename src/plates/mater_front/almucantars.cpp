@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -35,7 +36,33 @@ bool atCardinalPoint(double A)
     return g == 0 || g == 90 || g == 180 || g == 270;
 }
 
+// Twilight: the sun 6, 12 and 18 degrees below the horizon (civil, nautical
+// and astronomical), drawn dashed so they cannot be taken for altitude lines.
+constexpr std::array<int, 3> kTwilightDepths{6, 12, 18};  // degrees below the horizon
+constexpr double kDashStep = 1.0 / 120;                   // half-turns of azimuth: 1.5 degrees, dash and gap alike
+
 }  // namespace
+
+void drawTwilightLines(Canvas& page, const PlateValues& plate)
+{
+    for (const int depth : kTwilightDepths) {
+        const double h = -depth / 180.0;  // half-turns
+        std::optional<Vec3> previous;
+        bool pen = true;  // every other step is a dash
+        for (double A = 0; A < 2.0; A = kDashStep + A, pen = !pen) {
+            const Vec3 P{crCos(A * pi) * crCos(h * pi), crSin(A * pi) * crCos(h * pi), crSin(h * pi)};
+            const Projected p = projectOntoPlate(plate, P, true);
+            if (p.rejection != Rejection::none) {
+                previous.reset();
+                continue;
+            }
+            const Vec3 point = rotateToPlate(plate, p.q);
+            if (pen && previous) drawTick(page, red, *previous, point);
+            if (atCardinalPoint(A)) drawLabel(page, kAltitudeLabelSize, point, 0, formatFixed(-depth, 3, 0).view());
+            previous = point;
+        }
+    }
+}
 
 void drawAlmucantars(Canvas& page, const PlateValues& plate, PointBuffer& points)
 {

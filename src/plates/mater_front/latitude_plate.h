@@ -20,6 +20,10 @@ void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& point
 // their altitudes at the cardinal points.
 void drawAlmucantars(Canvas& page, const PlateValues& plate, PointBuffer& points);
 
+// The almucantars of -6, -12 and -18 degrees (the ends of civil, nautical and
+// astronomical twilight), red and dashed, labelled at the cardinal points.
+void drawTwilightLines(Canvas& page, const PlateValues& plate);
+
 // The eleven lines of the unequal hours of the night below the horizon,
 // black, each numbered at its outer end.
 void drawUnequalHourLines(Canvas& page, const PlateValues& plate);

@@ -17,6 +17,7 @@ void drawLatitudePlate(Canvas& page, const PageInput& input)
     PointBuffer points{};  // lives from the azimuth lines to the tropics
     drawAzimuthLines(page, plate, points, kitTexts(input.options).compass);
     drawAlmucantars(page, plate, points);
+    if (input.options.twilight) drawTwilightLines(page, plate);
     drawUnequalHourLines(page, plate);
     drawTropicsAndEquator(page, plate, points);
 }
@@ -26,7 +27,9 @@ namespace {
 constexpr std::array<Section, 5> kSections{
     drawLatitudePlate,
     [](Canvas& page, const PageInput&) { drawFrontRim(page); },
-    [](Canvas& page, const PageInput& input) { drawPlateCaption(page, input.latitudeOverPi, kitTexts(input.options)); },
+    [](Canvas& page, const PageInput& input) {
+        drawPlateCaption(page, input.latitudeOverPi, kitTexts(input.options), input.options.hemisphere);
+    },
     [](Canvas& page, const PageInput&) { drawRuleStrips(page, true); },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
 };

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "drawing/conventions.h"
 
@@ -17,10 +20,18 @@ constexpr std::array<double, 3> kCreditY{-1.30, -1.34, -1.38};  // plate units: 
 
 }  // namespace
 
-void drawPlateCaption(Canvas& page, double latitudeOverPi, const KitTexts& texts)
+void drawPlateCaption(Canvas& page, double latitudeOverPi, const KitTexts& texts, Hemisphere hemisphere)
 {
-    drawLabel(page, kCaptionSize, kLatitudeCaptionAt, 0, texts.latitudeCaption);
-    drawLabel(page, kCaptionSize, kLatitudeAt, 0, formatFixed(latitudeOverPi * 180, 4, 1).view());
+    const LabelText latitude = formatFixed(latitudeOverPi * 180, 4, 1);
+    if (hemisphere == Hemisphere::south) {
+        // One line, so that the mirrored page keeps caption, number and the
+        // hemisphere's letter in reading order.
+        const std::string line = fmt::format("{} {} {}", texts.latitudeCaption, latitude.view(), texts.southSuffix);
+        drawLabel(page, kCaptionSize, kLatitudeCaptionAt, 0, line);
+    } else {
+        drawLabel(page, kCaptionSize, kLatitudeCaptionAt, 0, texts.latitudeCaption);
+        drawLabel(page, kCaptionSize, kLatitudeAt, 0, latitude.view());
+    }
     for (std::size_t line = 0; line < texts.credits.size(); ++line)
         drawLabel(page, kCreditSize, {kCreditX, kCreditY[line], 0}, 0, texts.credits[line]);
 }

@@ -9,6 +9,8 @@ namespace tq {
 // The caption ("Breite in" and the degree sign in the classic kit), the
 // latitude in degrees to one decimal, then three credit lines, below the plate
 // centre just right of the meridian.
-void drawPlateCaption(Canvas& page, double latitudeOverPi, const KitTexts& texts);
+// A southern plate prints the latitude's magnitude followed by the south letter.
+void drawPlateCaption(Canvas& page, double latitudeOverPi, const KitTexts& texts,
+                      Hemisphere hemisphere = Hemisphere::north);
 
 }  // namespace tq

@@ -61,11 +61,13 @@ void drawEclipticDivision(Canvas& page, double t, double theta, double o, double
 
 }  // namespace
 
-void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations)
+void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign)
 {
     // The point s (cos theta, sin theta) lies on the circle of radius R about
     // (0, -e) where s^2 + 2 e sin(theta) s + e^2 - R^2 = 0. The pivot is
     // inside both circles, so each equation has a positive and a negative root.
+    // With the declinations negated the centre is (0, e): the ray equation
+    // changes the sign of its middle term.
     const double c1 = crSquare((rCapricorn - rCancer) / 2) - crSquare((rCapricorn + rCancer) / 2);
     const double c2 = crSquare((rCapricorn - rCancer) / 2) - crSquare((rCapricorn + rCancer) / 2 - kEclipticRingWidth);
     double t1k1 = 0, t2k1 = 0, t1k2 = 0, t2k2 = 0;
@@ -74,7 +76,7 @@ void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations)
     for (double t = 0; t <= kHalfTurnDegrees; t = t + 1.0) {
         const double theta = ((t / 360) * 2) * pi;
         const double a = crSquare(crCos(theta)) + crSquare(crSin(theta));
-        const double b = ((crSin(theta) * 2.0) * (rCapricorn - rCancer)) / 2.0;
+        const double b = ((crSin(theta) * 2.0) * (declinationSign * (rCapricorn - rCancer))) / 2.0;
         solveQuadratic(a, b, c1, t1k1, t2k1);
         solveQuadratic(a, b, c2, t1k2, t2k2);
         drawEclipticDivision(page, t, theta, t1k1, t1k2, kEclipticSides[0], signAbbreviations);
@@ -82,17 +84,19 @@ void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations)
     }
 }
 
-void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations)
+void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign)
 {
-    drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [](double t) {
-        return Vec3{((rCapricorn + rCancer) / 2) * crCos(t * pi),
-                    ((rCapricorn + rCancer) / 2) * crSin(t * pi) - (rCapricorn - rCancer) / 2, 0};
-    });
-    drawEclipticScale(page, signAbbreviations);
-    drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [](double t) {
-        return Vec3{(((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * crCos(t * pi),
-                    (((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * crSin(t * pi) - (rCapricorn - rCancer) / 2,
+    // The centre's offset, (0, -e) for the sky as it is, (0, e) with every
+    // declination negated (Cancer then on the outside, Capricorn inside).
+    const double offset = declinationSign * ((rCapricorn - rCancer) / 2);
+    drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [offset](double t) {
+        return Vec3{((rCapricorn + rCancer) / 2) * crCos(t * pi), ((rCapricorn + rCancer) / 2) * crSin(t * pi) - offset,
                     0};
+    });
+    drawEclipticScale(page, signAbbreviations, declinationSign);
+    drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [offset](double t) {
+        return Vec3{(((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * crCos(t * pi),
+                    (((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * crSin(t * pi) - offset, 0};
     });
 }
 

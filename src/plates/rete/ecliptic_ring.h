@@ -22,10 +22,12 @@ namespace tq {
 
 inline constexpr double kEclipticRingWidth = 0.1;  // plate units between the outer and the inner circle
 
-// The outer circle, the scale, the inner circle.
-void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations);
+// The outer circle, the scale, the inner circle. A declination sign of -1
+// draws the ring with every declination negated, as the southern rete needs
+// before its mirror.
+void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign = 1.0);
 
 // The 362 ticks, 24 numbers and 12 sign names alone.
-void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations);
+void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign = 1.0);
 
 }  // namespace tq

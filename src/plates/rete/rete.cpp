@@ -19,10 +19,12 @@ namespace {
 constexpr std::array<Section, 5> kSections{
     [](Canvas& page, const PageInput&) { drawCircle(page, black, kReteOrder, kPivotHoleRadius, kPivotHoleSteps); },
     [](Canvas& page, const PageInput&) { drawHourRing(page); },
-    [](Canvas& page, const PageInput& input) { drawEclipticRing(page, kitTexts(input.options).signAbbreviations); },
+    [](Canvas& page, const PageInput& input) {
+        drawEclipticRing(page, kitTexts(input.options).signAbbreviations, declinationSign(input.options));
+    },
     [](Canvas& page, const PageInput& input) {
         if (!input.catalogue) return;
-        CatalogueReport report = drawStarMap(page, *input.catalogue);
+        CatalogueReport report = drawStarMap(page, *input.catalogue, declinationSign(input.options));
         if (input.catalogueReport) *input.catalogueReport = std::move(report);
     },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },

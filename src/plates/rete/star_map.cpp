@@ -57,7 +57,7 @@ std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional
     return ph;
 }
 
-CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue)
+CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue, double declinationSign)
 {
     CatalogueReport report;
     CatalogueStream reader(catalogue);
@@ -73,6 +73,7 @@ CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue)
             break;
         }
         ++report.recordsRead;
+        record.dec = declinationSign * record.dec;
         previous = drawStar(page, record, previous);
         if (!previous) {
             report.skippedRecords.push_back(number);

@@ -41,6 +41,8 @@ std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional
 
 // Reads the catalogue record by record, drawing each as soon as it is read,
 // up to its end or the first record that cannot be read.
-CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue);
+// Every declination read is multiplied by declinationSign first (-1 for the
+// southern rete, which is drawn with negated declinations and then mirrored).
+CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue, double declinationSign = 1.0);
 
 }  // namespace tq
