@@ -5,7 +5,8 @@ set -eu
 
 packages="g++ make cmake pkg-config libfmt-dev libcli11-dev libgtest-dev libgmock-dev \
 libbenchmark-dev libmpfr-dev qt6-base-dev qpdf poppler-utils fonts-dejavu-core fonts-urw-base35 \
-librsvg2-bin libxml2-utils python3-numpy python3-pil"
+librsvg2-bin libxml2-utils python3-numpy python3-pil \
+emscripten node-acorn libfast-float-dev chromium chromium-driver python3-selenium"
 
 missing=""
 for p in $packages; do
@@ -19,5 +20,7 @@ if [ -n "$missing" ]; then
 fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The web page first: the native build registers its browser tests when it is there.
+"$root/scripts/build-web.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DTESSARINDOL_WERROR=ON
 cmake --build "$root/build" -j "$(nproc)"
