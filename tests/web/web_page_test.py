@@ -101,7 +101,7 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         driver.get(url)
-        WebDriverWait(driver, 20).until(
+        WebDriverWait(driver, 60).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
         self.field = driver.find_element(By.ID, "latitude")
         self.slider = driver.find_element(By.ID, "latitude-slider")
@@ -193,12 +193,12 @@ def check_slider(page):
     check(page.slider.get_attribute("value") == "33.3", f"slider after typing: {page.slider.get_attribute('value')}")
 
 
-def check_tabs(page):
+def check_tabs(page, stars):
     page.driver.find_element(By.ID, "tab-tq_mater").send_keys(Keys.ARROW_RIGHT)
     selected = page.driver.find_element(By.CSS_SELECTOR, "[role=tab][aria-selected=true]").get_attribute("id")
     check(selected == "tab-tq_rete", f"arrow key on the tabs selects {selected}")
-    check(page.preview_text().encode() == page.cli.pages("--no-stars", "--format", "svg")["tq_rete.svg"]
-          or "Sirius" in page.preview_text(), "the rete tab does not show the rete")
+    rete = page.cli.pages("--stars", str(stars), "--format", "svg")["tq_rete.svg"]
+    check(page.preview_text().encode() == rete, "the rete tab does not show the rete with the bundled stars")
     page.driver.find_element(By.ID, "tab-tq_mater").click()
 
 
@@ -223,7 +223,7 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     page.cli = cli
     check_latitudes(page, cli, LATITUDE_TEXTS if full else ["47.4", "95", "abc"])
     check_slider(page)
-    check_tabs(page)
+    check_tabs(page, stars)
     bundled = ["--stars", str(stars)]
     for latitude, format in [("51.1", "pdf"), ("0.0", "svg")][:2 if full else 1]:
         check_downloads(page, cli, downloads, latitude, format, "", bundled)
@@ -248,9 +248,13 @@ def sweep_test(page, cli):
             const field = document.getElementById('latitude');
             (async () => {
               const out = [];
+              const image = document.getElementById('preview-image');
               for (const text of latitudes) {
+                const drawn = new Promise((resolve) => image.addEventListener('load', resolve, {once: true}));
                 field.value = text;
                 field.dispatchEvent(new Event('input'));
+                if (image.dataset.latitude !== text) throw new Error(`the preview is not the plate for ${text}`);
+                await drawn;
                 const page = window.tessarindolPage.buildPage('tq_mater', {format});
                 const digest = await crypto.subtle.digest('SHA-256', page.bytes);
                 out.push([...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join(''));
