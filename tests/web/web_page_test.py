@@ -242,6 +242,7 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
 def sweep_test(page, cli):
     """The mater front at every latitude, typed into the field, as PDF and SVG."""
     latitudes = [f"{tenths / 10:.1f}" for tenths in range(901)]
+    page.driver.set_script_timeout(1500)
     for format in ["pdf", "svg"]:
         digests = page.driver.execute_async_script("""
             const [latitudes, format, done] = arguments;
