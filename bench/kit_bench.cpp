@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/kit.h"
-#include "pdf/page_file.h"
+#include "app/atomic_file.h"
 #include "scratch_folder.h"
 #include "support/allocation_counter.h"
 

@@ -19,6 +19,7 @@ const TEXTS = {
     chooseCatalogue: "Choose a catalogue file to draw its stars.",
     catalogueRead: (name) => `Stars from ${name}.`,
     loadFailed: "The kit could not be loaded in this browser: ",
+    footerText: "The footer",
   },
 };
 
@@ -39,6 +40,7 @@ const ui = {
   slider: byId("latitude-slider"),
   latitudeNote: byId("latitude-note"),
   footer: byId("footer"),
+  footerNote: byId("footer-note"),
   catalogue: byId("catalogue"),
   starsNote: byId("stars-note"),
   tabs: byId("tabs"),
@@ -53,6 +55,7 @@ const ui = {
 const state = {
   kit: null,
   latitude: null, // the adjusted latitude the plate is drawn for; null while the field holds no latitude
+  footerValid: true,
   catalogue: new Uint8Array(0),
   catalogueName: "",
   tab: "tq_mater",
@@ -96,13 +99,22 @@ function readLatitudeField() {
   updateDownloads();
 }
 
+// The footer must be drawable in the pages' font, as on the command line.
+function readFooterField() {
+  const read = state.kit.readPageText(ui.footer.value);
+  state.footerValid = read.valid;
+  ui.footer.setAttribute("aria-invalid", String(!read.valid));
+  showNote(ui.footerNote, read.valid ? "" : `${texts.footerText} ${read.message}`, "error");
+  updateDownloads();
+}
+
 function latitudeLabel() {
   return state.latitude === null ? "" : state.latitude.toFixed(1);
 }
 
 // The preview of the selected page, drawn as SVG by the kit's SVG writer.
 function drawPreview() {
-  if (state.latitude === null) return; // the last good plate stays; the note says why
+  if (state.latitude === null || !state.footerValid) return; // the last good page stays; the note says why
   const options = { ...readOptions(), format: "svg" };
   const readsLatitude = state.kit.pageReadsLatitude(state.tab);
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.footer, options.stars,
@@ -172,7 +184,7 @@ function downloadKit() {
 
 function updateDownloads() {
   const format = ui.form.elements.format.value;
-  const ready = state.kit !== null && state.latitude !== null;
+  const ready = state.kit !== null && state.latitude !== null && state.footerValid;
   ui.downloadKit.disabled = !ready;
   ui.downloadKit.textContent = texts.wholeKit(format);
   for (const button of ui.pageDownloads.querySelectorAll("button")) {
@@ -241,7 +253,7 @@ function wireControls() {
     ui.latitude.value = Number(ui.slider.value).toFixed(1);
     readLatitudeField();
   }));
-  ui.footer.addEventListener("input", onInput(() => {}));
+  ui.footer.addEventListener("input", onInput(readFooterField));
   for (const radio of ui.form.elements.format) radio.addEventListener("change", updateDownloads);
   for (const radio of ui.form.elements.stars) radio.addEventListener("change", onInput(() => {}));
   ui.catalogue.addEventListener("change", async () => {

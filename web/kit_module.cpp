@@ -15,13 +15,15 @@
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-#include <fast_float/fast_float.h>
 #include <fmt/format.h>
 
+#include "app/catalogue_file.h"
+#include "app/catalogue_warnings.h"
 #include "app/kit.h"
 #include "app/kit_pages.h"
+#include "app/latitude_text.h"
 #include "bundled_stars.h"
-#include "plates/rete/rete.h"
+#include "drawing/windows1252.h"
 
 namespace {
 
@@ -36,35 +38,13 @@ struct WebLatitude {
     std::string message;
 };
 
-// A decimal number with the point as separator, as the command line takes
-// it: an optional sign, then digits with an optional point and digits, or a
-// point and digits ("51.1", "-5", "90", ".5", "7."). Commas, exponents,
-// blanks, "nan" and "inf" are not latitudes.
-std::optional<double> parseLatitudeText(std::string_view text)
+constexpr std::size_t kLongestQuoted = 40;  // bytes of a text repeated in a message, as the command line's
+
+// A text as a message repeats it: a long one by its beginning and length.
+std::string shortened(std::string_view text)
 {
-    std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    const std::size_t numberStart = at;
-    std::size_t digits = 0;
-    bool point = false;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c >= '0' && c <= '9')
-            ++digits;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0) return std::nullopt;
-    // fast_float takes the minus sign but not the plus sign.
-    const char* const first = text.data() + (text[0] == '+' ? numberStart : 0);
-    const char* const last = text.data() + text.size();
-    double value = 0;
-    const fast_float::from_chars_result read =
-        fast_float::from_chars(first, last, value, fast_float::chars_format::fixed);
-    if (read.ec != std::errc{} || read.ptr != last || !std::isfinite(value)) return std::nullopt;
-    return value;
+    if (text.size() <= kLongestQuoted) return std::string(text);
+    return fmt::format("{}... ({} bytes)", text.substr(0, kLongestQuoted), text.size());
 }
 
 WebLatitude readLatitude(const std::string& text)
@@ -74,23 +54,39 @@ WebLatitude readLatitude(const std::string& text)
         result.message = "Type a latitude in degrees, such as 51.1";
         return result;
     }
-    const std::optional<double> latitude = parseLatitudeText(text);
+    // The command line's reading and adjusting, and its messages.
+    const std::optional<double> latitude = tq::parseLatitude(text);
     if (!latitude) {
-        result.message = fmt::format("'{}' is not a decimal number with a point, such as 51.1", text);
+        result.message = fmt::format("'{}' is not a decimal number with a point, such as 51.1", shortened(text));
         return result;
     }
     result.valid = true;
     result.latitude = tq::adjustLatitude(*latitude);
     if (result.latitude != *latitude)
-        result.message = fmt::format("latitude {} is drawn as {:.1f}", text, result.latitude);
+        result.message = fmt::format("latitude {} is drawn as {:.1f}", shortened(text), result.latitude);
     return result;
+}
+
+// A text of the page (UTF-8, as the browser gives it) in the pages'
+// encoding, Windows-1252, or why it cannot be drawn.
+struct WebText {
+    bool valid = false;
+    std::string message;
+};
+
+WebText readPageText(const std::string& text)
+{
+    const tq::Windows1252Text converted = tq::utf8ToWindows1252(text);
+    if (!converted.unshowable) return {true, ""};
+    return {false, fmt::format("holds the character {}, which the page font cannot show",
+                               tq::describeCharacter(*converted.unshowable))};
 }
 
 // Every choice of the page. Field names are the script's.
 struct WebKitOptions {
     double latitude = tq::kDefaultLatitude;  // degrees, adjusted again here
     std::string format = "pdf";              // "pdf" or "svg"
-    std::string footer{tq::kDefaultFooter};  // UTF-8 from the page, drawn as its bytes like the command line's
+    std::string footer{tq::kDefaultFooter};  // UTF-8 from the page, drawn in Windows-1252 like the command line's
     std::string stars = "bundled";           // "bundled", "own" or "none"
     std::string catalogue;                   // the bytes of the user's own catalogue (stars == "own")
     std::string catalogueName;               // its file name, for the warnings
@@ -116,20 +112,27 @@ val makeKitPage(const std::string& stem, const WebKitOptions& options)
     const tq::KitPage* page = findPage(stem);
     if (!page) return val::null();
 
-    std::istringstream stars;
-    std::string_view catalogueName;
+    // The catalogue as the command line reads it: decoded to the pages'
+    // encoding, bounded in size; one that cannot be used draws no stars.
+    std::string catalogueName;
+    tq::CatalogueText catalogue;
     if (options.stars == "bundled") {
-        stars.str(std::string(tq::bundledStars()));
+        catalogue = tq::decodeCatalogue(std::string(tq::bundledStars()));
         catalogueName = "stars.txt";
     } else if (options.stars == "own") {
-        stars.str(options.catalogue);
-        catalogueName = options.catalogueName.empty() ? std::string_view("your catalogue") : options.catalogueName;
+        catalogueName = options.catalogueName.empty() ? std::string("your catalogue") : options.catalogueName;
+        if (options.catalogue.size() > tq::kCatalogueSizeLimit)
+            catalogue.problem = fmt::format("larger than {} MB", tq::kCatalogueSizeLimit >> 20);
+        else
+            catalogue = tq::decodeCatalogue(options.catalogue);
     }
-    const bool withStars = !catalogueName.empty();
+    const bool withStars = !catalogueName.empty() && catalogue.problem.empty();
+    std::istringstream stars(std::move(catalogue.bytes));
+    const std::string footer = tq::utf8ToWindows1252(options.footer).text;
     tq::CatalogueReport report;
     tq::PageInput input{.options = {.format = outputFormat(options.format)},
                         .latitudeOverPi = tq::adjustLatitude(options.latitude) / 180,
-                        .footerText = options.footer,
+                        .footerText = footer,
                         .catalogue = withStars ? &stars : nullptr,
                         .catalogueReport = &report};
     const std::string bytes = tq::makePage(*page, input);
@@ -171,6 +174,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("valid", &WebLatitude::valid)
         .field("latitude", &WebLatitude::latitude)
         .field("message", &WebLatitude::message);
+    emscripten::value_object<WebText>("WebText").field("valid", &WebText::valid).field("message", &WebText::message);
     emscripten::value_object<WebKitOptions>("WebKitOptions")
         .field("latitude", &WebKitOptions::latitude)
         .field("format", &WebKitOptions::format)
@@ -179,6 +183,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("catalogue", &WebKitOptions::catalogue)
         .field("catalogueName", &WebKitOptions::catalogueName);
     emscripten::function("readLatitude", &readLatitude);
+    emscripten::function("readPageText", &readPageText);
     emscripten::function("makeKitPage", &makeKitPage);
     emscripten::function("kitPageStems", &kitPageStems);
     emscripten::function("pageReadsLatitude", &pageReadsLatitude);

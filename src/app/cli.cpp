@@ -3,23 +3,30 @@
 //   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--footer TEXT] [--format pdf|svg]
 //
 // Exit status: 0 when all three pages were written, 1 when a page could not
-// be written, 2 for a usage error (nothing is written then).
+// be written, 2 for a usage error (nothing is written then). A message that
+// cannot be printed (standard error closed or full) changes none of this.
 
-#include <charconv>
-#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <fmt/std.h>
 #include <CLI/CLI.hpp>
 
+#include "app/catalogue_file.h"
 #include "app/kit.h"
+#include "app/latitude_text.h"
+#include "drawing/windows1252.h"
 
 namespace {
 
@@ -31,17 +38,33 @@ struct UsageError {
     std::string message;
 };
 
-// A decimal number with the point as separator: "51.1", "-5", "90", ".5".
-// Commas, exponents, "nan" and "inf" are not latitudes.
-std::optional<double> parseLatitude(const std::string& text)
+constexpr std::size_t kLongestQuoted = 40;  // bytes of an argument repeated in a message
+
+// Prints a line; a stream that cannot take it is left as it is.
+void say(std::FILE* stream, std::string_view line)
 {
-    const std::regex decimal(R"([+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+))");
-    if (!std::regex_match(text, decimal)) return std::nullopt;
-    const char* first = text.data() + (text[0] == '+' ? 1 : 0);  // from_chars takes no plus sign
-    double value = 0;
-    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+// An argument as a message repeats it: a long one by its beginning and length.
+std::string shortened(std::string_view text)
+{
+    if (text.size() <= kLongestQuoted) return std::string(text);
+    return fmt::format("{}... ({} bytes)", text.substr(0, kLongestQuoted), text.size());
+}
+
+// Command-line text is UTF-8; the pages take Windows-1252. Text that is not
+// UTF-8 is taken as Windows-1252 bytes already.
+std::string pageText(const std::string& text, std::string_view option)
+{
+    if (!tq::isUtf8(text)) return text;
+    tq::Windows1252Text converted = tq::utf8ToWindows1252(text);
+    if (converted.unshowable)
+        throw UsageError{fmt::format("{} holds the character {}, which the page font cannot show", option,
+                                     tq::describeCharacter(*converted.unshowable))};
+    return std::move(converted.text);
 }
 
 int run(int argc, char** argv)
@@ -60,8 +83,9 @@ int run(int argc, char** argv)
 
     app.add_option("LATITUDE", latitudeText, "northern latitude in degrees, 0 to 90 (default 51.1)")
         ->type_name("DEGREES");
-    app.add_option("-o,--output", outputDir, "folder to write the pages into (default: the current folder)")
-        ->type_name("DIR");
+    auto* output =
+        app.add_option("-o,--output", outputDir, "folder to write the pages into (default: the current folder)")
+            ->type_name("DIR");
     auto* stars = app.add_option("--stars", starsFile,
                                  "star catalogue for the rete (default: stars.txt in the current folder, "
                                  "else the catalogue installed with the program)")
@@ -82,55 +106,78 @@ int run(int argc, char** argv)
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        fmt::print(stderr, "tessarindol: {} (see tessarindol --help)\n", e.what());
+        say(stderr, fmt::format("tessarindol: {} (see tessarindol --help)", e.what()));
         return kExitUsage;
     }
 
     tq::KitSettings settings;
-    settings.footerText = footer;
     settings.options.format = format;
     try {
+        settings.footerText = pageText(footer, "--footer");
         if (latitudeText) {
-            const std::optional<double> latitude = parseLatitude(*latitudeText);
+            const std::optional<double> latitude = tq::parseLatitude(*latitudeText);
             if (!latitude)
-                throw UsageError{
-                    fmt::format("LATITUDE '{}' is not a decimal number with a point, such as 51.1", *latitudeText)};
+                throw UsageError{fmt::format("LATITUDE '{}' is not a decimal number with a point, such as 51.1",
+                                             shortened(*latitudeText))};
             settings.latitude = *latitude;
         }
-        if (!outputDir.empty()) {
+        if (output->count() > 0) {
             std::error_code error;
-            if (!std::filesystem::is_directory(outputDir, error))
-                throw UsageError{fmt::format("--output '{}' is not an existing folder", outputDir)};
+            if (outputDir.empty() || !std::filesystem::is_directory(outputDir, error))
+                throw UsageError{fmt::format("--output '{}' is not an existing folder", shortened(outputDir))};
             settings.outputDir = outputDir;
         }
-        if (!starsFile.empty()) {
-            std::error_code error;
-            std::ifstream probe(starsFile);
-            if (std::filesystem::is_directory(starsFile, error) || !probe)
-                throw UsageError{fmt::format("--stars '{}' is not a readable star catalogue file", starsFile)};
+        if (stars->count() > 0) {
+            if (starsFile.empty()) throw UsageError{"--stars '' names no star catalogue file"};
             settings.catalogue = starsFile;
         } else if (!noStars) {
             settings.catalogue = tq::defaultCatalogue();
         }
+        // The catalogue is opened once (it may be a pipe) and read whole.
+        if (settings.catalogue) {
+            tq::CatalogueText text = tq::readCatalogueFile(*settings.catalogue);
+            if (!text.problem.empty())
+                throw UsageError{fmt::format("{} '{}' cannot be used: {}",
+                                             stars->count() > 0 ? "--stars" : "the star catalogue",
+                                             shortened(settings.catalogue->string()), text.problem)};
+            settings.catalogueText = std::move(text.bytes);
+        }
     } catch (const UsageError& e) {
-        fmt::print(stderr, "tessarindol: {}\n", e.message);
+        say(stderr, "tessarindol: " + e.message);
         return kExitUsage;
     }
 
     const tq::KitReport report = tq::generateKit(settings);
     if (latitudeText && report.latitude != settings.latitude)
-        fmt::print(stderr, "tessarindol: latitude {} is drawn as {:.1f}\n", *latitudeText, report.latitude);
-    for (const std::string& warning : report.warnings) fmt::print(stderr, "tessarindol: {}\n", warning);
+        say(stderr,
+            fmt::format("tessarindol: latitude {} is drawn as {:.1f}", shortened(*latitudeText), report.latitude));
+    for (const std::string& warning : report.warnings) say(stderr, "tessarindol: " + warning);
 
     for (const tq::PageOutcome& page : report.pages) {
         if (page.error)
-            fmt::print(stderr, "tessarindol: cannot write {}: {}\n", page.path.string(), page.error.message());
+            say(stderr, fmt::format("tessarindol: cannot write {}: {}", page.path.string(), page.error.message()));
         else
-            fmt::print("{}\n", page.path.string());
+            say(stdout, page.path.string());
     }
     return report.allWritten() ? kExitWritten : kExitPageFailed;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return run(argc, argv); }
+int main(int argc, char** argv)
+{
+    // A standard stream that was closed is opened on /dev/null, so that no
+    // file the program opens takes its number and a message meant for it.
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    // A full disk and a file-size limit are write errors of the page they
+    // hit, not the end of the program; so is a reader gone from a pipe.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        say(stderr, fmt::format("tessarindol: {}", e.what()));
+        return kExitPageFailed;
+    }
+}

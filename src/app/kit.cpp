@@ -1,9 +1,14 @@
 #include "app/kit.h"
 
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <streambuf>
 
-#include "pdf/page_file.h"
+#include "app/catalogue_file.h"
+#include "app/folder_lock.h"
+
+#include "app/atomic_file.h"
+#include "app/catalogue_warnings.h"
 #include "plates/rete/rete.h"
 
 namespace tq {
@@ -22,19 +27,39 @@ bool KitReport::allWritten() const
     return true;
 }
 
+namespace {
+
+// Hands on the bytes of a text in memory, without copying them.
+class TextBuffer final : public std::streambuf {
+public:
+    explicit TextBuffer(std::string_view text)
+    {
+        char* const first = const_cast<char*>(text.data());  // only ever read
+        setg(first, first, first + text.size());
+    }
+};
+
+}  // namespace
+
 KitReport generateKit(const KitSettings& settings)
 {
     KitReport report;
     report.latitude = adjustLatitude(settings.latitude);
+    const FolderLock lock(settings.outputDir);
 
-    // An unreadable catalogue draws a rete without stars, like a missing one.
-    std::ifstream stars;
-    if (settings.catalogue) stars.open(*settings.catalogue, std::ios::in);
+    // A catalogue that cannot be used draws a rete without stars, like a
+    // missing one, with a warning.
+    CatalogueText read;
+    if (settings.catalogue && !settings.catalogueText) read = readCatalogueFile(*settings.catalogue);
+    const std::string& text = settings.catalogueText ? *settings.catalogueText : read.bytes;
+    TextBuffer buffer(text);
+    std::istream stars(&buffer);
+    const bool withStars = settings.catalogue && read.problem.empty();
 
     const PageInput input{.options = settings.options,
                           .latitudeOverPi = report.latitude / 180,
                           .footerText = settings.footerText,
-                          .catalogue = stars.is_open() ? &stars : nullptr,
+                          .catalogue = withStars ? &stars : nullptr,
                           .catalogueReport = &report.catalogue};
     std::string file;
     for (const KitPage& page : kKitPages) {
@@ -43,7 +68,10 @@ KitReport generateKit(const KitSettings& settings)
         outcome.path = settings.outputDir / pageFileName(page, settings.options.format);
         outcome.error = writeFileAtomically(outcome.path, file);
     }
-    if (input.catalogue) report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string());
+    if (withStars) report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string());
+    if (!read.problem.empty())
+        report.warnings.push_back(settings.catalogue->string() + ": " + read.problem +
+                                  "; the rete is drawn without stars");
     return report;
 }
 

@@ -32,6 +32,10 @@ struct KitSettings {
     KitOptions options;                              // format and the other choices; default: the classic kit
     std::filesystem::path outputDir;                 // empty: the current directory
     std::optional<std::filesystem::path> catalogue;  // none: no stars
+    // The catalogue's bytes, already read and decoded (readCatalogueFile):
+    // the rete reads these, and `catalogue` only names them in warnings.
+    // None: the catalogue is read from `catalogue`.
+    std::optional<std::string> catalogueText;
     std::string footerText{kDefaultFooter};
 };
 
@@ -49,7 +53,7 @@ struct KitReport {
 };
 
 // One run: adjust the latitude, write the pages of kKitPages in the format of
-// the options.
+// the options. The output folder is locked while they are written (FolderLock).
 KitReport generateKit(const KitSettings& settings);
 
 // The catalogue the rete reads when none is named: stars.txt in the current

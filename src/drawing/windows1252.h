@@ -7,52 +7,55 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace tq {
 
 inline constexpr char32_t kUndefinedCharacter = 0x2022;  // bullet
 
+// clang-format off
+// The characters of bytes 0x80 to 0x9F; 0 where the byte has none.
 inline constexpr std::array<char32_t, 32> kWindows1252High{
-    0x20AC,
-    kUndefinedCharacter,
-    0x201A,
-    0x0192,
-    0x201E,
-    0x2026,
-    0x2020,
-    0x2021,  // 0x80
-    0x02C6,
-    0x2030,
-    0x0160,
-    0x2039,
-    0x0152,
-    kUndefinedCharacter,
-    0x017D,
-    kUndefinedCharacter,
-    kUndefinedCharacter,
-    0x2018,
-    0x2019,
-    0x201C,
-    0x201D,
-    0x2022,
-    0x2013,
-    0x2014,  // 0x90
-    0x02DC,
-    0x2122,
-    0x0161,
-    0x203A,
-    0x0153,
-    kUndefinedCharacter,
-    0x017E,
-    0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+// clang-format on
 
 // The Unicode character a page byte shows.
 constexpr char32_t fromWindows1252(unsigned char code)
 {
     if (code < 0x20 || code == 0x7F) return kUndefinedCharacter;
-    if (code >= 0x80 && code <= 0x9F) return kWindows1252High[code - 0x80];
+    if (code >= 0x80 && code <= 0x9F) {
+        const char32_t c = kWindows1252High[code - 0x80];
+        return c != 0 ? c : kUndefinedCharacter;
+    }
     return code;
 }
+
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing beyond U+10FFFF).
+bool isUtf8(std::string_view text);
+
+// The result of converting UTF-8 text to Windows-1252.
+struct Windows1252Text {
+    std::string text;                    // the converted bytes; complete only when `unshowable` is none
+    std::optional<char32_t> unshowable;  // the first character that Windows-1252 cannot show
+    std::size_t offset = 0;              // its byte offset in the UTF-8 text
+};
+
+// Converts well-formed UTF-8 text: ASCII stays as it is, every other
+// character becomes its Windows-1252 byte, and the conversion stops at the
+// first character without one (C1 controls and the five unassigned bytes
+// count as without one).
+Windows1252Text utf8ToWindows1252(std::string_view utf8);
+
+// "U+00E9 'é'" for a message: the code point, then the character itself as
+// UTF-8 when it is printable.
+std::string describeCharacter(char32_t c);
 
 }  // namespace tq

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/catalogue_warnings.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/star_catalogue.h"
 #include "plates/rete/star_map.h"
@@ -186,6 +187,23 @@ TEST(CatalogueWarnings, NameTheCatalogueAndTheRecord)
     EXPECT_EQ(warnings[1].rfind("my/stars.txt: record 4 is not drawn", 0), 0u) << warnings[1];
     EXPECT_EQ(warnings[2].rfind("my/stars.txt: record 7 holds something other than a number", 0), 0u) << warnings[2];
     EXPECT_TRUE(catalogueWarnings(CatalogueReport{}, "stars.txt").empty());
+}
+
+// A star is skipped either because it lies too far south or because its
+// magnitude draws a cross too large for the page; the warning says which.
+TEST(CatalogueWarnings, SayWhyAStarIsNotDrawn)
+{
+    std::istringstream source("1 10 10 1e300 0 1 x, Big\n1 0 -89 1 0 1 x, South\n1 10 10 1 0 1 x, Drawn\n");
+    RecordingCanvas page;
+    const CatalogueReport report = drawStarMap(page, source);
+    EXPECT_EQ(report.recordsRead, 3);
+    EXPECT_EQ(report.skippedRecords, (std::vector<int>{1, 2}));
+    EXPECT_EQ(report.oversizedRecords, (std::vector<int>{1}));
+    const std::vector<std::string> warnings = catalogueWarnings(report, "s.txt");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("record 1 is not drawn: its magnitude"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("record 2 is not drawn: its star would fall outside the page"), std::string::npos)
+        << warnings[1];
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ def download(page, downloads, button_css, expected_name):
 # Latitude texts as typed: the command line decides whether each is a latitude
 # and what it says about it; the page must say the same.
 LATITUDE_TEXTS = ["47.4", "0", "90", "95", "-5", "51.15", "+7.", ".5", "89.96", "12.34567890123456789012345",
+                  "1" * 400, "0." + "0" * 60 + "1",
                   "abc", "1e5", "5,5", "nan", "inf", " 51", "51 ", "--5", "."]
 
 
@@ -232,6 +233,12 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     page.set_option("stars", "none")
     page.set_footer("Schule am Berg · 7b")
     check_downloads(page, cli, downloads, "23.4", "pdf", "no stars, footer", ["--no-stars", "--footer", "Schule am Berg · 7b"])
+    page.set_footer("Sternwarte ☾")
+    note = page.driver.find_element(By.ID, "footer-note").text
+    cli_refuses = cli.run("--no-stars", "--footer", "Sternwarte ☾", "-o", str(cli.workdir), "10")
+    check(cli_refuses.returncode == 2 and "U+263E" in note and "U+263E" in cli_refuses.stderr,
+          f"a footer the page font cannot show: page says {note!r}, command line {cli_refuses.stderr!r}")
+    check(not page.driver.find_element(By.ID, "download-kit").is_enabled(), "downloads stay enabled for that footer")
     page.set_footer("www.tessarindol.org")
     page.driver.find_element(By.ID, "catalogue").send_keys(str(own_catalogue))
     WebDriverWait(page.driver, 10).until(

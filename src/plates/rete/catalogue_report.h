@@ -12,6 +12,8 @@ namespace tq {
 struct CatalogueReport {
     int recordsRead = 0;                           // complete records read
     std::vector<int> skippedRecords;               // records whose star has no drawable image
+    std::vector<int> oversizedRecords;             // those of them whose position fits but whose magnitude
+                                                   // makes the cross larger than the page can carry
     int stoppedAtRecord = 0;                       // record at which reading stopped early; 0 at a clean end
     RecordRead stopReason = RecordRead::complete;  // why it stopped; complete at a clean end
 };

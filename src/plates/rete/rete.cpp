@@ -1,10 +1,9 @@
 #include "plates/rete/rete.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "drawing/conventions.h"
 #include "plates/page_texts.h"
@@ -32,44 +31,5 @@ constexpr std::array<Section, 5> kSections{
 }  // namespace
 
 std::span<const Section> reteSections() { return kSections; }
-
-std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name)
-{
-    std::vector<std::string> warnings;
-    for (const int record : report.skippedRecords)
-        warnings.push_back(
-            fmt::format("{}: record {} is not drawn: its star would fall outside the page "
-                        "(declination south of about -50 degrees)",
-                        name, record));
-
-    const int at = report.stoppedAtRecord;
-    switch (report.stopReason) {
-        case RecordRead::complete:
-        case RecordRead::endOfCatalogue:
-            break;
-        case RecordRead::notANumber:
-            warnings.push_back(
-                fmt::format("{}: record {} holds something other than a number where a number is due; "
-                            "reading stopped there, record {} and all after it are not drawn",
-                            name, at, at));
-            break;
-        case RecordRead::incomplete:
-            warnings.push_back(fmt::format("{}: record {} ends before its six numbers and is not drawn", name, at));
-            break;
-        case RecordRead::skippedTextTooLong:
-            warnings.push_back(
-                fmt::format("{}: record {} has more than 255 bytes before its comma; it is drawn without a name, "
-                            "and reading stopped after it",
-                            name, at));
-            break;
-        case RecordRead::nameTooLong:
-            warnings.push_back(
-                fmt::format("{}: the name of record {} is longer than 255 bytes; its first 255 bytes are drawn, "
-                            "and reading stopped after it",
-                            name, at));
-            break;
-    }
-    return warnings;
-}
 
 }  // namespace tq

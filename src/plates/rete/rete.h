@@ -19,7 +19,4 @@ std::span<const Section> reteSections();
 
 inline void drawRete(Canvas& page, const PageInput& input) { drawSections(page, reteSections(), input); }
 
-// One line per problem of the report, for the user; `name` names the catalogue.
-std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::string_view name);
-
 }  // namespace tq

@@ -74,7 +74,11 @@ CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue)
         }
         ++report.recordsRead;
         previous = drawStar(page, record, previous);
-        if (!previous) report.skippedRecords.push_back(number);
+        if (!previous) {
+            report.skippedRecords.push_back(number);
+            if (withinPageRange(toPage(starPlatePoint(record.ra, record.dec))))
+                report.oversizedRecords.push_back(number);
+        }
         if (read != RecordRead::complete) {
             report.stoppedAtRecord = number;
             report.stopReason = read;

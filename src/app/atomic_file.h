@@ -10,7 +10,9 @@ namespace tq {
 // Writes `bytes` to a new temporary file in the folder of `path` and renames
 // it over `path` once every write and the close have succeeded. On failure the
 // temporary file is removed, `path` is left as it was, and the system's reason
-// is returned.
+// is returned. Where the system can (Linux, O_TMPFILE), the temporary file
+// has no name until it is complete, so that a process killed while writing
+// leaves nothing behind; elsewhere it is ".NAME.tmpPID-N" beside the page.
 std::error_code writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace tq

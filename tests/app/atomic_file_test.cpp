@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pdf/page_file.h"
+#include "app/atomic_file.h"
 #include "support/pdf_support.h"
 
 namespace tq {
@@ -17,7 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::size_t entriesIn(const fs::path& dir) { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {})); }
+std::size_t entriesIn(const fs::path& dir)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+}
 
 TEST(PageFile, ReplacesThePreviousFileInOnePiece)
 {
@@ -65,6 +68,42 @@ TEST(PageFile, FailedWriteKeepsThePreviousPage)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with EFBIG";
     EXPECT_EQ(test::readFile(path), "previous kit");
     EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+// A writer killed part-way leaves nothing: the page has no name until it is
+// complete. The child is killed once it is seen holding the page open.
+TEST(PageFile, AKilledWriterLeavesNothingBehind)
+{
+    bool caught = false;
+    for (std::size_t size = std::size_t{64} << 20; !caught && size <= (std::size_t{256} << 20); size *= 2) {
+        test::TempDir dir;
+        const std::string bytes(size, 'x');
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            writeFileAtomically(dir.path() / "tq_rete.pdf", bytes);
+            ::_exit(0);
+        }
+        // The child has the page open when one of its descriptors leads into the folder.
+        const fs::path fds = "/proc/" + std::to_string(child) + "/fd";
+        for (int poll = 0; poll < 100000 && !caught; ++poll) {
+            std::error_code error;
+            for (const fs::directory_entry& fd : fs::directory_iterator(fds, error)) {
+                const fs::path target = fs::read_symlink(fd.path(), error);
+                if (!error && target.string().starts_with(dir.path().string())) caught = true;
+            }
+            if (error) break;  // the child has ended
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (caught && WIFSIGNALED(status)) {
+            EXPECT_EQ(entriesIn(dir.path()), 0u) << "a killed writer left a file behind";
+        } else {
+            caught = false;
+        }
+    }
+    EXPECT_TRUE(caught) << "the writer was never caught writing";
 }
 
 }  // namespace

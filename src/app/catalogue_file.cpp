@@ -1,0 +1,103 @@
+#include "app/catalogue_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "drawing/windows1252.h"
+
+namespace tq {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string systemReason(int error) { return std::generic_category().message(error); }
+
+std::string sizeProblem()
+{
+    return fmt::format("the catalogue is larger than {} MiB, the most a rete can take", kCatalogueSizeLimit >> 20);
+}
+
+}  // namespace
+
+CatalogueText decodeCatalogue(std::string bytes)
+{
+    CatalogueText result;
+    std::string_view text = bytes;
+    if (!isUtf8(text)) {
+        result.bytes = std::move(bytes);
+        return result;
+    }
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        if (text.size() != bytes.size()) bytes.erase(0, kByteOrderMark.size());
+        result.bytes = std::move(bytes);
+        return result;
+    }
+    Windows1252Text converted = utf8ToWindows1252(text);
+    if (converted.unshowable) {
+        const std::string_view before = text.substr(0, converted.offset);
+        const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+        result.problem = fmt::format("line {} holds the character {}, which the page font cannot show", line,
+                                     describeCharacter(*converted.unshowable));
+        return result;
+    }
+    result.bytes = std::move(converted.text);
+    return result;
+}
+
+CatalogueText readCatalogueFile(const std::filesystem::path& path)
+{
+    CatalogueText result;
+    int fd = -1;
+    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        result.problem = systemReason(errno);
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        result.problem = S_ISDIR(status.st_mode) ? "it is a folder" : systemReason(errno);
+        ::close(fd);
+        return result;
+    }
+    if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > kCatalogueSizeLimit) {
+        result.problem = sizeProblem();
+        ::close(fd);
+        return result;
+    }
+
+    // A pipe tells no size: read up to one byte beyond the limit.
+    std::string bytes;
+    bytes.resize(S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) + 1 : std::size_t{64} << 10);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kCatalogueSizeLimit + 1));
+        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.problem = systemReason(errno);
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
+        if (size > kCatalogueSizeLimit) {
+            result.problem = sizeProblem();
+            ::close(fd);
+            return result;
+        }
+    }
+    ::close(fd);
+    bytes.resize(size);
+    return decodeCatalogue(std::move(bytes));
+}
+
+}  // namespace tq

@@ -1,0 +1,33 @@
+// Reading a star catalogue from its file: once, whole, bounded, and in the
+// page's encoding.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace tq {
+
+// The largest catalogue read, in bytes. A record is about 40 bytes and adds
+// about 200 bytes to the rete, so this is some 200 000 stars and a page of
+// some 40 MB; every star of the naked eye fits many times over.
+inline constexpr std::size_t kCatalogueSizeLimit = std::size_t{8} << 20;
+
+struct CatalogueText {
+    std::string bytes;    // the catalogue as the rete reads it, in Windows-1252
+    std::string problem;  // why it cannot be used, for the user; empty when it can
+};
+
+// The catalogue's bytes in the page's encoding. A catalogue that is valid
+// UTF-8 (a byte order mark at its start is left out) is converted to
+// Windows-1252, and refused when it holds a character that the page font
+// cannot show; any other catalogue is Windows-1252 already. An ASCII
+// catalogue is kept byte for byte.
+CatalogueText decodeCatalogue(std::string bytes);
+
+// Opens `path` once and reads it to its end (a named pipe too), then
+// decodes it. Refused: a folder, a file that cannot be read, and a
+// catalogue larger than kCatalogueSizeLimit.
+CatalogueText readCatalogueFile(const std::filesystem::path& path);
+
+}  // namespace tq

@@ -1,0 +1,199 @@
+// The command line against bad input and faults of its surroundings: each
+// case with its exit status, its message, and the output folder either
+// unchanged or holding the complete kit and nothing else afterwards.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "support/pdf_support.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPages[] = {"tq_materb.pdf", "tq_rete.pdf", "tq_mater.pdf"};
+
+// Names and contents of a folder's entries (a folder's as "<folder>").
+std::map<std::string, std::string> snapshot(const fs::path& dir)
+{
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        entries[entry.path().filename().string()] =
+            entry.is_regular_file() ? test::readFile(entry.path()) : std::string("<folder>");
+    return entries;
+}
+
+struct ScriptRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs `script` with sh in `dir`; $T is the program. Standard output and
+// error go to files unless the script sends them elsewhere. A run that
+// hangs is ended after 30 s (status 124).
+ScriptRun runScript(const fs::path& dir, const std::string& script)
+{
+    const fs::path out = dir / "stdout.txt";
+    const fs::path err = dir / "stderr.txt";
+    std::ofstream(dir / "script.sh") << "T='" TESSARINDOL_BIN "'\n" << script << "\n";
+    const test::ToolResult result = test::runCommand("(cd '" + dir.string() + "' && timeout 30 sh script.sh >'" +
+                                                     out.string() + "' 2>'" + err.string() + "')");
+    return {result.status, test::readFile(out), test::readFile(err)};
+}
+
+using Pages = std::set<std::string>;  // the pages a run writes
+const Pages kNone;
+const Pages kAll(std::begin(kPages), std::end(kPages));
+const Pages kAllButRete{"tq_materb.pdf", "tq_mater.pdf"};
+
+TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
+{
+    const std::string longLatitude(30000, '7');
+    const std::string stars = "1 101.2872 -16.7161 -1.46 0 1 HIP 32349, Sirius\n";
+    struct Case {
+        const char* what;
+        std::string script;  // run in a folder holding out/ (with a previous page in it)
+        int status;
+        std::string message;  // a part of standard error; empty: not checked
+        Pages written;        // written and complete afterwards; every other entry of out/ as before (or a folder)
+    };
+    const Case cases[] = {
+        {"a 30000-digit latitude is a number", "$T " + longLatitude + " --no-stars -o out", 0, "is drawn as 90.0",
+         kAll},
+        {"a 400-digit decimal rounds like any other", "$T 0." + std::string(400, '0') + "1 --no-stars -o out", 0, "",
+         kAll},
+        {"a long word is refused", "$T " + longLatitude + "x -o out", 2, "is not a decimal number", kNone},
+        {"a named pipe as the catalogue is read once",
+         "mkfifo pipe; (printf '" + stars + "' > pipe &); $T --stars pipe -o out", 0, "", kAll},
+        {"standard error full", "$T 95 --no-stars -o out 2>/dev/full", 0, "", kAll},
+        {"standard error closed, a catalogue warning",
+         "printf '1 0 -89 1 0 1 x, Far south\\n' > s.txt; $T --stars s.txt -o out 2>&-", 0, "", kAll},
+        {"standard error closed, a page error", "mkdir out/tq_rete.pdf; $T --no-stars -o out 2>&-", 1, "", kAllButRete},
+        {"standard output full", "$T --no-stars -o out >/dev/full", 0, "", kAll},
+        {"standard output a closed pipe", "$T --no-stars -o out | true", 0, "", kAll},
+        {"a usage error with standard error full", "$T 47,5 -o out 2>/dev/full", 2, "", kNone},
+        {"the file-size limit", "ulimit -f 8; $T --no-stars -o out", 1, "cannot write out/tq_mater.pdf: File too large",
+         kNone},
+        {"a file-size limit between the pages", "ulimit -f 200; $T --no-stars -o out", 1,
+         "cannot write out/tq_materb.pdf: File too large", Pages{"tq_rete.pdf"}},
+        {"a folder in place of a page", "mkdir out/tq_rete.pdf; $T --no-stars -o out", 1,
+         "cannot write out/tq_rete.pdf", kAllButRete},
+        {"a footer in UTF-8", "$T --footer 'Z\xC3\xBCrich' --no-stars -o out", 0, "", kAll},
+        {"a footer the font cannot show", "$T --footer '\xCE\xB1 Lyr' --no-stars -o out", 2,
+         "--footer holds the character U+03B1", kNone},
+        {"a catalogue in UTF-8", "printf '1 1 1 1 0 1 x, Z\\303\\274rich\\n' > s.txt; $T --stars s.txt -o out", 0, "",
+         kAll},
+        {"a catalogue name the font cannot show",
+         "printf '" + stars + "1 1 1 1 0 1 x, \\316\\261 Lyr\\n' > s.txt; $T --stars s.txt -o out", 2,
+         "line 2 holds the character U+03B1", kNone},
+        {"a catalogue in Windows-1252", "printf '1 1 1 1 0 1 x, Z\\374rich\\n' > s.txt; $T --stars s.txt -o out", 0, "",
+         kAll},
+        {"a catalogue beyond the size limit", "truncate -s 9M s.txt; $T --stars s.txt -o out", 2, "larger than 8 MiB",
+         kNone},
+        {"a magnitude too large to draw", "printf '1 10 10 1e300 0 1 x, Big\\n' > s.txt; $T --stars s.txt -o out", 0,
+         "record 1 is not drawn: its magnitude would draw a cross larger than the page", kAll},
+        {"an empty output folder", "$T --no-stars -o ''", 2, "--output '' is not an existing folder", kNone},
+        {"an empty catalogue name", "$T --stars '' -o out", 2, "--stars '' names no star catalogue file", kNone},
+        {"a folder as the catalogue", "mkdir s; $T --stars s -o out", 2, "--stars 's' cannot be used", kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path out = dir.path() / "out";
+        fs::create_directory(out);
+        std::ofstream(out / "tq_mater.pdf") << "previous kit";
+        const auto before = snapshot(out);
+        const auto start = std::chrono::steady_clock::now();
+        const ScriptRun run = runScript(dir.path(), c.script);
+        const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cout << "[ fault    ] " << c.what << ": exit " << run.status << " in " << took << " s\n";
+
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (!c.message.empty()) {
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        }
+        const auto after = snapshot(out);
+        for (const auto& [name, bytes] : after) {
+            SCOPED_TRACE(name);
+            if (c.written.count(name)) {
+                const test::ToolResult check = test::qpdfCheck(bytes);
+                EXPECT_EQ(check.status, 0) << check.output;
+            } else if (bytes != "<folder>") {
+                EXPECT_TRUE(before.count(name)) << "left behind";
+                if (before.count(name)) {
+                    EXPECT_EQ(bytes, before.at(name)) << "changed";
+                }
+            }
+        }
+        for (const std::string& name : c.written) EXPECT_TRUE(after.count(name)) << "missing: " << name;
+    }
+}
+
+// Text typed in UTF-8 reaches the page in its encoding.
+TEST(Faults, Utf8TextIsDrawnInThePageEncoding)
+{
+    test::TempDir dir;
+    std::ofstream(dir.path() / "s.txt") << "1 10 40 1 0 1 x, G\xC3\xA4nsefu\xC3\x9F\n";
+    const ScriptRun run = runScript(dir.path(), "$T --footer 'Z\xC3\xBCrich' --stars s.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string rete = test::readFile(dir.path() / "tq_rete.pdf");
+    const std::string_view stream = test::contentStream(rete);
+    EXPECT_NE(stream.find("(Z\xFCrich) Tj"), std::string_view::npos);
+    EXPECT_NE(stream.find("G\xE4nsefu\xDF) Tj"), std::string_view::npos);
+    EXPECT_EQ(stream.find("\xC3"), std::string_view::npos);
+    EXPECT_EQ(test::renderPage(rete).status, 0);
+}
+
+// A run waits for the folder while another run holds it, and runs side by
+// side into one folder leave the three pages of one of them.
+TEST(Faults, RunsIntoOneFolderTakeTurns)
+{
+    test::TempDir dir;
+    const fs::path out = dir.path() / "out";
+    fs::create_directory(out);
+    const int fd = ::open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const fs::path done = dir.path() / "done";
+    // In the background, with nothing of the test's pipe left open.
+    test::runCommand("('" TESSARINDOL_BIN "' --no-stars -o '" + out.string() + "'; echo $? > '" + done.string() +
+                     "') >/dev/null 2>&1 </dev/null &");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(fs::is_empty(out)) << "a page was written into a locked folder";
+    ::close(fd);
+    for (int i = 0; i < 300 && !(fs::exists(done) && fs::file_size(done) > 0); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(test::readFile(done), "0\n");
+    EXPECT_EQ(snapshot(out).size(), 3u);
+
+    // Forty runs, each with its own footer, side by side.
+    std::string script;
+    for (int i = 0; i < 40; ++i) script += "$T --no-stars --footer run" + std::to_string(i) + " -o out >/dev/null & ";
+    script += "wait";
+    ASSERT_EQ(runScript(dir.path(), script).status, 0);
+    std::set<std::string> footers;
+    for (const char* name : kPages) {
+        const std::string page = test::readFile(out / name);
+        const std::string_view stream = test::contentStream(page);
+        const std::size_t at = stream.find("(run");
+        ASSERT_NE(at, std::string_view::npos);
+        footers.insert(std::string(stream.substr(at, stream.find(')', at) - at)));
+    }
+    EXPECT_EQ(footers.size(), 1u) << "the pages come from different runs";
+    EXPECT_EQ(snapshot(out).size(), 3u);
+}
+
+}  // namespace
+}  // namespace tq
