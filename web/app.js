@@ -60,7 +60,7 @@ const state = {
   catalogueName: "",
   tab: "tq_mater",
   previewUrl: null,
-  previewText: "",
+  previewBytes: new Uint8Array(0),
   previewKey: "",
   inputStart: null,
   timings: { firstPreview: null, redraws: [] },
@@ -122,7 +122,7 @@ function drawPreview() {
   if (key !== state.previewKey) {
     const page = buildPage(state.tab, options);
     state.previewKey = key;
-    state.previewText = new TextDecoder().decode(page.bytes);
+    state.previewBytes = page.bytes;
     const url = URL.createObjectURL(new Blob([page.bytes], { type: "image/svg+xml" }));
     if (state.previewUrl) URL.revokeObjectURL(state.previewUrl);
     state.previewUrl = url;
@@ -286,7 +286,7 @@ async function start() {
   window.tessarindolPage = {
     buildPage: (stem, options) => buildPage(stem, { ...readOptions(), ...options }),
     readOptions,
-    previewText: () => state.previewText,
+    previewText: () => new TextDecoder().decode(state.previewBytes),
     timings: state.timings,
   };
   document.documentElement.dataset.ready = "true";
