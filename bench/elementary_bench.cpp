@@ -59,6 +59,18 @@ BENCHMARK(BM_StdAsin);
 BENCHMARK(BM_CrAcos);
 BENCHMARK(BM_StdAcos);
 
+// Both from one reduction, against the two calls.
+double crSinPlusCos(double x)
+{
+    const tq::SinCos v = tq::crSinCos(x);
+    return v.sin + v.cos;
+}
+double crSinThenCos(double x) { return tq::crSin(x) + tq::crCos(x); }
+void BM_CrSinCos(benchmark::State& s) { run<crSinPlusCos>(s, -kAngle, kAngle); }
+void BM_CrSinThenCos(benchmark::State& s) { run<crSinThenCos>(s, -kAngle, kAngle); }
+BENCHMARK(BM_CrSinCos);
+BENCHMARK(BM_CrSinThenCos);
+
 // The exact fallback alone, what the rare undecided cases cost.
 void BM_ExactSin(benchmark::State& s) { run<tq::elementary_detail::sinExact>(s, -kAngle, kAngle); }
 void BM_ExactAsin(benchmark::State& s) { run<tq::elementary_detail::asinExact>(s, -1, 1); }

@@ -1,9 +1,9 @@
-// Writes src/math/math/elementary_tables.h: the constants of the correctly rounded
+// Writes src/math/elementary_tables.h: the constants of the correctly rounded
 // elementary functions, each computed with MPFR at 2000 bits and rounded to
 // nearest (a double-double is hi = RN(v), lo = RN(v - hi)).
 //
 //   g++ -O2 -std=c++20 tools/make_elementary_tables.cpp -lmpfr -lgmp -o /tmp/mk
-//   /tmp/mk > src/math/math/elementary_tables.h && clang-format -i src/math/math/elementary_tables.h
+//   /tmp/mk > src/math/elementary_tables.h && clang-format -i src/math/elementary_tables.h
 #include <mpfr.h>
 
 #include <cstdint>
@@ -131,6 +131,29 @@ int main()
         mpfr_div_2ui(t.v, t.v, 6, MPFR_RNDN);
         mpfr_cos(u.v, t.v, MPFR_RNDN);
         printDdRow(u.v);
+    }
+    std::printf("};\n\n");
+
+    // The finer table of the fast paths: sin and cos of j/256, j = 0..205
+    // (reduced angles up to pi/4 + 2^-40, and the angles of arc sines up to
+    // asin(0.71), both with their nearest point).
+    std::printf(
+        "// sin(j/256) = sinHi + sinLo and cos(j/256) = cosHi + cosLo, j = 0..205.\n"
+        "struct SinCosPoint {\n    double sinHi;\n    double sinLo;\n    double cosHi;\n    double cosLo;\n};\n"
+        "inline constexpr SinCosPoint kSinCos256[206] = {\n");
+    for (int j = 0; j < 206; ++j) {
+        mpfr_set_ui(t.v, j, MPFR_RNDN);
+        mpfr_div_2ui(t.v, t.v, 8, MPFR_RNDN);
+        Mp s, c, r;
+        mpfr_sin(s.v, t.v, MPFR_RNDN);
+        mpfr_cos(c.v, t.v, MPFR_RNDN);
+        double sh = mpfr_get_d(s.v, MPFR_RNDN);
+        mpfr_sub_d(r.v, s.v, sh, MPFR_RNDN);
+        double sl = mpfr_get_d(r.v, MPFR_RNDN);
+        double ch = mpfr_get_d(c.v, MPFR_RNDN);
+        mpfr_sub_d(r.v, c.v, ch, MPFR_RNDN);
+        double cl = mpfr_get_d(r.v, MPFR_RNDN);
+        std::printf("    SinCosPoint{%a, %a, %a, %a},\n", sh, sl, ch, cl);
     }
     std::printf("};\n\n// atan(j/64), j = 0..64.\ninline constexpr DoubleDouble kAtanTable[65] = {\n");
     for (int j = 0; j <= 64; ++j) {

@@ -26,7 +26,8 @@ void Polyline::add(Vec3 ph)
 void drawCircle(Canvas& page, Vec3 colour, SegmentOrder order, double r, double n, double limit)
 {
     drawSampled(page, colour, order, 0.0, limit, n, [r](double t) {
-        return Vec3{r * crCos(t * pi), r * crSin(t * pi), 0};
+        const SinCos a = crSinCos(t * pi);
+        return Vec3{r * a.cos, r * a.sin, 0};
     });
 }
 

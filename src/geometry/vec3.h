@@ -41,7 +41,11 @@ struct Turn {
     double sin;
 };
 
-inline Turn turnOf(double angle) { return {crCos(angle), crSin(angle)}; }
+inline Turn turnOf(double angle)
+{
+    const SinCos v = crSinCos(angle);
+    return {v.cos, v.sin};
+}
 
 // (k*v.x, k*v.y, k*v.z)
 inline Vec3 vecScale(double k, Vec3 v) { return {k * v.x, k * v.y, k * v.z}; }

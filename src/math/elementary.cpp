@@ -56,7 +56,132 @@ bool roundsSurely(DoubleDouble v, double err, double& out)
 constexpr double kFastRelativeError = 0x1p-97;
 
 // ---------------------------------------------------------------------------
-// Fast path: sin and cos.
+// First path: sin and cos in mostly plain double arithmetic.
+//
+// The reduction, for |x| < 2^20: k = nearest integer to x 2/pi, then
+// r = x - k kPio2Part[0] - k kPio2Part[1] - k kPio2Part[2]. The first two
+// products are exact (33-bit pieces, |k| < 2^20), the first difference is
+// exact by Sterbenz's lemma and the second is an exact twoSum. The third
+// product's rounding (|k| 2^-121.7), the part of pi/2 left out (|k| 2^-122.9)
+// and the rounding of rl - k kPio2Part[2] (2^-105 |r| + |k| 2^-121.7) leave
+// r = rh + rl, |rh| <= pi/4 + 2^-40, |rl| <= ulp(rh), within
+// (|x| + 1) 2^-120 + 2^-105 |r| of x - k pi/2; the relative part is covered
+// by kQuickRelativeError. So near a multiple of pi/2 the remainder keeps
+// its relative accuracy when k is small.
+double quickReductionError(double x) { return (std::fabs(x) + 1) * 0x1p-120; }
+
+// Relative error bound of the values of sinQuick, cosQuick and angleQuick
+// below (about 2^-69 by the analyses at each) is taken with a margin:
+// elementary_detail::kQuickRelativeError.
+using elementary_detail::kQuickRelativeError;
+
+struct QuickAngle {
+    double hi = 0;
+    double lo = 0;
+    int quadrant = 0;  // k mod 4
+};
+
+QuickAngle reduceQuick(double x)
+{
+    constexpr double kRoundInteger = 0x1.8p52;
+    double k = (x * kTwoOverPi + kRoundInteger) - kRoundInteger;
+    double a = x - k * kPio2Part[0];
+    DoubleDouble r = twoSum(a, -(k * kPio2Part[1]));
+    r = twoSum(r.hi, r.lo - k * kPio2Part[2]);
+    return {r.hi, r.lo, static_cast<int>(static_cast<std::int64_t>(k) & 3)};
+}
+
+// Taylor coefficients in double: sin h - h = h^3 (kS3 + z (kS5 + z kS7)) and
+// cos h - 1 = z (kC2 + z (kC4 + z kC6)), z = h^2. For |h| <= 2^-9 the
+// remainders are below 2^-86 |h| and 2^-87.
+constexpr double kS3 = -1.0 / 6;
+constexpr double kS5 = 1.0 / 120;
+constexpr double kS7 = -1.0 / 5040;
+constexpr double kC2 = -0.5;
+constexpr double kC4 = 1.0 / 24;
+constexpr double kC6 = -1.0 / 720;
+
+// r = |rh + rl| split at the nearest table point j/256: r = j/256 + hh + hl,
+// |hh| <= 2^-9 (j/256 is the nearest point, so hh = |rh| - j/256 is exact
+// by Sterbenz's lemma, or is rh for j = 0), hl = +-rl. ps = sin h - h and pc = cos h - 1 to within
+// 2^-80 |h| and 2^-71 (the h hl term of cos h is kept; h^2 hl and hl^2
+// are below 2^-107).
+struct NearPoint {
+    const SinCosPoint* t = nullptr;
+    double hh = 0;
+    double hl = 0;
+    double ps = 0;
+    double pc = 0;
+    bool negative = false;
+};
+
+NearPoint nearPoint(double rh, double rl)
+{
+    NearPoint n;
+    n.negative = rh < 0;
+    if (n.negative) {
+        rh = -rh;
+        rl = -rl;
+    }
+    constexpr double kRoundInteger = 0x1.8p52;
+    double nearest = (rh * 256 + kRoundInteger) - kRoundInteger;  // rh * 256 is exact
+    int j = static_cast<int>(nearest);
+    n.t = &kSinCos256[j];
+    n.hh = rh - j * 0x1p-8;
+    n.hl = rl;
+    double z = n.hh * n.hh;
+    n.ps = n.hh * z * (kS3 + z * (kS5 + z * kS7));
+    n.pc = z * (kC2 + z * (kC4 + z * kC6)) - n.hh * n.hl;
+    return n;
+}
+
+// sin(rh + rl) = S + C hh + [C hl + C ps + S pc + the tails of S and C], with
+// S = sin(j/256), C = cos(j/256). C hh is an exact product; S >= 2 |C hh| for
+// j >= 1, so the sum S + C hh is exact with fastTwoSum and the value is at
+// least S/2. Every term in brackets is below 2^-18 of the value and is a
+// double operation or two off by 2^-53 of itself: with the series, the
+// error is below 2^-69 of the value. For j = 0 the value is hh + (hl + ps).
+DoubleDouble sinQuick(const NearPoint& n)
+{
+    const SinCosPoint& t = *n.t;
+    DoubleDouble p = twoProduct(t.cosHi, n.hh);
+    DoubleDouble s = fastTwoSum(t.sinHi, p.hi);
+    double tail = t.sinLo + t.cosLo * n.hh + t.cosHi * n.hl + (t.cosHi * n.ps + t.sinHi * n.pc);
+    DoubleDouble v = fastTwoSum(s.hi, s.lo + (p.lo + tail));
+    return n.negative ? ddNeg(v) : v;
+}
+
+// cos(rh + rl) = C - S hh + [- S hl - S ps + C pc + tails]: the value is at
+// least 0.7, every bracketed term is below 2^-18 and known to 2^-70.
+DoubleDouble cosQuick(const NearPoint& n)
+{
+    const SinCosPoint& t = *n.t;
+    DoubleDouble p = twoProduct(t.sinHi, n.hh);
+    DoubleDouble s = fastTwoSum(t.cosHi, -p.hi);
+    double tail = t.cosLo - t.sinLo * n.hh - t.sinHi * n.hl + (t.cosHi * n.pc - t.sinHi * n.ps);
+    return fastTwoSum(s.hi, s.lo + (tail - p.lo));
+}
+
+// sin x (cosine = false) or cos x for 2^-27 <= |x| < 2^20, when the quick
+// value decides the rounding.
+DoubleDouble sinOrCosQuickValue(double x, bool cosine)
+{
+    QuickAngle r = reduceQuick(x);
+    NearPoint n = nearPoint(r.hi, r.lo);
+    int q = (r.quadrant + (cosine ? 1 : 0)) & 3;
+    // q = 0: sin r, 1: cos r, 2: -sin r, 3: -cos r
+    DoubleDouble v = (q & 1) ? cosQuick(n) : sinQuick(n);
+    return q >= 2 ? ddNeg(v) : v;
+}
+
+bool sinOrCosQuick(double x, bool cosine, double& out)
+{
+    DoubleDouble v = sinOrCosQuickValue(x, cosine);
+    return roundsSurely(v, std::fabs(v.hi) * kQuickRelativeError + quickReductionError(x), out);
+}
+
+// ---------------------------------------------------------------------------
+// Second path: sin and cos.
 
 struct ReducedAngle {
     DoubleDouble r;    // x - k pi/2, |r| <= pi/4 + 2^-40
@@ -177,6 +302,107 @@ DoubleDouble oneMinusSquare(double x)
 
 DoubleDouble asinDd(double x) { return atan2Dd({x, 0}, ddSqrt(oneMinusSquare(x))); }
 DoubleDouble acosDd(double x) { return atan2Dd(ddSqrt(oneMinusSquare(x)), {x, 0}); }
+
+// ---------------------------------------------------------------------------
+// First path: arc sine and arc cosine.
+
+// The angle phi in [0, asin(0.7072)] whose sine is s and cosine is c (both to
+// 2^-100 relative), u = s^2 to 2^-50. phi is split at the table point j/256
+// nearest to a rough arc sine s (1 + u (1/6 + u (3/40 + ...))), the series to
+// s^13: off by less than 2^-12 for s <= 0.7072, so |phi - j/256| < 2^-8.9.
+// (The polynomial in u is ready before the square root that gives s when s
+// is sqrt(1 - x^2).) Then phi = j/256 + asin d, d = sin(phi - j/256) =
+// s cos(j/256) - c sin(j/256), with both products exact and their difference
+// an exact twoSum plus tails below 2^-52 known to 2^-104. Then asin d = d +
+// d^3 (1/6 + w (3/40 + w (5/112 + w 35/1152))), w = d^2, off by less than
+// 2^-78 d. The value is at least 2^-9 (or is d for j = 0), and its error is
+// below 2^-75 of it.
+DoubleDouble angleQuick(DoubleDouble s, DoubleDouble c, double u)
+{
+    const double u2 = u * u;
+    const double series0 =
+        (1.0 / 6 + u * (3.0 / 40)) + u2 * ((5.0 / 112 + u * (35.0 / 1152)) + u2 * (63.0 / 2816 + u * (231.0 / 13312)));
+    const double rough = s.hi + s.hi * (u * series0);
+    int j = static_cast<int>(rough * 256 + 0.5);
+    const SinCosPoint& t = kSinCos256[j];
+    DoubleDouble a = twoProduct(s.hi, t.cosHi);
+    DoubleDouble b = twoProduct(c.hi, t.sinHi);
+    DoubleDouble d = twoSum(a.hi, -b.hi);
+    double tails = (a.lo - b.lo) + ((s.hi * t.cosLo + s.lo * t.cosHi) - (c.hi * t.sinLo + c.lo * t.sinHi));
+    d = twoSum(d.hi, d.lo + tails);
+    const double w = d.hi * d.hi;
+    double series = d.hi * w * ((1.0 / 6 + w * (3.0 / 40)) + (w * w) * (5.0 / 112 + w * (35.0 / 1152)));
+    DoubleDouble v = twoSum(j * 0x1p-8, d.hi);
+    return fastTwoSum(v.hi, v.lo + (d.lo + series));
+}
+
+// sqrt(1 - x^2) for 2^-26 <= |x| < 1 to 2^-100 relative, and 1 - x^2 to
+// 2^-52. 1 - x^2 = a + al to 2^-106 relative (x^2 is an exact product,
+// 1 - x^2's high part is exact by Sterbenz's lemma for x^2 >= 1/2, a twoSum
+// otherwise; |al| <= ulp(a)); the square root's low part is the remainder
+// a + al - s^2 (s^2 exact, a - s^2 exact) over 2s, off by (rest/a)^2/8
+// < 2^-104 of the root.
+struct Cofactor {
+    DoubleDouble root;
+    double square = 0;
+};
+
+Cofactor cofactor(double ax)
+{
+    DoubleDouble p = twoProduct(ax, ax);
+    DoubleDouble d = twoSum(1.0, -p.hi);
+    DoubleDouble a = fastTwoSum(d.hi, d.lo - p.lo);  // d.hi >= 2^-53 > |d.lo - p.lo|
+    double s = std::sqrt(a.hi);                      // IEEE-754 square root: correctly rounded everywhere
+    DoubleDouble q = twoProduct(s, s);
+    double rest = ((a.hi - q.hi) - q.lo) + a.lo;
+    return {{s, rest / (s + s)}, a.hi};
+}
+
+// pi/2 - phi or pi - phi (k = kPio2Dd, kPiDd) for 0 <= phi <= 0.79.
+DoubleDouble lessAngle(DoubleDouble k, DoubleDouble phi)
+{
+    DoubleDouble v = twoSum(k.hi, -phi.hi);
+    return fastTwoSum(v.hi, v.lo + (k.lo - phi.lo));
+}
+
+// Below this, asin |x| is the angle whose sine is |x|; above, pi/2 less the
+// angle whose sine is sqrt(1 - x^2) < 0.7072.
+constexpr double kAngleSwap = 0x1.6ap-1;  // 0.70703125
+
+// The sums with pi/2 and pi below add at most 2^-100 of the value: the
+// result is at least 0.78 each time.
+DoubleDouble asinQuickValue(double x)
+{
+    double ax = std::fabs(x);
+    Cofactor f = cofactor(ax);
+    DoubleDouble v = ax < kAngleSwap ? angleQuick({ax, 0}, f.root, ax * ax)
+                                     : lessAngle(kPio2Dd, angleQuick(f.root, {ax, 0}, f.square));
+    return x < 0 ? ddNeg(v) : v;
+}
+
+DoubleDouble acosQuickValue(double x)
+{
+    double ax = std::fabs(x);
+    Cofactor f = cofactor(ax);
+    if (ax < kAngleSwap) {
+        DoubleDouble phi = angleQuick({ax, 0}, f.root, ax * ax);  // asin |x|
+        return x < 0 ? ddAdd(kPio2Dd, phi) : lessAngle(kPio2Dd, phi);
+    }
+    DoubleDouble phi = angleQuick(f.root, {ax, 0}, f.square);  // acos |x|
+    return x < 0 ? lessAngle(kPiDd, phi) : phi;
+}
+
+bool asinQuick(double x, double& out)
+{
+    DoubleDouble v = asinQuickValue(x);
+    return roundsSurely(v, std::fabs(v.hi) * kQuickRelativeError, out);
+}
+
+bool acosQuick(double x, double& out)
+{
+    DoubleDouble v = acosQuickValue(x);
+    return roundsSurely(v, std::fabs(v.hi) * kQuickRelativeError, out);
+}
 
 // ---------------------------------------------------------------------------
 // Exact path: signed fixed point with 32 integer bits and 320 fraction bits,
@@ -541,6 +767,8 @@ double crSin(double x)
     if (!(ax <= std::numeric_limits<double>::max())) return x - x;  // NaN, or inf - inf
     if (ax < 0x1p-26) return x;                                     // sin x = x (1 - x^2/6 ...) rounds to x
     if (ax < kCodyWaiteLimit) {
+        double quick;
+        if (sinOrCosQuick(x, false, quick)) return quick;
         ReducedAngle red = reduceCodyWaite(x);
         DoubleDouble v = sinOrCosOfReduced(red, false);
         double out;
@@ -555,6 +783,8 @@ double crCos(double x)
     if (!(ax <= std::numeric_limits<double>::max())) return x - x;
     if (ax < 0x1p-27) return 1;  // cos x = 1 - x^2/2 ... rounds to 1
     if (ax < kCodyWaiteLimit) {
+        double quick;
+        if (sinOrCosQuick(x, true, quick)) return quick;
         ReducedAngle red = reduceCodyWaite(x);
         DoubleDouble v = sinOrCosOfReduced(red, true);
         double out;
@@ -563,14 +793,37 @@ double crCos(double x)
     return sinCosExact(x, true);
 }
 
+SinCos crSinCos(double x)
+{
+    double ax = std::fabs(x);
+    if (!(ax >= 0x1p-26 && ax < kCodyWaiteLimit)) return {crSin(x), crCos(x)};
+    QuickAngle r = reduceQuick(x);
+    NearPoint n = nearPoint(r.hi, r.lo);
+    DoubleDouble s = sinQuick(n);
+    DoubleDouble c = cosQuick(n);
+    // Quadrant q: (sin x, cos x) = (s, c), (c, -s), (-s, -c), (-c, s).
+    DoubleDouble sv = (r.quadrant & 1) ? c : s;
+    DoubleDouble cv = (r.quadrant & 1) ? ddNeg(s) : c;
+    if (r.quadrant >= 2) {
+        sv = ddNeg(sv);
+        cv = ddNeg(cv);
+    }
+    const double reduction = quickReductionError(x);
+    SinCos out;
+    if (!roundsSurely(sv, std::fabs(sv.hi) * kQuickRelativeError + reduction, out.sin)) out.sin = crSin(x);
+    if (!roundsSurely(cv, std::fabs(cv.hi) * kQuickRelativeError + reduction, out.cos)) out.cos = crCos(x);
+    return out;
+}
+
 double crAsin(double x)
 {
     double ax = std::fabs(x);
     if (!(ax <= 1)) return kNaN;  // also NaN
     if (ax < 0x1p-26) return x;   // asin x = x (1 + x^2/6 ...) rounds to x
     if (ax == 1) return std::copysign(kPio2Rn, x);
-    DoubleDouble v = asinDd(x);
     double out;
+    if (asinQuick(x, out)) return out;
+    DoubleDouble v = asinDd(x);
     if (roundsSurely(v, std::fabs(v.hi) * kFastRelativeError, out)) return out;
     return newtonExact(Equation::sine, fromDouble(x), Fixed{}, Fixed{}, v);
 }
@@ -581,8 +834,9 @@ double crAcos(double x)
     if (!(ax <= 1)) return kNaN;
     if (x == 1) return 0;
     if (x == -1) return kPiRn;
-    DoubleDouble v = acosDd(x);
     double out;
+    if (acosQuick(x, out)) return out;
+    DoubleDouble v = acosDd(x);
     if (roundsSurely(v, std::fabs(v.hi) * kFastRelativeError, out)) return out;
     return newtonExact(Equation::cosine, fromDouble(x), Fixed{}, Fixed{}, v);
 }
@@ -637,6 +891,30 @@ double acosExact(double x)
     if (x == 1) return 0;
     if (x == -1) return kPiRn;
     return newtonExact(Equation::cosine, fromDouble(x), Fixed{}, Fixed{}, acosDd(x));
+}
+
+Approximation sinQuick(double x)
+{
+    DoubleDouble v = sinOrCosQuickValue(x, false);
+    return {v.hi, v.lo};
+}
+
+Approximation cosQuick(double x)
+{
+    DoubleDouble v = sinOrCosQuickValue(x, true);
+    return {v.hi, v.lo};
+}
+
+Approximation asinQuick(double x)
+{
+    DoubleDouble v = asinQuickValue(x);
+    return {v.hi, v.lo};
+}
+
+Approximation acosQuick(double x)
+{
+    DoubleDouble v = acosQuickValue(x);
+    return {v.hi, v.lo};
 }
 
 double atan2Exact(double y, double x)

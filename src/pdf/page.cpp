@@ -178,10 +178,10 @@ char* putLineCommand(char* out, const LinePen& pen, Vec3 from, Vec3 to)
 
 char* putTextCommand(char* out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
 {
-    const double a = angle / 180 * pi;
+    const SinCos a = crSinCos(angle / 180 * pi);
     ByteWriter w(out);
-    w.put("q\n").fixed<6, 3>(crCos(a)).put(" ").fixed<6, 3>(crSin(a)).put(" ");
-    w.fixed<6, 3>(-crSin(a)).put(" ").fixed<6, 3>(crCos(a)).put(" ");
+    w.put("q\n").fixed<6, 3>(a.cos).put(" ").fixed<6, 3>(a.sin).put(" ");
+    w.fixed<6, 3>(-a.sin).put(" ").fixed<6, 3>(a.cos).put(" ");
     w.fixed<6, 2>(at.x).put(" ").fixed<6, 2>(at.y).put(" cm\n/F1 ");
     w.fixed<2, 0>(static_cast<double>(size)).put(" Tf\n");
     w.colour(colour).put(" RG\nBT 0 0 Td (");

@@ -171,10 +171,10 @@ void SvgPage::text(Vec3 colour, int size, Vec3 at, double angle, std::string_vie
     closePath();
     // The PDF page turns the text by (cos a, sin a, -sin a, cos a) with y up;
     // with y down the same turn is (cos a, -sin a, sin a, cos a).
-    const double a = angle / 180 * pi;
+    const SinCos a = crSinCos(angle / 180 * pi);
     Writer w(room(maxTextBytes(text.size())));
-    w.put("<text transform=\"matrix(").number<3>(crCos(a)).put(" ").number<3>(-crSin(a)).put(" ");
-    w.number<3>(crSin(a)).put(" ").number<3>(crCos(a)).put(" ").point(at).put(")\" font-size=\"");
+    w.put("<text transform=\"matrix(").number<3>(a.cos).put(" ").number<3>(-a.sin).put(" ");
+    w.number<3>(a.sin).put(" ").number<3>(a.cos).put(" ").point(at).put(")\" font-size=\"");
     w.number<0>(size).put("\" fill=\"").colour(colour).put("\">");
     for (const char c : text) w.character(static_cast<unsigned char>(c));
     advance(w.put("</text>\n").end());

@@ -219,6 +219,83 @@ TEST(ElementaryFunctions, KnownHardToRoundArguments)
     }
 }
 
+// The pair shares one reduction; it must give the very values of the two
+// functions (themselves checked against MPFR above), special ones included.
+TEST(ElementaryFunctions, SinCosGivesTheValuesOfSinAndCos)
+{
+    std::mt19937_64 rng(7);
+    std::vector<double> args = specials();
+    for (double x : uniform(rng, -40, 40, 50000)) args.push_back(x);
+    for (double x : logUniform(rng, -1074, 1023, 20000)) args.push_back(x);
+    for (int k = -400; k <= 400; ++k) addNeighbours(args, k * (std::numbers::pi / 2), 2);
+    for (int i = 0; i <= 200; ++i) args.push_back(i * 0.01 * std::numbers::pi);
+    addNeighbours(args, 0x1p-26, 2);
+    addNeighbours(args, 0x1p-27, 2);
+    addNeighbours(args, 0x1p20, 2);
+    auto same = [](double a, double b) {
+        return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    int differences = 0;
+    for (double x : args) {
+        SinCos v = crSinCos(x);
+        if (!same(v.sin, crSin(x)) || !same(v.cos, crCos(x))) {
+            if (differences++ < 10) ADD_FAILURE() << std::hexfloat << "crSinCos(" << x << ")";
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+// The first path returns its value whenever the value's error bound decides
+// the rounding, so the bound must hold everywhere: random arguments, both
+// sides of the table points' cells, remainders next to multiples of pi/2, the
+// switch between the two arc sine formulas and the ends of [-1, 1].
+TEST(ElementaryFunctions, FirstPathStaysWithinItsErrorBound)
+{
+    namespace d = elementary_detail;
+    std::mt19937_64 rng(6);
+    std::vector<double> angles = uniform(rng, -40, 40, 20000);
+    for (double x : logUniform(rng, -27, 19, 20000)) angles.push_back(x);
+    for (int j = 0; j <= 202; ++j)
+        for (double x :
+             {j / 256.0, (j + 0.5) / 256.0, j / 256.0 + std::numbers::pi / 2, (j + 0.5) / 256.0 - 3 * std::numbers::pi})
+            addNeighbours(angles, x, 2);
+    for (int k = -300; k <= 300; ++k) addNeighbours(angles, k * (std::numbers::pi / 2), 2);
+    std::vector<double> ratios = uniform(rng, -1, 1, 20000);
+    for (double x : logUniform(rng, -26, -1, 5000)) ratios.push_back(x);
+    for (int i = 1; i <= 2000; ++i) {
+        ratios.push_back(1 - std::ldexp(1.0, -1 - i % 53) * (1 + i * 0x1p-12));
+        ratios.push_back(-1 + i * 0x1p-53);
+    }
+    for (int j = 1; j <= 203; ++j) addNeighbours(ratios, std::sin((j - 0.5) / 256), 2);
+    addNeighbours(ratios, 0x1.6ap-1, 5);
+    addNeighbours(ratios, std::sqrt(0.5), 5);
+    addNeighbours(ratios, std::nextafter(1.0, 0.0), 0);
+
+    struct Case {
+        Function f;
+        d::Approximation (*value)(double);
+        const std::vector<double>& args;
+        bool reduced;
+    };
+    for (const Case& c :
+         {Case{Function::sin, d::sinQuick, angles, true}, Case{Function::cos, d::cosQuick, angles, true},
+          Case{Function::asin, d::asinQuick, ratios, false}, Case{Function::acos, d::acosQuick, ratios, false}}) {
+        double worst = 0;
+        double worstAt = 0;
+        for (double x : c.args) {
+            if (std::fabs(x) < 0x1p-26 || std::fabs(x) >= (c.reduced ? 0x1p20 : 1.0)) continue;
+            d::Approximation v = c.value(x);
+            double allowance = c.reduced ? (std::fabs(x) + 1) * 0x1p-120 : 0;
+            double e = relativeErrorOf(c.f, x, v.hi, v.lo, allowance);
+            if (e > worst) {
+                worst = e;
+                worstAt = x;
+            }
+        }
+        EXPECT_LE(worst, d::kQuickRelativeError) << static_cast<int>(c.f) << std::hexfloat << " at " << worstAt;
+    }
+}
+
 // The exact fallback decides the hard cases; it is checked on its own, as the
 // fast path leaves it little to do.
 TEST(ElementaryFunctions, ExactPathAgreesWithMpfr)

@@ -137,6 +137,39 @@ void expectAgreesWithMpfr(Function f, const std::vector<double>& ys, const std::
     compare(f, ys.data(), xs.data(), ys.size(), exactPath);
 }
 
+double relativeErrorOf(Function f, double x, double hi, double lo, double allowance)
+{
+    mpfr_t exact, a, v;
+    mpfr_inits2(300, exact, a, v, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_d(a, x, MPFR_RNDN);
+    switch (f) {
+        case Function::sin:
+            mpfr_sin(exact, a, MPFR_RNDN);
+            break;
+        case Function::cos:
+            mpfr_cos(exact, a, MPFR_RNDN);
+            break;
+        case Function::asin:
+            mpfr_asin(exact, a, MPFR_RNDN);
+            break;
+        case Function::acos:
+            mpfr_acos(exact, a, MPFR_RNDN);
+            break;
+        case Function::atan2:
+            mpfr_atan(exact, a, MPFR_RNDN);
+            break;
+    }
+    mpfr_set_d(v, hi, MPFR_RNDN);
+    mpfr_add_d(v, v, lo, MPFR_RNDN);
+    mpfr_sub(v, v, exact, MPFR_RNDN);
+    mpfr_abs(v, v, MPFR_RNDN);
+    mpfr_sub_d(v, v, allowance, MPFR_RNDN);
+    mpfr_div(v, v, exact, MPFR_RNDN);
+    double out = std::fabs(mpfr_get_d(v, MPFR_RNDN)) * (mpfr_sgn(v) * mpfr_sgn(exact) < 0 ? -1 : 1);
+    mpfr_clears(exact, a, v, static_cast<mpfr_ptr>(nullptr));
+    return out;
+}
+
 void addNeighbours(std::vector<double>& out, double x, int n)
 {
     out.push_back(x);

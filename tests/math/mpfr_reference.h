@@ -22,6 +22,10 @@ void expectAgreesWithMpfr(Function f, const std::vector<double>& args, bool exac
 void expectAgreesWithMpfr(Function f, const std::vector<double>& ys, const std::vector<double>& xs,
                           bool exactPath = false);
 
+// How far hi + lo is from the exact value of the function at x, less
+// `allowance`, as a fraction of the exact value (MPFR at 300 bits).
+double relativeErrorOf(Function f, double x, double hi, double lo, double allowance);
+
 // The n doubles nearest to x on either side of it, x included.
 void addNeighbours(std::vector<double>& out, double x, int n);
 

@@ -19,8 +19,11 @@ constexpr int kAltitudeLabelSize = 4;        // points
 std::size_t sampleAlmucantar(PointBuffer& points, double h)
 {
     std::size_t count = 0;
-    for (double A = 0; A <= 2.0; A = kAzimuthStep + A)
-        points[count++] = {crCos(A * pi) * crCos(h * pi), crSin(A * pi) * crCos(h * pi), crSin(h * pi)};
+    const SinCos altitude = crSinCos(h * pi);
+    for (double A = 0; A <= 2.0; A = kAzimuthStep + A) {
+        const SinCos azimuth = crSinCos(A * pi);
+        points[count++] = {azimuth.cos * altitude.cos, azimuth.sin * altitude.cos, altitude.sin};
+    }
     return count;
 }
 

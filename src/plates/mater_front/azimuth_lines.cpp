@@ -20,8 +20,11 @@ constexpr int kAzimuthLabelSize = 4;                  // points
 std::size_t sampleAzimuthLine(PointBuffer& points, double a)
 {
     std::size_t count = 0;
-    for (double t = 0; t <= kTopAltitude; t = kAltitudeStep + t)
-        points[count++] = {crCos(a * pi) * crCos(t * pi), crSin(a * pi) * crCos(t * pi), crSin(t * pi)};
+    const SinCos azimuth = crSinCos(a * pi);
+    for (double t = 0; t <= kTopAltitude; t = kAltitudeStep + t) {
+        const SinCos altitude = crSinCos(t * pi);
+        points[count++] = {azimuth.cos * altitude.cos, azimuth.sin * altitude.cos, altitude.sin};
+    }
     return count;
 }
 
