@@ -1,9 +1,10 @@
 #include "app/latitude_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+#include <fast_float/fast_float.h>
 
 namespace tq {
 namespace {
@@ -32,13 +33,16 @@ std::optional<double> parseLatitude(std::string_view text)
     }
     if (i != text.size() || integerDigits + fractionDigits == 0) return std::nullopt;
 
-    // from_chars reads the same notation (without the sign, which it takes
+    // fast_float reads the same notation (without the sign, which it takes
     // only as a minus) and rounds correctly, whatever the number of digits.
+    // Out of range, it says so or gives an infinity, by version.
     const char* const first = text.data() + number;
     const char* const last = text.data() + text.size();
     double value = 0;
-    const std::from_chars_result read = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (read.ec == std::errc::result_out_of_range) {
+    const fast_float::from_chars_result read =
+        fast_float::from_chars(first, last, value, fast_float::chars_format::fixed);
+    if (read.ptr == last &&
+        (read.ec == std::errc::result_out_of_range || (read.ec == std::errc() && std::isinf(value)))) {
         // Only a number with a non-zero digit before the point can be too
         // large; any other is too small.
         value = nonZeroInteger ? std::numeric_limits<double>::max() : 0.0;

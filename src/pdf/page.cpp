@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -135,7 +134,16 @@ void prefaultForWriting(char* from, std::size_t size)
 #endif
 }
 
-bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+// The bits of a double (std::bit_cast is missing from some standard libraries
+// this page is built with).
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+bool sameBits(double a, double b) { return bitsOf(a) == bitsOf(b); }
 
 constexpr std::size_t kPenCopy = 32;  // a pen's bytes are copied in one piece of this size when they fit
 

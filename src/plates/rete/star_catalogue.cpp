@@ -1,6 +1,5 @@
 #include "plates/rete/star_catalogue.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +7,8 @@
 #include <locale>
 #include <sstream>
 #include <string_view>
+
+#include <fast_float/fast_float.h>
 
 namespace tq {
 
@@ -154,7 +155,7 @@ constexpr std::array<double, 16> kExactPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1
                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // A gathered text that is not settled by the quick conversion below:
-// std::from_chars reads the same notation except a leading '+', and rounds
+// fast_float reads the same notation except a leading '+', and rounds
 // correctly to the nearest double as strtod does. What it refuses or leaves
 // unfinished (out of range, not a number as a whole, an infinity) is left to
 // the stream itself.
@@ -164,7 +165,7 @@ Conversion convertByLibrary(std::string_view text)
     const char* const end = text.data() + text.size();
     const char* const first = text.front() == '+' ? text.data() + 1 : text.data();
     double value = 0;
-    const std::from_chars_result read = std::from_chars(first, end, value);
+    const fast_float::from_chars_result read = fast_float::from_chars(first, end, value);
     if (read.ec == std::errc{} && read.ptr == end && std::isfinite(value)) return {value, false};
     return convertAsTheStreamDoes(text);
 }

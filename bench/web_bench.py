@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""Benchmark of the web page in headless Chromium (run by hand, not by CTest).
+
+    /usr/bin/python3 bench/web_bench.py [--web-dir build/web] [--native-bench build/bin/tessarindol_bench]
+
+Measures, with the page served from 127.0.0.1:
+  - the preview redraw after an input of the latitude field (median of many;
+    from the input event to the new picture's load event),
+  - the first preview (from the start of the page's loading to its first
+    picture, median of fresh loads),
+  - a whole kit (three PDF pages, bundled stars, 51.1 N) built by the page's
+    module, against the native in-process time (BM_KitInMemory/0),
+  - the size of the page and its module, compressed (gzip -9).
+and prints each against its target.
+"""
+
+import argparse
+import functools
+import gzip
+import http.server
+import json
+import pathlib
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+TARGET_REDRAW_MS = 16
+TARGET_FIRST_PREVIEW_MS = 500
+TARGET_KIT_RATIO = 3
+TARGET_SIZE_KB = 400
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,1000"]:
+        options.add_argument(flag)
+    return webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
+
+
+def wait_ready(driver):
+    WebDriverWait(driver, 60).until(
+        lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+
+
+def first_preview(driver, url, loads):
+    times = []
+    for _ in range(loads):
+        driver.get(url)
+        wait_ready(driver)
+        WebDriverWait(driver, 60).until(
+            lambda d: d.execute_script("return window.tessarindolPage.timings.firstPreview !== null"))
+        times.append(driver.execute_script("return window.tessarindolPage.timings.firstPreview"))
+    return times
+
+
+REDRAWS = """
+const [count, done] = arguments;
+const field = document.getElementById('latitude');
+const image = document.getElementById('preview-image');
+const timings = window.tessarindolPage.timings;
+(async () => {
+  timings.redraws.length = 0;
+  for (let i = 0; i < count; i++) {
+    const loaded = new Promise((resolve) => image.addEventListener('load', resolve, {once: true}));
+    field.value = (30 + (i % 300) / 10).toFixed(1);
+    field.dispatchEvent(new Event('input'));
+    await loaded;
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+  }
+  return [...timings.redraws];
+})().then(done, (error) => done(String(error)));
+"""
+
+KITS = """
+const [count] = arguments;
+const times = [];
+for (let i = 0; i < count; i++) {
+  const start = performance.now();
+  for (const stem of ['tq_materb', 'tq_rete', 'tq_mater'])
+    window.tessarindolPage.buildPage(stem, {latitude: 51.1, format: 'pdf', stars: 'bundled', footer: 'www.tessarindol.org'});
+  times.push(performance.now() - start);
+}
+return times;
+"""
+
+
+def native_kit_ms(bench):
+    result = subprocess.run([bench, "--benchmark_filter=BM_KitInMemory/0$", "--benchmark_repetitions=9",
+                             "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
+                            capture_output=True, text=True, check=True)
+    for run in json.loads(result.stdout)["benchmarks"]:
+        if run.get("aggregate_name") == "median":
+            factor = {"ms": 1, "us": 1e-3, "ns": 1e-6}[run["time_unit"]]
+            return run["real_time"] * factor
+    raise RuntimeError("no median in the benchmark's output")
+
+
+def compressed_size(web_dir):
+    sizes = {p.name: len(gzip.compress(p.read_bytes(), compresslevel=9)) for p in sorted(web_dir.iterdir())
+             if p.is_file()}
+    return sizes, sum(sizes.values())
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--web-dir", default="build/web", type=pathlib.Path)
+    parser.add_argument("--native-bench", default="build/bin/tessarindol_bench")
+    parser.add_argument("--redraws", type=int, default=300)
+    parser.add_argument("--loads", type=int, default=15)
+    parser.add_argument("--kits", type=int, default=200)
+    args = parser.parse_args()
+
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(args.web_dir)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(profile)
+        try:
+            loads = first_preview(driver, url, args.loads)
+            redraws = driver.execute_async_script(REDRAWS, args.redraws)
+            if not isinstance(redraws, list):
+                raise RuntimeError(redraws)
+            driver.execute_script(KITS, 20)  # warm-up
+            kits = driver.execute_script(KITS, args.kits)
+        finally:
+            driver.quit()
+            server.shutdown()
+
+    native = native_kit_ms(args.native_bench)
+    sizes, total = compressed_size(args.web_dir)
+    kit = statistics.median(kits)
+    rows = [
+        ("preview redraw after an input (median)", f"{statistics.median(redraws):.2f} ms",
+         f"<= {TARGET_REDRAW_MS} ms", statistics.median(redraws) <= TARGET_REDRAW_MS),
+        ("first preview after the page starts loading (median)", f"{statistics.median(loads):.0f} ms",
+         f"<= {TARGET_FIRST_PREVIEW_MS} ms", statistics.median(loads) <= TARGET_FIRST_PREVIEW_MS),
+        ("whole kit in the page (median) / native in-process", f"{kit:.2f} ms / {native:.2f} ms = {kit / native:.2f}x",
+         f"<= {TARGET_KIT_RATIO}x", kit / native <= TARGET_KIT_RATIO),
+        ("page and module, gzip -9", f"{total / 1024:.0f} KB", f"<= {TARGET_SIZE_KB} KB", total / 1024 <= TARGET_SIZE_KB),
+    ]
+    for name, value, target, met in rows:
+        print(f"{name:55} {value:32} {target:10} {'met' if met else 'MISSED'}")
+    print("redraw p90: {:.2f} ms; first preview min/max: {:.0f}/{:.0f} ms".format(
+        statistics.quantiles(redraws, n=10)[-1], min(loads), max(loads)))
+    print("compressed sizes: " + ", ".join(f"{name} {size / 1024:.1f} KB" for name, size in sizes.items()))
+    return 0 if all(met for *_, met in rows) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,324 @@
+#!/usr/bin/python3
+"""The web page in a real browser (headless Chromium through Selenium).
+
+The page is served from a server started on 127.0.0.1 and also opened from
+disk (file://). Latitudes are typed (good and bad ones) and the slider is
+moved with the keyboard; the notes and the preview are checked against the
+command line run with the same latitude, and every page and the whole kit
+are downloaded through the page's buttons and compared byte for byte with the
+pages the command line writes for the same settings.
+
+--sweep: all 901 latitudes from 0.0 to 90.0, typed into the field; the mater
+front the page builds for each, as PDF and SVG, against the command line's.
+"""
+
+import argparse
+import functools
+import hashlib
+import http.server
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zipfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+STEMS = ["tq_materb", "tq_rete", "tq_mater"]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def start_server(directory):
+    handler = functools.partial(QuietHandler, directory=str(directory))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def start_browser(chromium, chromedriver, profile, downloads):
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium
+    for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,1000"]:
+        options.add_argument(flag)
+    options.add_experimental_option("prefs", {
+        "download.default_directory": str(downloads),
+        "download.prompt_for_download": False,
+        "profile.default_content_setting_values.automatic_downloads": 1,
+    })
+    return webdriver.Chrome(service=Service(executable_path=chromedriver), options=options)
+
+
+class CommandLine:
+    """Pages written by the native program, cached by their settings."""
+
+    def __init__(self, program, workdir):
+        self.program = str(pathlib.Path(program).resolve())
+        self.workdir = pathlib.Path(workdir)
+        self.cache = {}
+
+    def run(self, *args):
+        return subprocess.run([self.program, *args], capture_output=True, text=True, cwd=self.workdir)
+
+    def pages(self, *args):
+        if args not in self.cache:
+            out = pathlib.Path(tempfile.mkdtemp(dir=self.workdir))
+            result = self.run(*args, "-o", str(out))
+            check(result.returncode == 0, f"tessarindol {' '.join(args)}: {result.stderr}")
+            self.cache[args] = {p.name: p.read_bytes() for p in out.iterdir()}
+        return self.cache[args]
+
+    def latitude_note(self, text):
+        """(accepted, the note the command line prints about the latitude)."""
+        out = tempfile.mkdtemp(dir=self.workdir)
+        result = self.run("--no-stars", "-o", out, "--", text)
+        notes = [line.removeprefix("tessarindol: ") for line in result.stderr.splitlines()]
+        return result.returncode == 0, " ".join(notes)
+
+
+class Page:
+    def __init__(self, driver, url):
+        self.driver = driver
+        driver.get(url)
+        WebDriverWait(driver, 60).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+        self.field = driver.find_element(By.ID, "latitude")
+        self.slider = driver.find_element(By.ID, "latitude-slider")
+
+    def type_latitude(self, text):
+        # Select all, delete, then the text key by key.
+        self.field.send_keys(Keys.CONTROL, "a", Keys.NULL, Keys.BACKSPACE, text)
+
+    def note(self):
+        return self.driver.find_element(By.ID, "latitude-note").text
+
+    def preview_latitude(self):
+        return self.driver.find_element(By.ID, "preview-image").get_attribute("data-latitude")
+
+    def preview_identity(self):
+        """The preview's object address: a new one for every page drawn."""
+        return self.driver.find_element(By.ID, "preview-image").get_attribute("src")
+
+    def preview_text(self):
+        return self.driver.execute_script("return window.tessarindolPage.previewText()")
+
+    def set_option(self, name, value):
+        self.driver.find_element(By.CSS_SELECTOR, f"input[name={name}][value={value}]").click()
+
+    def set_footer(self, text):
+        footer = self.driver.find_element(By.ID, "footer")
+        footer.send_keys(Keys.CONTROL, "a")
+        footer.send_keys(Keys.BACKSPACE)
+        footer.send_keys(text)
+
+
+def download(page, downloads, button_css, expected_name):
+    """Clicks a download button; the downloaded file's bytes."""
+    target = downloads / expected_name
+    if target.exists():
+        target.unlink()
+    page.driver.find_element(By.CSS_SELECTOR, button_css).click()
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        if target.exists() and not list(downloads.glob("*.crdownload")):
+            data = target.read_bytes()
+            target.unlink()
+            return data
+        time.sleep(0.05)
+    raise Failure(f"{expected_name} was not downloaded (folder holds {sorted(p.name for p in downloads.iterdir())})")
+
+
+# Latitude texts as typed: the command line decides whether each is a latitude
+# and what it says about it; the page must say the same.
+LATITUDE_TEXTS = ["47.4", "0", "90", "95", "-5", "51.15", "+7.", ".5", "89.96", "12.34567890123456789012345",
+                  "1" * 400, "0." + "0" * 60 + "1",
+                  "abc", "1e5", "5,5", "nan", "inf", " 51", "51 ", "--5", "."]
+
+
+def check_latitudes(page, cli, texts):
+    for text in texts:
+        accepted, cli_note = cli.latitude_note(text)
+        # Typed key by key: the preview before the last key is the one a refused text must leave.
+        page.type_latitude(text[:-1])
+        before = page.preview_identity()
+        if text:
+            page.field.send_keys(text[-1])
+        invalid = page.field.get_attribute("aria-invalid") == "true"
+        note = page.note()
+        check(invalid != accepted, f"latitude {text!r}: page invalid={invalid}, command line accepted={accepted}")
+        if accepted:
+            check(note == cli_note, f"latitude {text!r}: page says {note!r}, command line {cli_note!r}")
+            drawn = float(page.field.get_attribute("value") and page.preview_latitude())
+            svg = cli.pages("--no-stars", "--format", "svg", f"{drawn:.1f}")["tq_mater.svg"]
+            check(page.preview_text().encode() == svg, f"latitude {text!r}: the preview is not the plate for {drawn}")
+        else:
+            check(text.strip() in note or not text, f"latitude {text!r}: the message {note!r} does not name the text")
+            check(page.preview_identity() == before, f"latitude {text!r}: the preview changed for a refused latitude")
+            check(not page.driver.find_element(By.ID, "download-kit").is_enabled(),
+                  f"latitude {text!r}: downloads stay enabled")
+
+
+def check_slider(page):
+    page.type_latitude("45")
+    before = page.preview_text()
+    page.slider.send_keys(Keys.ARROW_RIGHT)
+    check(page.field.get_attribute("value") == "45.1", f"slider right: field shows {page.field.get_attribute('value')}")
+    check(page.preview_latitude() == "45.1", "slider right: the preview is not the plate for 45.1")
+    check(page.preview_text() != before, "slider right: the preview did not change")
+    page.slider.send_keys(Keys.END)
+    check(page.field.get_attribute("value") == "90.0", "slider end: the field does not show 90.0")
+    check(page.preview_latitude() == "90.0", "slider end: the preview is not the plate for 90.0")
+    # A typed latitude moves the slider to the value drawn.
+    page.type_latitude("33.33")
+    check(page.slider.get_attribute("value") == "33.3", f"slider after typing: {page.slider.get_attribute('value')}")
+
+
+def check_tabs(page, stars):
+    page.driver.find_element(By.ID, "tab-tq_mater").send_keys(Keys.ARROW_RIGHT)
+    selected = page.driver.find_element(By.CSS_SELECTOR, "[role=tab][aria-selected=true]").get_attribute("id")
+    check(selected == "tab-tq_rete", f"arrow key on the tabs selects {selected}")
+    rete = page.cli.pages("--stars", str(stars), "--format", "svg")["tq_rete.svg"]
+    check(page.preview_text().encode() == rete, "the rete tab does not show the rete with the bundled stars")
+    page.driver.find_element(By.ID, "tab-tq_mater").click()
+
+
+def check_downloads(page, cli, downloads, latitude, format, extra_page_args, cli_args):
+    page.type_latitude(latitude)
+    page.set_option("format", format)
+    expected = cli.pages(*cli_args, "--format", format, latitude)
+    for stem in STEMS:
+        name = f"{stem}.{format}"
+        data = download(page, downloads, f"button.page-download[data-stem={stem}]", name)
+        check(data == expected[name], f"{name} at {latitude} {extra_page_args}: the download differs from the command line's")
+    archive = download(page, downloads, "#download-kit", f"tessarindol_{float(latitude):.1f}N_{format}.zip")
+    with zipfile.ZipFile(__import__("io").BytesIO(archive)) as kit:
+        check(kit.testzip() is None, "the kit archive is damaged")
+        check(kit.namelist() == [f"{s}.{format}" for s in STEMS], f"the kit archive holds {kit.namelist()}")
+        for name in kit.namelist():
+            check(kit.read(name) == expected[name], f"{name} in the kit archive differs from the command line's")
+
+
+def fast_test(page, cli, downloads, stars, own_catalogue, full):
+    """Every check when `full`; else a few latitudes and one kit (the page opened a second way)."""
+    page.cli = cli
+    check_latitudes(page, cli, LATITUDE_TEXTS if full else ["47.4", "95", "abc"])
+    check_slider(page)
+    check_tabs(page, stars)
+    bundled = ["--stars", str(stars)]
+    for latitude, format in [("51.1", "pdf"), ("0.0", "svg")][:2 if full else 1]:
+        check_downloads(page, cli, downloads, latitude, format, "", bundled)
+    if not full:
+        return
+    page.set_option("stars", "none")
+    page.set_footer("Schule am Berg · 7b")
+    check_downloads(page, cli, downloads, "23.4", "pdf", "no stars, footer", ["--no-stars", "--footer", "Schule am Berg · 7b"])
+    page.set_footer("Sternwarte ☾")
+    note = page.driver.find_element(By.ID, "footer-note").text
+    cli_refuses = cli.run("--no-stars", "--footer", "Sternwarte ☾", "-o", str(cli.workdir), "10")
+    check(cli_refuses.returncode == 2 and "U+263E" in note and "U+263E" in cli_refuses.stderr,
+          f"a footer the page font cannot show: page says {note!r}, command line {cli_refuses.stderr!r}")
+    check(not page.driver.find_element(By.ID, "download-kit").is_enabled(), "downloads stay enabled for that footer")
+    page.set_footer("www.tessarindol.org")
+    page.driver.find_element(By.ID, "catalogue").send_keys(str(own_catalogue))
+    WebDriverWait(page.driver, 10).until(
+        lambda d: d.execute_script("return document.querySelector('input[name=stars]:checked').value") == "own")
+    check_downloads(page, cli, downloads, "60.0", "svg", "own catalogue", ["--stars", str(own_catalogue)])
+
+
+def sweep_test(page, cli):
+    """The mater front at every latitude, typed into the field, as PDF and SVG."""
+    latitudes = [f"{tenths / 10:.1f}" for tenths in range(901)]
+    page.driver.set_script_timeout(1500)
+    for format in ["pdf", "svg"]:
+        digests = page.driver.execute_async_script("""
+            const [latitudes, format, done] = arguments;
+            const field = document.getElementById('latitude');
+            (async () => {
+              const out = [];
+              const image = document.getElementById('preview-image');
+              for (const text of latitudes) {
+                const drawn = new Promise((resolve) => image.addEventListener('load', resolve, {once: true}));
+                field.value = text;
+                field.dispatchEvent(new Event('input'));
+                if (image.dataset.latitude !== text) throw new Error(`the preview is not the plate for ${text}`);
+                await drawn;
+                const page = window.tessarindolPage.buildPage('tq_mater', {format});
+                const digest = await crypto.subtle.digest('SHA-256', page.bytes);
+                out.push([...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join(''));
+              }
+              return out;
+            })().then(done, (error) => done(String(error)));
+        """, latitudes, format)
+        check(isinstance(digests, list), f"the sweep failed in the page: {digests}")
+        out = pathlib.Path(tempfile.mkdtemp(dir=cli.workdir))
+        for latitude, digest in zip(latitudes, digests):
+            result = cli.run("--no-stars", "--format", format, "-o", str(out), latitude)
+            check(result.returncode == 0, result.stderr)
+            expected = hashlib.sha256((out / f"tq_mater.{format}").read_bytes()).hexdigest()
+            check(digest == expected, f"tq_mater.{format} at {latitude}: the page's differs from the command line's")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--web-dir", required=True, type=pathlib.Path)
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--stars", required=True, type=lambda p: pathlib.Path(p).resolve())
+    parser.add_argument("--chromium", default="/usr/bin/chromium")
+    parser.add_argument("--chromedriver", default="/usr/bin/chromedriver")
+    parser.add_argument("--sweep", action="store_true")
+    args = parser.parse_args()
+
+    with tempfile.TemporaryDirectory() as temp:
+        temp = pathlib.Path(temp)
+        downloads = temp / "downloads"
+        downloads.mkdir()
+        own = temp / "my stars.txt"
+        own.write_bytes(b"".join(args.stars.read_bytes().splitlines(keepends=True)[:60]))
+        cli = CommandLine(args.cli, temp)
+        server = start_server(args.web_dir)
+        driver = start_browser(args.chromium, args.chromedriver, temp / "profile", downloads)
+        try:
+            origins = {"http": f"http://127.0.0.1:{server.server_address[1]}/index.html",
+                       "file": (args.web_dir.resolve() / "index.html").as_uri()}
+            for origin, url in origins.items():
+                if args.sweep and origin == "file":
+                    continue
+                start = time.monotonic()
+                page = Page(driver, url)
+                if args.sweep:
+                    sweep_test(page, cli)
+                else:
+                    fast_test(page, cli, downloads, args.stars, own, full=origin == "http")
+                print(f"{origin}: passed in {time.monotonic() - start:.1f} s")
+        except Failure as failure:
+            print(f"FAILED: {failure}", file=sys.stderr)
+            return 1
+        finally:
+            driver.quit()
+            server.shutdown()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
