@@ -12,7 +12,7 @@
 const TEXTS = {
   en: {
     pages: { tq_mater: "Mater front (plate)", tq_rete: "Rete", tq_materb: "Mater back" },
-    plateFor: (latitude) => `Plate for ${latitude}° N`,
+    plateFor: (latitude) => `Plate for ${latitude}`,
     sameAtEveryLatitude: "The same at every latitude",
     wholeKit: (format) => `The whole kit (ZIP of three ${format.toUpperCase()} pages)`,
     download: (name, title) => `${name} (${title})`,
@@ -39,6 +39,7 @@ const ui = {
   latitude: byId("latitude"),
   slider: byId("latitude-slider"),
   latitudeNote: byId("latitude-note"),
+  hemisphere: byId("hemisphere"),
   footer: byId("footer"),
   footerNote: byId("footer-note"),
   catalogue: byId("catalogue"),
@@ -55,6 +56,7 @@ const ui = {
 const state = {
   kit: null,
   latitude: null, // the adjusted latitude the plate is drawn for; null while the field holds no latitude
+  south: false, // the southern kit
   footerValid: true,
   catalogue: new Uint8Array(0),
   catalogueName: "",
@@ -70,6 +72,8 @@ const state = {
 function readOptions() {
   return {
     latitude: state.latitude ?? 0,
+    south: state.south,
+    twilight: ui.form.elements.twilight.checked,
     format: ui.form.elements.format.value,
     footer: ui.footer.value,
     stars: ui.form.elements.stars.value,
@@ -95,7 +99,11 @@ function readLatitudeField() {
   ui.latitude.setAttribute("aria-invalid", String(!read.valid));
   showNote(ui.latitudeNote, read.message, read.valid ? "note" : "error");
   state.latitude = read.valid ? read.latitude : null;
-  if (read.valid && document.activeElement !== ui.slider) ui.slider.value = String(read.latitude);
+  state.south = read.valid && read.south;
+  ui.hemisphere.textContent = state.south ? "° S" : "° N";
+  // The slider runs from the south pole (-90) to the north pole (90).
+  if (read.valid && document.activeElement !== ui.slider)
+    ui.slider.value = String(state.south ? -read.latitude : read.latitude);
   updateDownloads();
 }
 
@@ -109,7 +117,12 @@ function readFooterField() {
 }
 
 function latitudeLabel() {
-  return state.latitude === null ? "" : state.latitude.toFixed(1);
+  return state.latitude === null ? "" : `${state.latitude.toFixed(1)}° ${state.south ? "S" : "N"}`;
+}
+
+// The latitude as the command line takes it: negative in the south.
+function signedLatitude() {
+  return state.latitude === null ? "" : (state.south ? -state.latitude : state.latitude).toFixed(1);
 }
 
 // The preview of the selected page, drawn as SVG by the kit's SVG writer.
@@ -117,7 +130,8 @@ function drawPreview() {
   if (state.latitude === null || !state.footerValid) return; // the last good page stays; the note says why
   const options = { ...readOptions(), format: "svg" };
   const readsLatitude = state.kit.pageReadsLatitude(state.tab);
-  const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.footer, options.stars,
+  const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
+                              options.footer, options.stars,
                               options.catalogueName, options.catalogue.length]);
   if (key !== state.previewKey) {
     const page = buildPage(state.tab, options);
@@ -134,7 +148,7 @@ function drawPreview() {
   const title = texts.pages[state.tab];
   const caption = readsLatitude ? texts.plateFor(latitudeLabel()) : texts.sameAtEveryLatitude;
   ui.image.alt = `${title}: ${caption}`;
-  ui.image.dataset.latitude = readsLatitude ? latitudeLabel() : "";
+  ui.image.dataset.latitude = readsLatitude ? signedLatitude() : "";
   ui.caption.textContent = caption;
 }
 
@@ -179,7 +193,8 @@ function downloadPage(stem) {
 function downloadKit() {
   const options = readOptions();
   const files = state.kit.kitPageStems().map((stem) => buildPage(stem, options));
-  download(`tessarindol_${latitudeLabel()}N_${options.format}.zip`, makeZip(files), "application/zip");
+  const place = `${state.latitude.toFixed(1)}${state.south ? "S" : "N"}`;
+  download(`tessarindol_${place}_${options.format}.zip`, makeZip(files), "application/zip");
 }
 
 function updateDownloads() {
@@ -255,6 +270,7 @@ function wireControls() {
   }));
   ui.footer.addEventListener("input", onInput(readFooterField));
   for (const radio of ui.form.elements.format) radio.addEventListener("change", updateDownloads);
+  ui.form.elements.twilight.addEventListener("change", onInput(() => {}));
   for (const radio of ui.form.elements.stars) radio.addEventListener("change", onInput(() => {}));
   ui.catalogue.addEventListener("change", async () => {
     const file = ui.catalogue.files[0];

@@ -1,4 +1,5 @@
-// The bundled star catalogue (data/stars.txt), compiled into the web module.
+// The bundled star catalogues (data/stars.txt, data/stars_south.txt), compiled
+// into the web module.
 #pragma once
 
 #include <string_view>
@@ -6,5 +7,6 @@
 namespace tq {
 
 std::string_view bundledStars();
+std::string_view bundledSouthernStars();
 
 }  // namespace tq

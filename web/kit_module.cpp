@@ -34,7 +34,8 @@ using emscripten::val;
 // text is drawn as typed).
 struct WebLatitude {
     bool valid = false;
-    double latitude = 0;  // degrees, adjusted: clamped to 0..90, rounded to 0.1
+    double latitude = 0;  // degrees from the equator, adjusted: clamped to 0..90, rounded to 0.1
+    bool south = false;   // the southern kit; the equator is the northern kit
     std::string message;
 };
 
@@ -55,15 +56,18 @@ WebLatitude readLatitude(const std::string& text)
         return result;
     }
     // The command line's reading and adjusting, and its messages.
-    const std::optional<double> latitude = tq::parseLatitude(text);
+    const std::optional<tq::SignedLatitude> latitude = tq::parseSignedLatitude(text);
     if (!latitude) {
-        result.message = fmt::format("'{}' is not a decimal number with a point, such as 51.1", shortened(text));
+        result.message =
+            fmt::format("'{}' is not a decimal number with a point, such as 51.1, -33.9 or 33.9S", shortened(text));
         return result;
     }
     result.valid = true;
-    result.latitude = tq::adjustLatitude(*latitude);
-    if (result.latitude != *latitude)
-        result.message = fmt::format("latitude {} is drawn as {:.1f}", shortened(text), result.latitude);
+    result.latitude = tq::adjustLatitude(latitude->degrees);
+    result.south = result.latitude != 0 && latitude->hemisphere == tq::Hemisphere::south;
+    if (result.latitude != latitude->degrees)
+        result.message = fmt::format("latitude {} is drawn as {:.1f} {}", shortened(text), result.latitude,
+                                     result.south ? 'S' : 'N');
     return result;
 }
 
@@ -84,7 +88,9 @@ WebText readPageText(const std::string& text)
 
 // Every choice of the page. Field names are the script's.
 struct WebKitOptions {
-    double latitude = tq::kDefaultLatitude;  // degrees, adjusted again here
+    double latitude = tq::kDefaultLatitude;  // degrees from the equator, adjusted again here
+    bool south = false;                      // the southern kit
+    bool twilight = false;                   // the twilight lines on the plate
     std::string format = "pdf";              // "pdf" or "svg"
     std::string footer{tq::kDefaultFooter};  // UTF-8 from the page, drawn in Windows-1252 like the command line's
     std::string stars = "bundled";           // "bundled", "own" or "none"
@@ -117,8 +123,8 @@ val makeKitPage(const std::string& stem, const WebKitOptions& options)
     std::string catalogueName;
     tq::CatalogueText catalogue;
     if (options.stars == "bundled") {
-        catalogue = tq::decodeCatalogue(std::string(tq::bundledStars()));
-        catalogueName = "stars.txt";
+        catalogue = tq::decodeCatalogue(std::string(options.south ? tq::bundledSouthernStars() : tq::bundledStars()));
+        catalogueName = options.south ? "stars_south.txt" : "stars.txt";
     } else if (options.stars == "own") {
         catalogueName = options.catalogueName.empty() ? std::string("your catalogue") : options.catalogueName;
         if (options.catalogue.size() > tq::kCatalogueSizeLimit)
@@ -130,7 +136,10 @@ val makeKitPage(const std::string& stem, const WebKitOptions& options)
     std::istringstream stars(std::move(catalogue.bytes));
     const std::string footer = tq::utf8ToWindows1252(options.footer).text;
     tq::CatalogueReport report;
-    tq::PageInput input{.options = {.format = outputFormat(options.format)},
+    const bool south = options.south && tq::adjustLatitude(options.latitude) != 0;
+    tq::PageInput input{.options = {.format = outputFormat(options.format),
+                                    .hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north,
+                                    .twilight = options.twilight},
                         .latitudeOverPi = tq::adjustLatitude(options.latitude) / 180,
                         .footerText = footer,
                         .catalogue = withStars ? &stars : nullptr,
@@ -173,10 +182,13 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::value_object<WebLatitude>("WebLatitude")
         .field("valid", &WebLatitude::valid)
         .field("latitude", &WebLatitude::latitude)
+        .field("south", &WebLatitude::south)
         .field("message", &WebLatitude::message);
     emscripten::value_object<WebText>("WebText").field("valid", &WebText::valid).field("message", &WebText::message);
     emscripten::value_object<WebKitOptions>("WebKitOptions")
         .field("latitude", &WebKitOptions::latitude)
+        .field("south", &WebKitOptions::south)
+        .field("twilight", &WebKitOptions::twilight)
         .field("format", &WebKitOptions::format)
         .field("footer", &WebKitOptions::footer)
         .field("stars", &WebKitOptions::stars)

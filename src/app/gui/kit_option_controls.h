@@ -30,6 +30,12 @@ struct KitOptionControl {
 // The page format: PDF or SVG (KitOptions::format).
 KitOptionControl makeFormatControl(QWidget* parent);
 
+// The hemisphere: the northern or the southern kit (KitOptions::hemisphere).
+KitOptionControl makeHemisphereControl(QWidget* parent);
+
+// The twilight lines on the plate (KitOptions::twilight).
+KitOptionControl makeTwilightControl(QWidget* parent);
+
 // Every option of the kit, in the order of the rows.
 std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent);
 

@@ -1,5 +1,7 @@
 #include "app/gui/plate_preview.h"
 
+#include "drawing/mirrored_canvas.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -23,7 +25,7 @@ QRectF platePreviewWindow()
             2 * kPlatePreviewRadius};
 }
 
-void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude)
+void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude, Hemisphere hemisphere)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -36,7 +38,13 @@ void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude
     painter.setBrush(Qt::NoBrush);
 
     PainterCanvas canvas(painter);
-    drawLatitudePlate(canvas, {.latitudeOverPi = latitude / kDegreesPerHalfTurn});
+    const PageInput input{.options = {.hemisphere = hemisphere}, .latitudeOverPi = latitude / kDegreesPerHalfTurn};
+    if (hemisphere == Hemisphere::south) {
+        MirroredCanvas mirrored(canvas);
+        drawLatitudePlate(mirrored, input);
+    } else {
+        drawLatitudePlate(canvas, input);
+    }
     painter.restore();
 }
 
@@ -51,12 +59,18 @@ void PlatePreview::setLatitude(double latitude)
     update();
 }
 
+void PlatePreview::setHemisphere(Hemisphere hemisphere)
+{
+    hemisphere_ = hemisphere;
+    update();
+}
+
 QSize PlatePreview::minimumSizeHint() const { return {kMinimumPreviewPixels, kMinimumPreviewPixels}; }
 
 void PlatePreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintLatitudePlate(painter, QRectF(rect()), latitude_);
+    paintLatitudePlate(painter, QRectF(rect()), latitude_, hemisphere_);
 }
 
 }  // namespace tq

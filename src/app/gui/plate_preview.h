@@ -2,6 +2,8 @@
 // front page, painted on the screen instead of written into the PDF.
 #pragma once
 
+#include "plates/kit_options.h"
+
 #include <QRectF>
 #include <QSize>
 #include <QWidget>
@@ -17,9 +19,11 @@ inline constexpr double kPlatePreviewRadius =
 // The part of the page the preview shows: the square around the pivot.
 QRectF platePreviewWindow();
 
-// Paints the latitude plate for `latitude` (degrees) into `target` (device
-// pixels of `painter`): a paper-white disc with the plate on it, scaled to fit.
-void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude);
+// Paints the latitude plate for `latitude` (degrees from the equator) into
+// `target` (device pixels of `painter`): a paper-white disc with the plate on
+// it, scaled to fit; the southern plate is the mirror image of the northern.
+void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude,
+                        Hemisphere hemisphere = Hemisphere::north);
 
 class PlatePreview final : public QWidget {
     Q_OBJECT
@@ -30,6 +34,8 @@ public:
     double latitude() const { return latitude_; }
     // Shows the plate for another latitude (degrees).
     void setLatitude(double latitude);
+    // Shows the plate of the other hemisphere.
+    void setHemisphere(Hemisphere hemisphere);
 
     void setPreferredSize(QSize size) { preferredSize_ = size; }
     QSize sizeHint() const override { return preferredSize_; }
@@ -40,6 +46,7 @@ protected:
 
 private:
     double latitude_ = 0;
+    Hemisphere hemisphere_ = Hemisphere::north;
     QSize preferredSize_{128, 128};
 };
 

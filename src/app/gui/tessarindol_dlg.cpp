@@ -247,7 +247,7 @@ void CTessarindolDlg::generateKit()
     settings.latitude = m_latitude;
     settings.options = kitOptions();
     settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
-    settings.catalogue = defaultCatalogue();
+    settings.catalogue = defaultCatalogue(settings.options.hemisphere);
     // The catalogue is read here, so that a catalogue that cannot be used is
     // told in the dialog's language; the rete is then drawn without stars.
     QString catalogueProblem;
@@ -355,6 +355,7 @@ void CTessarindolDlg::optionsChanged()
 {
     const QString format = QString::fromLatin1(formatName(kitOptions().format)).toUpper();
     m_generate->setText(tr("Erzeuge %1 Bastelsatz").arg(format));
+    m_preview->setHemisphere(kitOptions().hemisphere);
 }
 
 void CTessarindolDlg::showMessageBox(QMessageBox::Icon icon, const QString& text)

@@ -152,5 +152,25 @@
         <source>Format</source>
         <translation>Format</translation>
     </message>
+    <message>
+        <source>Nord</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>Süd</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Halbkugel</source>
+        <translation>Hemisphere</translation>
+    </message>
+    <message>
+        <source>-6°, -12°, -18°</source>
+        <translation>-6°, -12°, -18°</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Twilight</translation>
+    </message>
 </context>
 </TS>

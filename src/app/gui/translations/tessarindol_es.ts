@@ -152,5 +152,25 @@
         <source>Format</source>
         <translation>Formato</translation>
     </message>
+    <message>
+        <source>Nord</source>
+        <translation>Norte</translation>
+    </message>
+    <message>
+        <source>Süd</source>
+        <translation>Sur</translation>
+    </message>
+    <message>
+        <source>Halbkugel</source>
+        <translation>Hemisferio</translation>
+    </message>
+    <message>
+        <source>-6°, -12°, -18°</source>
+        <translation>-6°, -12°, -18°</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crepúsculo</translation>
+    </message>
 </context>
 </TS>

@@ -152,5 +152,25 @@
         <source>Format</source>
         <translation>Format</translation>
     </message>
+    <message>
+        <source>Nord</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>Süd</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>Halbkugel</source>
+        <translation>Hémisphère</translation>
+    </message>
+    <message>
+        <source>-6°, -12°, -18°</source>
+        <translation>-6°, -12°, -18°</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
 </context>
 </TS>

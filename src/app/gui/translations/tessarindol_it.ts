@@ -152,5 +152,25 @@
         <source>Format</source>
         <translation>Formato</translation>
     </message>
+    <message>
+        <source>Nord</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>Süd</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>Halbkugel</source>
+        <translation>Emisfero</translation>
+    </message>
+    <message>
+        <source>-6°, -12°, -18°</source>
+        <translation>-6°, -12°, -18°</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crepuscolo</translation>
+    </message>
 </context>
 </TS>

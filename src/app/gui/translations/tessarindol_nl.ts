@@ -152,5 +152,25 @@
         <source>Format</source>
         <translation>Formaat</translation>
     </message>
+    <message>
+        <source>Nord</source>
+        <translation>Noord</translation>
+    </message>
+    <message>
+        <source>Süd</source>
+        <translation>Zuid</translation>
+    </message>
+    <message>
+        <source>Halbkugel</source>
+        <translation>Halfrond</translation>
+    </message>
+    <message>
+        <source>-6°, -12°, -18°</source>
+        <translation>-6°, -12°, -18°</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Schemering</translation>
+    </message>
 </context>
 </TS>
