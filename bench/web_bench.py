@@ -5,7 +5,9 @@
 
 Measures, with the page served from 127.0.0.1:
   - the preview redraw after an input of the latitude field (median of many;
-    from the input event to the new picture's load event),
+    from the input event to the new picture painted on the canvas and
+    rasterised, forced by reading a pixel back; the page's own figure, to the
+    end of its drawing calls, is printed beside it),
   - the first preview (from the start of the page's loading to its first
     picture, median of fresh loads),
   - a whole kit (three PDF pages, bundled stars, 51.1 N) built by the page's
@@ -69,18 +71,20 @@ def first_preview(driver, url, loads):
 REDRAWS = """
 const [count, done] = arguments;
 const field = document.getElementById('latitude');
-const image = document.getElementById('preview-image');
+const preview = document.getElementById('preview-image').getContext('2d');
 const timings = window.tessarindolPage.timings;
 (async () => {
   timings.redraws.length = 0;
+  const painted = [];
   for (let i = 0; i < count; i++) {
-    const loaded = new Promise((resolve) => image.addEventListener('load', resolve, {once: true}));
+    const start = performance.now();
     field.value = (30 + (i % 300) / 10).toFixed(1);
     field.dispatchEvent(new Event('input'));
-    await loaded;
+    preview.getImageData(0, 0, 1, 1);  // the canvas rasterises what was drawn on it
+    painted.push(performance.now() - start);
     await new Promise((resolve) => requestAnimationFrame(resolve));
   }
-  return [...timings.redraws];
+  return [painted, [...timings.redraws]];
 })().then(done, (error) => done(String(error)));
 """
 
@@ -131,9 +135,10 @@ def main():
         driver = browser(profile)
         try:
             loads = first_preview(driver, url, args.loads)
-            redraws = driver.execute_async_script(REDRAWS, args.redraws)
-            if not isinstance(redraws, list):
-                raise RuntimeError(redraws)
+            measured = driver.execute_async_script(REDRAWS, args.redraws)
+            if not isinstance(measured, list):
+                raise RuntimeError(measured)
+            redraws, drawing_calls = measured
             driver.execute_script(KITS, 20)  # warm-up
             kits = driver.execute_script(KITS, args.kits)
         finally:
@@ -154,8 +159,9 @@ def main():
     ]
     for name, value, target, met in rows:
         print(f"{name:55} {value:32} {target:10} {'met' if met else 'MISSED'}")
-    print("redraw p90: {:.2f} ms; first preview min/max: {:.0f}/{:.0f} ms".format(
-        statistics.quantiles(redraws, n=10)[-1], min(loads), max(loads)))
+    print("redraw p90: {:.2f} ms; to the end of the drawing calls: median {:.2f} ms; first preview min/max: "
+          "{:.0f}/{:.0f} ms".format(statistics.quantiles(redraws, n=10)[-1], statistics.median(drawing_calls),
+                                    min(loads), max(loads)))
     print("compressed sizes: " + ", ".join(f"{name} {size / 1024:.1f} KB" for name, size in sizes.items()))
     return 0 if all(met for *_, met in rows) else 1
 

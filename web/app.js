@@ -1,6 +1,6 @@
 // The page: reads the controls into one options record, asks the kit module
 // (the same C++ as the command line, compiled to WebAssembly) for the pages,
-// shows them as SVG previews and offers them as downloads.
+// paints the selected one on a canvas as a preview and offers them as downloads.
 //
 // Adding an option of the kit: a control in index.html, its field in
 // readOptions() below, and the same field in WebKitOptions (kit_module.cpp),
@@ -46,7 +46,7 @@ const ui = {
   starsNote: byId("stars-note"),
   tabs: byId("tabs"),
   panel: byId("preview-panel"),
-  image: byId("preview-image"),
+  preview: byId("preview-image"),
   caption: byId("preview-caption"),
   downloadKit: byId("download-kit"),
   pageDownloads: byId("page-downloads"),
@@ -61,9 +61,11 @@ const state = {
   catalogue: new Uint8Array(0),
   catalogueName: "",
   tab: "tq_mater",
-  previewUrl: null,
-  previewBytes: new Uint8Array(0),
+  preview: null, // what the previewed page draws (drawKitPreview), painted again when the canvas changes size
+  previewStem: "", // the page it shows
+  previewOptions: null, // the options it was drawn for
   previewKey: "",
+  drawings: 0, // pages previewed so far: the preview's identity
   inputStart: null,
   timings: { firstPreview: null, redraws: [] },
 };
@@ -125,7 +127,81 @@ function signedLatitude() {
   return state.latitude === null ? "" : (state.south ? -state.latitude : state.latitude).toFixed(1);
 }
 
-// The preview of the selected page, drawn as SVG by the kit's SVG writer.
+const kPageWidth = 595.2756; // points: the A4 sheet's width
+const kPageTop = 842; // points: y of the page's top edge, as the PDF and SVG pages place it
+const kThinnestLine = 0.7; // device pixels: thinner lines would fade away on a screen
+
+function cssColour(numbers, at) {
+  const channel = (i) => Math.round(numbers[at + i] * 255);
+  return `rgb(${channel(0)},${channel(1)},${channel(2)})`;
+}
+
+// Paints the page's lines and texts (page points, origin at the lower left,
+// y up) on the preview canvas, scaled to its size on the screen.
+function paintPreview() {
+  const commands = state.preview;
+  if (!commands) return;
+  const canvas = ui.preview;
+  const ratio = window.devicePixelRatio || 1;
+  const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+  const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  const scale = width / kPageWidth;
+  const context = canvas.getContext("2d");
+  context.setTransform(1, 0, 0, 1, 0, 0);
+  context.fillStyle = "white";
+  context.fillRect(0, 0, width, height);
+  context.lineCap = "butt";
+  context.lineJoin = "miter";
+
+  // Lines drawn one after another with the same pen are stroked as one path.
+  const lines = commands.lines;
+  let pen = "";
+  const stroke = () => {
+    if (pen) context.stroke();
+  };
+  for (let i = 0; i < lines.length; i += 8) {
+    const lineWidth = Math.max(lines[i + 3] * scale, kThinnestLine);
+    const colour = cssColour(lines, i);
+    const thisPen = `${colour} ${lineWidth}`;
+    if (thisPen !== pen) {
+      stroke();
+      pen = thisPen;
+      context.strokeStyle = colour;
+      context.lineWidth = lineWidth;
+      context.beginPath();
+    }
+    context.moveTo(lines[i + 4] * scale, (kPageTop - lines[i + 5]) * scale);
+    context.lineTo(lines[i + 6] * scale, (kPageTop - lines[i + 7]) * scale);
+  }
+  stroke();
+
+  const texts = commands.texts;
+  const characters = commands.characters.split("\n");
+  context.textBaseline = "alphabetic";
+  context.textAlign = "left";
+  for (let i = 0, n = 0; i < texts.length; i += 7, n++) {
+    context.fillStyle = cssColour(texts, i);
+    context.font = `${texts[i + 3] * scale}px Helvetica, Arial, "Nimbus Sans", "Liberation Sans", sans-serif`;
+    const x = texts[i + 4] * scale;
+    const y = (kPageTop - texts[i + 5]) * scale;
+    const angle = texts[i + 6];
+    if (angle === 0) {
+      context.fillText(characters[n], x, y);
+    } else {
+      // Counter-clockwise on the page is clockwise with the screen's y down.
+      const radians = (-angle * Math.PI) / 180;
+      context.setTransform(Math.cos(radians), Math.sin(radians), -Math.sin(radians), Math.cos(radians), x, y);
+      context.fillText(characters[n], 0, 0);
+      context.setTransform(1, 0, 0, 1, 0, 0);
+    }
+  }
+}
+
+// The preview of the selected page: what the kit draws, painted on a canvas.
 function drawPreview() {
   if (state.latitude === null || !state.footerValid) return; // the last good page stays; the note says why
   const options = { ...readOptions(), format: "svg" };
@@ -133,23 +209,24 @@ function drawPreview() {
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
                               options.footer, options.stars,
                               options.catalogueName, options.catalogue.length]);
-  if (key !== state.previewKey) {
-    const page = buildPage(state.tab, options);
+  const drawn = key !== state.previewKey;
+  if (drawn) {
+    const page = state.kit.drawKitPreview(state.tab, options);
     state.previewKey = key;
-    state.previewBytes = page.bytes;
-    const url = URL.createObjectURL(new Blob([page.bytes], { type: "image/svg+xml" }));
-    if (state.previewUrl) URL.revokeObjectURL(state.previewUrl);
-    state.previewUrl = url;
-    ui.image.src = url;
+    state.preview = page;
+    state.previewStem = state.tab;
+    state.previewOptions = options;
+    paintPreview();
+    state.drawings += 1;
+    ui.preview.dataset.drawing = String(state.drawings);
     showCatalogueWarnings(options, page);
-  } else if (state.inputStart !== null) {
-    noteRedraw();
   }
   const title = texts.pages[state.tab];
   const caption = readsLatitude ? texts.plateFor(latitudeLabel()) : texts.sameAtEveryLatitude;
-  ui.image.alt = `${title}: ${caption}`;
-  ui.image.dataset.latitude = readsLatitude ? signedLatitude() : "";
+  ui.preview.setAttribute("aria-label", `${title}: ${caption}`);
+  ui.preview.dataset.latitude = readsLatitude ? signedLatitude() : "";
   ui.caption.textContent = caption;
+  if (state.inputStart !== null || (drawn && state.timings.firstPreview === null)) noteRedraw();
 }
 
 function showCatalogueWarnings(options, page) {
@@ -281,7 +358,8 @@ function wireControls() {
     state.previewKey = "";
     selectTab("tq_rete", false);
   });
-  ui.image.addEventListener("load", noteRedraw);
+  // The canvas is painted again, sharp, when its size on the screen changes.
+  new ResizeObserver(() => paintPreview()).observe(ui.preview);
   ui.form.addEventListener("submit", (event) => event.preventDefault());
   ui.downloadKit.addEventListener("click", downloadKit);
 }
@@ -302,7 +380,9 @@ async function start() {
   window.tessarindolPage = {
     buildPage: (stem, options) => buildPage(stem, { ...readOptions(), ...options }),
     readOptions,
-    previewText: () => new TextDecoder().decode(state.previewBytes),
+    // The previewed page as the SVG writer makes it for the same options.
+    previewText: () =>
+      state.previewOptions === null ? "" : new TextDecoder().decode(buildPage(state.previewStem, state.previewOptions).bytes),
     timings: state.timings,
   };
   document.documentElement.dataset.ready = "true";

@@ -110,13 +110,21 @@ const tq::KitPage* findPage(const std::string& stem)
     return nullptr;
 }
 
-// The page's file name and bytes, and what the rete has to say about the
-// catalogue: { name, bytes: Uint8Array, warnings: [string] }, or null for an
-// unknown page.
-val makeKitPage(const std::string& stem, const WebKitOptions& options)
+// A copy the script owns of `count` numbers: the module's memory may move when it grows.
+template <class T>
+val ownedArray(const T* data, std::size_t count)
+{
+    return val(emscripten::typed_memory_view(count, data)).call<val>("slice");
+}
+
+// The page's input for the options, handed to `draw` while its catalogue and
+// footer live; what the rete has to say about the catalogue goes into
+// `warnings`. False for an unknown page.
+template <class Draw>
+bool withPageInput(const std::string& stem, const WebKitOptions& options, val& warnings, Draw draw)
 {
     const tq::KitPage* page = findPage(stem);
-    if (!page) return val::null();
+    if (!page) return false;
 
     // The catalogue as the command line reads it: decoded to the pages'
     // encoding, bounded in size; one that cannot be used draws no stars.
@@ -137,25 +145,100 @@ val makeKitPage(const std::string& stem, const WebKitOptions& options)
     const std::string footer = tq::utf8ToWindows1252(options.footer).text;
     tq::CatalogueReport report;
     const bool south = options.south && tq::adjustLatitude(options.latitude) != 0;
-    tq::PageInput input{.options = {.format = outputFormat(options.format),
-                                    .hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north,
-                                    .twilight = options.twilight},
-                        .latitudeOverPi = tq::adjustLatitude(options.latitude) / 180,
-                        .footerText = footer,
-                        .catalogue = withStars ? &stars : nullptr,
-                        .catalogueReport = &report};
-    const std::string bytes = tq::makePage(*page, input);
+    const tq::PageInput input{.options = {.format = outputFormat(options.format),
+                                          .hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north,
+                                          .twilight = options.twilight},
+                              .latitudeOverPi = tq::adjustLatitude(options.latitude) / 180,
+                              .footerText = footer,
+                              .catalogue = withStars ? &stars : nullptr,
+                              .catalogueReport = &report};
+    draw(*page, input);
 
-    val result = val::object();
-    result.set("name", tq::pageFileName(*page, input.options.format));
-    // A copy the script owns: the module's memory may move when it grows.
-    result.set("bytes",
-               val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())))
-                   .call<val>("slice"));
-    val warnings = val::array();
     if (withStars && (page->reads & tq::readsCatalogue))
         for (const std::string& warning : tq::catalogueWarnings(report, catalogueName))
             warnings.call<void>("push", warning);
+    return true;
+}
+
+// The page's file name and bytes, and what the rete has to say about the
+// catalogue: { name, bytes: Uint8Array, warnings: [string] }, or null for an
+// unknown page.
+val makeKitPage(const std::string& stem, const WebKitOptions& options)
+{
+    val result = val::object();
+    val warnings = val::array();
+    const bool known = withPageInput(stem, options, warnings, [&](const tq::KitPage& page, const tq::PageInput& input) {
+        const std::string bytes = tq::makePage(page, input);
+        result.set("name", tq::pageFileName(page, input.options.format));
+        result.set("bytes", ownedArray(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    });
+    if (!known) return val::null();
+    result.set("warnings", warnings);
+    return result;
+}
+
+// A canvas that keeps what is drawn on it as flat lists of numbers, for the
+// page's script to paint on a screen: per line 8 numbers, its colour (r, g,
+// b), width, from (x, y) and to (x, y); per text 7 numbers, its colour, size,
+// at (x, y) and angle; and the texts' characters in UTF-8, one text a line.
+// All in page points.
+class CommandListCanvas final : public tq::Canvas {
+public:
+    void line(tq::Vec3 colour, double width, tq::Vec3 from, tq::Vec3 to) override
+    {
+        lines_.insert(lines_.end(), {colour.x, colour.y, colour.z, width, from.x, from.y, to.x, to.y});
+    }
+
+    void text(tq::Vec3 colour, int size, tq::Vec3 at, double angle, std::string_view text) override
+    {
+        texts_.insert(texts_.end(), {colour.x, colour.y, colour.z, double(size), at.x, at.y, angle});
+        for (const char byte : text) appendUtf8(tq::fromWindows1252(static_cast<unsigned char>(byte)));
+        // No page byte shows as a line break, so one ends each text.
+        characters_.push_back('\n');
+    }
+
+    val commands() const
+    {
+        val result = val::object();
+        result.set("lines", ownedArray(lines_.data(), lines_.size()));
+        result.set("texts", ownedArray(texts_.data(), texts_.size()));
+        result.set("characters", characters_);
+        return result;
+    }
+
+private:
+    void appendUtf8(char32_t c)
+    {
+        const auto put = [this](unsigned value) { characters_.push_back(static_cast<char>(value)); };
+        if (c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+            put(0x80 | (c & 0x3F));
+        } else {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        }
+    }
+
+    std::vector<double> lines_;
+    std::vector<double> texts_;
+    std::string characters_;
+};
+
+// What the page draws for the options, for a preview painted by the script:
+// { lines: Float64Array, texts: Float64Array, characters: string, warnings:
+// [string] } (see CommandListCanvas), or null for an unknown page.
+val drawKitPreview(const std::string& stem, const WebKitOptions& options)
+{
+    CommandListCanvas canvas;
+    val warnings = val::array();
+    const bool known = withPageInput(stem, options, warnings, [&](const tq::KitPage& page, const tq::PageInput& input) {
+        tq::drawKitPage(canvas, page, input);
+    });
+    if (!known) return val::null();
+    val result = canvas.commands();
     result.set("warnings", warnings);
     return result;
 }
@@ -197,6 +280,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("readLatitude", &readLatitude);
     emscripten::function("readPageText", &readPageText);
     emscripten::function("makeKitPage", &makeKitPage);
+    emscripten::function("drawKitPreview", &drawKitPreview);
     emscripten::function("kitPageStems", &kitPageStems);
     emscripten::function("pageReadsLatitude", &pageReadsLatitude);
 }

@@ -13,10 +13,8 @@ std::string pageFileName(const KitPage& page, OutputFormat format)
     return fmt::format("{}.{}", page.stem, formatName(format));
 }
 
-namespace {
-
 // A southern page is the northern drawing seen in a mirror.
-void drawPage(Canvas& surface, const KitPage& page, const PageInput& input)
+void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
 {
     if (input.options.hemisphere == Hemisphere::south) {
         MirroredCanvas mirrored(surface);
@@ -26,17 +24,15 @@ void drawPage(Canvas& surface, const KitPage& page, const PageInput& input)
     }
 }
 
-}  // namespace
-
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)
 {
     if (input.options.format == OutputFormat::svg) {
         SvgPage svg(std::move(storage));
-        drawPage(svg, page, input);
+        drawKitPage(svg, page, input);
         return std::move(svg).finish();
     }
     PdfPage pdf(std::move(storage));
-    drawPage(pdf, page, input);
+    drawKitPage(pdf, page, input);
     return std::move(pdf).finish();
 }
 

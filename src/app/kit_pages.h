@@ -38,6 +38,10 @@ inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMa
 // "tq_rete.pdf", "tq_rete.svg", ...
 std::string pageFileName(const KitPage& page, OutputFormat format);
 
+// Draws one page's sections on `surface`, in page points; a southern page is
+// drawn mirrored, as every surface of the kit shows it.
+void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input);
+
 // The whole file of one page. It is built in `storage`, whose contents are
 // dropped and whose capacity is reused: a kit is drawn in one buffer handed
 // from page to page, so its memory is touched only once.

@@ -117,8 +117,8 @@ class Page:
         return self.driver.find_element(By.ID, "preview-image").get_attribute("data-latitude")
 
     def preview_identity(self):
-        """The preview's object address: a new one for every page drawn."""
-        return self.driver.find_element(By.ID, "preview-image").get_attribute("src")
+        """The preview's drawing number: a new one for every page drawn."""
+        return self.driver.find_element(By.ID, "preview-image").get_attribute("data-drawing")
 
     def preview_text(self):
         return self.driver.execute_script("return window.tessarindolPage.previewText()")
@@ -200,7 +200,26 @@ def check_tabs(page, stars):
     check(selected == "tab-tq_rete", f"arrow key on the tabs selects {selected}")
     rete = page.cli.pages("--stars", str(stars), "--format", "svg")["tq_rete.svg"]
     check(page.preview_text().encode() == rete, "the rete tab does not show the rete with the bundled stars")
+    check_preview_canvas(page, "Rete")
     page.driver.find_element(By.ID, "tab-tq_mater").click()
+    check_preview_canvas(page, "Mater front (plate)")
+
+
+def check_preview_canvas(page, title):
+    """The preview is an image to assistive technology, named like its caption, and painted with ink."""
+    preview = page.driver.find_element(By.ID, "preview-image")
+    caption = page.driver.find_element(By.ID, "preview-caption").text
+    label = preview.get_attribute("aria-label")
+    check(preview.get_attribute("role") == "img", "the preview is not an image to assistive technology")
+    check(label == f"{title}: {caption}", f"the preview is labelled {label!r}")
+    inked = page.driver.execute_script("""
+        const canvas = document.getElementById('preview-image');
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let inked = 0;
+        for (let i = 0; i < pixels.length; i += 4) if (pixels[i] + pixels[i + 1] + pixels[i + 2] < 384) inked++;
+        return inked / (canvas.width * canvas.height);
+    """)
+    check(0.005 < inked < 0.5, f"{title}: {inked:.2%} of the preview is inked")
 
 
 def check_downloads(page, cli, downloads, latitude, format, extra_page_args, cli_args):
@@ -256,13 +275,14 @@ def sweep_test(page, cli):
             const field = document.getElementById('latitude');
             (async () => {
               const out = [];
-              const image = document.getElementById('preview-image');
+              const preview = document.getElementById('preview-image');
               for (const text of latitudes) {
-                const drawn = new Promise((resolve) => image.addEventListener('load', resolve, {once: true}));
+                const before = preview.dataset.drawing;
                 field.value = text;
                 field.dispatchEvent(new Event('input'));
-                if (image.dataset.latitude !== text) throw new Error(`the preview is not the plate for ${text}`);
-                await drawn;
+                if (preview.dataset.latitude !== text) throw new Error(`the preview is not the plate for ${text}`);
+                if (preview.dataset.drawing === before)
+                  throw new Error(`the preview was not drawn for ${text}`);
                 const page = window.tessarindolPage.buildPage('tq_mater', {format});
                 const digest = await crypto.subtle.digest('SHA-256', page.bytes);
                 out.push([...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join(''));
