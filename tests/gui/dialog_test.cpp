@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -503,6 +504,35 @@ TEST_F(DialogTest, TheFormatOptionWritesSvgPages)
         EXPECT_EQ(render.status, 0) << render.output;
     }
     for (const char* name : kKitFiles) EXPECT_FALSE(fs::exists(folder_.path() / name));
+}
+
+TEST_F(DialogTest, TheHemisphereAndTwilightOptionsWriteTheSouthernKit)
+{
+    auto* hemisphere = dialog_->optionsSection()->findChild<QComboBox*>(QStringLiteral("hemisphere"));
+    auto* twilight = dialog_->optionsSection()->findChild<QCheckBox*>(QStringLiteral("twilight"));
+    ASSERT_NE(hemisphere, nullptr);
+    ASSERT_NE(twilight, nullptr);
+    EXPECT_EQ(dialog_->kitOptions().hemisphere, tq::Hemisphere::north);
+    EXPECT_FALSE(dialog_->kitOptions().twilight);
+    hemisphere->setCurrentIndex(hemisphere->findData(static_cast<int>(tq::Hemisphere::south)));
+    twilight->setChecked(true);
+    EXPECT_EQ(dialog_->kitOptions().hemisphere, tq::Hemisphere::south);
+    EXPECT_TRUE(dialog_->kitOptions().twilight);
+
+    typeAndPress(QStringLiteral("33,9"));
+    std::ifstream stars;
+    const auto catalogue = tq::defaultCatalogue(tq::Hemisphere::south);
+    if (catalogue) stars.open(*catalogue);
+    const tq::PageInput input{.options = {.hemisphere = tq::Hemisphere::south, .twilight = true},
+                              .latitudeOverPi = 33.9 / 180,
+                              .catalogue = catalogue ? &stars : nullptr};
+    for (const tq::KitPage& page : tq::kKitPages) {
+        SCOPED_TRACE(page.stem);
+        stars.clear();
+        stars.seekg(0);
+        EXPECT_EQ(tq::test::readFile(folder_.path() / tq::pageFileName(page, tq::OutputFormat::pdf)),
+                  tq::makePage(page, input));
+    }
 }
 
 }  // namespace

@@ -355,6 +355,8 @@ void CTessarindolDlg::optionsChanged()
 {
     const QString format = QString::fromLatin1(formatName(kitOptions().format)).toUpper();
     m_generate->setText(tr("Erzeuge %1 Bastelsatz").arg(format));
+    const bool south = kitOptions().hemisphere == Hemisphere::south;
+    m_latitudeLabel->setText(south ? tr("südlicher Breitengrad") : tr("nördlicher Breitengrad"));
     m_preview->setHemisphere(kitOptions().hemisphere);
 }
 

@@ -7,6 +7,10 @@
         <translation>northern latitude</translation>
     </message>
     <message>
+        <source>südlicher Breitengrad</source>
+        <translation>southern latitude</translation>
+    </message>
+    <message>
         <source>Optionen</source>
         <translation>Options</translation>
     </message>

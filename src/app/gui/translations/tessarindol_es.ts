@@ -7,6 +7,10 @@
         <translation>latitud norte</translation>
     </message>
     <message>
+        <source>südlicher Breitengrad</source>
+        <translation>latitud sur</translation>
+    </message>
+    <message>
         <source>Optionen</source>
         <translation>Opciones</translation>
     </message>

@@ -7,6 +7,10 @@
         <translation>latitude nord</translation>
     </message>
     <message>
+        <source>südlicher Breitengrad</source>
+        <translation>latitude sud</translation>
+    </message>
+    <message>
         <source>Optionen</source>
         <translation>Options</translation>
     </message>

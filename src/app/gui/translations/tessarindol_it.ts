@@ -7,6 +7,10 @@
         <translation>latitudine nord</translation>
     </message>
     <message>
+        <source>südlicher Breitengrad</source>
+        <translation>latitudine sud</translation>
+    </message>
+    <message>
         <source>Optionen</source>
         <translation>Opzioni</translation>
     </message>

@@ -7,6 +7,10 @@
         <translation>noorderbreedte</translation>
     </message>
     <message>
+        <source>südlicher Breitengrad</source>
+        <translation>zuiderbreedte</translation>
+    </message>
+    <message>
         <source>Optionen</source>
         <translation>Opties</translation>
     </message>

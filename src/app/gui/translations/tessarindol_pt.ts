@@ -7,6 +7,10 @@
         <translation>latitude norte</translation>
     </message>
     <message>
+        <source>südlicher Breitengrad</source>
+        <translation>latitude sul</translation>
+    </message>
+    <message>
         <source>Optionen</source>
         <translation>Opções</translation>
     </message>
