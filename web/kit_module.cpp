@@ -21,7 +21,7 @@
 #include "app/catalogue_warnings.h"
 #include "app/kit.h"
 #include "app/kit_pages.h"
-#include "app/latitude_text.h"
+#include "app/latitude_reading.h"
 #include "bundled_stars.h"
 #include "drawing/windows1252.h"
 
@@ -39,15 +39,6 @@ struct WebLatitude {
     std::string message;
 };
 
-constexpr std::size_t kLongestQuoted = 40;  // bytes of a text repeated in a message, as the command line's
-
-// A text as a message repeats it: a long one by its beginning and length.
-std::string shortened(std::string_view text)
-{
-    if (text.size() <= kLongestQuoted) return std::string(text);
-    return fmt::format("{}... ({} bytes)", text.substr(0, kLongestQuoted), text.size());
-}
-
 WebLatitude readLatitude(const std::string& text)
 {
     WebLatitude result;
@@ -56,18 +47,11 @@ WebLatitude readLatitude(const std::string& text)
         return result;
     }
     // The command line's reading and adjusting, and its messages.
-    const std::optional<tq::SignedLatitude> latitude = tq::parseSignedLatitude(text);
-    if (!latitude) {
-        result.message =
-            fmt::format("'{}' is not a decimal number with a point, such as 51.1, -33.9 or 33.9S", shortened(text));
-        return result;
-    }
-    result.valid = true;
-    result.latitude = tq::adjustLatitude(latitude->degrees);
-    result.south = result.latitude != 0 && latitude->hemisphere == tq::Hemisphere::south;
-    if (result.latitude != latitude->degrees)
-        result.message = fmt::format("latitude {} is drawn as {:.1f} {}", shortened(text), result.latitude,
-                                     result.south ? 'S' : 'N');
+    const tq::LatitudeReading reading = tq::readLatitudeText(text);
+    result.valid = reading.valid;
+    result.latitude = reading.drawn;
+    result.south = reading.hemisphere == tq::Hemisphere::south;
+    result.message = reading.valid ? reading.note : reading.problem;
     return result;
 }
 

@@ -25,7 +25,7 @@
 
 #include "app/catalogue_file.h"
 #include "app/kit.h"
-#include "app/latitude_text.h"
+#include "app/latitude_reading.h"
 #include "drawing/windows1252.h"
 
 namespace {
@@ -38,21 +38,12 @@ struct UsageError {
     std::string message;
 };
 
-constexpr std::size_t kLongestQuoted = 40;  // bytes of an argument repeated in a message
-
 // Prints a line; a stream that cannot take it is left as it is.
 void say(std::FILE* stream, std::string_view line)
 {
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
-}
-
-// An argument as a message repeats it: a long one by its beginning and length.
-std::string shortened(std::string_view text)
-{
-    if (text.size() <= kLongestQuoted) return std::string(text);
-    return fmt::format("{}... ({} bytes)", text.substr(0, kLongestQuoted), text.size());
 }
 
 // Command-line text is UTF-8; the pages take Windows-1252. Text that is not
@@ -66,8 +57,6 @@ std::string pageText(const std::string& text, std::string_view option)
                                      tq::describeCharacter(*converted.unshowable))};
     return std::move(converted.text);
 }
-
-char hemisphereLetter(tq::Hemisphere hemisphere) { return hemisphere == tq::Hemisphere::south ? 'S' : 'N'; }
 
 int run(int argc, char** argv)
 {
@@ -119,25 +108,22 @@ int run(int argc, char** argv)
     }
 
     tq::KitSettings settings;
+    tq::LatitudeReading latitude;
     settings.options.format = format;
     settings.options.twilight = twilight;
     try {
         settings.footerText = pageText(footer, "--footer");
         if (latitudeText) {
-            const std::optional<tq::SignedLatitude> latitude = tq::parseSignedLatitude(*latitudeText);
-            if (!latitude)
-                throw UsageError{
-                    fmt::format("LATITUDE '{}' is not a decimal number with a point, such as 51.1, -33.9 or 33.9S",
-                                shortened(*latitudeText))};
-            settings.latitude = latitude->degrees;
-            // The equator, however written, is the northern kit.
-            const bool equator = tq::adjustLatitude(latitude->degrees) == 0;
-            settings.options.hemisphere = equator ? tq::Hemisphere::north : latitude->hemisphere;
+            latitude = tq::readLatitudeText(*latitudeText);
+            if (!latitude.valid) throw UsageError{"LATITUDE " + latitude.problem};
+            settings.latitude = latitude.typed;
+            settings.options.hemisphere = latitude.hemisphere;
         }
         if (output->count() > 0) {
             std::error_code error;
             if (outputDir.empty() || !std::filesystem::is_directory(outputDir, error))
-                throw UsageError{fmt::format("--output '{}' is not an existing folder", shortened(outputDir))};
+                throw UsageError{
+                    fmt::format("--output '{}' is not an existing folder", tq::shortenedForMessage(outputDir))};
             settings.outputDir = outputDir;
         }
         if (stars->count() > 0) {
@@ -152,7 +138,7 @@ int run(int argc, char** argv)
             if (!text.problem.empty())
                 throw UsageError{fmt::format("{} '{}' cannot be used: {}",
                                              stars->count() > 0 ? "--stars" : "the star catalogue",
-                                             shortened(settings.catalogue->string()), text.problem)};
+                                             tq::shortenedForMessage(settings.catalogue->string()), text.problem)};
             settings.catalogueText = std::move(text.bytes);
         }
     } catch (const UsageError& e) {
@@ -161,9 +147,7 @@ int run(int argc, char** argv)
     }
 
     const tq::KitReport report = tq::generateKit(settings);
-    if (latitudeText && report.latitude != settings.latitude)
-        say(stderr, fmt::format("tessarindol: latitude {} is drawn as {:.1f} {}", shortened(*latitudeText),
-                                report.latitude, hemisphereLetter(report.hemisphere)));
+    if (!latitude.note.empty()) say(stderr, "tessarindol: " + latitude.note);
     for (const std::string& warning : report.warnings) say(stderr, "tessarindol: " + warning);
 
     for (const tq::PageOutcome& page : report.pages) {

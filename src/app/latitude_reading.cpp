@@ -1,0 +1,42 @@
+#include "app/latitude_reading.h"
+
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "app/kit.h"
+#include "app/latitude_text.h"
+
+namespace tq {
+namespace {
+
+constexpr std::size_t kLongestQuoted = 40;  // bytes of a text repeated in a message
+
+}  // namespace
+
+std::string shortenedForMessage(std::string_view text)
+{
+    if (text.size() <= kLongestQuoted) return std::string(text);
+    return fmt::format("{}... ({} bytes)", text.substr(0, kLongestQuoted), text.size());
+}
+
+LatitudeReading readLatitudeText(std::string_view text)
+{
+    LatitudeReading reading;
+    const std::optional<SignedLatitude> latitude = parseSignedLatitude(text);
+    if (!latitude) {
+        reading.problem = fmt::format("'{}' is not a decimal number with a point, such as 51.1, -33.9 or 33.9S",
+                                      shortenedForMessage(text));
+        return reading;
+    }
+    reading.valid = true;
+    reading.typed = latitude->degrees;
+    reading.drawn = adjustLatitude(latitude->degrees);
+    reading.hemisphere = reading.drawn == 0 ? Hemisphere::north : latitude->hemisphere;
+    if (reading.drawn != reading.typed)
+        reading.note = fmt::format("latitude {} is drawn as {:.1f} {}", shortenedForMessage(text), reading.drawn,
+                                   reading.hemisphere == Hemisphere::south ? 'S' : 'N');
+    return reading;
+}
+
+}  // namespace tq
