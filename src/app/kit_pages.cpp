@@ -14,14 +14,19 @@ std::string pageFileName(const KitPage& page, OutputFormat format)
 }
 
 // A southern page is the northern drawing seen in a mirror.
-void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
+void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const PageInput& input)
 {
     if (input.options.hemisphere == Hemisphere::south) {
         MirroredCanvas mirrored(surface);
-        drawSections(mirrored, page.sections(), input);
+        drawSections(mirrored, sections, input);
     } else {
-        drawSections(surface, page.sections(), input);
+        drawSections(surface, sections, input);
     }
+}
+
+void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
+{
+    drawForHemisphere(surface, page.sections(), input);
 }
 
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)

@@ -38,8 +38,11 @@ inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMa
 // "tq_rete.pdf", "tq_rete.svg", ...
 std::string pageFileName(const KitPage& page, OutputFormat format);
 
-// Draws one page's sections on `surface`, in page points; a southern page is
-// drawn mirrored, as every surface of the kit shows it.
+// Draws sections on `surface`, in page points, mirrored for the southern kit,
+// as every surface of the kit shows them.
+void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const PageInput& input);
+
+// Draws one page's sections that way.
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input);
 
 // The whole file of one page. It is built in `storage`, whose contents are

@@ -1,12 +1,11 @@
 #include "app/gui/plate_preview.h"
 
-#include "drawing/mirrored_canvas.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 
 #include "app/gui/painter_canvas.h"
+#include "app/kit_pages.h"
 #include "drawing/conventions.h"
 #include "plates/mater_front/mater_front.h"
 
@@ -39,12 +38,8 @@ void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude
 
     PainterCanvas canvas(painter);
     const PageInput input{.options = {.hemisphere = hemisphere}, .latitudeOverPi = latitude / kDegreesPerHalfTurn};
-    if (hemisphere == Hemisphere::south) {
-        MirroredCanvas mirrored(canvas);
-        drawLatitudePlate(mirrored, input);
-    } else {
-        drawLatitudePlate(canvas, input);
-    }
+    const Section plate[] = {drawLatitudePlate};
+    drawForHemisphere(canvas, plate, input);
     painter.restore();
 }
 
