@@ -65,7 +65,7 @@ KitReport generateKit(const KitSettings& settings)
                           .catalogue = withStars ? &stars : nullptr,
                           .catalogueReport = &report.catalogue};
     std::string file;
-    for (const KitPage& page : kKitPages) {
+    for (const KitPage& page : kitPages(options)) {
         file = makePage(page, input, std::move(file));
         PageOutcome& outcome = report.pages.emplace_back();
         outcome.path = settings.outputDir / pageFileName(page, settings.options.format);

@@ -48,13 +48,13 @@ struct PageOutcome {
 struct KitReport {
     double latitude = 0;                        // the adjusted latitude the plate is drawn for (its magnitude)
     Hemisphere hemisphere = Hemisphere::north;  // the hemisphere drawn: a latitude of 0.0 is drawn as northern
-    std::vector<PageOutcome> pages;             // in the order of kKitPages
+    std::vector<PageOutcome> pages;             // in the order of kitPages(options)
     CatalogueReport catalogue;
     std::vector<std::string> warnings;  // about the catalogue, for the user
     bool allWritten() const;
 };
 
-// One run: adjust the latitude, write the pages of kKitPages in the format of
+// One run: adjust the latitude, write the pages of kitPages(options) in the format of
 // the options. The output folder is locked while they are written (FolderLock).
 KitReport generateKit(const KitSettings& settings);
 

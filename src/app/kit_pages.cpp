@@ -24,9 +24,11 @@ void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const
     }
 }
 
+std::span<const KitPage> kitPages(const KitOptions&) { return kKitPages; }
+
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
 {
-    drawForHemisphere(surface, page.sections(), input);
+    drawForHemisphere(surface, page.sections(input.options), input);
 }
 
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)

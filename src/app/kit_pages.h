@@ -23,17 +23,22 @@ enum PageReads : unsigned {
 };
 
 struct KitPage {
-    std::string_view stem;                   // the file name without its extension
-    std::span<const Section> (*sections)();  // the sections, in drawing order
-    unsigned reads;                          // PageReads
+    std::string_view stem;                                    // the file name without its extension
+    std::span<const Section> (*sections)(const KitOptions&);  // the sections for these options, in drawing order
+    unsigned reads;                                           // PageReads
 };
 
-inline constexpr KitPage kMaterBackPage{"tq_materb", materBackSections, readsNothingElse};
-inline constexpr KitPage kRetePage{"tq_rete", reteSections, readsCatalogue};
-inline constexpr KitPage kMaterFrontPage{"tq_mater", materFrontSections, readsLatitude};
+inline constexpr KitPage kMaterBackPage{"tq_materb", [](const KitOptions&) { return materBackSections(); },
+                                        readsNothingElse};
+inline constexpr KitPage kRetePage{"tq_rete", [](const KitOptions&) { return reteSections(); }, readsCatalogue};
+inline constexpr KitPage kMaterFrontPage{"tq_mater", [](const KitOptions&) { return materFrontSections(); },
+                                         readsLatitude};
 
-// The pages in the order they are written.
+// The pages of the classic kit in the order they are written.
 inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMaterFrontPage};
+
+// The pages of a kit with these options, in the order they are written.
+std::span<const KitPage> kitPages(const KitOptions& options);
 
 // "tq_rete.pdf", "tq_rete.svg", ...
 std::string pageFileName(const KitPage& page, OutputFormat format);

@@ -4,6 +4,8 @@
 // exactly as it has always been drawn.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace tq {
@@ -24,10 +26,33 @@ enum class Hemisphere {
     south,  // latitudes above 0 to 90 degrees south
 };
 
+// The language of the texts on the pages. `classic` is the kit's historical
+// mixture (English and German month abbreviations, Latin and German sign
+// names, German compass letters and caption); every other value puts every
+// text of every page in that one language.
+enum class Language { classic, en, de, fr, es, it, nl, pt };
+
+// The sheet the pages are laid out for. The plate scale is the same on both:
+// one plate unit is two inches on paper, so the parts of any kit fit together.
+enum class Paper {
+    a4,      // 210 x 297 mm, 595 x 842 points
+    letter,  // US Letter, 8.5 x 11 inches, 612 x 792 points
+};
+
+// How the parts are drawn: `classic` is the kit as it has always been drawn;
+// `revised` reads right for a newcomer (upright texts, one obliquity for the
+// whole kit, heavier cut lines, pierce marks, sighting vanes) and always
+// comes with the guide page.
+enum class Layout { classic, revised };
+
 struct KitOptions {
     OutputFormat format = OutputFormat::pdf;
     Hemisphere hemisphere = Hemisphere::north;  // the latitude of the page input is the magnitude
     bool twilight = false;                      // the plate also shows the almucantars of -6, -12 and -18 degrees
+    Language language = Language::classic;
+    Paper paper = Paper::a4;
+    Layout layout = Layout::classic;
+    bool guide = false;  // add the guide page (the revised layout always has it)
 };
 
 // +1 for the north, -1 for the south: the factor every declination of a
@@ -40,5 +65,29 @@ inline double declinationSign(const KitOptions& options)
 
 // "pdf" or "svg": the file name extension, and the word the front ends take.
 std::string_view formatName(OutputFormat format);
+
+// The words the front ends take for the other options, and back. Every
+// front end offers the same choices, in the order of these lists.
+inline constexpr std::array kLanguages{Language::en, Language::de, Language::fr, Language::es,
+                                       Language::it, Language::nl, Language::pt};
+inline constexpr std::array kPapers{Paper::a4, Paper::letter};
+inline constexpr std::array kLayouts{Layout::classic, Layout::revised};
+
+std::string_view languageCode(Language language);  // "en", "de", ...; "" for the classic mixture
+std::optional<Language> languageFromCode(std::string_view code);
+std::string_view paperName(Paper paper);  // "a4", "letter"
+std::optional<Paper> paperFromName(std::string_view name);
+std::string_view layoutName(Layout layout);  // "classic", "revised"
+std::optional<Layout> layoutFromName(std::string_view name);
+
+// The language the texts are set in: the revised layout has no classic
+// mixture and speaks English unless a language is chosen.
+inline Language textLanguage(const KitOptions& options)
+{
+    return options.language == Language::classic && options.layout == Layout::revised ? Language::en : options.language;
+}
+
+// Whether the kit has the guide page.
+inline bool hasGuide(const KitOptions& options) { return options.guide || options.layout == Layout::revised; }
 
 }  // namespace tq

@@ -32,6 +32,4 @@ const KitTexts& kitTexts(const KitOptions& options)
     return options.hemisphere == Hemisphere::south ? kClassicSouthTexts : kClassicTexts;
 }
 
-std::string_view formatName(OutputFormat format) { return format == OutputFormat::svg ? "svg" : "pdf"; }
-
 }  // namespace tq

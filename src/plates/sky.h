@@ -13,4 +13,10 @@ inline constexpr double kTropicAngle = 1.1693705988362009;  // rad, 67 / 180 * p
 inline constexpr double rCapricorn = 1.510835193614901;     // plate units: radius of declination -23
 inline constexpr double rCancer = 0.6618855611956915;       // plate units: radius of declination +23
 
+// The revised layout draws the whole kit (tropics, ecliptic, the back's
+// zodiac) for one obliquity, the mean obliquity of the ecliptic of our
+// epoch to two decimals (23.4393 degrees at J2000.0), so that the ecliptic
+// touches both tropics.
+inline constexpr double kRevisedObliquityDegrees = 23.44;
+
 }  // namespace tq

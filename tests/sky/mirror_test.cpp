@@ -57,7 +57,7 @@ std::vector<std::vector<Segment>> sectionSegments(const KitPage& page, double la
     std::istringstream stars(catalogueText(hemisphere == Hemisphere::north));
     PageInput input{.options = {.hemisphere = hemisphere}, .latitudeOverPi = latitude / 180, .catalogue = &stars};
     std::vector<std::vector<Segment>> sections;
-    for (const Section section : page.sections()) {
+    for (const Section section : page.sections(input.options)) {
         SegmentLog log;
         if (hemisphere == Hemisphere::south) {
             MirroredCanvas mirrored(log);

@@ -60,13 +60,13 @@ PagePair drawBoth(const KitPage& page, const PageInput& input, std::istream* rer
     SvgPage svg;
     if constexpr (kLinesOnly) {
         LinesOnly toPdf(pdf), toSvg(svg);
-        drawSections(toPdf, page.sections(), in);
+        drawSections(toPdf, page.sections(in.options), in);
         if (reread) reread->clear(), reread->seekg(0);
-        drawSections(toSvg, page.sections(), in);
+        drawSections(toSvg, page.sections(in.options), in);
     } else {
-        drawSections(pdf, page.sections(), in);
+        drawSections(pdf, page.sections(in.options), in);
         if (reread) reread->clear(), reread->seekg(0);
-        drawSections(svg, page.sections(), in);
+        drawSections(svg, page.sections(in.options), in);
     }
     pair.pdf = std::move(pdf).finish();
     pair.svg = std::move(svg).finish();

@@ -1,0 +1,57 @@
+#include "plates/kit_options.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tq {
+
+namespace {
+
+template <class Value, std::size_t N>
+std::string_view nameIn(const std::array<std::pair<Value, std::string_view>, N>& names, Value value)
+{
+    const auto found = std::ranges::find(names, value, &std::pair<Value, std::string_view>::first);
+    return found == names.end() ? std::string_view{} : found->second;
+}
+
+template <class Value, std::size_t N>
+std::optional<Value> valueIn(const std::array<std::pair<Value, std::string_view>, N>& names, std::string_view name)
+{
+    const auto found = std::ranges::find(names, name, &std::pair<Value, std::string_view>::second);
+    if (found == names.end() || name.empty()) return std::nullopt;
+    return found->first;
+}
+
+constexpr std::array<std::pair<Language, std::string_view>, 8> kLanguageCodes{{
+    {Language::classic, ""},
+    {Language::en, "en"},
+    {Language::de, "de"},
+    {Language::fr, "fr"},
+    {Language::es, "es"},
+    {Language::it, "it"},
+    {Language::nl, "nl"},
+    {Language::pt, "pt"},
+}};
+
+constexpr std::array<std::pair<Paper, std::string_view>, 2> kPaperNames{{
+    {Paper::a4, "a4"},
+    {Paper::letter, "letter"},
+}};
+
+constexpr std::array<std::pair<Layout, std::string_view>, 2> kLayoutNames{{
+    {Layout::classic, "classic"},
+    {Layout::revised, "revised"},
+}};
+
+}  // namespace
+
+std::string_view formatName(OutputFormat format) { return format == OutputFormat::svg ? "svg" : "pdf"; }
+
+std::string_view languageCode(Language language) { return nameIn(kLanguageCodes, language); }
+std::optional<Language> languageFromCode(std::string_view code) { return valueIn(kLanguageCodes, code); }
+std::string_view paperName(Paper paper) { return nameIn(kPaperNames, paper); }
+std::optional<Paper> paperFromName(std::string_view name) { return valueIn(kPaperNames, name); }
+std::string_view layoutName(Layout layout) { return nameIn(kLayoutNames, layout); }
+std::optional<Layout> layoutFromName(std::string_view name) { return valueIn(kLayoutNames, name); }
+
+}  // namespace tq

@@ -1,0 +1,41 @@
+#include "plates/scale_bar.h"
+
+#include "drawing/conventions.h"
+
+namespace tq {
+
+namespace {
+
+constexpr double kMajorTick = 6;  // points: the whole centimetres and inches that are labelled
+constexpr double kMinorTick = 3;  // points: the others
+constexpr int kLabelSize = 5;     // points
+
+Vec3 shifted(Vec3 at, double dx, double dy) { return {at.x + dx, at.y + dy, at.z}; }
+
+}  // namespace
+
+void drawScaleBar(Canvas& page, Vec3 at)
+{
+    const double inchLength = kScaleBarInches * kPointsPerInch;
+    pdfLine(page, black, penWidth, at, shifted(at, kScaleBarLength, 0));
+
+    // Centimetres above the baseline, every half centimetre, the whole ones longer.
+    for (int halfCm = 0; halfCm <= 2 * kScaleBarCentimetres; ++halfCm) {
+        const double x = halfCm * 0.5 * kPointsPerCentimetre;
+        const double tick = halfCm % 2 == 0 ? kMajorTick : kMinorTick;
+        pdfLine(page, black, penWidth, shifted(at, x, 0), shifted(at, x, tick));
+    }
+    pdfText(page, black, kLabelSize, shifted(at, 1, kMajorTick + 1), 0, "0");
+    pdfText(page, black, kLabelSize, shifted(at, kScaleBarLength + 1, kMajorTick + 1), 0, "10 cm");
+
+    // Inches below it, every quarter inch.
+    for (int quarter = 0; quarter <= 4 * kScaleBarInches; ++quarter) {
+        const double x = quarter * 0.25 * kPointsPerInch;
+        const double tick = quarter % 4 == 0 ? kMajorTick : kMinorTick;
+        pdfLine(page, black, penWidth, shifted(at, x, 0), shifted(at, x, -tick));
+    }
+    pdfText(page, black, kLabelSize, shifted(at, 1, -kMajorTick - kLabelSize), 0, "0");
+    pdfText(page, black, kLabelSize, shifted(at, inchLength + 1, -kMajorTick - kLabelSize), 0, "4 in");
+}
+
+}  // namespace tq
