@@ -80,6 +80,16 @@ std::optional<Paper> paperFromName(std::string_view name);
 std::string_view layoutName(Layout layout);  // "classic", "revised"
 std::optional<Layout> layoutFromName(std::string_view name);
 
+// The sheet's size in points (1/72 inch), as the page files declare it.
+struct PaperSize {
+    double width;
+    double height;
+};
+inline constexpr PaperSize paperSize(Paper paper)
+{
+    return paper == Paper::letter ? PaperSize{612, 792} : PaperSize{595, 842};
+}
+
 // The language the texts are set in: the revised layout has no classic
 // mixture and speaks English unless a language is chosen.
 inline Language textLanguage(const KitOptions& options)
