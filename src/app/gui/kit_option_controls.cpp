@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QVariant>
 
+#include <memory>
+
 namespace tq {
 namespace {
 
@@ -32,6 +34,30 @@ void selectValue(QComboBox* box, Enum value)
 void connectComboBox(QComboBox* box, std::function<void()> changed)
 {
     QObject::connect(box, &QComboBox::currentIndexChanged, box, [changed = std::move(changed)] { changed(); });
+}
+
+// A language by its own name, as its speakers would look for it in a list.
+const char* languageName(Language language)
+{
+    switch (language) {
+        case Language::en:
+            return "English";
+        case Language::de:
+            return "Deutsch";
+        case Language::fr:
+            return "Fran\u00e7ais";
+        case Language::es:
+            return "Espa\u00f1ol";
+        case Language::it:
+            return "Italiano";
+        case Language::nl:
+            return "Nederlands";
+        case Language::pt:
+            return "Portugu\u00eas";
+        case Language::classic:
+            break;
+    }
+    return "";
 }
 
 }  // namespace
@@ -76,12 +102,83 @@ KitOptionControl makeTwilightControl(QWidget* parent)
                 }};
 }
 
+KitOptionControl makeLanguageControl(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("language"));
+    box->addItem(QCoreApplication::translate("tq::KitOptionControls", "klassisch (Deutsch, Englisch, Latein)"),
+                 QVariant::fromValue(static_cast<int>(Language::classic)));
+    // Each language by its own name, whatever the dialog's language.
+    for (const Language language : kLanguages)
+        box->addItem(QString::fromUtf8(languageName(language)), QVariant::fromValue(static_cast<int>(language)));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Sprache der Seiten"),
+            .widget = box,
+            .read = [box](KitOptions& options) { options.language = selectedValue<Language>(box); },
+            .show = [box](const KitOptions& options) { selectValue(box, options.language); },
+            .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
+}
+
+KitOptionControl makePaperControl(QWidget* parent)
+{
+    QComboBox* box =
+        enumComboBox<Paper>(parent, {{QStringLiteral("A4"), Paper::a4}, {QStringLiteral("US Letter"), Paper::letter}});
+    box->setObjectName(QStringLiteral("paper"));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Papier"),
+            .widget = box,
+            .read = [box](KitOptions& options) { options.paper = selectedValue<Paper>(box); },
+            .show = [box](const KitOptions& options) { selectValue(box, options.paper); },
+            .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
+}
+
+KitOptionControl makeLayoutControl(QWidget* parent)
+{
+    QComboBox* box = enumComboBox<Layout>(
+        parent, {{QCoreApplication::translate("tq::KitOptionControls", "klassisch"), Layout::classic},
+                 {QCoreApplication::translate("tq::KitOptionControls", "\u00fcberarbeitet"), Layout::revised}});
+    box->setObjectName(QStringLiteral("layout"));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Gestaltung"),
+            .widget = box,
+            .read = [box](KitOptions& options) { options.layout = selectedValue<Layout>(box); },
+            .show = [box](const KitOptions& options) { selectValue(box, options.layout); },
+            .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
+}
+
+KitOptionControl makeGuideControl(QWidget* parent)
+{
+    auto* box = new QCheckBox(
+        QCoreApplication::translate("tq::KitOptionControls", "Seite mit Bau- und Gebrauchsanleitung"), parent);
+    box->setObjectName(QStringLiteral("guide"));
+    // The box as the user left it: the revised layout checks and holds it,
+    // the classic layout shows this choice again.
+    auto chosen = std::make_shared<bool>(false);
+    QObject::connect(box, &QCheckBox::toggled, box, [box, chosen](bool checked) {
+        if (box->isEnabled()) *chosen = checked;
+    });
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Anleitung"),
+            .widget = box,
+            .read = [chosen](KitOptions& options) { options.guide = *chosen; },
+            .show =
+                [box, chosen](const KitOptions& options) {
+                    *chosen = options.guide;
+                    box->setEnabled(options.layout != Layout::revised);
+                    box->setChecked(hasGuide(options));
+                },
+            .onChange =
+                [box](std::function<void()> changed) {
+                    QObject::connect(box, &QCheckBox::toggled, box, [changed = std::move(changed)] { changed(); });
+                }};
+}
+
 std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
 {
     std::vector<KitOptionControl> controls;
     controls.push_back(makeFormatControl(parent));
     controls.push_back(makeHemisphereControl(parent));
     controls.push_back(makeTwilightControl(parent));
+    controls.push_back(makeLanguageControl(parent));
+    controls.push_back(makePaperControl(parent));
+    controls.push_back(makeLayoutControl(parent));
+    controls.push_back(makeGuideControl(parent));
     return controls;
 }
 

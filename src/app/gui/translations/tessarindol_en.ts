@@ -176,5 +176,37 @@
         <source>Dämmerung</source>
         <translation>Twilight</translation>
     </message>
+    <message>
+        <source>klassisch (Deutsch, Englisch, Latein)</source>
+        <translation>classic (German, English, Latin)</translation>
+    </message>
+    <message>
+        <source>Sprache der Seiten</source>
+        <translation>Page language</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>classic</translation>
+    </message>
+    <message>
+        <source>überarbeitet</source>
+        <translation>revised</translation>
+    </message>
+    <message>
+        <source>Gestaltung</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Seite mit Bau- und Gebrauchsanleitung</source>
+        <translation>Page on building and using the astrolabe</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Guide</translation>
+    </message>
 </context>
 </TS>

@@ -176,5 +176,37 @@
         <source>Dämmerung</source>
         <translation>Crepuscolo</translation>
     </message>
+    <message>
+        <source>klassisch (Deutsch, Englisch, Latein)</source>
+        <translation>classica (tedesco, inglese, latino)</translation>
+    </message>
+    <message>
+        <source>Sprache der Seiten</source>
+        <translation>Lingua delle pagine</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>classica</translation>
+    </message>
+    <message>
+        <source>überarbeitet</source>
+        <translation>rivista</translation>
+    </message>
+    <message>
+        <source>Gestaltung</source>
+        <translation>Impaginazione</translation>
+    </message>
+    <message>
+        <source>Seite mit Bau- und Gebrauchsanleitung</source>
+        <translation>Pagina di montaggio e uso</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Guida</translation>
+    </message>
 </context>
 </TS>
