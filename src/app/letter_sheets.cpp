@@ -26,7 +26,7 @@ constexpr Vec3 kLowerStripCentre{transl.x, transl.y - 2.5 * kPointsPerPlateUnit,
 constexpr Vec3 kUpperStripCentre{transl.x, transl.y + 2.5 * kPointsPerPlateUnit, 0};
 
 // The sheet of rules: four strips one above the other, centred across the
-// sheet, two inches apart (each is 57.6 points wide, so 86.4 points lie
+// sheet, two inches apart (each is 57.6 points across, so 86.4 points lie
 // between two), the front's two with the declination scale at the top.
 constexpr double kRulesSheetX = kLetter.width / 2;
 constexpr std::array kRuleCentres{708.0, 564.0, 420.0, 276.0};  // Letter page y, top to bottom

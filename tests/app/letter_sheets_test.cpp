@@ -32,13 +32,28 @@ constexpr PaperSize kLetter = paperSize(Paper::letter);
 const std::string kStarsPath = TESSARINDOL_SOURCE_DIR "/data/stars.txt";
 const std::string kSouthStarsPath = TESSARINDOL_SOURCE_DIR "/data/stars_south.txt";
 
-KitOptions letter(Hemisphere hemisphere = Hemisphere::north, OutputFormat format = OutputFormat::pdf)
+KitOptions letter(Hemisphere hemisphere = Hemisphere::north, Layout layout = Layout::classic)
 {
     KitOptions options;
     options.paper = Paper::letter;
     options.hemisphere = hemisphere;
-    options.format = format;
+    options.layout = layout;
     return options;
+}
+
+// Every combination of hemisphere and layout, on Letter.
+std::vector<KitOptions> everyLetterKit()
+{
+    std::vector<KitOptions> kits;
+    for (const Layout layout : kLayouts)
+        for (const Hemisphere hemisphere : {Hemisphere::north, Hemisphere::south})
+            kits.push_back(letter(hemisphere, layout));
+    return kits;
+}
+
+std::string nameOf(const KitOptions& options)
+{
+    return std::string(layoutName(options.layout)) + (options.hemisphere == Hemisphere::south ? ", south" : ", north");
 }
 
 // The pages of a kit as files, in the order of kitPages(options), each drawn
@@ -129,13 +144,14 @@ void expectWithinMargins(const std::string& file, const std::string& what)
     EXPECT_LE(ink.yHigh, kLetter.height - kLetterMargin) << what << ": " << ink;
 }
 
-// The mater front at `latitude` on Letter stays within the margins in both hemispheres.
+// The mater front at `latitude` on Letter stays within the margins, in both
+// hemispheres and every layout.
 void expectFrontWithinMargins(double latitude)
 {
-    for (const Hemisphere hemisphere : {Hemisphere::north, Hemisphere::south}) {
-        const PageInput input{.options = letter(hemisphere), .latitudeOverPi = latitude / 180};
-        expectWithinMargins(makePage(kMaterFrontPage, input), "mater front at " + std::to_string(latitude) +
-                                                                  (hemisphere == Hemisphere::south ? " S" : " N"));
+    for (const KitOptions& options : everyLetterKit()) {
+        const PageInput input{.options = options, .latitudeOverPi = latitude / 180};
+        expectWithinMargins(makePage(kMaterFrontPage, input),
+                            "mater front at " + std::to_string(latitude) + " (" + nameOf(options) + ")");
     }
 }
 
@@ -169,12 +185,10 @@ TEST(LetterKit, IsTheThreePagesAndASheetOfRules)
 
 TEST(LetterKit, EveryPageIsValidLetterAndPrintableWhole)
 {
-    for (const Hemisphere hemisphere : {Hemisphere::north, Hemisphere::south}) {
-        const KitOptions options = letter(hemisphere);
+    for (const KitOptions& options : everyLetterKit()) {
         const std::vector<std::string> files = kitFiles(options, 51.1);
         for (std::size_t i = 0; i < files.size(); ++i) {
-            const std::string what =
-                std::string(kitPages(options)[i].stem) + (hemisphere == Hemisphere::south ? " (south)" : " (north)");
+            const std::string what = std::string(kitPages(options)[i].stem) + " (" + nameOf(options) + ")";
             SCOPED_TRACE(what);
             const std::string& file = files[i];
             // The same head but for the sheet's size, so every fixed offset holds.
@@ -182,11 +196,13 @@ TEST(LetterKit, EveryPageIsValidLetterAndPrintableWhole)
             const test::ToolResult check = test::qpdfCheck(file);
             EXPECT_EQ(check.status, 0) << check.output;
             EXPECT_EQ(test::renderPage(file).status, 0);
-            test::TempDir dir;
-            const fs::path path = dir.path() / "page.pdf";
-            std::ofstream(path, std::ios::binary) << file;
-            const test::ToolResult info = test::runCommand("pdfinfo '" + path.string() + "'");
-            EXPECT_NE(info.output.find("612 x 792 pts (letter)"), std::string::npos) << info.output;
+            if (i == 0) {  // every page has the same head: poppler reads one of them as Letter
+                test::TempDir dir;
+                const fs::path path = dir.path() / "page.pdf";
+                std::ofstream(path, std::ios::binary) << file;
+                const test::ToolResult info = test::runCommand("pdfinfo '" + path.string() + "'");
+                EXPECT_NE(info.output.find("612 x 792 pts (letter)"), std::string::npos) << info.output;
+            }
             expectWithinMargins(file, what);
         }
     }
@@ -207,13 +223,12 @@ TEST(LetterKitSlow, MaterFrontStaysWithinTheMarginsAtEveryLatitude)
 TEST(LetterKit, PiecesKeepApartFromEachOther)
 {
     constexpr double kCuttingGap = 9;  // points: an eighth of an inch for the scissors
-    for (const Hemisphere hemisphere : {Hemisphere::north, Hemisphere::south}) {
+    for (const KitOptions& options : everyLetterKit()) {
         for (const double latitude : {0.0, 51.1, 90.0}) {
-            const KitOptions options = letter(hemisphere);
-            for (const LetterSheet& sheet : letterSheets(Layout::classic)) {
+            for (const LetterSheet& sheet : letterSheets(options.layout)) {
                 std::map<std::string, Extent> pieces;
                 for (const LetterPiece& piece : sheet.pieces) {
-                    std::ifstream stars(hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
+                    std::ifstream stars(options.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
                     const PageInput input{.options = options, .latitudeOverPi = latitude / 180, .catalogue = &stars};
                     Measuring measured;
                     ShiftedCanvas moved(measured, piece.region, piece.offset);
@@ -235,47 +250,57 @@ TEST(LetterKit, PiecesKeepApartFromEachOther)
                 for (auto a = pieces.begin(); a != pieces.end(); ++a)
                     for (auto b = std::next(a); b != pieces.end(); ++b)
                         EXPECT_FALSE(a->second.within(b->second, kCuttingGap))
-                            << sheet.stem << " at " << latitude << ": " << a->first << " " << a->second << " and "
-                            << b->first << " " << b->second;
+                            << sheet.stem << " at " << latitude << " (" << nameOf(options) << "): " << a->first << " "
+                            << a->second << " and " << b->first << " " << b->second;
             }
         }
     }
 }
 
-// Every section of the A4 pages but the footer is on the Letter sheets, and
-// each of its lines and texts exactly once (a section split into parts by
-// regions loses nothing between them and doubles nothing).
+// Every section of the A4 pages is on the Letter sheets, and each of its
+// lines and texts exactly once (a section split into parts by regions loses
+// nothing between them and doubles nothing), but the footer and a page's
+// own scale bar: each sheet draws its own.
 TEST(LetterKit, PlacesEverySectionOfTheA4PagesOnce)
 {
-    using SectionList = std::span<const Section> (*)();
-    for (const Hemisphere hemisphere : {Hemisphere::north, Hemisphere::south}) {
-        KitOptions options = letter(hemisphere);
-        const auto input = [&](std::istream& stars) {
-            return PageInput{.options = options, .latitudeOverPi = 51.1 / 180, .catalogue = &stars};
+    Measuring bar;
+    drawScaleBar(bar, {0, 0, 0});
+    for (const KitOptions& letterOptions : everyLetterKit()) {
+        SCOPED_TRACE(nameOf(letterOptions));
+        KitOptions a4Options = letterOptions;
+        a4Options.paper = Paper::a4;
+        const std::string stars = letterOptions.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath;
+        const auto input = [&](const KitOptions& options, std::istream& in) {
+            return PageInput{.options = options, .latitudeOverPi = 51.1 / 180, .catalogue = &in};
         };
-        std::map<std::pair<SectionList, std::size_t>, std::vector<const LetterPiece*>> placed;
-        for (const LetterSheet& sheet : letterSheets(Layout::classic))
-            for (const LetterPiece& piece : sheet.pieces) placed[{piece.sections, piece.section}].push_back(&piece);
-        for (const SectionList list :
-             {SectionList{materBackSections}, SectionList{reteSections}, SectionList{materFrontSections}}) {
-            const std::span<const Section> sections = list();
+        // The pieces of every sheet by the section they take, which is known by its place in its list.
+        std::map<const Section*, std::vector<const LetterPiece*>> placed;
+        for (const LetterSheet& sheet : letterSheets(letterOptions.layout))
+            for (const LetterPiece& piece : sheet.pieces) {
+                ASSERT_LT(piece.section, piece.sections().size()) << sheet.stem << ": " << piece.piece;
+                placed[&piece.sections()[piece.section]].push_back(&piece);
+            }
+        for (const KitPage& page : kitPages(a4Options)) {
+            if (!letterSheet(page.stem, letterOptions)) continue;  // a page that lays itself out on Letter
+            const std::span<const Section> sections = page.sections(a4Options);
             for (std::size_t i = 0; i < sections.size(); ++i) {
-                SCOPED_TRACE("section " + std::to_string(i) + " of " + std::to_string(sections.size()));
-                const auto found = placed.find({list, i});
-                if (i + 1 == sections.size()) {
-                    EXPECT_EQ(found, placed.end()) << "the footer is the sheet's own";
+                SCOPED_TRACE(std::string(page.stem) + ", section " + std::to_string(i));
+                std::ifstream a4Stars(stars);
+                Measuring a4;
+                drawForHemisphere(a4, sections.subspan(i, 1), input(a4Options, a4Stars));
+                const auto found = placed.find(&sections[i]);
+                if (found == placed.end()) {
+                    const bool footer = a4.lines == 0 && a4.texts == 1;
+                    const bool scaleBar = a4.lines == bar.lines && a4.texts == bar.texts;
+                    EXPECT_TRUE(footer || scaleBar) << "not on any Letter sheet";
                     continue;
                 }
-                ASSERT_NE(found, placed.end());
-                std::ifstream a4Stars(hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
-                Measuring a4;
-                drawForHemisphere(a4, sections.subspan(i, 1), input(a4Stars));
                 std::size_t lines = 0, texts = 0;
                 for (const LetterPiece* piece : found->second) {
-                    std::ifstream stars(hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
+                    std::ifstream letterStars(stars);
                     Measuring measured;
                     ShiftedCanvas moved(measured, piece->region, piece->offset);
-                    drawForHemisphere(moved, sections.subspan(i, 1), input(stars));
+                    drawForHemisphere(moved, sections.subspan(i, 1), input(letterOptions, letterStars));
                     lines += measured.lines;
                     texts += measured.texts;
                 }
@@ -285,13 +310,12 @@ TEST(LetterKit, PlacesEverySectionOfTheA4PagesOnce)
         }
         // The stars are read once, and the driver learns what was read.
         CatalogueReport a4Report, letterReport;
-        for (const Paper paper : kPapers) {
-            options.paper = paper;
-            std::ifstream stars(hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
-            PageInput in = input(stars);
-            in.catalogueReport = paper == Paper::a4 ? &a4Report : &letterReport;
+        for (const KitOptions& options : {a4Options, letterOptions}) {
+            std::ifstream in(stars);
+            PageInput withReport = input(options, in);
+            withReport.catalogueReport = options.paper == Paper::a4 ? &a4Report : &letterReport;
             Measuring measured;
-            drawKitPage(measured, kRetePage, in);
+            drawKitPage(measured, kRetePage, withReport);
         }
         EXPECT_GT(letterReport.recordsRead, 0);
         EXPECT_EQ(letterReport.recordsRead, a4Report.recordsRead);
@@ -324,13 +348,12 @@ TEST(LetterKit, ScaleBarMeasuresTenCentimetresAndFourInches)
 {
     constexpr int kDpi = 720;
     constexpr double kPixelsPerPoint = kDpi / 72.0;
-    for (const Hemisphere hemisphere : {Hemisphere::north, Hemisphere::south}) {
-        const KitOptions options = letter(hemisphere);
+    for (const KitOptions& options : everyLetterKit()) {
         const std::vector<std::string> files = kitFiles(options, 51.1);
         for (std::size_t i = 0; i < files.size(); ++i) {
             const LetterSheet* sheet = letterSheet(kitPages(options)[i].stem, options);
-            ASSERT_NE(sheet, nullptr);
-            SCOPED_TRACE(sheet->stem);
+            if (!sheet) continue;  // a page that lays itself out on Letter, with its own bar
+            SCOPED_TRACE(std::string(sheet->stem) + " (" + nameOf(options) + ")");
             ASSERT_TRUE(sheet->scaleBarAt);
             const Vec3 at = *sheet->scaleBarAt;
             test::TempDir dir;
