@@ -92,6 +92,8 @@ constexpr std::array kClassicSheets{
 
 }  // namespace
 
+// Each layout has its own table of sheets, since its pages have their own
+// lists of sections; a layout without one is laid out by the classic table.
 std::span<const LetterSheet> letterSheets(Layout) { return kClassicSheets; }
 
 const LetterSheet* letterSheet(std::string_view stem, const KitOptions& options)
