@@ -85,6 +85,7 @@ constexpr std::size_t kTypicalPageBytes = 512 * 1024;  // reserved at once: the 
 constexpr std::size_t kGrowth = 64 * 1024;             // zeroed at a time as the file grows into its memory
 
 static_assert(kHead.size() == 515);
+static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
 
 // Where the MediaBox's width and height stand in the head: two numbers of
 // three digits, "595 842" for A4. Every sheet the kit is printed on has a
@@ -105,7 +106,6 @@ constexpr bool everySheetFitsTheMediaBox()
     return true;
 }
 static_assert(everySheetFitsTheMediaBox());
-static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
 
 }  // namespace
 
