@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/letter_sheets.h"
 #include "drawing/mirrored_canvas.h"
 #include "pdf/page.h"
 #include "svg/page.h"
@@ -24,21 +25,28 @@ void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const
     }
 }
 
-std::span<const KitPage> kitPages(const KitOptions&) { return kKitPages; }
+std::span<const KitPage> kitPages(const KitOptions& options)
+{
+    if (options.paper == Paper::letter) return kLetterKitPages;
+    return kKitPages;
+}
 
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
 {
-    drawForHemisphere(surface, page.sections(input.options), input);
+    if (const LetterSheet* sheet = letterSheet(page.stem, input.options))
+        drawLetterSheet(surface, *sheet, input);
+    else
+        drawForHemisphere(surface, page.sections(input.options), input);
 }
 
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)
 {
     if (input.options.format == OutputFormat::svg) {
-        SvgPage svg(std::move(storage));
+        SvgPage svg(std::move(storage), input.options.paper);
         drawKitPage(svg, page, input);
         return std::move(svg).finish();
     }
-    PdfPage pdf(std::move(storage));
+    PdfPage pdf(std::move(storage), input.options.paper);
     drawKitPage(pdf, page, input);
     return std::move(pdf).finish();
 }

@@ -34,8 +34,14 @@ inline constexpr KitPage kRetePage{"tq_rete", [](const KitOptions&) { return ret
 inline constexpr KitPage kMaterFrontPage{"tq_mater", [](const KitOptions&) { return materFrontSections(); },
                                          readsLatitude};
 
+// The rule strips of both mater faces, on a sheet of their own: only on US
+// Letter, where they do not fit beside the mater disc (letter_sheets.h).
+inline constexpr KitPage kRulesPage{"tq_rules", [](const KitOptions&) { return std::span<const Section>{}; },
+                                    readsNothingElse};
+
 // The pages of the classic kit in the order they are written.
 inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMaterFrontPage};
+inline constexpr std::array<KitPage, 4> kLetterKitPages{kMaterBackPage, kRetePage, kMaterFrontPage, kRulesPage};
 
 // The pages of a kit with these options, in the order they are written.
 std::span<const KitPage> kitPages(const KitOptions& options);
@@ -47,7 +53,8 @@ std::string pageFileName(const KitPage& page, OutputFormat format);
 // as every surface of the kit shows them.
 void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const PageInput& input);
 
-// Draws one page's sections that way.
+// Draws one page's sections that way; on US Letter the page's sheet of
+// pieces rearranged from the A4 pages (letter_sheets.h).
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input);
 
 // The whole file of one page. It is built in `storage`, whose contents are
