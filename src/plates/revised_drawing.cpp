@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "drawing/conventions.h"
+#include "drawing/mirrored_canvas.h"
 #include "drawing/text_metrics.h"
 #include "math/elementary.h"
+#include "plates/scale_bar.h"
 
 namespace tq {
 namespace {
@@ -125,6 +127,12 @@ void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_vi
     const double width = textWidth(text, size);
     const Vec3 start = vecAdd(placement.anchor, drop);
     pdfLine(page, black, penWidth, start, vecAdd(start, vecScale(width, d)));
+}
+
+void drawRevisedScaleBar(Canvas& page)
+{
+    auto* mirrored = dynamic_cast<MirroredCanvas*>(&page);
+    drawScaleBar(mirrored ? mirrored->unmirrored() : page, kRevisedScaleBarAt);
 }
 
 void TextLayout::reserveSquare(Vec3 centre, double halfSide)

@@ -60,6 +60,12 @@ TextBox placedBox(const TextPlacement& placement, std::string_view text, int siz
 // Draws the text, black, with an underline under a lone 6 or 9.
 void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_view text, int size);
 
+// The scale bar of a revised page, under the disc and above the bottom rule
+// strip (page points). A ruler reads from left to right on a southern
+// (mirrored) page too: it is drawn past the mirror, in the same place.
+inline constexpr Vec3 kRevisedScaleBarAt{24, 114, 0};
+void drawRevisedScaleBar(Canvas& page);
+
 // The boxes of the texts already set on a page and the areas kept free.
 class TextLayout {
 public:

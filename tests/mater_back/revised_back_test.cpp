@@ -245,3 +245,28 @@ TEST(RevisedBack, RealReadersOpenThePage)
 
 }  // namespace
 }  // namespace tq::test
+
+namespace tq::test {
+namespace {
+
+TEST(RevisedPages, CarryAScaleBarThatReadsLeftToRightInBothHemispheres)
+{
+    for (const KitPage* page : {&kMaterBackPage, &kMaterFrontPage})
+        for (const Hemisphere h : {Hemisphere::north, Hemisphere::south}) {
+            const OrderedLog log = drawRevised(*page, revisedInput(51.1, h));
+            double zero = -1, ten = -1;
+            for (const Call& c : log.texts()) {
+                if (c.text == "0" && c.at.y > 100 && c.at.y < 130) zero = c.at.x;
+                if (c.text == "10 cm") ten = c.at.x;
+            }
+            ASSERT_GT(zero, 0);
+            EXPECT_GT(ten, zero + 270);
+            std::size_t bars = 0;
+            for (const Call& l : log.lines())
+                bars += l.from.y == l.to.y && std::fabs(std::fabs(l.to.x - l.from.x) - 100 * 72 / 25.4) < 1e-9;
+            EXPECT_EQ(bars, 1u);
+        }
+}
+
+}  // namespace
+}  // namespace tq::test

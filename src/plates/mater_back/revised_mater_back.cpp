@@ -19,7 +19,6 @@
 #include "plates/revised_drawing.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
-#include "plates/scale_bar.h"
 #include "plates/sky.h"
 
 namespace tq {
@@ -57,8 +56,6 @@ constexpr int kLegendSize = 6;
 constexpr double kLegendRow = 8;        // points between baselines
 constexpr double kLegendColumnGap = 6;  // points
 constexpr double kLegendTop = 561;      // page points: baseline of the heading
-
-constexpr Vec3 kScaleBarAt{24, 114, 0};  // page points: under the disc, above the bottom rule strip
 
 int dayOfYear(int month, int day)
 {
@@ -287,7 +284,7 @@ constexpr std::array<Section, 8> kSections{
         drawLegend(page, kitTexts(input.options), revisedMaterTexts(input.options), input.options.hemisphere);
     },
     [](Canvas& page, const PageInput& input) { drawRevisedRuleStrips(page, input, RuleStripFace::back); },
-    [](Canvas& page, const PageInput&) { drawScaleBar(page, kScaleBarAt); },
+    [](Canvas& page, const PageInput&) { drawRevisedScaleBar(page); },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
 };
 

@@ -15,7 +15,6 @@
 #include "plates/page_texts.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_rule_strips.h"
-#include "plates/scale_bar.h"
 #include "plates/sky.h"
 
 namespace tq {
@@ -295,12 +294,10 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
 
 namespace {
 
-constexpr Vec3 kScaleBarAt{24, 114, 0};  // page points: under the disc, above the bottom rule strip
-
 constexpr std::array<Section, 4> kSections{
     drawRevisedPlate,
     [](Canvas& page, const PageInput& input) { drawRevisedRuleStrips(page, input, RuleStripFace::front); },
-    [](Canvas& page, const PageInput&) { drawScaleBar(page, kScaleBarAt); },
+    [](Canvas& page, const PageInput&) { drawRevisedScaleBar(page); },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
 };
 
