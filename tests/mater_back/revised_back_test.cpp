@@ -107,15 +107,16 @@ TEST(RevisedBack, NoTextCoversAnotherAndNothingComesIntoAHole)
             const std::vector<std::string> overlaps = overlappingTexts(log.texts());
             EXPECT_TRUE(overlaps.empty()) << overlaps.size() << " overlaps, first " << overlaps.front();
         }
+    // The pivot, the rule strips' holes and the vanes' pinholes.
     const OrderedLog log = drawRevised(kMaterBackPage, revisedInput(0));
-    const double hole = 144 * kPivotHoleRadius;
-    for (const Call& c : log.calls) {
-        if (c.isText) {
-            EXPECT_GT(distanceToBox({kPivotX, kPivotY, 0}, boxOf(c)), 3 * hole) << c.text;
-            continue;
-        }
-        const double least = distanceToSegment({kPivotX, kPivotY, 0}, c.from, c.to);
-        EXPECT_GT(least, 0.99 * hole);  // the hole's own chords come within its sagitta
+    expectPivotClear(log, {kPivotX, kPivotY, 0}, kPivotHoleRadius);
+    for (const double c : {-2.5, 2.5}) {
+        expectPivotClear(log, {kPivotX, kPivotY + 144 * c, 0}, kStripHoleRadius);
+        for (const Vane& vane : kVanes)
+            expectPivotClear(
+                log,
+                {kPivotX + 144 * (vane.fold + kVaneHoleHeight), kPivotY + 144 * (c + (kVaneLow + kVaneHigh) / 2), 0},
+                kVaneHoleRadius);
     }
 }
 

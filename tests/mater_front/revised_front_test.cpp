@@ -151,28 +151,6 @@ TEST(RevisedFront, WhereCancerNeverSetsTheHoursStartAtTheNorthPoint)
     EXPECT_NEAR(outer, 144 * parallelRadius(-20), 0.01);
 }
 
-// Nothing but the hole's own outline comes into the pivot hole, and no text
-// comes onto the pierce marks around it.
-void expectPivotClear(const OrderedLog& log, Vec3 pivot, double holeRadius)
-{
-    const double hole = 144 * holeRadius;
-    const double marks = 3 * hole;
-    for (const Call& c : log.calls) {
-        if (c.isText) {
-            EXPECT_GT(distanceToBox(pivot, boxOf(c)), marks) << "'" << c.text << "'";
-            continue;
-        }
-        const bool outline = std::fabs(std::hypot(c.from.x - pivot.x, c.from.y - pivot.y) - hole) < 0.01 &&
-                             std::fabs(std::hypot(c.to.x - pivot.x, c.to.y - pivot.y) - hole) < 0.01;
-        const double least = distanceToSegment(pivot, c.from, c.to);
-        if (outline) {
-            EXPECT_GT(least, 0.99 * hole);  // a chord of the outline
-        } else {
-            EXPECT_GE(least, hole) << fmt::format("{:.2f} {:.2f} - {:.2f} {:.2f}", c.from.x, c.from.y, c.to.x, c.to.y);
-        }
-    }
-}
-
 TEST(RevisedFront, NothingInThePivotHoleAndNoTextOnItsPierceMarks)
 {
     // 50 and 0 degrees are where an almucantar and the horizon run through the pole.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "app/kit_pages.h"
 #include "drawing/text_box.h"
 #include "geometry/vec3.h"
@@ -118,6 +120,29 @@ inline Vec3 upOf(double angleDegrees)
 {
     const double a = angleDegrees / 180 * 3.141592653589793;
     return {-std::sin(a), std::cos(a), 0};
+}
+
+// Nothing but the hole's own outline comes into the pivot hole, and no text
+// comes onto the pierce marks around it.
+inline void expectPivotClear(const OrderedLog& log, Vec3 pivot, double holeRadius)
+{
+    const double hole = 144 * holeRadius;
+    const double marks = 3 * hole;
+    for (const Call& c : log.calls) {
+        if (c.isText) {
+            EXPECT_GT(distanceToBox(pivot, boxOf(c)), marks) << "'" << c.text << "'";
+            continue;
+        }
+        const bool outline = std::fabs(std::hypot(c.from.x - pivot.x, c.from.y - pivot.y) - hole) < 0.01 &&
+                             std::fabs(std::hypot(c.to.x - pivot.x, c.to.y - pivot.y) - hole) < 0.01;
+        const double least = distanceToSegment(pivot, c.from, c.to);
+        if (outline) {
+            EXPECT_GT(least, 0.98 * hole);  // a chord of the outline (16 chords or more)
+        } else {
+            EXPECT_GE(least, hole - 1e-9)
+                << fmt::format("{:.2f} {:.2f} - {:.2f} {:.2f}", c.from.x, c.from.y, c.to.x, c.to.y);
+        }
+    }
 }
 
 }  // namespace tq::test
