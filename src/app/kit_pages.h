@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "plates/mater_back/mater_back.h"
+#include "plates/mater_back/revised_mater_back.h"
 #include "plates/mater_front/mater_front.h"
+#include "plates/mater_front/revised_mater_front.h"
 #include "plates/page_input.h"
 #include "plates/rete/rete.h"
 
@@ -28,10 +30,18 @@ struct KitPage {
     unsigned reads;                                           // PageReads
 };
 
-inline constexpr KitPage kMaterBackPage{"tq_materb", [](const KitOptions&) { return materBackSections(); },
+inline constexpr KitPage kMaterBackPage{"tq_materb",
+                                        [](const KitOptions& options) {
+                                            return options.layout == Layout::revised ? revisedMaterBackSections()
+                                                                                     : materBackSections();
+                                        },
                                         readsNothingElse};
 inline constexpr KitPage kRetePage{"tq_rete", [](const KitOptions&) { return reteSections(); }, readsCatalogue};
-inline constexpr KitPage kMaterFrontPage{"tq_mater", [](const KitOptions&) { return materFrontSections(); },
+inline constexpr KitPage kMaterFrontPage{"tq_mater",
+                                         [](const KitOptions& options) {
+                                             return options.layout == Layout::revised ? revisedMaterFrontSections()
+                                                                                      : materFrontSections();
+                                         },
                                          readsLatitude};
 
 // The rule strips of both mater faces, on a sheet of their own: only on US
