@@ -12,6 +12,7 @@
 #include "plates/mater_front/mater_front.h"
 #include "plates/page_input.h"
 #include "plates/rete/rete.h"
+#include "plates/rete/revised_rete.h"
 
 namespace tq {
 
@@ -30,7 +31,12 @@ struct KitPage {
 
 inline constexpr KitPage kMaterBackPage{"tq_materb", [](const KitOptions&) { return materBackSections(); },
                                         readsNothingElse};
-inline constexpr KitPage kRetePage{"tq_rete", [](const KitOptions&) { return reteSections(); }, readsCatalogue};
+inline constexpr KitPage kRetePage{"tq_rete",
+                                   [](const KitOptions& options) {
+                                       return options.layout == Layout::revised ? revisedReteSections()
+                                                                                : reteSections();
+                                   },
+                                   readsCatalogue};
 inline constexpr KitPage kMaterFrontPage{"tq_mater", [](const KitOptions&) { return materFrontSections(); },
                                          readsLatitude};
 
