@@ -38,15 +38,21 @@ public:
     bool isFree(const TextBox& box, bool avoidFigures) const;
 
 private:
+    // The axis-aligned bounds of a shape, for a quick first test.
+    struct Bounds {
+        double x0, y0, x1, y1;
+    };
     struct Item {
         TextBox shape;  // a line is the degenerate box from, to, to, from
         enum Kind { text, hardLine, figureLine } kind;
+        Bounds bounds;
     };
+    static Bounds boundsOf(const TextBox& shape);
     struct CellRange {
         int column0, column1, row0, row1;
     };
-    CellRange cellsOf(const TextBox& shape) const;
-    void insert(Item item);
+    CellRange cellsOf(const Bounds& bounds) const;
+    void insert(const TextBox& shape, Item::Kind kind);
 
     Vec3 origin_;
     int side_;  // cells per side

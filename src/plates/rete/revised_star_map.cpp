@@ -21,6 +21,10 @@ constexpr double kNameGap = 1.2;                  // points between the end of a
 constexpr double kNameStep = 3;                   // points: each next round of places lies this much further out
 constexpr int kNameRounds = 5;                    // rounds of eight places each
 constexpr double kDiagonal = 0.7071067811865476;  // cos 45 degrees: the corner places
+// The rete has room for a few hundred names; a catalogue that names
+// thousands of stars would spend its time on names that find no place.
+// Only the brightest this many are tried, the others are left out.
+constexpr std::size_t kNamesTried = 2000;
 
 struct PendingName {
     Vec3 star;  // plate units
@@ -175,8 +179,10 @@ CatalogueReport drawRevisedStarMap(Canvas& page, std::istream& catalogue, double
     // The brightest stars choose first; equal magnitudes in catalogue order.
     std::stable_sort(names.begin(), names.end(),
                      [](const PendingName& a, const PendingName& b) { return a.magnitude < b.magnitude; });
-    for (const PendingName& name : names) {
-        const std::optional<NamePlace> place = findNamePlace(field, name.star, name.arm, name.name);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const PendingName& name = names[k];
+        const std::optional<NamePlace> place =
+            k < kNamesTried ? findNamePlace(field, name.star, name.arm, name.name) : std::nullopt;
         if (!place) {
             report.unplacedNames.push_back(name.record);
             continue;

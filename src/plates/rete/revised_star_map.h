@@ -13,7 +13,8 @@
 // within the hour ring. At each distance the places are tried first off the
 // figure lines too, then across them: a name close to its star reads better
 // than one far away that crosses no line. A name with no free place is left
-// out and counted in the report.
+// out and counted in the report, and so are all names beyond the brightest
+// 2000 (the rete has room for a few hundred).
 #pragma once
 
 #include <istream>
