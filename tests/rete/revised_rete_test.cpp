@@ -21,6 +21,7 @@
 #include "drawing/conventions.h"
 #include "drawing/text_box.h"
 #include "plates/layout.h"
+#include "plates/page_texts.h"
 #include "plates/rete/hour_ring.h"
 #include "plates/rete/revised_ecliptic.h"
 #include "plates/rete/revised_rete.h"
@@ -159,6 +160,32 @@ TEST(RevisedEcliptic, LongitudesLieOnTheCircleAndTheSignsStartWhereTheSunIs)
         const Vec3 middle = toPage(revisedEclipticPoint(30.0 * sign + 15));
         EXPECT_LT(vecDist(centreOf(boxOf(*name)), middle), 0.1 * kPointsPerPlateUnit) << sign;
     }
+}
+
+// The ring's labels in every language: each keeps clear of the ring's lines
+// and of the other labels (sign abbreviations differ in length from
+// language to language).
+TEST(RevisedEcliptic, LabelsKeepClearOfTheScaleInEveryLanguage)
+{
+    for (const Language language : kLanguages)
+        for (const double sign : {1.0, -1.0}) {
+            SCOPED_TRACE(std::string(languageCode(language)) + (sign > 0 ? " north" : " south"));
+            RecordingCanvas page;
+            drawRevisedEclipticRing(page,
+                                    kitTexts({.hemisphere = sign > 0 ? Hemisphere::north : Hemisphere::south,
+                                              .language = language,
+                                              .layout = Layout::revised})
+                                        .signAbbreviations,
+                                    sign);
+            ASSERT_EQ(page.texts.size(), 36u);
+            for (std::size_t a = 0; a < page.texts.size(); ++a) {
+                const TextBox box = boxOf(page.texts[a]);
+                for (std::size_t b = a + 1; b < page.texts.size(); ++b)
+                    EXPECT_FALSE(boxesOverlap(box, boxOf(page.texts[b]))) << page.texts[a].text;
+                for (const RecordingCanvas::Line& l : page.lines)
+                    EXPECT_FALSE(segmentCrossesBox(l.from, l.to, box)) << page.texts[a].text;
+            }
+        }
 }
 
 class RevisedRete : public ::testing::TestWithParam<Kit> {};
