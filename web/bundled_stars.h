@@ -1,5 +1,5 @@
-// The bundled star catalogues (data/stars.txt, data/stars_south.txt), compiled
-// into the web module.
+// The bundled star catalogues (data/stars.txt, data/stars_south.txt,
+// data/stars_revised.txt), compiled into the web module.
 #pragma once
 
 #include <string_view>
@@ -8,5 +8,6 @@ namespace tq {
 
 std::string_view bundledStars();
 std::string_view bundledSouthernStars();
+std::string_view bundledRevisedStars();  // the northern sky of the revised rete: Polaris named
 
 }  // namespace tq

@@ -40,6 +40,17 @@ std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::s
                         count == 1 ? "it" : "they", where));
     }
 
+    // The revised rete leaves out a name that finds no free place.
+    if (!report.unplacedNames.empty()) {
+        const std::size_t count = report.unplacedNames.size();
+        std::string records;
+        for (std::size_t k = 0; k < count && k < kListedRecords; ++k)
+            records += fmt::format("{}{}", k == 0 ? "" : ", ", report.unplacedNames[k]);
+        if (count > kListedRecords) records += ", ...";
+        warnings.push_back(fmt::format("{}: {} {} left out (record{} {}): no free place beside the star", name, count,
+                                       count == 1 ? "star name is" : "star names are", count == 1 ? "" : "s", records));
+    }
+
     const int at = report.stoppedAtRecord;
     switch (report.stopReason) {
         case RecordRead::complete:

@@ -177,7 +177,7 @@ int run(int argc, char** argv)
             if (starsFile.empty()) throw UsageError{"--stars '' names no star catalogue file"};
             settings.catalogue = starsFile;
         } else if (!noStars) {
-            settings.catalogue = tq::defaultCatalogue(settings.options.hemisphere);
+            settings.catalogue = tq::defaultCatalogue(settings.options.hemisphere, settings.options.layout);
         }
         // The catalogue is opened once (it may be a pipe) and read whole.
         if (settings.catalogue) {

@@ -86,14 +86,22 @@ std::filesystem::path programDir()
     return error ? std::filesystem::path() : exe.parent_path();
 }
 
-std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere)
+std::string_view bundledCatalogueName(Hemisphere hemisphere, Layout layout)
 {
+    if (hemisphere == Hemisphere::south) return kSouthCatalogueFile;
+    return layout == Layout::revised ? kRevisedCatalogueFile : kCatalogueFile;
+}
+
+std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere, Layout layout)
+{
+    // A catalogue of the user's own in the current folder is read for either layout.
     const std::string_view name = hemisphere == Hemisphere::south ? kSouthCatalogueFile : kCatalogueFile;
     std::error_code error;
     if (std::filesystem::is_regular_file(name, error)) return std::filesystem::path(name);
     const std::filesystem::path dir = programDir();
     if (dir.empty()) return std::nullopt;
-    const std::filesystem::path bundled = dir.parent_path() / "share" / "tessarindol" / name;
+    const std::filesystem::path bundled =
+        dir.parent_path() / "share" / "tessarindol" / bundledCatalogueName(hemisphere, layout);
     if (std::filesystem::is_regular_file(bundled, error)) return bundled;
     return std::nullopt;
 }

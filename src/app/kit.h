@@ -23,6 +23,10 @@ namespace tq {
 inline constexpr double kDefaultLatitude = 51.1;                            // degrees north
 inline constexpr std::string_view kCatalogueFile = "stars.txt";             // the northern sky
 inline constexpr std::string_view kSouthCatalogueFile = "stars_south.txt";  // the southern sky
+// The northern sky for the revised rete: stars.txt with Polaris named (the
+// classic rete leaves it unnamed, as its name would start inside the pivot
+// hole; the revised rete places names clear of the hole).
+inline constexpr std::string_view kRevisedCatalogueFile = "stars_revised.txt";
 
 // Clamp to 0..90 and round half up to 0.1: x10, +0.5, truncate to a 32-bit
 // integer, /10. The caller must reject a latitude that is not a finite number.
@@ -61,7 +65,12 @@ KitReport generateKit(const KitSettings& settings);
 // The catalogue the rete reads when none is named: stars.txt (stars_south.txt
 // for the southern kit) in the current directory, else the catalogue installed
 // with the program (share/tessarindol beside the program's bin folder), else none.
-std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere = Hemisphere::north);
+// The installed catalogue of a northern revised kit is stars_revised.txt.
+std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere = Hemisphere::north,
+                                                      Layout layout = Layout::classic);
+
+// The file name of the catalogue installed with the program for a kit.
+std::string_view bundledCatalogueName(Hemisphere hemisphere, Layout layout);
 
 // The folder of the running program, from /proc/self/exe.
 std::filesystem::path programDir();

@@ -14,6 +14,7 @@
 #include "plates/mater_front/revised_mater_front.h"
 #include "plates/page_input.h"
 #include "plates/rete/rete.h"
+#include "plates/rete/revised_rete.h"
 
 namespace tq {
 
@@ -36,7 +37,12 @@ inline constexpr KitPage kMaterBackPage{"tq_materb",
                                                                                      : materBackSections();
                                         },
                                         readsNothingElse};
-inline constexpr KitPage kRetePage{"tq_rete", [](const KitOptions&) { return reteSections(); }, readsCatalogue};
+inline constexpr KitPage kRetePage{"tq_rete",
+                                   [](const KitOptions& options) {
+                                       return options.layout == Layout::revised ? revisedReteSections()
+                                                                                : reteSections();
+                                   },
+                                   readsCatalogue};
 inline constexpr KitPage kMaterFrontPage{"tq_mater",
                                          [](const KitOptions& options) {
                                              return options.layout == Layout::revised ? revisedMaterFrontSections()

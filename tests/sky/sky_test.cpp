@@ -30,6 +30,7 @@
 #include "plates/mater_front/plate_projection.h"
 #include "plates/page_texts.h"
 #include "plates/rete/ecliptic_ring.h"
+#include "plates/rete/revised_ecliptic.h"
 #include "plates/rete/star_catalogue.h"
 #include "plates/rete/star_map.h"
 #include "plates/sky.h"
@@ -268,14 +269,24 @@ struct SunErrors {
     double rise = 0;      // degrees of sunrise azimuth
 };
 
-SunErrors sunErrors()
+// The sun on the revised rete: its ecliptic is graduated by longitude, so
+// the sun of longitude lambda stands at the ring's point for lambda.
+SunPoint sunOnRevisedRete(const CalendarQuarter& quarter, int day, double sign)
+{
+    const double lambda = quarter.baseDegrees + 90.0 * day / quarter.days;
+    return {lambda, revisedEclipticPoint(lambda, sign)};
+}
+
+using SunOnRete = SunPoint (*)(const CalendarQuarter& quarter, int day, double sign);
+
+SunErrors sunErrors(SunOnRete sunOn)
 {
     SunErrors worst;
     for (const double phi : latitudes()) {
         const Kit kit(phi);
         for (const CalendarQuarter& quarter : kCalendarQuarters)
             for (int day = 0; day < quarter.days; day += 3) {
-                const SunPoint sun = sunOnRete(quarter, day, kit.sign);
+                const SunPoint sun = sunOn(quarter, day, kit.sign);
                 const Star truth = trueSun(sun.longitude);
                 for (double lst = 3.7; lst < 360; lst += 15) {
                     const Reading sky = fromFormula(phi, lst - truth.ra, truth.dec);
@@ -309,11 +320,22 @@ constexpr double kClassicSunriseBound = 1.5;  // degrees of sunrise azimuth, lat
 
 TEST(Sky, TheSunOnTheClassicReteStaysWithinItsStatedError)
 {
-    const SunErrors worst = sunErrors();
+    const SunErrors worst = sunErrors(sunOnRete);
     std::printf("sun: max position error %.3f deg, max sunrise azimuth error %.3f deg\n", worst.position, worst.rise);
     EXPECT_LE(worst.position, kClassicSunBound);
     EXPECT_LE(worst.rise, kClassicSunriseBound);
     EXPECT_GT(worst.position, kTolerance);  // the classic layout is not exact: if it were, tighten the bound
+}
+
+// The revised rete draws its ecliptic for an obliquity of 23.44 degrees and
+// graduates it by longitude: the sun read on it agrees with the sky.
+TEST(Sky, TheSunOnTheRevisedReteAgreesWithSphericalAstronomy)
+{
+    const SunErrors worst = sunErrors(sunOnRevisedRete);
+    std::printf("sun, revised rete: max position error %.4f deg, max sunrise azimuth error %.4f deg\n", worst.position,
+                worst.rise);
+    EXPECT_LE(worst.position, kTolerance);
+    EXPECT_LE(worst.rise, kTolerance);
 }
 
 // The twilight lines, read on the plate they are drawn on: every end of every

@@ -248,7 +248,7 @@ void CTessarindolDlg::generateKit()
     settings.latitude = m_latitude;
     settings.options = kitOptions();
     settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
-    settings.catalogue = defaultCatalogue(settings.options.hemisphere);
+    settings.catalogue = defaultCatalogue(settings.options.hemisphere, settings.options.layout);
     // The catalogue is read here, so that a catalogue that cannot be used is
     // told in the dialog's language; the rete is then drawn without stars.
     QString catalogueProblem;

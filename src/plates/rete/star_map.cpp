@@ -10,9 +10,7 @@
 namespace tq {
 namespace {
 
-constexpr double kCrossArmAtZero = 0.01;         // plate units: half-arm of a magnitude-0 star's cross
-constexpr double kCrossArmPerMagnitude = 0.002;  // plate units the half-arm shrinks per magnitude
-constexpr double kNameTurn = 90;                 // degrees from the star's radius: names run across it
+constexpr double kNameTurn = 90;  // degrees from the star's radius: names run across it
 
 }  // namespace
 
@@ -32,7 +30,7 @@ Vec3 starPlatePoint(double ra, double dec)
 std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional<Vec3> previous)
 {
     const Vec3 ph = starPlatePoint(star.ra, star.dec);
-    const double s = kCrossArmAtZero - star.magnitude * kCrossArmPerMagnitude;
+    const double s = crossArm(star.magnitude);
     const Vec3 sizex{s, 0, 0};
     const Vec3 sizey{0, s, 0};
     // Ends of the horizontal arm, then of the vertical arm. A star fainter
@@ -59,33 +57,10 @@ std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional
 
 CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue, double declinationSign)
 {
-    CatalogueReport report;
-    CatalogueStream reader(catalogue);
-    std::istream& fin = reader.stream();
-    StarRecord record;
-    std::optional<Vec3> previous;
-    for (int number = 1; fin.good(); ++number) {
-        const RecordRead read = readStarRecord(fin, record);
-        if (read == RecordRead::endOfCatalogue) break;
-        if (!hasSixNumbers(read)) {
-            report.stoppedAtRecord = number;
-            report.stopReason = read;
-            break;
-        }
-        ++report.recordsRead;
-        record.dec = declinationSign * record.dec;
-        previous = drawStar(page, record, previous);
-        if (!previous) {
-            report.skippedRecords.push_back(number);
-            if (withinPageRange(toPage(starPlatePoint(record.ra, record.dec))))
-                report.oversizedRecords.push_back(number);
-        }
-        if (read != RecordRead::complete) {
-            report.stoppedAtRecord = number;
-            report.stopReason = read;
-        }
-    }
-    return report;
+    return readStarMap(catalogue, declinationSign,
+                       [&page](const StarRecord& record, int, std::optional<Vec3> previous) {
+                           return drawStar(page, record, previous);
+                       });
 }
 
 }  // namespace tq

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "drawing/canvas.h"
+#include "drawing/conventions.h"
 #include "geometry/vec3.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/star_catalogue.h"
@@ -25,6 +26,13 @@
 namespace tq {
 
 inline constexpr int kStarLabelSize = 5;  // points
+
+inline constexpr double kCrossArmAtZero = 0.01;         // plate units: half-arm of a magnitude-0 star's cross
+inline constexpr double kCrossArmPerMagnitude = 0.002;  // plate units the half-arm shrinks per magnitude
+
+// The half-arm of a star's cross (plate units): negative for stars fainter
+// than magnitude 5, which draws the same cross from the other end.
+inline double crossArm(double magnitude) { return kCrossArmAtZero - magnitude * kCrossArmPerMagnitude; }
 
 // The plate point of a star (degrees in), with the residues of about 1e-16
 // that the two rotations leave.
@@ -44,5 +52,44 @@ std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional
 // Every declination read is multiplied by declinationSign first (-1 for the
 // southern rete, which is drawn with negated declinations and then mirrored).
 CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue, double declinationSign = 1.0);
+
+// The reading loop of a star map: reads the catalogue record by record up to
+// its end or the first record that cannot be read, multiplies each
+// declination by declinationSign and hands every record with its six numbers
+// to draw(record, number, previous) (number counting from 1), which draws it and returns its plate point, or
+// none when it cannot be drawn (then it is counted as skipped, and as
+// oversized when its position alone would fit the page). `previous` is the
+// point draw returned for the record before.
+template <class Draw>
+CatalogueReport readStarMap(std::istream& catalogue, double declinationSign, Draw&& draw)
+{
+    CatalogueReport report;
+    CatalogueStream reader(catalogue);
+    std::istream& fin = reader.stream();
+    StarRecord record;
+    std::optional<Vec3> previous;
+    for (int number = 1; fin.good(); ++number) {
+        const RecordRead read = readStarRecord(fin, record);
+        if (read == RecordRead::endOfCatalogue) break;
+        if (!hasSixNumbers(read)) {
+            report.stoppedAtRecord = number;
+            report.stopReason = read;
+            break;
+        }
+        ++report.recordsRead;
+        record.dec = declinationSign * record.dec;
+        previous = draw(record, number, previous);
+        if (!previous) {
+            report.skippedRecords.push_back(number);
+            if (withinPageRange(toPage(starPlatePoint(record.ra, record.dec))))
+                report.oversizedRecords.push_back(number);
+        }
+        if (read != RecordRead::complete) {
+            report.stoppedAtRecord = number;
+            report.stopReason = read;
+        }
+    }
+    return report;
+}
 
 }  // namespace tq

@@ -1,0 +1,390 @@
+// The revised rete, read back from what it draws: the ecliptic touches the
+// revised plate's tropics, every text reads upright at the top of the rete,
+// no text covers another text, a scale line or a star, nothing lies in the
+// pivot hole, 6 and 9 are told apart, and Polaris is named, for the northern
+// and the southern kit with the bundled catalogues; and the pages are read
+// by readers we did not write.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/catalogue_warnings.h"
+#include "app/kit.h"
+#include "app/kit_pages.h"
+#include "drawing/conventions.h"
+#include "drawing/text_box.h"
+#include "plates/layout.h"
+#include "plates/page_texts.h"
+#include "plates/rete/hour_ring.h"
+#include "plates/rete/revised_ecliptic.h"
+#include "plates/rete/revised_rete.h"
+#include "plates/rete/revised_star_map.h"
+#include "plates/sky.h"
+#include "support/pdf_support.h"
+
+namespace tq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+constexpr double kTangencyTolerance = 0.01 * kPointsPerMillimetre;  // 0.01 mm on paper
+constexpr double kHoleRadius = kPivotHoleRadius * kPointsPerPlateUnit;
+constexpr double kReteOuter = kReteHourRingOuter * kPointsPerPlateUnit;
+constexpr double kDegree = 3.141592653589793 / 180;
+
+std::string readData(const char* file) { return readFile(fs::path(TESSARINDOL_SOURCE_DIR) / "data" / file); }
+
+struct Kit {
+    const char* name;
+    Hemisphere hemisphere;
+    const char* catalogue;
+};
+constexpr Kit kKits[] = {{"north", Hemisphere::north, "stars_revised.txt"},
+                         {"south", Hemisphere::south, "stars_south.txt"}};
+
+// The revised rete of a kit drawn onto a recording canvas, as the pages draw
+// it (the southern one through its mirror), with what it reports.
+struct DrawnRete {
+    RecordingCanvas page;
+    CatalogueReport report;
+};
+
+DrawnRete drawRevisedRete(const Kit& kit)
+{
+    DrawnRete drawn;
+    std::istringstream stars(readData(kit.catalogue));
+    const PageInput input{.options = {.hemisphere = kit.hemisphere, .layout = Layout::revised},
+                          .catalogue = &stars,
+                          .catalogueReport = &drawn.report};
+    drawKitPage(drawn.page, kRetePage, input);
+    return drawn;
+}
+
+TextBox boxOf(const RecordingCanvas::Text& t) { return textBox(t.size, t.at, t.angle, t.text); }
+
+Vec3 centreOf(const TextBox& box) { return vecScale(0.5, vecAdd(box.corners[0], box.corners[2])); }
+
+double distanceToSegment(Vec3 p, Vec3 a, Vec3 b)
+{
+    const Vec3 d = vecAdd(b, vecScale(-1, a));
+    const double length2 = vecDot(d, d);
+    const double t = length2 == 0 ? 0 : std::clamp(vecDot(vecAdd(p, vecScale(-1, a)), d) / length2, 0.0, 1.0);
+    return vecDist(p, vecAdd(a, vecScale(t, d)));
+}
+
+bool isBlack(Vec3 c) { return c.x == 0 && c.y == 0 && c.z == 0; }
+bool isBlue(Vec3 c) { return c.x == 0 && c.y == 0 && c.z == 1; }
+
+// A star's cross: a blue arm, exactly level or upright and short. (A figure
+// line is never both.)
+bool isCrossArm(const RecordingCanvas::Line& l)
+{
+    return isBlue(l.colour) && (l.from.x == l.to.x || l.from.y == l.to.y) && vecDist(l.from, l.to) < 4;
+}
+
+// The texts on the rete itself (not the scale bar or the footer beside it).
+bool onRete(const RecordingCanvas::Text& t) { return vecDist(centreOf(boxOf(t)), transl) < kReteOuter; }
+
+bool isNumber(const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), ::isdigit); }
+
+// The hour numbers (size 5) and the ecliptic's numbers and sign names (size 4).
+bool isRingLabel(const RecordingCanvas::Text& t) { return onRete(t) && (t.size == 4 || isNumber(t.text)); }
+
+// What pdftotext makes of a page, without the spaces and line ends it puts
+// between the letters of a turned text.
+std::string pageLetters(const std::string& text)
+{
+    std::string letters;
+    for (const char c : text)
+        if (c != ' ' && c != '\n') letters += c;
+    return letters;
+}
+
+TEST(RevisedEcliptic, TouchesTheRevisedTropicsOnThePage)
+{
+    const TropicRadii tropics = tropicRadii(kRevisedObliquityDegrees);
+    for (const double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign);
+        RecordingCanvas page;
+        drawRevisedEclipticRing(page, kClassicTexts.signAbbreviations, sign);
+        // The outer circle is drawn first: 160 segments.
+        ASSERT_GT(page.lines.size(), 160u);
+        double nearest = INFINITY, farthest = 0;
+        for (std::size_t k = 0; k < 160; ++k)
+            for (const Vec3 end : {page.lines[k].from, page.lines[k].to}) {
+                nearest = std::min(nearest, vecDist(end, transl));
+                farthest = std::max(farthest, vecDist(end, transl));
+            }
+        EXPECT_NEAR(nearest, tropics.cancer * kPointsPerPlateUnit, kTangencyTolerance);
+        EXPECT_NEAR(farthest, tropics.capricorn * kPointsPerPlateUnit, kTangencyTolerance);
+    }
+}
+
+TEST(RevisedEcliptic, LongitudesLieOnTheCircleAndTheSignsStartWhereTheSunIs)
+{
+    const double r = revisedEclipticRadius();
+    for (const double sign : {1.0, -1.0}) {
+        const Vec3 c = revisedEclipticCentre(sign);
+        for (double lambda = 0; lambda < 360; lambda += 7.5)
+            EXPECT_NEAR(vecDist(revisedEclipticPoint(lambda, sign), c), r, 1e-12) << lambda;
+        // The solstices touch the tropics (with negated declinations the
+        // summer solstice lies on the outer one); the equinoxes lie on the equator.
+        const TropicRadii tropics = tropicRadii(kRevisedObliquityDegrees);
+        EXPECT_NEAR(vecNorm(revisedEclipticPoint(90, sign)), sign > 0 ? tropics.cancer : tropics.capricorn, 1e-12);
+        EXPECT_NEAR(vecNorm(revisedEclipticPoint(270, sign)), sign > 0 ? tropics.capricorn : tropics.cancer, 1e-12);
+        EXPECT_NEAR(vecNorm(revisedEclipticPoint(0, sign)), 1, 1e-15);
+        EXPECT_NEAR(vecNorm(revisedEclipticPoint(180, sign)), 1, 1e-15);
+    }
+    // The division at the start of each sign runs across the ring from the
+    // point of that longitude; the sign's name stands at its middle.
+    RecordingCanvas page;
+    drawRevisedEclipticRing(page, kClassicTexts.signAbbreviations);
+    for (int sign = 0; sign < 12; ++sign) {
+        const Vec3 start = toPage(revisedEclipticPoint(30.0 * sign));
+        EXPECT_TRUE(std::any_of(page.lines.begin(), page.lines.end(), [&](const RecordingCanvas::Line& l) {
+            return vecDist(l.to, start) < 1e-9 && std::fabs(vecDist(l.from, l.to) - 0.1 * kPointsPerPlateUnit) < 1e-6;
+        })) << sign;
+        const auto name = std::find_if(page.texts.begin(), page.texts.end(), [&](const RecordingCanvas::Text& t) {
+            return t.text == kClassicTexts.signAbbreviations[static_cast<std::size_t>(sign)];
+        });
+        ASSERT_NE(name, page.texts.end());
+        // The middle of the name's box lies on the ray square to the ring through longitude 30 k + 15.
+        const Vec3 middle = toPage(revisedEclipticPoint(30.0 * sign + 15));
+        EXPECT_LT(vecDist(centreOf(boxOf(*name)), middle), 0.1 * kPointsPerPlateUnit) << sign;
+    }
+}
+
+// The ring's labels in every language: each keeps clear of the ring's lines
+// and of the other labels (sign abbreviations differ in length from
+// language to language).
+TEST(RevisedEcliptic, LabelsKeepClearOfTheScaleInEveryLanguage)
+{
+    for (const Language language : kLanguages)
+        for (const double sign : {1.0, -1.0}) {
+            SCOPED_TRACE(std::string(languageCode(language)) + (sign > 0 ? " north" : " south"));
+            RecordingCanvas page;
+            drawRevisedEclipticRing(page,
+                                    kitTexts({.hemisphere = sign > 0 ? Hemisphere::north : Hemisphere::south,
+                                              .language = language,
+                                              .layout = Layout::revised})
+                                        .signAbbreviations,
+                                    sign);
+            ASSERT_EQ(page.texts.size(), 36u);
+            for (std::size_t a = 0; a < page.texts.size(); ++a) {
+                const TextBox box = boxOf(page.texts[a]);
+                for (std::size_t b = a + 1; b < page.texts.size(); ++b)
+                    EXPECT_FALSE(boxesOverlap(box, boxOf(page.texts[b]))) << page.texts[a].text;
+                for (const RecordingCanvas::Line& l : page.lines)
+                    EXPECT_FALSE(segmentCrossesBox(l.from, l.to, box)) << page.texts[a].text;
+            }
+        }
+}
+
+class RevisedRete : public ::testing::TestWithParam<Kit> {};
+
+TEST_P(RevisedRete, TextsKeepClearOfEachOtherOfTheScalesAndOfTheStars)
+{
+    const DrawnRete drawn = drawRevisedRete(GetParam());
+    const auto& texts = drawn.page.texts;
+    ASSERT_GT(texts.size(), 24u + 36u + 40u);
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        const TextBox box = boxOf(texts[a]);
+        for (std::size_t b = a + 1; b < texts.size(); ++b)
+            EXPECT_FALSE(boxesOverlap(box, boxOf(texts[b]))) << texts[a].text << " / " << texts[b].text;
+        // The rings' own labels stand where their scale puts them, and a
+        // star on the ring may lie under one; a star's name keeps off every
+        // star's cross.
+        const bool starName = !isRingLabel(texts[a]);
+        for (const RecordingCanvas::Line& l : drawn.page.lines)
+            if (isBlack(l.colour) || (starName && isCrossArm(l))) {
+                EXPECT_FALSE(segmentCrossesBox(l.from, l.to, box))
+                    << texts[a].text << " crosses the line " << l.from.x << " " << l.from.y << " - " << l.to.x << " "
+                    << l.to.y;
+            }
+    }
+    // Every name of the bundled catalogue found a place.
+    EXPECT_TRUE(drawn.report.unplacedNames.empty()) << drawn.report.unplacedNames.size();
+}
+
+TEST_P(RevisedRete, NothingIsDrawnInsideThePivotHole)
+{
+    const DrawnRete drawn = drawRevisedRete(GetParam());
+    for (const RecordingCanvas::Line& l : drawn.page.lines)
+        EXPECT_GE(distanceToSegment(transl, l.from, l.to), kHoleRadius - 1e-9) << l.from.x << " " << l.from.y;
+    for (const RecordingCanvas::Text& t : drawn.page.texts) {
+        const TextBox box = boxOf(t);
+        EXPECT_FALSE(segmentCrossesBox(transl, transl, box)) << t.text;
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_GE(distanceToSegment(transl, box.corners[k], box.corners[(k + 1) % 4]), kHoleRadius) << t.text;
+    }
+    // The pierce point's four strokes mark the pivot, and the hole is left empty.
+    const auto strokes = std::count_if(
+        drawn.page.lines.begin(), drawn.page.lines.end(),
+        [](const RecordingCanvas::Line& l) { return distanceToSegment(transl, l.from, l.to) < 2 * kHoleRadius; });
+    EXPECT_GE(strokes, 4);
+}
+
+// A text's top points away from the pivot: its up direction is the
+// direction from the pivot to the middle of its box. Hour numbers and the
+// ecliptic's labels stand centred on their ray; a star's name is turned by
+// its star's direction and stands beside the star, so it may lie a little
+// off that direction.
+TEST_P(RevisedRete, EveryTextReadsUprightAtTheTopOfTheRete)
+{
+    const DrawnRete drawn = drawRevisedRete(GetParam());
+    double worstName = 0;
+    int checked = 0;
+    for (const RecordingCanvas::Text& t : drawn.page.texts) {
+        if (!onRete(t)) continue;
+        const Vec3 up{-std::sin(t.angle * kDegree), std::cos(t.angle * kDegree), 0};
+        const Vec3 out = vecAdd(centreOf(boxOf(t)), vecScale(-1, transl));
+        const double off = std::acos(std::clamp(vecDot(up, out) / vecNorm(out), -1.0, 1.0)) / kDegree;
+        if (isRingLabel(t))
+            EXPECT_LT(off, 0.01) << t.text;
+        else
+            worstName = std::max(worstName, off);
+        ++checked;
+    }
+    EXPECT_GT(checked, 24 + 36 + 30);
+    EXPECT_LT(worstName, 60.0);
+    std::printf("%s: worst star name %.1f degrees off its direction from the pivot\n", GetParam().name, worstName);
+
+    // At the top of the rete the hour 6 (the sixth hour of right ascension
+    // on the meridian) reads like a line of print: angle 0.
+    const auto six = std::find_if(drawn.page.texts.begin(), drawn.page.texts.end(),
+                                  [](const RecordingCanvas::Text& t) { return t.text == "6"; });
+    ASSERT_NE(six, drawn.page.texts.end());
+    EXPECT_NEAR(six->angle, 0, 1e-9);
+    EXPECT_GT(centreOf(boxOf(*six)).y, transl.y + kReteHourRingInner * kPointsPerPlateUnit);
+}
+
+// 6 and 9 carry a line under them, parallel to their baseline, as long as
+// the digit; no other hour does.
+TEST_P(RevisedRete, SixAndNineAreUnderlined)
+{
+    const DrawnRete drawn = drawRevisedRete(GetParam());
+    int hours = 0;
+    for (const RecordingCanvas::Text& t : drawn.page.texts) {
+        if (!isNumber(t.text) || t.size != kRevisedHourLabelSize || !onRete(t)) continue;
+        ++hours;
+        const TextBox box = boxOf(t);
+        const Vec3 along = vecAdd(box.corners[1], vecScale(-1, box.corners[0]));
+        const Vec3 underMiddle = vecScale(0.5, vecAdd(box.corners[0], box.corners[1]));
+        const bool underlined =
+            std::any_of(drawn.page.lines.begin(), drawn.page.lines.end(), [&](const RecordingCanvas::Line& l) {
+                const Vec3 d = vecAdd(l.to, vecScale(-1, l.from));
+                const double cross = std::fabs(d.x * along.y - d.y * along.x) / (vecNorm(d) * vecNorm(along));
+                const Vec3 middle = vecScale(0.5, vecAdd(l.from, l.to));
+                return cross < 1e-6 && vecDist(middle, underMiddle) < 1.5 &&
+                       std::fabs(vecNorm(d) - vecNorm(along)) < 0.01;
+            });
+        EXPECT_EQ(underlined, t.text == "6" || t.text == "9") << t.text;
+    }
+    EXPECT_EQ(hours, 24);
+}
+
+TEST_P(RevisedRete, PagesAreReadByRealReaders)
+{
+    const Kit& kit = GetParam();
+    TempDir dir;
+    for (const OutputFormat format : {OutputFormat::pdf, OutputFormat::svg}) {
+        std::istringstream stars(readData(kit.catalogue));
+        const PageInput input{.options = {.format = format, .hemisphere = kit.hemisphere, .layout = Layout::revised},
+                              .catalogue = &stars};
+        const std::string bytes = makePage(kRetePage, input);
+        const fs::path file = dir.path() / pageFileName(kRetePage, format);
+        std::ofstream(file, std::ios::binary) << bytes;
+        if (format == OutputFormat::pdf) {
+            const ToolResult check = qpdfCheck(bytes);
+            EXPECT_EQ(check.status, 0) << check.output;
+            const ToolResult text = runCommand("pdftotext -raw '" + file.string() + "' -");
+            EXPECT_EQ(text.status, 0) << text.output;
+            const std::string letters = pageLetters(text.output);
+            for (const char* word : {"ARI", "PSC", "Sirius", "10cm"})
+                EXPECT_NE(letters.find(word), std::string::npos) << word;
+            if (kit.hemisphere == Hemisphere::north) {
+                EXPECT_NE(letters.find("Polaris"), std::string::npos);
+            }
+            EXPECT_EQ(renderPage(bytes).status, 0);
+        } else {
+            const ToolResult render =
+                runCommand("rsvg-convert -o '" + (dir.path() / "rete.png").string() + "' '" + file.string() + "'");
+            EXPECT_EQ(render.status, 0) << render.output;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kits, RevisedRete, ::testing::ValuesIn(kKits));
+
+// Polaris lies 0.9 points from the pivot, inside the hole: its cross is cut
+// away with the hole, and its name stands beside the hole.
+TEST(RevisedStarMap, PolarisIsNamedBesideThePivotHole)
+{
+    const DrawnRete drawn = drawRevisedRete(kKits[0]);
+    const auto polaris = std::find_if(drawn.page.texts.begin(), drawn.page.texts.end(),
+                                      [](const RecordingCanvas::Text& t) { return t.text == "Polaris"; });
+    ASSERT_NE(polaris, drawn.page.texts.end());
+    EXPECT_LT(vecDist(centreOf(boxOf(*polaris)), transl), 30.0);  // points: beside the pivot
+}
+
+// The revised catalogue is the classic one with Polaris named, and nothing else changed.
+TEST(RevisedStarMap, TheRevisedCatalogueDiffersFromTheClassicOneOnlyByPolarisName)
+{
+    std::istringstream classic(readData("stars.txt")), revised(readData("stars_revised.txt"));
+    std::string a, b;
+    int differing = 0;
+    while (std::getline(classic, a) && std::getline(revised, b))
+        if (a != b) {
+            ++differing;
+            EXPECT_EQ(a, "1 37.9545 89.2641 1.97 1 0 HIP 11767,");
+            EXPECT_EQ(b, "1 37.9545 89.2641 1.97 1 1 HIP 11767, Polaris");
+        }
+    EXPECT_FALSE(std::getline(classic, a) || std::getline(revised, b));
+    EXPECT_EQ(differing, 1);
+}
+
+// A crowd of names around one point: those that find no place are left out,
+// counted, and told in a warning; the others keep clear of each other.
+TEST(RevisedStarMap, NamesWithoutAFreePlaceAreLeftOutAndReported)
+{
+    std::string catalogue;
+    for (int k = 0; k < 60; ++k) catalogue += "1 45.0 40.0 2.0 0 1 ,Crowded star " + std::to_string(k) + "\n";
+    std::istringstream stars(catalogue);
+    CatalogueReport report;
+    RecordingCanvas page;
+    drawKitPage(page, kRetePage,
+                {.options = {.layout = Layout::revised}, .catalogue = &stars, .catalogueReport = &report});
+    const auto names = std::count_if(page.texts.begin(), page.texts.end(),
+                                     [](const RecordingCanvas::Text& t) { return t.text.rfind("Crowded", 0) == 0; });
+    EXPECT_GT(names, 5);
+    EXPECT_EQ(static_cast<std::size_t>(names) + report.unplacedNames.size(), 60u);
+    ASSERT_FALSE(report.unplacedNames.empty());
+    EXPECT_TRUE(std::is_sorted(report.unplacedNames.begin(), report.unplacedNames.end()));
+    const std::vector<std::string> warnings = catalogueWarnings(report, "crowd.txt");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(
+        warnings[0].rfind("crowd.txt: " + std::to_string(report.unplacedNames.size()) + " star names are left out", 0),
+        0u)
+        << warnings[0];
+}
+
+// The classic rete is untouched by the revised layout's choices.
+TEST(RevisedRete, TheClassicKitStillDrawsTheClassicRete)
+{
+    EXPECT_EQ(kRetePage.sections(KitOptions{}).data(), reteSections().data());
+    EXPECT_EQ(kRetePage.sections(KitOptions{.layout = Layout::revised}).data(), revisedReteSections().data());
+    EXPECT_EQ(bundledCatalogueName(Hemisphere::north, Layout::classic), "stars.txt");
+    EXPECT_EQ(bundledCatalogueName(Hemisphere::north, Layout::revised), "stars_revised.txt");
+    EXPECT_EQ(bundledCatalogueName(Hemisphere::south, Layout::revised), "stars_south.txt");
+}
+
+}  // namespace
+}  // namespace tq::test
