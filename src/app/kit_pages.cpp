@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "drawing/mirrored_canvas.h"
+#include "plates/guide/guide_page.h"
 #include "pdf/page.h"
 #include "svg/page.h"
 
@@ -24,7 +25,29 @@ void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const
     }
 }
 
-std::span<const KitPage> kitPages(const KitOptions&) { return kKitPages; }
+std::span<const KitPage> kitPages(const KitOptions& options)
+{
+    if (hasGuide(options)) return kKitPagesWithGuide;
+    return kKitPages;
+}
+
+namespace {
+
+// The guide shows the other pages of the same kit, drawn as this kit draws them.
+void drawGuideSection(Canvas& page, const PageInput& input)
+{
+    drawGuide(page, input,
+              {.materBack = kMaterBackPage.sections(input.options),
+               .rete = kRetePage.sections(input.options),
+               .materFront = kMaterFrontPage.sections(input.options),
+               .draw = drawForHemisphere});
+}
+
+constexpr std::array<Section, 1> kGuideSections{drawGuideSection};
+
+}  // namespace
+
+std::span<const Section> guideSections() { return kGuideSections; }
 
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
 {
