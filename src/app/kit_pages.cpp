@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "drawing/mirrored_canvas.h"
-#include "plates/guide/guide_page.h"
 #include "pdf/page.h"
+#include "plates/guide/guide_page.h"
 #include "svg/page.h"
 
 namespace tq {

@@ -20,7 +20,7 @@
 namespace tq {
 namespace {
 
-constexpr double kMargin = 36;     // points: the guide keeps half an inch from every edge
+constexpr double kMargin = 36;       // points: the guide keeps half an inch from every edge
 constexpr double kFooterFloor = 15;  // points: the footer, the one text below the margin, stands at 20
 
 PageInput guideInput(double latitude, KitOptions options)
@@ -122,8 +122,8 @@ TEST(GuidePage, ReaderFindsTheWorkedNumbers)
             EXPECT_NE(squeezed.find(set), std::string::npos) << set;
             EXPECT_NE(squeezed.find(std::to_string(day.riseAzimuthRounded) + "°"), std::string::npos);
             EXPECT_NE(squeezed.find(std::to_string(day.setAzimuthRounded) + "°"), std::string::npos);
-            const std::string length = std::to_string(day.dayMinutes() / 60) + " h " +
-                                       std::to_string(day.dayMinutes() % 60) + " min";
+            const std::string length =
+                std::to_string(day.dayMinutes() / 60) + " h " + std::to_string(day.dayMinutes() % 60) + " min";
             EXPECT_NE(squeezed.find(length), std::string::npos) << length;
         }
         if (examples.starTime) {
@@ -132,6 +132,14 @@ TEST(GuidePage, ReaderFindsTheWorkedNumbers)
             EXPECT_NE(squeezed.find(std::to_string(examples.starTime->altitude) + "°"), std::string::npos);
         }
     }
+}
+
+// The texts keep a number with its unit, and French its colons, on one line
+// with no-break spaces, which the font sets as wide as a space.
+TEST(GuidePage, NoBreakSpaceIsAsWideAsASpace)
+{
+    EXPECT_EQ(textWidth("\xA0", 10), textWidth(" ", 10));
+    EXPECT_GT(textWidth(" ", 10), 0);
 }
 
 TEST(GuidePage, SvgPageIsReadByLibrsvg)
@@ -196,7 +204,8 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                         for (const Vec3& c : boxes[i].corners) y = std::max(y, c.y);
                         return y;
                     };
-                    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
+                    std::sort(order.begin(), order.end(),
+                              [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
                     int overlaps = 0;
                     for (std::size_t i = 0; i < order.size(); ++i)
                         for (std::size_t j = i + 1; j < order.size() && low(order[j]) < high(order[i]); ++j)
@@ -206,6 +215,19 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                             }
                     EXPECT_EQ(overlaps, 0);
 
+                    // Lines through texts, among the boxes whose bounds the line's bounds meet.
+                    struct Bounds {
+                        double left, bottom, right, top;
+                    };
+                    std::vector<Bounds> bounds;
+                    for (std::size_t i = 0; i < boxes.size(); ++i) {
+                        Bounds b{1e9, low(i), -1e9, high(i)};
+                        for (const Vec3& c : boxes[i].corners) {
+                            b.left = std::min(b.left, c.x);
+                            b.right = std::max(b.right, c.x);
+                        }
+                        bounds.push_back(b);
+                    }
                     int crossings = 0;
                     for (const auto& line : page.lines) {
                         for (const Vec3& p : {line.from, line.to}) {
@@ -214,8 +236,13 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                             EXPECT_GE(p.y, kMargin - 1e-9);
                             EXPECT_LE(p.y, sheet.height - kMargin + 1e-9);
                         }
-                        for (const TextBox& box : boxes)
-                            if (segmentCrossesBox(line.from, line.to, box)) ++crossings;
+                        const double left = std::min(line.from.x, line.to.x), right = std::max(line.from.x, line.to.x);
+                        const double bottom = std::min(line.from.y, line.to.y), top = std::max(line.from.y, line.to.y);
+                        for (std::size_t i = 0; i < boxes.size(); ++i) {
+                            const Bounds& b = bounds[i];
+                            if (right < b.left || left > b.right || top < b.bottom || bottom > b.top) continue;
+                            if (segmentCrossesBox(line.from, line.to, boxes[i])) ++crossings;
+                        }
                     }
                     EXPECT_EQ(crossings, 0);
                 }

@@ -22,19 +22,26 @@ constexpr double kRad = std::numbers::pi / 180;
 double sunDeclinationAt(Season season, double obliquity)
 {
     switch (season) {
-    case Season::juneSolstice: return obliquity;
-    case Season::decemberSolstice: return -obliquity;
-    default: return 0;
+        case Season::juneSolstice:
+            return obliquity;
+        case Season::decemberSolstice:
+            return -obliquity;
+        default:
+            return 0;
     }
 }
 
 double sunRightAscensionAt(Season season)  // degrees: the sun at the cardinal points of the ecliptic
 {
     switch (season) {
-    case Season::marchEquinox: return 0;
-    case Season::juneSolstice: return 90;
-    case Season::septemberEquinox: return 180;
-    case Season::decemberSolstice: return 270;
+        case Season::marchEquinox:
+            return 0;
+        case Season::juneSolstice:
+            return 90;
+        case Season::septemberEquinox:
+            return 180;
+        case Season::decemberSolstice:
+            return 270;
     }
     return 0;
 }
@@ -113,7 +120,8 @@ TEST_P(WorkedExamplesTest, TimeFromAStarsAltitudeAgreesWithSphericalAstronomy)
     EXPECT_EQ(t.altitude % 10, 0);
 
     const double phi = c.latitude * kRad, delta = t.star.declination * kRad;
-    const double cosH = (std::sin(t.altitude * kRad) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+    const double cosH =
+        (std::sin(t.altitude * kRad) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
     ASSERT_LE(std::abs(cosH), 1);
     const double hourAngle = (t.west ? 1 : -1) * std::acos(cosH) / kRad;
     EXPECT_NEAR(t.hourAngle, hourAngle, 1e-9);
@@ -125,9 +133,9 @@ TEST_P(WorkedExamplesTest, TimeFromAStarsAltitudeAgreesWithSphericalAstronomy)
     EXPECT_LT(t.solarTimeRounded, 1440);
     // It is night: the sun well below the horizon.
     const double sunDelta = sunDeclinationAt(t.season, obliquity) * kRad;
-    const double sunAltitude =
-        std::asin(std::sin(phi) * std::sin(sunDelta) + std::cos(phi) * std::cos(sunDelta) * std::cos(sunHourAngle * kRad)) /
-        kRad;
+    const double sunAltitude = std::asin(std::sin(phi) * std::sin(sunDelta) +
+                                         std::cos(phi) * std::cos(sunDelta) * std::cos(sunHourAngle * kRad)) /
+                               kRad;
     EXPECT_NEAR(t.sunAltitude, sunAltitude, 1e-9);
     EXPECT_LT(sunAltitude, -12);
 }

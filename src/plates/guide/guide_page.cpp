@@ -21,31 +21,47 @@ namespace {
 constexpr double kClassicObliquityDegrees = 23;  // the classic rete's ecliptic (its tropics are for 23 degrees)
 
 // The sheet, in page points.
-constexpr double kMargin = 36;           // half an inch on every side: inside what any printer prints
-constexpr double kColumnGap = 18;        // between the two text columns
+constexpr double kMargin = 36;            // half an inch on every side: inside what any printer prints
+constexpr double kColumnGap = 18;         // between the two text columns
 constexpr double kScaleBarBaseline = 44;  // the scale bar's baseline above the sheet's foot
 constexpr double kBodyBottom = 66;        // the text columns end above the scale bar and its labels
 
-constexpr int kTitleSize = 14;     // points
-constexpr int kSubtitleSize = 9;   // points
-constexpr int kCaptionSize = 7;    // points
-constexpr double kLeadingFactor = 1.25;   // line distance as a multiple of the text size
-constexpr std::array kBodySizes{8, 7};    // points: the running text, the second where the first does not fit
-constexpr int kHeadingGrowth = 2;         // points a heading is larger than the running text
-constexpr int kTableShrink = 1;           // points the table is smaller than the running text
-constexpr double kTableColumnGap = 6;     // points between two table columns
+constexpr int kTitleSize = 14;           // points
+constexpr int kSubtitleSize = 9;         // points
+constexpr int kCaptionSize = 7;          // points
+constexpr double kLeadingFactor = 1.25;  // line distance as a multiple of the text size
+constexpr double kBalanceStep = 2;       // points: how finely the two columns are balanced
+constexpr double kUnbounded = 1e9;       // points: a column without end, to measure the text
+constexpr int kHeadingGrowth = 2;        // points a heading is larger than the running text
+constexpr int kTableShrink = 1;          // points the table is smaller than the running text
+constexpr double kTableColumnGap = 6;    // points between two table columns
 
-// The pictures: each shows a whole sheet of the kit at a fifth of its size.
-constexpr double kPictureScale = 0.2;
+// The pictures each show a whole sheet of the kit, as large as three fit
+// across the sheet or, where the text needs the room, smaller, down to a
+// fifth; the running text is set in 9 points or, where that does not fit, in 8
+// or 7.
+struct GuideSetting {
+    double pictureScale;
+    int bodySize;  // points
+};
+constexpr std::array<GuideSetting, 5> kSettings{{{0.28, 9}, {0.28, 8}, {0.25, 8}, {0.2, 8}, {0.2, 7}}};
 constexpr double kPictureLineWidth = 0.1;  // points: the thinnest line a picture draws
 constexpr double kFrameWidth = 0.3;        // points: the outline of a pictured sheet
 constexpr double kPictureGap = 12;         // points between the subtitle and the pictures, and below the captions
 
-constexpr std::string_view kDash = "\x96";  // Windows-1252 en dash: no value
+constexpr std::string_view kDash = "\x96";   // Windows-1252 en dash: no value
+constexpr char kUnbreakableSpaceMark = '~';  // in the text tables: a space where no line breaks
+constexpr char kNoBreakSpace = '\xA0';       // Windows-1252: set as wide as a space
 
 // A canvas that draws a whole sheet at a small scale into a frame of the
 // page: lines are clipped to the pictured sheet and scaled; texts, which
 // would be smaller than a point, are left out.
+//
+// A sheet has thousands of short segments that, scaled down, are shorter
+// than the pen is wide. Segments that continue one another (the end of one
+// is the start of the next, or the other way round, with the same pen) are
+// joined into one as long as no joined point is further than a hair from
+// the joining segment, so a picture costs a fraction of its sheet's bytes.
 class PictureCanvas final : public Canvas {
 public:
     PictureCanvas(Canvas& page, Vec3 origin, double scale, PaperSize sheet)
@@ -70,24 +86,68 @@ public:
             }
         }
         if (!(t0 <= t1)) return;
-        const Vec3 a{from.x + t0 * dx, from.y + t0 * dy, 0};
-        const Vec3 b{from.x + t1 * dx, from.y + t1 * dy, 0};
-        page_.line(colour, std::max(width * scale_, kPictureLineWidth), mapped(a), mapped(b));
+        const Vec3 a = mapped({from.x + t0 * dx, from.y + t0 * dy, 0});
+        const Vec3 b = mapped({from.x + t1 * dx, from.y + t1 * dy, 0});
+        const double pen = std::max(width * scale_, kPictureLineWidth);
+        if (!chain_.empty() && sameVec(colour, colour_) && pen == width_ && chain_.size() < kMaxJoined) {
+            if (sameVec(a, chain_.back()) && straightEnough(chain_.front(), b)) {
+                chain_.push_back(b);
+                return;
+            }
+            if (sameVec(b, chain_.front()) && straightEnough(a, chain_.back())) {
+                chain_.insert(chain_.begin(), a);
+                return;
+            }
+        }
+        flush();
+        colour_ = colour;
+        width_ = pen;
+        chain_ = {a, b};
     }
 
     void text(Vec3, int, Vec3, double, std::string_view) override {}
 
+    // Draws the segment still being joined.
+    void flush()
+    {
+        if (!chain_.empty()) page_.line(colour_, width_, chain_.front(), chain_.back());
+        chain_.clear();
+    }
+
 private:
+    static constexpr double kTolerance = 0.05;  // points on the page: how far a joined point may lie off
+    static constexpr std::size_t kMaxJoined = 64;
+
+    static bool sameVec(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+    // Whether every point of the chain lies within the tolerance of the segment from a to b.
+    bool straightEnough(Vec3 a, Vec3 b) const
+    {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        for (const Vec3& p : chain_) {
+            double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+            if (ex * ex + ey * ey > kTolerance * kTolerance) return false;
+        }
+        return true;
+    }
+
     Vec3 mapped(Vec3 p) const { return {origin_.x + scale_ * p.x, origin_.y + scale_ * p.y, 0}; }
 
     Canvas& page_;
     Vec3 origin_;
     double scale_;
     PaperSize sheet_;
+    std::vector<Vec3> chain_;  // the points of the segment being joined, in drawing order
+    Vec3 colour_{};
+    double width_ = 0;
 };
 
 // `pattern` with every "{name}" replaced by its value.
-std::string fillIn(std::string_view pattern, std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+std::string fillIn(std::string_view pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values)
 {
     std::string out;
     std::size_t i = 0;
@@ -155,10 +215,14 @@ public:
     // line of a paragraph is never stretched.
     void paragraph(std::string_view text, int size, bool justify, double spaceAfter)
     {
-        std::vector<std::string_view> words;
+        std::vector<std::string> words;
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find(' ', start), text.size());
-            if (end > start) words.push_back(text.substr(start, end - start));
+            if (end > start) {
+                std::string word(text.substr(start, end - start));
+                std::replace(word.begin(), word.end(), kUnbreakableSpaceMark, kNoBreakSpace);
+                words.push_back(std::move(word));
+            }
             start = end + 1;
         }
         const double space = textWidth(" ", size);
@@ -232,8 +296,8 @@ private:
 };
 
 // The worked examples: the table of sunrise and sunset, the note, the star.
-void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize,
-                 char separator, double columnWidth)
+void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize, char separator,
+                 double columnWidth)
 {
     const int size = bodySize - kTableShrink;
     std::vector<std::array<std::string, 6>> rows;
@@ -246,25 +310,25 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
         std::array<std::string, 6> cells{std::string(seasonDateText(texts, day.season))};
         std::string span;
         switch (day.path) {
-        case SunPath::risesAndSets:
-            cells[1] = clockText(day.riseMinutes());
-            cells[2] = degreesText(day.riseAzimuthRounded);
-            cells[3] = clockText(day.setMinutes());
-            cells[4] = degreesText(day.setAzimuthRounded);
-            cells[5] = durationText(texts, day.dayMinutes());
-            break;
-        case SunPath::neverSets:
-            span = texts.neverSets;
-            cells[5] = durationText(texts, day.dayMinutes());
-            break;
-        case SunPath::neverRises:
-            span = texts.neverRises;
-            cells[5] = durationText(texts, day.dayMinutes());
-            break;
-        case SunPath::alongHorizon:
-            span = texts.alongHorizon;
-            cells[5] = kDash;
-            break;
+            case SunPath::risesAndSets:
+                cells[1] = clockText(day.riseMinutes());
+                cells[2] = degreesText(day.riseAzimuthRounded);
+                cells[3] = clockText(day.setMinutes());
+                cells[4] = degreesText(day.setAzimuthRounded);
+                cells[5] = durationText(texts, day.dayMinutes());
+                break;
+            case SunPath::neverSets:
+                span = texts.neverSets;
+                cells[5] = durationText(texts, day.dayMinutes());
+                break;
+            case SunPath::neverRises:
+                span = texts.neverRises;
+                cells[5] = durationText(texts, day.dayMinutes());
+                break;
+            case SunPath::alongHorizon:
+                span = texts.alongHorizon;
+                cells[5] = kDash;
+                break;
         }
         rows.push_back(cells);
         spans.push_back(span);
@@ -319,6 +383,22 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
                    bodySize, true, 0);
 }
 
+// The running text: printing, assembling, using, and the examples.
+void setBody(Flow& body, const GuideTexts& texts, const WorkedExamples& examples, int bodySize,
+             const std::string& latitude, double columnWidth)
+{
+    const double paragraphGap = 0.3 * kLeadingFactor * bodySize;
+    const int headingSize = bodySize + kHeadingGrowth;
+    body.heading(texts.printHeading, headingSize, bodySize);
+    body.paragraph(texts.printText, bodySize, true, paragraphGap);
+    body.heading(texts.buildHeading, headingSize, bodySize);
+    body.paragraph(texts.buildText, bodySize, true, paragraphGap);
+    body.heading(texts.useHeading, headingSize, bodySize);
+    for (const std::string_view text : texts.useTexts) body.paragraph(text, bodySize, true, paragraphGap);
+    body.heading(fillIn(texts.examplesHeading, {{"lat", latitude}}), headingSize, bodySize);
+    setExamples(body, texts, examples, bodySize, texts.decimalSeparator, columnWidth);
+}
+
 // The surface the guide's texts are set on: under a mirrored canvas (the
 // southern kit), the page itself.
 Canvas& readingSurface(Canvas& page)
@@ -345,51 +425,53 @@ GuideLayout layOutGuide(const PageInput& input)
     const PaperSize sheet = paperSize(input.options.paper);
     const GuideTexts& texts = guideTexts(textLanguage(input.options));
     const WorkedExamples examples = guideExamples(input);
-    const std::string latitude =
-        decimalText(input.latitudeOverPi * 180, 1, texts.decimalSeparator) + "\xB0 " +
-        std::string(input.options.hemisphere == Hemisphere::south ? texts.south : texts.north);
+    const std::string latitude = decimalText(input.latitudeOverPi * 180, 1, texts.decimalSeparator) + "\xB0 " +
+                                 std::string(input.options.hemisphere == Hemisphere::south ? texts.south : texts.north);
     const double width = sheet.width - 2 * kMargin;
+    const double columnWidth = (width - kColumnGap) / 2;
 
-    for (const int bodySize : kBodySizes) {
+    for (const GuideSetting& setting : kSettings) {
         GuideLayout layout;
-        layout.bodySize = bodySize;
+        layout.bodySize = setting.bodySize;
         // Title and latitude, across the sheet.
         Flow head(layout.texts, {kMargin, kMargin}, width, sheet.height - kMargin, 0);
         head.paragraph(texts.title, kTitleSize, false, 0);
         head.paragraph(fillIn(texts.forLatitude, {{"lat", latitude}}), kSubtitleSize, false, 0);
 
         // The three sheets side by side, each centred in a third of the width.
-        const double frameWidth = sheet.width * kPictureScale;
-        const double frameHeight = sheet.height * kPictureScale;
+        const double frameWidth = sheet.width * setting.pictureScale;
+        const double frameHeight = sheet.height * setting.pictureScale;
         const double frameTop = head.cursor() - kPictureGap;
         double captionsBottom = frameTop - frameHeight;
         for (std::size_t i = 0; i < layout.frames.size(); ++i) {
             const double centre = kMargin + width * static_cast<double>(2 * i + 1) / 6;
             layout.frames[i] = {centre - frameWidth / 2, frameTop - frameHeight, frameWidth, frameHeight,
-                                kPictureScale};
+                                setting.pictureScale};
             Flow caption(layout.texts, {centre - width / 6 + kColumnGap / 4, 0}, width / 3 - kColumnGap / 2,
                          frameTop - frameHeight - kCaptionSize / 2.0, 0);
             caption.paragraph(texts.pictureCaptions[i], kCaptionSize, false, 0);
             captionsBottom = std::min(captionsBottom, caption.cursor());
         }
 
-        // Two columns of running text below.
-        const double columnWidth = (width - kColumnGap) / 2;
-        Flow body(layout.texts, {kMargin, kMargin + columnWidth + kColumnGap}, columnWidth,
-                  captionsBottom - kPictureGap, kBodyBottom);
-        const double paragraphGap = 0.3 * kLeadingFactor * bodySize;
-        const int headingSize = bodySize + kHeadingGrowth;
-        body.heading(texts.printHeading, headingSize, bodySize);
-        body.paragraph(texts.printText, bodySize, true, paragraphGap);
-        body.heading(texts.buildHeading, headingSize, bodySize);
-        body.paragraph(texts.buildText, bodySize, true, paragraphGap);
-        body.heading(texts.useHeading, headingSize, bodySize);
-        for (const std::string_view text : texts.useTexts) body.paragraph(text, bodySize, true, paragraphGap);
-        body.heading(fillIn(texts.examplesHeading, {{"lat", latitude}}), headingSize, bodySize);
-        setExamples(body, texts, examples, bodySize, texts.decimalSeparator, columnWidth);
-
-        layout.fits = !body.overflowed();
-        if (layout.fits || bodySize == kBodySizes.back()) return layout;
+        // Two columns of running text below, balanced: the first column
+        // ends as high as it can with everything still fitting.
+        const double bodyTop = captionsBottom - kPictureGap;
+        std::vector<SetText> measured;
+        Flow oneColumn(measured, {0, 0}, columnWidth, bodyTop, -kUnbounded);
+        setBody(oneColumn, texts, examples, setting.bodySize, latitude, columnWidth);
+        const double textHeight = bodyTop - oneColumn.cursor();
+        const std::size_t headTexts = layout.texts.size();
+        for (double bottom = std::max(kBodyBottom, bodyTop - textHeight / 2); bottom >= kBodyBottom;
+             bottom -= kBalanceStep) {
+            layout.texts.resize(headTexts);
+            Flow body(layout.texts, {kMargin, kMargin + columnWidth + kColumnGap}, columnWidth, bodyTop, bottom);
+            setBody(body, texts, examples, setting.bodySize, latitude, columnWidth);
+            if (!body.overflowed()) {
+                layout.fits = true;
+                return layout;
+            }
+        }
+        if (&setting == &kSettings.back()) return layout;
     }
     return {};
 }
@@ -416,6 +498,7 @@ void drawGuide(Canvas& page, const PageInput& input, const GuidePictures& pictur
         pdfLine(surface, black, kFrameWidth, d, a);
         PictureCanvas picture(surface, a, f.scale, sheet);
         pictures.draw(picture, pages[i], pictured);
+        picture.flush();
     }
 
     for (const SetText& text : layout.texts) pdfText(surface, black, text.size, text.at, 0, text.text);

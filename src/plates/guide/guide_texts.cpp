@@ -15,17 +15,19 @@ const GuideTexts kEnglish{
                         "2  Rete: transparency film (stars not shown)"_w1252,
                         "3  Mater front: paper glued to card"_w1252},
     .printHeading = "Print"_w1252,
-    .printText = "Print every page at 100 % (actual size, not fit to page): the parts fit together only at "
-                 "the true scale. Measure the scale bar at the foot of this page: it must be 10 cm and 4 in "
-                 "long. Print the rete on transparency film, so that the plate shows through it, and the "
-                 "other pages on paper."_w1252,
+    .printText =
+        "Print every page at 100~% (actual size, not fit to page): the parts fit together only at "
+        "the true scale. Measure the scale bar at the foot of this page: it must be 10~cm and 4~in "
+        "long. Print the rete on transparency film, so that the plate shows through it, and the "
+        "other pages on paper."_w1252,
     .buildHeading = "Cut out and assemble"_w1252,
-    .buildText = "Glue the mater back and the mater front onto the two sides of a thin card, holding it "
-                 "against a window so that the two pivot marks meet. Let it dry flat. Cut out the disc along "
-                 "its outer circle, the rete along its outer ring and the rule strips along their outlines. "
-                 "Pierce every pivot mark with a needle and widen the hole for a paper fastener. Stack, from "
-                 "the back: a rule strip as the alidade, the mater, the rete, a rule. Push the fastener "
-                 "through all of them and open its legs so that the parts turn with light friction."_w1252,
+    .buildText =
+        "Glue the mater back and the mater front onto the two sides of a thin card, holding it "
+        "against a window so that the two pivot marks meet. Let it dry flat. Cut out the disc along "
+        "its outer circle, the rete along its outer ring and the rule strips along their outlines. "
+        "Pierce every pivot mark with a needle and widen the hole for a paper fastener. Stack, from "
+        "the back: a rule strip as the alidade, the mater, the rete, a rule. Push the fastener "
+        "through all of them and open its legs so that the parts turn with light friction."_w1252,
     .useHeading = "Use it"_w1252,
     .useTexts = {"The plate on the front is your horizon: the horizon line, the circles of equal altitude "
                  "(almucantars, every 10°) and the azimuth lines. The rete is the sky, which turns over it "
@@ -51,17 +53,20 @@ const GuideTexts kEnglish{
     .neverRises = "the sun does not rise"_w1252,
     .alongHorizon = "the sun runs along the horizon"_w1252,
     .duration = "{h} h {m} min"_w1252,
-    .examplesNote = "The sun's centre on the horizon, no refraction; obliquity of the ecliptic {eps}°; "
-                    "times in local solar time."_w1252,
-    .starExample = "Night of {date}: you measure {star} at {alt}° altitude {side}. Turn the rete until "
-                   "{star} lies on the {alt}° almucantar {side}; the rule over the sun's point ({sign}) "
-                   "shows {time}."_w1252,
+    .examplesNote =
+        "The sun's centre on the horizon, no refraction; obliquity of the ecliptic {eps}°; "
+        "times in local solar time."_w1252,
+    .starExample =
+        "Night of {date}: you measure {star} at {alt}° altitude {side}. Turn the rete until "
+        "{star} lies on the {alt}° almucantar {side}; the rule over the sun's point ({sign}) "
+        "shows {time}."_w1252,
     .west = "in the west"_w1252,
     .east = "in the east"_w1252,
     .capricornStart = "start of Capricorn"_w1252,
     .cancerStart = "start of Cancer"_w1252,
-    .noStarExample = "At this latitude every star circles at almost the same altitude: its altitude "
-                     "cannot tell the time, its azimuth can."_w1252,
+    .noStarExample =
+        "At this latitude every star circles at almost the same altitude: its altitude "
+        "cannot tell the time, its azimuth can."_w1252,
 };
 
 const GuideTexts kGerman{
@@ -74,19 +79,21 @@ const GuideTexts kGerman{
                         "2  Rete: Transparentfolie (ohne Sterne gezeigt)"_w1252,
                         "3  Mater-Vorderseite: Papier auf Karton"_w1252},
     .printHeading = "Drucken"_w1252,
-    .printText = "Drucken Sie jede Seite mit 100 % (tatsächliche Größe, nicht an die Seite angepasst): Die "
-                 "Teile passen nur im richtigen Maßstab zusammen. Messen Sie den Maßstab unten auf dieser "
-                 "Seite nach: Er muss 10 cm und 4 in lang sein. Drucken Sie die Rete auf Transparentfolie, "
-                 "damit die Platte durchscheint, und die anderen Seiten auf Papier."_w1252,
+    .printText =
+        "Drucken Sie jede Seite mit 100~% (tatsächliche Größe, nicht an die Seite angepasst): Die "
+        "Teile passen nur im richtigen Maßstab zusammen. Messen Sie den Maßstab unten auf dieser "
+        "Seite nach: Er muss 10~cm und 4~in lang sein. Drucken Sie die Rete auf Transparentfolie, "
+        "damit die Platte durchscheint, und die anderen Seiten auf Papier."_w1252,
     .buildHeading = "Ausschneiden und zusammensetzen"_w1252,
-    .buildText = "Kleben Sie die Rückseite und die Vorderseite der Mater auf die beiden Seiten eines dünnen "
-                 "Kartons; halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen. "
-                 "Flach trocknen lassen. Schneiden Sie die Scheibe entlang ihres äußeren Kreises aus, die "
-                 "Rete entlang ihres äußeren Rings und die Linealstreifen entlang ihrer Umrisse. Stechen Sie "
-                 "jeden Drehpunkt mit einer Nadel durch und weiten Sie das Loch für eine "
-                 "Musterbeutelklammer. Stapeln Sie von hinten: einen Linealstreifen als Alhidade, die Mater, "
-                 "die Rete, ein Lineal. Stecken Sie die Klammer durch alle Teile und biegen Sie ihre Beine "
-                 "auseinander, sodass sich die Teile mit leichter Reibung drehen."_w1252,
+    .buildText =
+        "Kleben Sie die Rückseite und die Vorderseite der Mater auf die beiden Seiten eines dünnen "
+        "Kartons; halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen. "
+        "Flach trocknen lassen. Schneiden Sie die Scheibe entlang ihres äußeren Kreises aus, die "
+        "Rete entlang ihres äußeren Rings und die Linealstreifen entlang ihrer Umrisse. Stechen Sie "
+        "jeden Drehpunkt mit einer Nadel durch und weiten Sie das Loch für eine "
+        "Musterbeutelklammer. Stapeln Sie von hinten: einen Linealstreifen als Alhidade, die Mater, "
+        "die Rete, ein Lineal. Stecken Sie die Klammer durch alle Teile und biegen Sie ihre Beine "
+        "auseinander, sodass sich die Teile mit leichter Reibung drehen."_w1252,
     .useHeading = "Benutzen"_w1252,
     .useTexts = {"Die Platte auf der Vorderseite ist Ihr Horizont: die Horizontlinie, die Kreise gleicher "
                  "Höhe (Almukantarate, alle 10°) und die Azimutlinien. Die Rete ist der Himmel, der sich "
@@ -113,57 +120,62 @@ const GuideTexts kGerman{
     .neverRises = "die Sonne geht nicht auf"_w1252,
     .alongHorizon = "die Sonne läuft am Horizont entlang"_w1252,
     .duration = "{h} h {m} min"_w1252,
-    .examplesNote = "Sonnenmitte auf dem Horizont, ohne Refraktion; Schiefe der Ekliptik {eps}°; Zeiten in "
-                    "wahrer Ortszeit."_w1252,
-    .starExample = "{date}, nachts: Sie messen {star} in {alt}° Höhe {side}. Drehen Sie die Rete, bis {star} "
-                   "{side} auf dem Almukantarat {alt}° liegt; das Lineal über dem Sonnenpunkt ({sign}) "
-                   "zeigt {time}."_w1252,
+    .examplesNote =
+        "Sonnenmitte auf dem Horizont, ohne Refraktion; Schiefe der Ekliptik {eps}°; Zeiten in "
+        "wahrer Ortszeit."_w1252,
+    .starExample =
+        "{date}, nachts: Sie messen {star} in {alt}° Höhe {side}. Drehen Sie die Rete, bis {star} "
+        "{side} auf dem Almukantarat {alt}° liegt; das Lineal über dem Sonnenpunkt ({sign}) "
+        "zeigt {time}."_w1252,
     .west = "im Westen"_w1252,
     .east = "im Osten"_w1252,
     .capricornStart = "Anfang des Steinbocks"_w1252,
     .cancerStart = "Anfang des Krebses"_w1252,
-    .noStarExample = "In dieser Breite ziehen alle Sterne fast in gleicher Höhe ihre Kreise: Ihre Höhe zeigt "
-                     "die Uhrzeit nicht an, ihr Azimut schon."_w1252,
+    .noStarExample =
+        "In dieser Breite ziehen alle Sterne fast in gleicher Höhe ihre Kreise: Ihre Höhe zeigt "
+        "die Uhrzeit nicht an, ihr Azimut schon."_w1252,
 };
 
 const GuideTexts kFrench{
-    .title = "Votre astrolabe : le construire, l'utiliser"_w1252,
+    .title = "Votre astrolabe~: le construire, l'utiliser"_w1252,
     .forLatitude = "Dessiné pour la latitude {lat}"_w1252,
     .north = "N"_w1252,
     .south = "S"_w1252,
     .decimalSeparator = ',',
-    .pictureCaptions = {"1  Dos de la mère : papier collé sur carton"_w1252,
-                        "2  Araignée : film transparent (étoiles non montrées)"_w1252,
-                        "3  Face de la mère : papier collé sur carton"_w1252},
+    .pictureCaptions = {"1  Dos de la mère~: papier collé sur carton"_w1252,
+                        "2  Araignée~: film transparent (étoiles non montrées)"_w1252,
+                        "3  Face de la mère~: papier collé sur carton"_w1252},
     .printHeading = "Imprimer"_w1252,
-    .printText = "Imprimez chaque page à 100 % (taille réelle, sans ajustement à la page) : les pièces ne "
-                 "s'assemblent qu'à la bonne échelle. Mesurez l'échelle au bas de cette page : elle doit "
-                 "mesurer 10 cm et 4 in. Imprimez l'araignée sur un film transparent, pour que le tympan se "
-                 "voie au travers, et les autres pages sur papier."_w1252,
+    .printText =
+        "Imprimez chaque page à 100~% (taille réelle, sans ajustement à la page)~: les pièces ne "
+        "s'assemblent qu'à la bonne échelle. Mesurez l'échelle au bas de cette page~: elle doit "
+        "mesurer 10~cm et 4~in. Imprimez l'araignée sur un film transparent, pour que le tympan se "
+        "voie au travers, et les autres pages sur papier."_w1252,
     .buildHeading = "Découper et assembler"_w1252,
-    .buildText = "Collez le dos et la face de la mère sur les deux côtés d'un carton mince, en le tenant "
-                 "contre une fenêtre pour que les deux centres coïncident. Laissez sécher à plat. Découpez "
-                 "le disque le long de son cercle extérieur, l'araignée le long de son anneau extérieur et "
-                 "les règles le long de leurs contours. Percez chaque centre avec une aiguille et élargissez "
-                 "le trou pour une attache parisienne. Empilez, depuis le dos : une règle comme alidade, la "
-                 "mère, l'araignée, une règle. Passez l'attache à travers toutes les pièces et écartez ses "
-                 "pattes pour que les pièces tournent avec un léger frottement."_w1252,
+    .buildText =
+        "Collez le dos et la face de la mère sur les deux côtés d'un carton mince, en le tenant "
+        "contre une fenêtre pour que les deux centres coïncident. Laissez sécher à plat. Découpez "
+        "le disque le long de son cercle extérieur, l'araignée le long de son anneau extérieur et "
+        "les règles le long de leurs contours. Percez chaque centre avec une aiguille et élargissez "
+        "le trou pour une attache parisienne. Empilez, depuis le dos~: une règle comme alidade, la "
+        "mère, l'araignée, une règle. Passez l'attache à travers toutes les pièces et écartez ses "
+        "pattes pour que les pièces tournent avec un léger frottement."_w1252,
     .useHeading = "Utiliser"_w1252,
-    .useTexts = {"Le tympan sur la face est votre horizon : la ligne d'horizon, les cercles de même hauteur "
+    .useTexts = {"Le tympan sur la face est votre horizon~: la ligne d'horizon, les cercles de même hauteur "
                  "(almicantarats, tous les 10°) et les lignes d'azimut. L'araignée est le ciel, qui tourne "
-                 "au-dessus une fois par jour : les étoiles sur sa carte, le Soleil sur son écliptique. Les "
+                 "au-dessus une fois par jour~: les étoiles sur sa carte, le Soleil sur son écliptique. Les "
                  "azimuts se comptent ici depuis le nord vers l'est."_w1252,
-                 "La place du Soleil : au dos, posez l'alidade du centre à la date sur l'anneau du "
-                 "calendrier. Elle indique le signe et le degré du Soleil sur l'anneau du zodiaque ; "
+                 "La place du Soleil~: au dos, posez l'alidade du centre à la date sur l'anneau du "
+                 "calendrier. Elle indique le signe et le degré du Soleil sur l'anneau du zodiaque~; "
                  "cherchez ce point sur l'écliptique de l'araignée."_w1252,
-                 "L'heure : posez la règle sur le point du Soleil et lisez l'heure sur le bord de la face. "
-                 "C'est l'heure solaire locale, celle d'un cadran solaire : le kit ne tient compte ni de "
+                 "L'heure~: posez la règle sur le point du Soleil et lisez l'heure sur le bord de la face. "
+                 "C'est l'heure solaire locale, celle d'un cadran solaire~: le kit ne tient compte ni de "
                  "l'équation du temps (jusqu'à 16 minutes), ni de votre longitude dans le fuseau, ni de "
                  "l'heure d'été."_w1252,
-                 "Lever et coucher du Soleil : tournez l'araignée jusqu'à ce que le point du Soleil soit sur "
+                 "Lever et coucher du Soleil~: tournez l'araignée jusqu'à ce que le point du Soleil soit sur "
                  "l'horizon à l'est (lever) ou à l'ouest (coucher). Lisez l'heure, et l'azimut sur les "
                  "lignes d'azimut. La durée du jour va du lever au coucher."_w1252,
-                 "L'heure la nuit : mesurez la hauteur d'une étoile avec l'alidade, tournez l'araignée "
+                 "L'heure la nuit~: mesurez la hauteur d'une étoile avec l'alidade, tournez l'araignée "
                  "jusqu'à ce que l'étoile soit sur cet almicantarat, de son côté du ciel (est ou ouest), et "
                  "lisez l'heure au point du Soleil."_w1252},
     .examplesHeading = "Exemples pour {lat}"_w1252,
@@ -174,17 +186,20 @@ const GuideTexts kFrench{
     .neverRises = "le Soleil ne se lève pas"_w1252,
     .alongHorizon = "le Soleil longe l'horizon"_w1252,
     .duration = "{h} h {m} min"_w1252,
-    .examplesNote = "Centre du Soleil sur l'horizon, sans réfraction ; obliquité de l'écliptique {eps}° ; "
-                    "heures solaires locales."_w1252,
-    .starExample = "Nuit du {date} : vous mesurez {star} à {alt}° de hauteur {side}. Tournez l'araignée "
-                   "jusqu'à ce que {star} soit sur l'almicantarat de {alt}° {side} ; la règle sur le point "
-                   "du Soleil ({sign}) indique {time}."_w1252,
+    .examplesNote =
+        "Centre du Soleil sur l'horizon, sans réfraction~; obliquité de l'écliptique {eps}°~; "
+        "heures solaires locales."_w1252,
+    .starExample =
+        "Nuit du {date}~: vous mesurez {star} à {alt}° de hauteur {side}. Tournez l'araignée "
+        "jusqu'à ce que {star} soit sur l'almicantarat de {alt}° {side}~; la règle sur le point "
+        "du Soleil ({sign}) indique {time}."_w1252,
     .west = "à l'ouest"_w1252,
     .east = "à l'est"_w1252,
     .capricornStart = "début du Capricorne"_w1252,
     .cancerStart = "début du Cancer"_w1252,
-    .noStarExample = "À cette latitude, toutes les étoiles tournent presque à la même hauteur : leur hauteur "
-                     "ne donne pas l'heure, leur azimut si."_w1252,
+    .noStarExample =
+        "À cette latitude, toutes les étoiles tournent presque à la même hauteur~: leur hauteur "
+        "ne donne pas l'heure, leur azimut si."_w1252,
 };
 
 const GuideTexts kSpanish{
@@ -197,18 +212,20 @@ const GuideTexts kSpanish{
                         "2  Red: lámina transparente (sin las estrellas)"_w1252,
                         "3  Frente de la madre: papel pegado en cartulina"_w1252},
     .printHeading = "Imprimir"_w1252,
-    .printText = "Imprima cada página al 100 % (tamaño real, sin ajustar a la página): las piezas solo "
-                 "encajan a la escala correcta. Mida la barra de escala al pie de esta página: debe medir "
-                 "10 cm y 4 in. Imprima la red en lámina transparente, para que el tímpano se vea a través "
-                 "de ella, y las demás páginas en papel."_w1252,
+    .printText =
+        "Imprima cada página al 100~% (tamaño real, sin ajustar a la página): las piezas solo "
+        "encajan a la escala correcta. Mida la barra de escala al pie de esta página: debe medir "
+        "10~cm y 4~in. Imprima la red en lámina transparente, para que el tímpano se vea a través "
+        "de ella, y las demás páginas en papel."_w1252,
     .buildHeading = "Recortar y montar"_w1252,
-    .buildText = "Pegue el dorso y el frente de la madre en las dos caras de una cartulina fina, mirándola "
-                 "a contraluz para que coincidan los dos ejes. Déjela secar plana. Recorte el disco por su "
-                 "círculo exterior, la red por su anillo exterior y las reglas por su contorno. Perfore cada "
-                 "marca de eje con una aguja y agrande el agujero para un encuadernador de patas. Apile, "
-                 "desde el dorso: una regla como alidada, la madre, la red, una regla. Pase el "
-                 "encuadernador por todas las piezas y abra sus patas para que giren con un ligero "
-                 "roce."_w1252,
+    .buildText =
+        "Pegue el dorso y el frente de la madre en las dos caras de una cartulina fina, mirándola "
+        "a contraluz para que coincidan los dos ejes. Déjela secar plana. Recorte el disco por su "
+        "círculo exterior, la red por su anillo exterior y las reglas por su contorno. Perfore cada "
+        "marca de eje con una aguja y agrande el agujero para un encuadernador de patas. Apile, "
+        "desde el dorso: una regla como alidada, la madre, la red, una regla. Pase el "
+        "encuadernador por todas las piezas y abra sus patas para que giren con un ligero "
+        "roce."_w1252,
     .useHeading = "Usarlo"_w1252,
     .useTexts = {"El tímpano del frente es su horizonte: la línea del horizonte, los círculos de igual "
                  "altura (almicantarates, cada 10°) y las líneas de acimut. La red es el cielo, que gira "
@@ -230,23 +247,25 @@ const GuideTexts kSpanish{
     .examplesHeading = "Ejemplos para {lat}"_w1252,
     .tableHeader = {"Fecha"_w1252, "Salida"_w1252, "Acimut"_w1252, "Puesta"_w1252, "Acimut"_w1252,
                     "Duración del día"_w1252},
-    .seasonDates = {"22 de marzo"_w1252, "22 de junio"_w1252, "23 de septiembre"_w1252,
-                    "23 de diciembre"_w1252},
+    .seasonDates = {"22 de marzo"_w1252, "22 de junio"_w1252, "23 de septiembre"_w1252, "23 de diciembre"_w1252},
     .neverSets = "el Sol no se pone"_w1252,
     .neverRises = "el Sol no sale"_w1252,
     .alongHorizon = "el Sol recorre el horizonte"_w1252,
     .duration = "{h} h {m} min"_w1252,
-    .examplesNote = "Centro del Sol en el horizonte, sin refracción; oblicuidad de la eclíptica {eps}°; "
-                    "horas solares locales."_w1252,
-    .starExample = "Noche del {date}: mide {star} a {alt}° de altura {side}. Gire la red hasta que {star} "
-                   "quede sobre el almicantarat de {alt}° {side}; la regla sobre el punto del Sol ({sign}) "
-                   "indica las {time}."_w1252,
+    .examplesNote =
+        "Centro del Sol en el horizonte, sin refracción; oblicuidad de la eclíptica {eps}°; "
+        "horas solares locales."_w1252,
+    .starExample =
+        "Noche del {date}: mide {star} a {alt}° de altura {side}. Gire la red hasta que {star} "
+        "quede sobre el almicantarat de {alt}° {side}; la regla sobre el punto del Sol ({sign}) "
+        "indica las {time}."_w1252,
     .west = "al oeste"_w1252,
     .east = "al este"_w1252,
     .capricornStart = "inicio de Capricornio"_w1252,
     .cancerStart = "inicio de Cáncer"_w1252,
-    .noStarExample = "A esta latitud todas las estrellas giran casi a la misma altura: su altura no da la "
-                     "hora, su acimut sí."_w1252,
+    .noStarExample =
+        "A esta latitud todas las estrellas giran casi a la misma altura: su altura no da la "
+        "hora, su acimut sí."_w1252,
 };
 
 const GuideTexts kItalian{
@@ -259,18 +278,20 @@ const GuideTexts kItalian{
                         "2  Rete: pellicola trasparente (senza le stelle)"_w1252,
                         "3  Fronte della madre: carta incollata su cartoncino"_w1252},
     .printHeading = "Stampare"_w1252,
-    .printText = "Stampa ogni pagina al 100 % (dimensioni reali, senza adattare alla pagina): le parti "
-                 "combaciano solo alla scala giusta. Misura la barra di scala in fondo a questa pagina: "
-                 "deve essere lunga 10 cm e 4 in. Stampa la rete su pellicola trasparente, perché il timpano "
-                 "si veda attraverso, e le altre pagine su carta."_w1252,
+    .printText =
+        "Stampa ogni pagina al 100~% (dimensioni reali, senza adattare alla pagina): le parti "
+        "combaciano solo alla scala giusta. Misura la barra di scala in fondo a questa pagina: "
+        "deve essere lunga 10~cm e 4~in. Stampa la rete su pellicola trasparente, perché il timpano "
+        "si veda attraverso, e le altre pagine su carta."_w1252,
     .buildHeading = "Ritagliare e montare"_w1252,
-    .buildText = "Incolla il dorso e il fronte della madre sui due lati di un cartoncino sottile, tenendolo "
-                 "contro una finestra perché i due perni coincidano. Lascia asciugare in piano. Ritaglia il "
-                 "disco lungo il cerchio esterno, la rete lungo l'anello esterno e i regoli lungo il loro "
-                 "contorno. Fora ogni segno del perno con un ago e allarga il foro per un fermacampione. "
-                 "Impila, dal dorso: un regolo come alidada, la madre, la rete, un regolo. Infila il "
-                 "fermacampione in tutte le parti e apri le alette perché girino con un leggero "
-                 "attrito."_w1252,
+    .buildText =
+        "Incolla il dorso e il fronte della madre sui due lati di un cartoncino sottile, tenendolo "
+        "contro una finestra perché i due perni coincidano. Lascia asciugare in piano. Ritaglia il "
+        "disco lungo il cerchio esterno, la rete lungo l'anello esterno e i regoli lungo il loro "
+        "contorno. Fora ogni segno del perno con un ago e allarga il foro per un fermacampione. "
+        "Impila, dal dorso: un regolo come alidada, la madre, la rete, un regolo. Infila il "
+        "fermacampione in tutte le parti e apri le alette perché girino con un leggero "
+        "attrito."_w1252,
     .useHeading = "Usarlo"_w1252,
     .useTexts = {"Il timpano sul fronte è il tuo orizzonte: la linea dell'orizzonte, i cerchi di uguale "
                  "altezza (almucantarat, ogni 10°) e le linee di azimut. La rete è il cielo, che gli gira "
@@ -296,17 +317,20 @@ const GuideTexts kItalian{
     .neverRises = "il Sole non sorge"_w1252,
     .alongHorizon = "il Sole percorre l'orizzonte"_w1252,
     .duration = "{h} h {m} min"_w1252,
-    .examplesNote = "Centro del Sole sull'orizzonte, senza rifrazione; obliquità dell'eclittica {eps}°; ore "
-                    "solari locali."_w1252,
-    .starExample = "Notte del {date}: misuri {star} a {alt}° di altezza {side}. Gira la rete finché {star} "
-                   "sta sull'almucantarat di {alt}° {side}; il regolo sul punto del Sole ({sign}) indica le "
-                   "{time}."_w1252,
+    .examplesNote =
+        "Centro del Sole sull'orizzonte, senza rifrazione; obliquità dell'eclittica {eps}°; ore "
+        "solari locali."_w1252,
+    .starExample =
+        "Notte del {date}: misuri {star} a {alt}° di altezza {side}. Gira la rete finché {star} "
+        "sta sull'almucantarat di {alt}° {side}; il regolo sul punto del Sole ({sign}) indica le "
+        "{time}."_w1252,
     .west = "a ovest"_w1252,
     .east = "a est"_w1252,
     .capricornStart = "inizio del Capricorno"_w1252,
     .cancerStart = "inizio del Cancro"_w1252,
-    .noStarExample = "A questa latitudine tutte le stelle girano quasi alla stessa altezza: la loro altezza "
-                     "non dà l'ora, il loro azimut sì."_w1252,
+    .noStarExample =
+        "A questa latitudine tutte le stelle girano quasi alla stessa altezza: la loro altezza "
+        "non dà l'ora, il loro azimut sì."_w1252,
 };
 
 const GuideTexts kDutch{
@@ -319,18 +343,20 @@ const GuideTexts kDutch{
                         "2  Rete: transparante folie (zonder de sterren)"_w1252,
                         "3  Voorkant van de mater: papier op karton"_w1252},
     .printHeading = "Afdrukken"_w1252,
-    .printText = "Druk elke pagina af op 100 % (werkelijke grootte, niet passend op de pagina): de delen "
-                 "passen alleen op de juiste schaal op elkaar. Meet de schaalstreep onder aan deze pagina: "
-                 "die moet 10 cm en 4 in lang zijn. Druk de rete af op transparante folie, zodat de plaat "
-                 "erdoorheen zichtbaar is, en de andere pagina's op papier."_w1252,
+    .printText =
+        "Druk elke pagina af op 100~% (werkelijke grootte, niet passend op de pagina): de delen "
+        "passen alleen op de juiste schaal op elkaar. Meet de schaalstreep onder aan deze pagina: "
+        "die moet 10~cm en 4~in lang zijn. Druk de rete af op transparante folie, zodat de plaat "
+        "erdoorheen zichtbaar is, en de andere pagina's op papier."_w1252,
     .buildHeading = "Uitknippen en in elkaar zetten"_w1252,
-    .buildText = "Plak de achterkant en de voorkant van de mater op de twee kanten van dun karton; houd het "
-                 "tegen een raam, zodat de twee draaipunten op elkaar vallen. Laat het plat drogen. Knip de "
-                 "schijf uit langs de buitenste cirkel, de rete langs de buitenste ring en de linialen langs "
-                 "hun omtrek. Prik elk draaipunt door met een naald en maak het gat wijder voor een "
-                 "splitpen. Stapel, van achteren: een liniaal als alidade, de mater, de rete, een liniaal. "
-                 "Steek de splitpen door alle delen en buig de pootjes open, zodat de delen met lichte "
-                 "wrijving draaien."_w1252,
+    .buildText =
+        "Plak de achterkant en de voorkant van de mater op de twee kanten van dun karton; houd het "
+        "tegen een raam, zodat de twee draaipunten op elkaar vallen. Laat het plat drogen. Knip de "
+        "schijf uit langs de buitenste cirkel, de rete langs de buitenste ring en de linialen langs "
+        "hun omtrek. Prik elk draaipunt door met een naald en maak het gat wijder voor een "
+        "splitpen. Stapel, van achteren: een liniaal als alidade, de mater, de rete, een liniaal. "
+        "Steek de splitpen door alle delen en buig de pootjes open, zodat de delen met lichte "
+        "wrijving draaien."_w1252,
     .useHeading = "Gebruiken"_w1252,
     .useTexts = {"De plaat op de voorkant is uw horizon: de horizonlijn, de cirkels van gelijke hoogte "
                  "(almucantaraten, om de 10°) en de azimutlijnen. De rete is de hemel, die één keer per dag "
@@ -357,17 +383,20 @@ const GuideTexts kDutch{
     .neverRises = "de zon komt niet op"_w1252,
     .alongHorizon = "de zon loopt langs de horizon"_w1252,
     .duration = "{h} h {m} min"_w1252,
-    .examplesNote = "Middelpunt van de zon op de horizon, zonder refractie; helling van de ecliptica {eps}°; "
-                    "tijden in ware zonnetijd."_w1252,
-    .starExample = "Nacht van {date}: u meet {star} op {alt}° hoogte {side}. Draai de rete tot {star} {side} "
-                   "op de almucantarat van {alt}° ligt; de liniaal over het zonnepunt ({sign}) wijst {time} "
-                   "aan."_w1252,
+    .examplesNote =
+        "Middelpunt van de zon op de horizon, zonder refractie; helling van de ecliptica {eps}°; "
+        "tijden in ware zonnetijd."_w1252,
+    .starExample =
+        "Nacht van {date}: u meet {star} op {alt}° hoogte {side}. Draai de rete tot {star} {side} "
+        "op de almucantarat van {alt}° ligt; de liniaal over het zonnepunt ({sign}) wijst {time} "
+        "aan."_w1252,
     .west = "in het westen"_w1252,
     .east = "in het oosten"_w1252,
     .capricornStart = "begin van Steenbok"_w1252,
     .cancerStart = "begin van Kreeft"_w1252,
-    .noStarExample = "Op deze breedte draaien alle sterren bijna op dezelfde hoogte rond: hun hoogte geeft "
-                     "de tijd niet aan, hun azimut wel."_w1252,
+    .noStarExample =
+        "Op deze breedte draaien alle sterren bijna op dezelfde hoogte rond: hun hoogte geeft "
+        "de tijd niet aan, hun azimut wel."_w1252,
 };
 
 const GuideTexts kPortuguese{
@@ -380,17 +409,19 @@ const GuideTexts kPortuguese{
                         "2  Aranha: película transparente (sem as estrelas)"_w1252,
                         "3  Frente da mãe: papel colado em cartolina"_w1252},
     .printHeading = "Imprimir"_w1252,
-    .printText = "Imprima cada página a 100 % (tamanho real, sem ajustar à página): as peças só encaixam na "
-                 "escala certa. Meça a barra de escala no fundo desta página: deve medir 10 cm e 4 in. "
-                 "Imprima a aranha em película transparente, para que o tímpano se veja através dela, e as "
-                 "outras páginas em papel."_w1252,
+    .printText =
+        "Imprima cada página a 100~% (tamanho real, sem ajustar à página): as peças só encaixam na "
+        "escala certa. Meça a barra de escala no fundo desta página: deve medir 10~cm e 4~in. "
+        "Imprima a aranha em película transparente, para que o tímpano se veja através dela, e as "
+        "outras páginas em papel."_w1252,
     .buildHeading = "Recortar e montar"_w1252,
-    .buildText = "Cole o verso e a frente da mãe nos dois lados de uma cartolina fina, segurando-a contra "
-                 "uma janela para que os dois eixos coincidam. Deixe secar na horizontal. Recorte o disco "
-                 "pelo círculo exterior, a aranha pelo anel exterior e as réguas pelo seu contorno. Fure "
-                 "cada marca de eixo com uma agulha e alargue o furo para um colchete de pernas. Empilhe, a "
-                 "partir do verso: uma régua como alidade, a mãe, a aranha, uma régua. Passe o colchete por "
-                 "todas as peças e abra as pernas para que as peças girem com um leve atrito."_w1252,
+    .buildText =
+        "Cole o verso e a frente da mãe nos dois lados de uma cartolina fina, segurando-a contra "
+        "uma janela para que os dois eixos coincidam. Deixe secar na horizontal. Recorte o disco "
+        "pelo círculo exterior, a aranha pelo anel exterior e as réguas pelo seu contorno. Fure "
+        "cada marca de eixo com uma agulha e alargue o furo para um colchete de pernas. Empilhe, a "
+        "partir do verso: uma régua como alidade, a mãe, a aranha, uma régua. Passe o colchete por "
+        "todas as peças e abra as pernas para que as peças girem com um leve atrito."_w1252,
     .useHeading = "Usar"_w1252,
     .useTexts = {"O tímpano da frente é o seu horizonte: a linha do horizonte, os círculos de igual altura "
                  "(almucântaras, de 10 em 10°) e as linhas de azimute. A aranha é o céu, que gira sobre ele "
@@ -416,16 +447,19 @@ const GuideTexts kPortuguese{
     .neverRises = "o Sol não nasce"_w1252,
     .alongHorizon = "o Sol percorre o horizonte"_w1252,
     .duration = "{h} h {m} min"_w1252,
-    .examplesNote = "Centro do Sol no horizonte, sem refração; obliquidade da eclíptica {eps}°; horas solares "
-                    "locais."_w1252,
-    .starExample = "Noite de {date}: mede {star} a {alt}° de altura {side}. Gire a aranha até {star} ficar na "
-                   "almucântara de {alt}° {side}; a régua sobre o ponto do Sol ({sign}) indica {time}."_w1252,
+    .examplesNote =
+        "Centro do Sol no horizonte, sem refração; obliquidade da eclíptica {eps}°; horas solares "
+        "locais."_w1252,
+    .starExample =
+        "Noite de {date}: mede {star} a {alt}° de altura {side}. Gire a aranha até {star} ficar na "
+        "almucântara de {alt}° {side}; a régua sobre o ponto do Sol ({sign}) indica {time}."_w1252,
     .west = "a oeste"_w1252,
     .east = "a leste"_w1252,
     .capricornStart = "início de Capricórnio"_w1252,
     .cancerStart = "início de Caranguejo"_w1252,
-    .noStarExample = "Nesta latitude todas as estrelas giram quase à mesma altura: a sua altura não dá a "
-                     "hora, o seu azimute sim."_w1252,
+    .noStarExample =
+        "Nesta latitude todas as estrelas giram quase à mesma altura: a sua altura não dá a "
+        "hora, o seu azimute sim."_w1252,
 };
 
 }  // namespace
@@ -433,14 +467,21 @@ const GuideTexts kPortuguese{
 const GuideTexts& guideTexts(Language language)
 {
     switch (language) {
-    case Language::de: return kGerman;
-    case Language::fr: return kFrench;
-    case Language::es: return kSpanish;
-    case Language::it: return kItalian;
-    case Language::nl: return kDutch;
-    case Language::pt: return kPortuguese;
-    case Language::classic:
-    case Language::en: return kEnglish;
+        case Language::de:
+            return kGerman;
+        case Language::fr:
+            return kFrench;
+        case Language::es:
+            return kSpanish;
+        case Language::it:
+            return kItalian;
+        case Language::nl:
+            return kDutch;
+        case Language::pt:
+            return kPortuguese;
+        case Language::classic:
+        case Language::en:
+            return kEnglish;
     }
     return kEnglish;
 }

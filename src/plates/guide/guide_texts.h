@@ -7,6 +7,9 @@
 //   {alt}   an altitude in degrees             {side}  the star's side of the sky
 //   {sign}  the sun's place on the ecliptic    {time}  a time, "21:14"
 //   {h} {m} hours and minutes of a duration
+//
+// A tilde is a space at which a line never breaks ("100~%", and in French
+// before a colon: "la page~: ...").
 #pragma once
 
 #include <array>

@@ -13,9 +13,10 @@ constexpr double kHalfTurn = 180;  // degrees
 constexpr double kFullTurn = 360;  // degrees
 
 // The example altitudes: the almucantars of the plate that a star is easily
-// put on, 20 to 80 degrees (10 is too close to the horizon's haze).
+// put on and measured, 20 to 60 degrees (10 is too close to the horizon's
+// haze, and near the zenith the alidade is hard to hold).
 constexpr int kLowestExampleAltitude = 20;
-constexpr int kHighestExampleAltitude = 80;
+constexpr int kHighestExampleAltitude = 60;
 constexpr int kAlmucantarStep = 10;
 // A star that meets an almucantar almost tangentially gives a time that
 // depends on a hair's breadth of the reading: such crossings are not used.
@@ -116,8 +117,7 @@ std::optional<StarTime> starTime(double latitude, double obliquity)
     for (const GuideStar& star : guideStars(south)) {
         std::optional<StarTime> best;
         for (int altitude = kLowestExampleAltitude; altitude <= kHighestExampleAltitude; altitude += kAlmucantarStep) {
-            const double c =
-                hourAngleCosineOnPlate(radians(latitude), radians(star.declination), radians(altitude));
+            const double c = hourAngleCosineOnPlate(radians(latitude), radians(star.declination), radians(altitude));
             if (!(std::abs(c) <= kSteepestCrossingCosine)) continue;
             const double hourAngle = degrees(crAcos(c));
             for (const bool west : {false, true}) {
@@ -146,10 +146,14 @@ std::optional<StarTime> starTime(double latitude, double obliquity)
 CalendarDate seasonDate(Season season)
 {
     switch (season) {
-    case Season::marchEquinox: return {22, 3};
-    case Season::juneSolstice: return {22, 6};
-    case Season::septemberEquinox: return {23, 9};
-    case Season::decemberSolstice: return {23, 12};
+        case Season::marchEquinox:
+            return {22, 3};
+        case Season::juneSolstice:
+            return {22, 6};
+        case Season::septemberEquinox:
+            return {23, 9};
+        case Season::decemberSolstice:
+            return {23, 12};
     }
     return {};
 }
@@ -157,10 +161,14 @@ CalendarDate seasonDate(Season season)
 double seasonLongitude(Season season)
 {
     switch (season) {
-    case Season::marchEquinox: return 0;
-    case Season::juneSolstice: return 90;
-    case Season::septemberEquinox: return 180;
-    case Season::decemberSolstice: return 270;
+        case Season::marchEquinox:
+            return 0;
+        case Season::juneSolstice:
+            return 90;
+        case Season::septemberEquinox:
+            return 180;
+        case Season::decemberSolstice:
+            return 270;
     }
     return 0;
 }
@@ -209,11 +217,10 @@ WorkedExamples workedExamples(double latitude, double obliquity)
     examples.latitude = latitude;
     examples.obliquity = obliquity;
     const bool south = latitude < 0;
-    const std::array<Season, 4> order =
-        south ? std::array{Season::decemberSolstice, Season::marchEquinox, Season::septemberEquinox,
-                           Season::juneSolstice}
-              : std::array{Season::juneSolstice, Season::marchEquinox, Season::septemberEquinox,
-                           Season::decemberSolstice};
+    const std::array<Season, 4> order = south ? std::array{Season::decemberSolstice, Season::marchEquinox,
+                                                           Season::septemberEquinox, Season::juneSolstice}
+                                              : std::array{Season::juneSolstice, Season::marchEquinox,
+                                                           Season::septemberEquinox, Season::decemberSolstice};
     for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = sunDay(order[i], latitude, obliquity);
     examples.starTime = starTime(latitude, obliquity);
     return examples;

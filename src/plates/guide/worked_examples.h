@@ -46,20 +46,20 @@ double seasonLongitude(Season season);
 // How the sun's day circle meets the horizon.
 enum class SunPath {
     risesAndSets,
-    neverSets,      // the day circle lies wholly above the horizon: daylight all day
-    neverRises,     // wholly below: night all day
-    alongHorizon,   // at a pole on an equinox: the day circle is the horizon itself
+    neverSets,     // the day circle lies wholly above the horizon: daylight all day
+    neverRises,    // wholly below: night all day
+    alongHorizon,  // at a pole on an equinox: the day circle is the horizon itself
 };
 
 struct SunDay {
     Season season;
-    double declination = 0;       // degrees, the sun's, north positive
+    double declination = 0;  // degrees, the sun's, north positive
     SunPath path = SunPath::risesAndSets;
-    double hourAngle = 0;         // degrees, the sun's hour angle at sunset (0..180); at sunrise it is minus this
-    int halfDayMinutes = 0;       // hourAngle in minutes of time, rounded: sunrise and sunset are noon -/+ this
-    double riseAzimuth = 0;       // degrees from north through east, where the sun rises
-    int riseAzimuthRounded = 0;   // the same to the degree
-    int setAzimuthRounded = 0;    // 360 less the rise azimuth, to the degree (the horizon is symmetric)
+    double hourAngle = 0;        // degrees, the sun's hour angle at sunset (0..180); at sunrise it is minus this
+    int halfDayMinutes = 0;      // hourAngle in minutes of time, rounded: sunrise and sunset are noon -/+ this
+    double riseAzimuth = 0;      // degrees from north through east, where the sun rises
+    int riseAzimuthRounded = 0;  // the same to the degree
+    int setAzimuthRounded = 0;   // 360 less the rise azimuth, to the degree (the horizon is symmetric)
     int riseMinutes() const { return kNoonMinutes - halfDayMinutes; }
     int setMinutes() const { return kNoonMinutes + halfDayMinutes; }
     int dayMinutes() const { return 2 * halfDayMinutes; }
@@ -75,19 +75,19 @@ struct GuideStar {
 // The time of night from a star's altitude.
 struct StarTime {
     GuideStar star;
-    Season season;          // the night of this date: the winter solstice of the kit's hemisphere
-    int altitude = 0;       // degrees, an almucantar of the plate
-    bool west = false;      // the star is west of the meridian (setting), else east (rising)
-    double hourAngle = 0;   // degrees, the star's, west positive
-    double solarTime = 0;   // minutes after local midnight, unrounded
-    int solarTimeRounded = 0;     // minutes after local midnight, 0..1439
-    double sunAltitude = 0;       // degrees, the sun's at that moment (below the horizon)
+    Season season;             // the night of this date: the winter solstice of the kit's hemisphere
+    int altitude = 0;          // degrees, an almucantar of the plate
+    bool west = false;         // the star is west of the meridian (setting), else east (rising)
+    double hourAngle = 0;      // degrees, the star's, west positive
+    double solarTime = 0;      // minutes after local midnight, unrounded
+    int solarTimeRounded = 0;  // minutes after local midnight, 0..1439
+    double sunAltitude = 0;    // degrees, the sun's at that moment (below the horizon)
 };
 
 struct WorkedExamples {
-    double latitude = 0;    // degrees, signed: north positive
-    double obliquity = 0;   // degrees
-    std::array<SunDay, 4> days;   // the hemisphere's summer solstice, the two equinoxes, its winter solstice
+    double latitude = 0;               // degrees, signed: north positive
+    double obliquity = 0;              // degrees
+    std::array<SunDay, 4> days;        // the hemisphere's summer solstice, the two equinoxes, its winter solstice
     std::optional<StarTime> starTime;  // none where no bright star's altitude tells the time
 };
 
