@@ -102,7 +102,7 @@ TEST_P(WorkedExamplesTest, SunriseSunsetAndDayLengthAgreeWithSphericalAstronomy)
             const double azimuth = std::acos(std::sin(delta * kRad) / std::cos(phi)) / kRad;
             EXPECT_NEAR(day.riseAzimuth, azimuth, 1e-9);
             EXPECT_LE(std::abs(day.riseAzimuthRounded - azimuth), 0.5 + 1e-9);
-            EXPECT_EQ(day.setAzimuthRounded, 360 - day.riseAzimuthRounded);
+            EXPECT_EQ(day.setAzimuthRounded, (360 - day.riseAzimuthRounded) % 360);
         }
     }
 }

@@ -47,6 +47,7 @@ struct GuideSetting {
 constexpr std::array<GuideSetting, 5> kSettings{{{0.28, 9}, {0.28, 8}, {0.25, 8}, {0.2, 8}, {0.2, 7}}};
 constexpr double kPictureLineWidth = 0.1;  // points: the thinnest line a picture draws
 constexpr double kFrameWidth = 0.3;        // points: the outline of a pictured sheet
+constexpr double kDiagramLineWidth = 0.6;  // points: the parts in the drawing of how they are joined
 constexpr double kPictureGap = 12;         // points between the subtitle and the pictures, and below the captions
 
 constexpr std::string_view kDash = "\x96";   // Windows-1252 en dash: no value
@@ -262,6 +263,17 @@ public:
 
     void skip(double height) { cursor_ -= height; }
 
+    // Room for a drawing `height` tall: returns the top left corner of the room.
+    Vec3 reserve(double height)
+    {
+        ensureRoom(height);
+        const Vec3 corner{lefts_[column_], cursor_, 0};
+        cursor_ -= height;
+        return corner;
+    }
+
+    std::vector<SetText>& texts() { return out_; }
+
 private:
     static double leading(int size) { return kLeadingFactor * size; }
 
@@ -383,9 +395,48 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
                    bodySize, true, 0);
 }
 
+// How the parts are joined, seen from the side: from the front (top) to the
+// back, the rule, the rete, the mater (a card) and the alidade, with the
+// fastener through their pivots, each named on its right.
+void setStack(Flow& flow, std::vector<GuideLayout::Line>& lines, const GuideTexts& texts, int size)
+{
+    constexpr double kRow = 10;          // points between two layers
+    constexpr double kTopRoom = 6;       // points above the fastener's head
+    constexpr double kIndent = 12;       // points from the column's edge to the parts
+    constexpr double kPartLength = 110;  // points: a part's side view
+    constexpr double kCardHalfThickness = 1.5;
+    constexpr double kHeadHalfWidth = 6;  // points: the fastener's head
+    constexpr double kLeg = 6;            // points: a leg bent out under the alidade
+    constexpr double kLabelGap = 8;       // points between a part and its name
+    constexpr double kRows = 5;           // the fastener's head and the four parts
+    const Vec3 corner = flow.reserve(kTopRoom + kRows * kRow + kLeg);
+    const double left = corner.x + kIndent, right = left + kPartLength, pivot = (left + right) / 2;
+    const double head = corner.y - kTopRoom;
+    const auto rowY = [&](int row) { return head - kRow * row; };
+    const auto label = [&](int row, std::string_view text) {
+        flow.texts().push_back({size, {right + kLabelGap, rowY(row) - 0.35 * size, 0}, std::string(text)});
+    };
+    lines.push_back({{pivot - kHeadHalfWidth, head, 0}, {pivot + kHeadHalfWidth, head, 0}});
+    label(0, texts.stackLabels[0]);
+    for (int part = 1; part < kRows; ++part) {
+        const double y = rowY(part);
+        if (part == 3) {  // the mater: card, drawn with its thickness
+            lines.push_back({{left, y + kCardHalfThickness, 0}, {right, y + kCardHalfThickness, 0}});
+            lines.push_back({{left, y - kCardHalfThickness, 0}, {right, y - kCardHalfThickness, 0}});
+        } else {
+            lines.push_back({{left, y, 0}, {right, y, 0}});
+        }
+        label(part, texts.stackLabels[static_cast<std::size_t>(part)]);
+    }
+    const double foot = rowY(kRows - 1) - kLeg / 2;
+    lines.push_back({{pivot, head, 0}, {pivot, foot, 0}});
+    lines.push_back({{pivot, foot, 0}, {pivot - kLeg, foot - kLeg / 2, 0}});
+    lines.push_back({{pivot, foot, 0}, {pivot + kLeg, foot - kLeg / 2, 0}});
+}
+
 // The running text: printing, assembling, using, and the examples.
-void setBody(Flow& body, const GuideTexts& texts, const WorkedExamples& examples, int bodySize,
-             const std::string& latitude, double columnWidth)
+void setBody(Flow& body, std::vector<GuideLayout::Line>& lines, const GuideTexts& texts, const WorkedExamples& examples,
+             int bodySize, const std::string& latitude, double columnWidth)
 {
     const double paragraphGap = 0.3 * kLeadingFactor * bodySize;
     const int headingSize = bodySize + kHeadingGrowth;
@@ -393,6 +444,7 @@ void setBody(Flow& body, const GuideTexts& texts, const WorkedExamples& examples
     body.paragraph(texts.printText, bodySize, true, paragraphGap);
     body.heading(texts.buildHeading, headingSize, bodySize);
     body.paragraph(texts.buildText, bodySize, true, paragraphGap);
+    setStack(body, lines, texts, bodySize - kTableShrink);
     body.heading(texts.useHeading, headingSize, bodySize);
     for (const std::string_view text : texts.useTexts) body.paragraph(text, bodySize, true, paragraphGap);
     body.heading(fillIn(texts.examplesHeading, {{"lat", latitude}}), headingSize, bodySize);
@@ -457,15 +509,17 @@ GuideLayout layOutGuide(const PageInput& input)
         // ends as high as it can with everything still fitting.
         const double bodyTop = captionsBottom - kPictureGap;
         std::vector<SetText> measured;
+        std::vector<GuideLayout::Line> measuredLines;
         Flow oneColumn(measured, {0, 0}, columnWidth, bodyTop, -kUnbounded);
-        setBody(oneColumn, texts, examples, setting.bodySize, latitude, columnWidth);
+        setBody(oneColumn, measuredLines, texts, examples, setting.bodySize, latitude, columnWidth);
         const double textHeight = bodyTop - oneColumn.cursor();
         const std::size_t headTexts = layout.texts.size();
         for (double bottom = std::max(kBodyBottom, bodyTop - textHeight / 2); bottom >= kBodyBottom;
              bottom -= kBalanceStep) {
             layout.texts.resize(headTexts);
+            layout.lines.clear();
             Flow body(layout.texts, {kMargin, kMargin + columnWidth + kColumnGap}, columnWidth, bodyTop, bottom);
-            setBody(body, texts, examples, setting.bodySize, latitude, columnWidth);
+            setBody(body, layout.lines, texts, examples, setting.bodySize, latitude, columnWidth);
             if (!body.overflowed()) {
                 layout.fits = true;
                 return layout;
@@ -501,6 +555,7 @@ void drawGuide(Canvas& page, const PageInput& input, const GuidePictures& pictur
         picture.flush();
     }
 
+    for (const GuideLayout::Line& line : layout.lines) pdfLine(surface, black, kDiagramLineWidth, line.from, line.to);
     for (const SetText& text : layout.texts) pdfText(surface, black, text.size, text.at, 0, text.text);
     drawScaleBar(surface, {kMargin, kScaleBarBaseline, 0});
     drawFooter(surface, input.footerText);

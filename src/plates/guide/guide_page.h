@@ -61,7 +61,11 @@ struct GuideLayout {
         double scale;                        // picture points per page point of the pictured sheet
     };
     std::array<Frame, 3> frames;
-    int bodySize = 0;  // points, the size the running text was set in
+    struct Line {
+        Vec3 from, to;  // page points
+    };
+    std::vector<Line> lines;  // the drawing of how the parts are joined
+    int bodySize = 0;         // points, the size the running text was set in
     bool fits = false;
 };
 

@@ -28,6 +28,7 @@ const GuideTexts kEnglish{
         "Pierce every pivot mark with a needle and widen the hole for a paper fastener. Stack, from "
         "the back: a rule strip as the alidade, the mater, the rete, a rule. Push the fastener "
         "through all of them and open its legs so that the parts turn with light friction."_w1252,
+    .stackLabels = {"paper fastener"_w1252, "rule"_w1252, "rete (film)"_w1252, "mater (card)"_w1252, "alidade"_w1252},
     .useHeading = "Use it"_w1252,
     .useTexts = {"The plate on the front is your horizon: the horizon line, the circles of equal altitude "
                  "(almucantars, every 10°) and the azimuth lines. The rete is the sky, which turns over it "
@@ -94,6 +95,8 @@ const GuideTexts kGerman{
         "Musterbeutelklammer. Stapeln Sie von hinten: einen Linealstreifen als Alhidade, die Mater, "
         "die Rete, ein Lineal. Stecken Sie die Klammer durch alle Teile und biegen Sie ihre Beine "
         "auseinander, sodass sich die Teile mit leichter Reibung drehen."_w1252,
+    .stackLabels = {"Musterbeutelklammer"_w1252, "Lineal"_w1252, "Rete (Folie)"_w1252, "Mater (Karton)"_w1252,
+                    "Alhidade"_w1252},
     .useHeading = "Benutzen"_w1252,
     .useTexts = {"Die Platte auf der Vorderseite ist Ihr Horizont: die Horizontlinie, die Kreise gleicher "
                  "Höhe (Almukantarate, alle 10°) und die Azimutlinien. Die Rete ist der Himmel, der sich "
@@ -160,6 +163,8 @@ const GuideTexts kFrench{
         "le trou pour une attache parisienne. Empilez, depuis le dos~: une règle comme alidade, la "
         "mère, l'araignée, une règle. Passez l'attache à travers toutes les pièces et écartez ses "
         "pattes pour que les pièces tournent avec un léger frottement."_w1252,
+    .stackLabels = {"attache parisienne"_w1252, "règle"_w1252, "araignée (film)"_w1252, "mère (carton)"_w1252,
+                    "alidade"_w1252},
     .useHeading = "Utiliser"_w1252,
     .useTexts = {"Le tympan sur la face est votre horizon~: la ligne d'horizon, les cercles de même hauteur "
                  "(almicantarats, tous les 10°) et les lignes d'azimut. L'araignée est le ciel, qui tourne "
@@ -226,6 +231,8 @@ const GuideTexts kSpanish{
         "desde el dorso: una regla como alidada, la madre, la red, una regla. Pase el "
         "encuadernador por todas las piezas y abra sus patas para que giren con un ligero "
         "roce."_w1252,
+    .stackLabels = {"encuadernador"_w1252, "regla"_w1252, "red (lámina)"_w1252, "madre (cartulina)"_w1252,
+                    "alidada"_w1252},
     .useHeading = "Usarlo"_w1252,
     .useTexts = {"El tímpano del frente es su horizonte: la línea del horizonte, los círculos de igual "
                  "altura (almicantarates, cada 10°) y las líneas de acimut. La red es el cielo, que gira "
@@ -292,6 +299,8 @@ const GuideTexts kItalian{
         "Impila, dal dorso: un regolo come alidada, la madre, la rete, un regolo. Infila il "
         "fermacampione in tutte le parti e apri le alette perché girino con un leggero "
         "attrito."_w1252,
+    .stackLabels = {"fermacampione"_w1252, "regolo"_w1252, "rete (pellicola)"_w1252, "madre (cartoncino)"_w1252,
+                    "alidada"_w1252},
     .useHeading = "Usarlo"_w1252,
     .useTexts = {"Il timpano sul fronte è il tuo orizzonte: la linea dell'orizzonte, i cerchi di uguale "
                  "altezza (almucantarat, ogni 10°) e le linee di azimut. La rete è il cielo, che gli gira "
@@ -357,6 +366,7 @@ const GuideTexts kDutch{
         "splitpen. Stapel, van achteren: een liniaal als alidade, de mater, de rete, een liniaal. "
         "Steek de splitpen door alle delen en buig de pootjes open, zodat de delen met lichte "
         "wrijving draaien."_w1252,
+    .stackLabels = {"splitpen"_w1252, "liniaal"_w1252, "rete (folie)"_w1252, "mater (karton)"_w1252, "alidade"_w1252},
     .useHeading = "Gebruiken"_w1252,
     .useTexts = {"De plaat op de voorkant is uw horizon: de horizonlijn, de cirkels van gelijke hoogte "
                  "(almucantaraten, om de 10°) en de azimutlijnen. De rete is de hemel, die één keer per dag "
@@ -422,6 +432,8 @@ const GuideTexts kPortuguese{
         "cada marca de eixo com uma agulha e alargue o furo para um colchete de pernas. Empilhe, a "
         "partir do verso: uma régua como alidade, a mãe, a aranha, uma régua. Passe o colchete por "
         "todas as peças e abra as pernas para que as peças girem com um leve atrito."_w1252,
+    .stackLabels = {"colchete"_w1252, "régua"_w1252, "aranha (película)"_w1252, "mãe (cartolina)"_w1252,
+                    "alidade"_w1252},
     .useHeading = "Usar"_w1252,
     .useTexts = {"O tímpano da frente é o seu horizonte: a linha do horizonte, os círculos de igual altura "
                  "(almucântaras, de 10 em 10°) e as linhas de azimute. A aranha é o céu, que gira sobre ele "

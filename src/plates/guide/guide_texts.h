@@ -31,6 +31,8 @@ struct GuideTexts {
     std::string_view printText;
     std::string_view buildHeading;
     std::string_view buildText;
+    std::array<std::string_view, 5>
+        stackLabels;  // the fastener, then the parts from the front: rule, rete, mater, alidade
     std::string_view useHeading;
     std::array<std::string_view, 5> useTexts;  // the plate and rete, the sun's place, the time, sunrise, night
 

@@ -103,7 +103,7 @@ SunDay sunDay(Season season, double latitude, double obliquity)
     day.halfDayMinutes = roundedMinutes(day.hourAngle * kMinutesPerDegreeOfHourAngle);
     day.riseAzimuth = azimuthAt(latitude, day.declination, -day.hourAngle);
     day.riseAzimuthRounded = roundedDegrees(day.riseAzimuth);
-    day.setAzimuthRounded = static_cast<int>(kFullTurn) - day.riseAzimuthRounded;
+    day.setAzimuthRounded = (static_cast<int>(kFullTurn) - day.riseAzimuthRounded) % static_cast<int>(kFullTurn);
     return day;
 }
 

@@ -59,7 +59,7 @@ struct SunDay {
     int halfDayMinutes = 0;      // hourAngle in minutes of time, rounded: sunrise and sunset are noon -/+ this
     double riseAzimuth = 0;      // degrees from north through east, where the sun rises
     int riseAzimuthRounded = 0;  // the same to the degree
-    int setAzimuthRounded = 0;   // 360 less the rise azimuth, to the degree (the horizon is symmetric)
+    int setAzimuthRounded = 0;   // 360 less the rise azimuth, to the degree, 0..359 (the horizon is symmetric)
     int riseMinutes() const { return kNoonMinutes - halfDayMinutes; }
     int setMinutes() const { return kNoonMinutes + halfDayMinutes; }
     int dayMinutes() const { return 2 * halfDayMinutes; }
