@@ -52,74 +52,67 @@ double minutesApart(double a, double b)  // on a 24-hour clock
     return std::min(d, 1440 - d);
 }
 
-struct LatitudeCase {
-    const char* name;
-    double latitude;
-    bool hasStar;
-};
-
-class WorkedExamplesTest : public ::testing::TestWithParam<LatitudeCase> {};
-
-TEST_P(WorkedExamplesTest, SunriseSunsetAndDayLengthAgreeWithSphericalAstronomy)
+// Every day of the examples against cos H0 = -tan(phi) tan(delta) and
+// cos A = sin(delta) / cos(phi).
+void expectSunDaysAgree(double latitude, double obliquity)
 {
-    for (const double obliquity : {23.44, 23.0}) {
-        const LatitudeCase& c = GetParam();
-        SCOPED_TRACE(obliquity);
-        const WorkedExamples examples = workedExamples(c.latitude, obliquity);
-        // The hemisphere's summer comes first, June and December swapped in the south.
-        EXPECT_EQ(examples.days[0].season, c.latitude < 0 ? Season::decemberSolstice : Season::juneSolstice);
-        EXPECT_EQ(examples.days[3].season, c.latitude < 0 ? Season::juneSolstice : Season::decemberSolstice);
-        const double phi = c.latitude * kRad;
-        for (const SunDay& day : examples.days) {
-            SCOPED_TRACE(static_cast<int>(day.season));
-            const double delta = sunDeclinationAt(day.season, obliquity);
-            EXPECT_NEAR(day.declination, delta, 1e-12);
-            if (std::abs(c.latitude) == 90) {
-                const double above = c.latitude > 0 ? delta : -delta;
-                EXPECT_EQ(day.path, above > 0   ? SunPath::neverSets
-                                    : above < 0 ? SunPath::neverRises
-                                                : SunPath::alongHorizon);
-                continue;
-            }
-            const double cosH = -std::tan(phi) * std::tan(delta * kRad);
-            if (cosH < -1) {
-                EXPECT_EQ(day.path, SunPath::neverSets);
-                EXPECT_EQ(day.dayMinutes(), 1440);
-                continue;
-            }
-            if (cosH > 1) {
-                EXPECT_EQ(day.path, SunPath::neverRises);
-                EXPECT_EQ(day.dayMinutes(), 0);
-                continue;
-            }
-            ASSERT_EQ(day.path, SunPath::risesAndSets);
-            const double h0 = std::acos(cosH) / kRad;
-            EXPECT_NEAR(day.hourAngle, h0, 1e-9);
-            const double rise = 720 - 4 * h0, set = 720 + 4 * h0;
-            EXPECT_LE(std::abs(day.riseMinutes() - rise), 0.5 + 1e-9);
-            EXPECT_LE(std::abs(day.setMinutes() - set), 0.5 + 1e-9);
-            EXPECT_LE(std::abs(day.dayMinutes() - 8 * h0), 1 + 1e-9);
-            const double azimuth = std::acos(std::sin(delta * kRad) / std::cos(phi)) / kRad;
-            EXPECT_NEAR(day.riseAzimuth, azimuth, 1e-9);
-            EXPECT_LE(std::abs(day.riseAzimuthRounded - azimuth), 0.5 + 1e-9);
-            EXPECT_EQ(day.setAzimuthRounded, (360 - day.riseAzimuthRounded) % 360);
+    SCOPED_TRACE(testing::Message() << "latitude " << latitude << ", obliquity " << obliquity);
+    const WorkedExamples examples = workedExamples(latitude, obliquity);
+    // The hemisphere's summer comes first, June and December swapped in the south.
+    EXPECT_EQ(examples.days[0].season, latitude < 0 ? Season::decemberSolstice : Season::juneSolstice);
+    EXPECT_EQ(examples.days[3].season, latitude < 0 ? Season::juneSolstice : Season::decemberSolstice);
+    const double phi = latitude * kRad;
+    for (const SunDay& day : examples.days) {
+        SCOPED_TRACE(static_cast<int>(day.season));
+        const double delta = sunDeclinationAt(day.season, obliquity);
+        EXPECT_NEAR(day.declination, delta, 1e-12);
+        if (std::abs(latitude) == 90) {
+            const double above = latitude > 0 ? delta : -delta;
+            EXPECT_EQ(day.path, above > 0   ? SunPath::neverSets
+                                : above < 0 ? SunPath::neverRises
+                                            : SunPath::alongHorizon);
+            continue;
         }
+        const double cosH = -std::tan(phi) * std::tan(delta * kRad);
+        // A sun that only touches the horizon (within a hundredth of a minute
+        // of midnight or noon) is taken to stay up or down.
+        constexpr double kTouching = 1e-9;
+        if (cosH <= -1 + kTouching) {
+            EXPECT_EQ(day.path, SunPath::neverSets);
+            EXPECT_EQ(day.dayMinutes(), 1440);
+            continue;
+        }
+        if (cosH >= 1 - kTouching) {
+            EXPECT_EQ(day.path, SunPath::neverRises);
+            EXPECT_EQ(day.dayMinutes(), 0);
+            continue;
+        }
+        ASSERT_EQ(day.path, SunPath::risesAndSets);
+        const double h0 = std::acos(cosH) / kRad;
+        EXPECT_NEAR(day.hourAngle, h0, 1e-9);
+        const double rise = 720 - 4 * h0, set = 720 + 4 * h0;
+        EXPECT_LE(std::abs(day.riseMinutes() - rise), 0.5 + 1e-9);
+        EXPECT_LE(std::abs(day.setMinutes() - set), 0.5 + 1e-9);
+        EXPECT_LE(std::abs(day.dayMinutes() - 8 * h0), 1 + 1e-9);
+        const double azimuth = std::acos(std::sin(delta * kRad) / std::cos(phi)) / kRad;
+        EXPECT_NEAR(day.riseAzimuth, azimuth, 1e-9);
+        EXPECT_LE(std::abs(day.riseAzimuthRounded - azimuth), 0.5 + 1e-9);
+        EXPECT_EQ(day.setAzimuthRounded, (360 - day.riseAzimuthRounded) % 360);
     }
 }
 
-TEST_P(WorkedExamplesTest, TimeFromAStarsAltitudeAgreesWithSphericalAstronomy)
+// The star example against the hour angle from the altitude and the
+// sidereal time that the star and the sun share.
+void expectStarTimeAgrees(double latitude, double obliquity, const StarTime& t)
 {
-    const LatitudeCase& c = GetParam();
-    const double obliquity = 23.44;
-    const WorkedExamples examples = workedExamples(c.latitude, obliquity);
-    ASSERT_EQ(examples.starTime.has_value(), c.hasStar);
-    if (!c.hasStar) return;
-    const StarTime& t = *examples.starTime;
-    // A star of the kit's own hemisphere on the night of its winter solstice.
-    EXPECT_EQ(t.season, c.latitude < 0 ? Season::juneSolstice : Season::decemberSolstice);
+    SCOPED_TRACE(testing::Message() << "latitude " << latitude << ", " << t.star.name);
+    // The night of the kit's own winter solstice.
+    EXPECT_EQ(t.season, latitude < 0 ? Season::juneSolstice : Season::decemberSolstice);
     EXPECT_EQ(t.altitude % 10, 0);
+    EXPECT_GE(t.altitude, 20);
+    EXPECT_LE(t.altitude, 60);
 
-    const double phi = c.latitude * kRad, delta = t.star.declination * kRad;
+    const double phi = latitude * kRad, delta = t.star.declination * kRad;
     const double cosH =
         (std::sin(t.altitude * kRad) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
     ASSERT_LE(std::abs(cosH), 1);
@@ -138,6 +131,46 @@ TEST_P(WorkedExamplesTest, TimeFromAStarsAltitudeAgreesWithSphericalAstronomy)
                                kRad;
     EXPECT_NEAR(t.sunAltitude, sunAltitude, 1e-9);
     EXPECT_LT(sunAltitude, -12);
+}
+
+struct LatitudeCase {
+    const char* name;
+    double latitude;
+    bool hasStar;
+};
+
+class WorkedExamplesTest : public ::testing::TestWithParam<LatitudeCase> {};
+
+TEST_P(WorkedExamplesTest, SunriseSunsetAndDayLengthAgreeWithSphericalAstronomy)
+{
+    for (const double obliquity : {23.44, 23.0}) expectSunDaysAgree(GetParam().latitude, obliquity);
+}
+
+TEST_P(WorkedExamplesTest, TimeFromAStarsAltitudeAgreesWithSphericalAstronomy)
+{
+    const LatitudeCase& c = GetParam();
+    const WorkedExamples examples = workedExamples(c.latitude, 23.44);
+    ASSERT_EQ(examples.starTime.has_value(), c.hasStar);
+    if (c.hasStar) expectStarTimeAgrees(c.latitude, 23.44, *examples.starTime);
+}
+
+// Every latitude the kit draws, north and south, for both obliquities.
+TEST(WorkedExamples, AgreeWithSphericalAstronomyAtEveryLatitude)
+{
+    for (int tenths = -900; tenths <= 900; ++tenths) {
+        const double latitude = tenths / 10.0;
+        for (const double obliquity : {23.44, 23.0}) {
+            expectSunDaysAgree(latitude, obliquity);
+            const WorkedExamples examples = workedExamples(latitude, obliquity);
+            if (examples.starTime) {
+                expectStarTimeAgrees(latitude, obliquity, *examples.starTime);
+            } else {
+                // Only near the poles, where the stars keep their altitudes.
+                EXPECT_GT(std::abs(latitude), 80) << latitude;
+            }
+        }
+        if (HasFailure()) return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Latitudes, WorkedExamplesTest,

@@ -25,6 +25,10 @@ constexpr double kSteepestCrossingCosine = 0.98;
 // sun at least 12 degrees below the horizon.
 constexpr double kDarkSunAltitude = -12;
 
+// How close to -1 or 1 the cosine of the hour angle of sunrise counts as
+// the sun only touching the horizon (a hundredth of a minute from midnight or noon).
+constexpr double kTouching = 1e-9;
+
 double radians(double degrees) { return degrees / 180 * pi; }
 double degrees(double radians) { return radians / pi * 180; }
 double crTan(double x) { return crSin(x) / crCos(x); }
@@ -89,13 +93,17 @@ SunDay sunDay(Season season, double latitude, double obliquity)
         return day;
     }
     const double c = hourAngleCosineOnPlate(radians(latitude), radians(day.declination), 0);
-    if (!(c > -1)) {
+    // A day circle that only touches the horizon, at midnight or at noon
+    // (at 67 degrees for the obliquity 23, for example), neither crosses it
+    // nor lets the sun set or rise: the tangent case is decided for
+    // touching, whichever way the rounding of the intersection falls.
+    if (!(c > -1 + kTouching)) {
         day.path = SunPath::neverSets;
         day.hourAngle = kHalfTurn;
         day.halfDayMinutes = kNoonMinutes;
         return day;
     }
-    if (!(c < 1)) {
+    if (!(c < 1 - kTouching)) {
         day.path = SunPath::neverRises;
         return day;
     }
