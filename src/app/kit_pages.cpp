@@ -5,6 +5,7 @@
 #include "app/letter_sheets.h"
 #include "drawing/mirrored_canvas.h"
 #include "pdf/page.h"
+#include "plates/guide/guide_page.h"
 #include "svg/page.h"
 
 namespace tq {
@@ -27,9 +28,27 @@ void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const
 
 std::span<const KitPage> kitPages(const KitOptions& options)
 {
-    if (options.paper == Paper::letter) return kLetterKitPages;
-    return kKitPages;
+    if (options.paper == Paper::letter) return hasGuide(options) ? kLetterKitPagesWithGuide : kLetterKitPages;
+    return hasGuide(options) ? kKitPagesWithGuide : kKitPages;
 }
+
+namespace {
+
+// The guide shows the other pages of the same kit, drawn as this kit draws them.
+void drawGuideSection(Canvas& page, const PageInput& input)
+{
+    drawGuide(page, input,
+              {.materBack = kMaterBackPage.sections(input.options),
+               .rete = kRetePage.sections(input.options),
+               .materFront = kMaterFrontPage.sections(input.options),
+               .draw = drawForHemisphere});
+}
+
+constexpr std::array<Section, 1> kGuideSections{drawGuideSection};
+
+}  // namespace
+
+std::span<const Section> guideSections() { return kGuideSections; }
 
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
 {

@@ -59,6 +59,18 @@ inline constexpr KitPage kRulesPage{"tq_rules", [](const KitOptions&) { return s
 inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMaterFrontPage};
 inline constexpr std::array<KitPage, 4> kLetterKitPages{kMaterBackPage, kRetePage, kMaterFrontPage, kRulesPage};
 
+// The guide: how to build and use the kit, with the other three pages in
+// small pictures and examples for the latitude. Its texts read the same in
+// both hemispheres; its pictures are the kit's pages as drawn for the
+// hemisphere.
+std::span<const Section> guideSections();
+inline constexpr KitPage kGuidePage{"tq_guide", [](const KitOptions&) { return guideSections(); }, readsLatitude};
+
+// The pages of a kit with the guide, in the order they are written.
+inline constexpr std::array<KitPage, 4> kKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage, kGuidePage};
+inline constexpr std::array<KitPage, 5> kLetterKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage,
+                                                                 kRulesPage, kGuidePage};
+
 // The pages of a kit with these options, in the order they are written.
 std::span<const KitPage> kitPages(const KitOptions& options);
 
