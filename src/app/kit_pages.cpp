@@ -28,8 +28,12 @@ void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const
 
 std::span<const KitPage> kitPages(const KitOptions& options)
 {
-    if (options.paper == Paper::letter) return hasGuide(options) ? kLetterKitPagesWithGuide : kLetterKitPages;
-    return hasGuide(options) ? kKitPagesWithGuide : kKitPages;
+    if (options.paper == Paper::letter) {
+        if (hasGuide(options)) return kLetterKitPagesWithGuide;
+        return kLetterKitPages;
+    }
+    if (hasGuide(options)) return kKitPagesWithGuide;
+    return kKitPages;
 }
 
 namespace {

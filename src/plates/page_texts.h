@@ -19,7 +19,7 @@ using MonthTexts = std::array<std::string_view, 12>;   // January to December
 using CompassTexts = std::array<std::string_view, 4>;  // at azimuth 0, 90, 180, 270: north, west, south, east
 
 // Where the texts of the calendar ring, the legend and the caption go.
-enum class TextPlacement {
+enum class TextFit {
     classic,   // the historical places, fixed for the classic texts
     measured,  // laid out from the Helvetica widths of the texts, for texts of any length
 };
@@ -38,7 +38,7 @@ struct KitTexts {
     // Added with the translations; the classic kit does not use them.
     std::string_view northSuffix;  // after the latitude in degrees on a northern plate
     char decimalSeparator = '.';   // in the latitude of the caption
-    TextPlacement placement = TextPlacement::classic;
+    TextFit placement = TextFit::classic;
 };
 
 // The texts of the classic kit: English and German month abbreviations, Latin

@@ -69,7 +69,7 @@ void drawCentredMonthNames(Canvas& page, const MonthTexts& months)
     }
 }
 
-void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthTexts& months, TextPlacement placement)
+void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthTexts& months, TextFit placement)
 {
     for (int i = 0; i <= q.days; ++i) {
         // The day's direction, evaluated as (i / L) * 0.5 * pi + B.
@@ -80,7 +80,7 @@ void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthText
         drawTick(page, black, hp, ph);
 
         for (const MonthName& name : q.monthNames)
-            if (placement == TextPlacement::classic && name.trigger == i)
+            if (placement == TextFit::classic && name.trigger == i)
                 drawCalendarLabel(page, q, i - kMonthNameLead, q.days, kMonthNameRadius,
                                   months[static_cast<std::size_t>(name.month - 1)]);
         for (std::size_t n = 0; n < kDayNumberValues.size(); ++n) {
@@ -93,10 +93,10 @@ void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthText
 
 }  // namespace
 
-void drawCalendarRing(Canvas& page, const MonthTexts& months, TextPlacement placement)
+void drawCalendarRing(Canvas& page, const MonthTexts& months, TextFit placement)
 {
     for (const CalendarQuarter& q : kCalendarQuarters) drawCalendarQuarter(page, q, months, placement);
-    if (placement == TextPlacement::measured) drawCentredMonthNames(page, months);
+    if (placement == TextFit::measured) drawCentredMonthNames(page, months);
 }
 
 }  // namespace tq

@@ -126,6 +126,6 @@ inline constexpr std::array<CalendarQuarter, 4> kCalendarQuarters{{
 // before the month's end; the measured placement writes the day numbers in
 // the same way and then the twelve names, each centred in its month, so that
 // names of any length fit.
-void drawCalendarRing(Canvas& page, const MonthTexts& months, TextPlacement placement = TextPlacement::classic);
+void drawCalendarRing(Canvas& page, const MonthTexts& months, TextFit placement = TextFit::classic);
 
 }  // namespace tq

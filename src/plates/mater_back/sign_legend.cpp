@@ -55,7 +55,7 @@ void drawSignLegend(Canvas& page, const KitTexts& texts, Hemisphere hemisphere)
     std::array<double, kColumns.size()> columnX{};
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
         columnX[c] = kColumns[c].x;
-        if (texts.placement == TextPlacement::classic || c == 0) continue;
+        if (texts.placement == TextFit::classic || c == 0) continue;
         double widest = 0;
         for (const std::string_view name : texts.*kColumns[c - 1].texts)
             widest = std::max(widest, textWidth(cellText(kColumns[c - 1], name, line), kTextSize));

@@ -109,7 +109,7 @@ void drawMeasuredCaption(Canvas& page, double latitudeOverPi, const KitTexts& te
 
 void drawPlateCaption(Canvas& page, double latitudeOverPi, const KitTexts& texts, Hemisphere hemisphere)
 {
-    if (texts.placement == TextPlacement::measured) {
+    if (texts.placement == TextFit::measured) {
         drawMeasuredCaption(page, latitudeOverPi, texts, hemisphere);
         return;
     }

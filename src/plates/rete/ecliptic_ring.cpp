@@ -37,7 +37,7 @@ constexpr std::array<EclipticSide, 2> kEclipticSides{{{91, 0}, {-89, 6}}};
 // One tick of one side, with its number or sign name. o and i are the ray
 // parameters of the outer and the inner circle in the direction theta.
 void drawEclipticDivision(Canvas& page, double t, double theta, double o, double i, const EclipticSide& side,
-                          const SignTexts& signAbbreviations, TextPlacement placement)
+                          const SignTexts& signAbbreviations, TextFit placement)
 {
     const std::int64_t degree = static_cast<std::int64_t>(t);
     const Vec3 hp{crCos(theta) * o, crSin(theta) * o, 0};
@@ -51,7 +51,7 @@ void drawEclipticDivision(Canvas& page, double t, double theta, double o, double
     if (degree % 10 == 0 && degree % 30 != 0)
         drawLabel(page, kEclipticLabelSize, ph, t + side.labelTurn,
                   formatFixed(static_cast<double>(degree % 30), 2, 0).view());
-    if (placement == TextPlacement::classic && degree % 30 == 0 && degree != 180) {
+    if (placement == TextFit::classic && degree % 30 == 0 && degree != 180) {
         const double r = o - (o - i) * kTenDegreeTickDepth;
         const double psi = (((t + kSignLabelOffset) / 360) * 2) * pi;
         const Vec3 textort{r * crCos(psi), r * crSin(psi), 0};
@@ -123,7 +123,7 @@ void drawSignNamesAlongTheRing(Canvas& page, const SignTexts& signAbbreviations,
 }  // namespace
 
 void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign,
-                       TextPlacement placement)
+                       TextFit placement)
 {
     // The point s (cos theta, sin theta) lies on the circle of radius R about
     // (0, -e) where s^2 + 2 e sin(theta) s + e^2 - R^2 = 0. The pivot is
@@ -144,10 +144,10 @@ void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double 
         drawEclipticDivision(page, t, theta, t1k1, t1k2, kEclipticSides[0], signAbbreviations, placement);
         drawEclipticDivision(page, t, theta, t2k1, t2k2, kEclipticSides[1], signAbbreviations, placement);
     }
-    if (placement == TextPlacement::measured) drawSignNamesAlongTheRing(page, signAbbreviations, declinationSign);
+    if (placement == TextFit::measured) drawSignNamesAlongTheRing(page, signAbbreviations, declinationSign);
 }
 
-void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign, TextPlacement placement)
+void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign, TextFit placement)
 {
     // The centre's offset, (0, -e) for the sky as it is, (0, e) with every
     // declination negated (Cancer then on the outside, Capricorn inside).

@@ -29,10 +29,10 @@ inline constexpr double kEclipticRingWidth = 0.1;  // plate units between the ou
 // centred in the inner half of the ring and set along it, for names of any
 // length.
 void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign = 1.0,
-                      TextPlacement placement = TextPlacement::classic);
+                      TextFit placement = TextFit::classic);
 
 // The 362 ticks, 24 numbers and 12 sign names alone.
 void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign = 1.0,
-                       TextPlacement placement = TextPlacement::classic);
+                       TextFit placement = TextFit::classic);
 
 }  // namespace tq

@@ -21,7 +21,7 @@ constinit const KitTexts kFrenchTexts{
     .credits = {"Korvastelin", "Velmarquistor", "par N. Torrik et E. Quennick"_w1252},
     .northSuffix = "N"_w1252,
     .decimalSeparator = ',',
-    .placement = TextPlacement::measured,
+    .placement = TextFit::measured,
 };
 
 }  // namespace tq

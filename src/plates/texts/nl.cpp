@@ -21,7 +21,7 @@ constinit const KitTexts kDutchTexts{
     .credits = {"Korvastelin", "Velmarquistor", "door N. Torrik en E. Quennick"_w1252},
     .northSuffix = "N"_w1252,
     .decimalSeparator = ',',
-    .placement = TextPlacement::measured,
+    .placement = TextFit::measured,
 };
 
 }  // namespace tq
