@@ -13,6 +13,7 @@ const TEXTS = {
   en: {
     pages: { tq_mater: "Mater front (plate)", tq_rete: "Rete", tq_materb: "Mater back", tq_guide: "Guide" },
     plateFor: (latitude) => `Plate for ${latitude}`,
+    drawnFor: (latitude) => `Drawn for ${latitude}`,
     sameAtEveryLatitude: "The same at every latitude",
     wholeKit: (format, count) =>
       `The whole kit (ZIP of ${COUNT_WORDS[count] ?? count} ${format.toUpperCase()} pages)`,
@@ -257,7 +258,8 @@ function drawPreview() {
     showCatalogueWarnings(options, page);
   }
   const title = texts.pages[state.tab];
-  const caption = readsLatitude ? texts.plateFor(latitudeLabel()) : texts.sameAtEveryLatitude;
+  const drawnFor = state.tab === "tq_mater" ? texts.plateFor : texts.drawnFor;
+  const caption = readsLatitude ? drawnFor(latitudeLabel()) : texts.sameAtEveryLatitude;
   ui.preview.setAttribute("aria-label", `${title}: ${caption}`);
   ui.preview.dataset.latitude = readsLatitude ? signedLatitude() : "";
   ui.caption.textContent = caption;

@@ -4,7 +4,7 @@
 //
 // Every choice of the page arrives in one record (WebKitOptions) that mirrors
 // KitOptions and PageInput: an option of the kit is one more field here, read
-// into KitOptions in pageInput(), and one more control on the page.
+// into KitOptions in kitOptions(), and one more control on the page.
 
 #include <cmath>
 #include <optional>

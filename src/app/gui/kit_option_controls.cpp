@@ -78,7 +78,7 @@ KitOptionControl makeHemisphereControl(QWidget* parent)
 {
     QComboBox* box = enumComboBox<Hemisphere>(
         parent, {{QCoreApplication::translate("tq::KitOptionControls", "Nord"), Hemisphere::north},
-                 {QCoreApplication::translate("tq::KitOptionControls", "S\u00fcd"), Hemisphere::south}});
+                 {QCoreApplication::translate("tq::KitOptionControls", "Süd"), Hemisphere::south}});
     box->setObjectName(QStringLiteral("hemisphere"));
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Halbkugel"),
             .widget = box,
@@ -90,9 +90,9 @@ KitOptionControl makeHemisphereControl(QWidget* parent)
 KitOptionControl makeTwilightControl(QWidget* parent)
 {
     auto* box =
-        new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "-6\u00b0, -12\u00b0, -18\u00b0"), parent);
+        new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "-6°, -12°, -18°"), parent);
     box->setObjectName(QStringLiteral("twilight"));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "D\u00e4mmerung"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Dämmerung"),
             .widget = box,
             .read = [box](KitOptions& options) { options.twilight = box->isChecked(); },
             .show = [box](const KitOptions& options) { box->setChecked(options.twilight); },
@@ -134,7 +134,7 @@ KitOptionControl makeLayoutControl(QWidget* parent)
 {
     QComboBox* box = enumComboBox<Layout>(
         parent, {{QCoreApplication::translate("tq::KitOptionControls", "klassisch"), Layout::classic},
-                 {QCoreApplication::translate("tq::KitOptionControls", "\u00fcberarbeitet"), Layout::revised}});
+                 {QCoreApplication::translate("tq::KitOptionControls", "überarbeitet"), Layout::revised}});
     box->setObjectName(QStringLiteral("layout"));
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Gestaltung"),
             .widget = box,

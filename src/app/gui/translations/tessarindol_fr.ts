@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
     <name>tq::CTessarindolDlg</name>
@@ -202,7 +203,7 @@
     </message>
     <message>
         <source>Seite mit Bau- und Gebrauchsanleitung</source>
-        <translation>Page de montage et d'utilisation</translation>
+        <translation>Page de montage et d&apos;utilisation</translation>
     </message>
     <message>
         <source>Anleitung</source>

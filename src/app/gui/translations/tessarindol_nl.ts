@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="de">
 <context>
     <name>tq::CTessarindolDlg</name>
@@ -182,7 +183,7 @@
     </message>
     <message>
         <source>Sprache der Seiten</source>
-        <translation>Taal van de pagina's</translation>
+        <translation>Taal van de pagina&apos;s</translation>
     </message>
     <message>
         <source>Papier</source>
