@@ -255,14 +255,14 @@ TEST(RevisedFront, NoTextCoversAnotherAtSomeLatitudes)
 
 class RevisedFrontEveryLatitude : public testing::TestWithParam<int> {};
 
-TEST_P(RevisedFrontEveryLatitude, NoTextCoversAnotherNorPivot)
+TEST_P(RevisedFrontEveryLatitude, NoTextCoversAnotherNothingComesIntoThePivotHole)
 {
     for (int tenths = GetParam(); tenths < GetParam() + 100 && tenths <= 900; ++tenths) {
         const double latitude = tenths / 10.0;
+        SCOPED_TRACE(latitude);
         expectNoOverlaps(latitude, Hemisphere::north);
-        const OrderedLog log = drawRevised(kMaterFrontPage, revisedInput(latitude));
-        for (const Call& c : log.texts())
-            ASSERT_GT(distanceToBox(kPivot, boxOf(c)), 3 * 144 * kPivotHoleRadius) << latitude << " '" << c.text << "'";
+        expectPivotClear(drawRevised(kMaterFrontPage, revisedInput(latitude)), kPivot, kPivotHoleRadius);
+        if (HasFailure()) return;
     }
 }
 
