@@ -227,15 +227,17 @@ TEST(RevisedFront, CutLinesAreHeavierThanTheDrawing)
 
 std::vector<double> fastLatitudes() { return {0.0, 0.1, 5.0, 23.4, 33.9, 45.0, 51.1, 60.0, 66.6, 75.0, 89.9, 90.0}; }
 
-void expectNoOverlaps(double latitude, Hemisphere hemisphere)
+void expectNoOverlaps(double latitude, Hemisphere hemisphere, Language language = Language::classic)
 {
-    const OrderedLog log = drawRevised(kMaterFrontPage, revisedInput(latitude, hemisphere));
+    PageInput input = revisedInput(latitude, hemisphere);
+    input.options.language = language;
+    const OrderedLog log = drawRevised(kMaterFrontPage, input);
     const std::vector<Call> texts = log.texts();
     const std::vector<std::string> overlaps = overlappingTexts(texts);
     EXPECT_TRUE(overlaps.empty()) << latitude << ": " << overlaps.size() << " overlaps, first "
                                   << (overlaps.empty() ? "" : overlaps.front());
     // The four compass letters always find a place.
-    const CompassTexts& compass = kitTexts(revisedInput(latitude, hemisphere).options).compass;
+    const CompassTexts& compass = kitTexts(input.options).compass;
     for (const std::string_view letter : compass)
         EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const Call& c) { return c.text == letter; }), 1)
             << latitude << " " << letter;
@@ -247,18 +249,20 @@ TEST(RevisedFront, NoTextCoversAnotherAtSomeLatitudes)
         expectNoOverlaps(latitude, Hemisphere::north);
         expectNoOverlaps(latitude, Hemisphere::south);
     }
+    for (const Language language : kLanguages)
+        for (const double latitude : {0.0, 51.1, 89.9}) expectNoOverlaps(latitude, Hemisphere::north, language);
 }
 
 class RevisedFrontEveryLatitude : public testing::TestWithParam<int> {};
 
-TEST_P(RevisedFrontEveryLatitude, NoTextCoversAnotherNorPivot)
+TEST_P(RevisedFrontEveryLatitude, NoTextCoversAnotherNothingComesIntoThePivotHole)
 {
     for (int tenths = GetParam(); tenths < GetParam() + 100 && tenths <= 900; ++tenths) {
         const double latitude = tenths / 10.0;
+        SCOPED_TRACE(latitude);
         expectNoOverlaps(latitude, Hemisphere::north);
-        const OrderedLog log = drawRevised(kMaterFrontPage, revisedInput(latitude));
-        for (const Call& c : log.texts())
-            ASSERT_GT(distanceToBox(kPivot, boxOf(c)), 3 * 144 * kPivotHoleRadius) << latitude << " '" << c.text << "'";
+        expectPivotClear(drawRevised(kMaterFrontPage, revisedInput(latitude)), kPivot, kPivotHoleRadius);
+        if (HasFailure()) return;
     }
 }
 

@@ -50,7 +50,7 @@ constexpr int kDegreeNumberSize = 7;
 // The caption and credits, above the plate between the tropic of Capricorn
 // and the rim, where no line of the plate runs.
 constexpr double kCaptionBaseline = 1.55;                          // plate units
-constexpr std::array<double, 3> kCreditCentres{1.60, 1.63, 1.66};  // plate units
+constexpr std::array<double, 3> kCreditCentres{1.67, 1.64, 1.61};  // plate units, from the top down
 
 struct Sample {
     Vec3 p;   // plate point
