@@ -158,46 +158,52 @@ std::string label(Language language, Hemisphere hemisphere)
     return fmt::format("{} {}", languageCode(language), hemisphere == Hemisphere::south ? "south" : "north");
 }
 
-void expectClear(const KitPage& page, Language language, Hemisphere hemisphere, double latitude)
+// The boxes of the classic kit's compass letters on the same page, in the order drawn.
+std::vector<TextBox> classicCompassLetters(const KitPage& page, Hemisphere hemisphere, double latitude)
+{
+    std::vector<TextBox> letters;
+    if (!(page.reads & readsLatitude)) return letters;
+    const KitOptions classic{.hemisphere = hemisphere};
+    const KitTexts& classicTexts = kitTexts(classic);
+    for (const auto& t : drawPage(page, classic, latitude).texts)
+        if (kindOf(classicTexts, t.text) == TextKind::compass)
+            letters.push_back(textBox(t.size, t.at, t.angle, t.text));
+    return letters;
+}
+
+void expectClear(const KitPage& page, Language language, Hemisphere hemisphere, double latitude,
+                 const std::vector<TextBox>& classicLetters)
 {
     const KitOptions options{.hemisphere = hemisphere, .language = language};
-    std::vector<TextBox> classicLetters;
-    if (page.reads & readsLatitude) {
-        const KitOptions classic{.hemisphere = hemisphere};
-        const KitTexts& classicTexts = kitTexts(classic);
-        for (const auto& t : drawPage(page, classic, latitude).texts)
-            if (kindOf(classicTexts, t.text) == TextKind::compass)
-                classicLetters.push_back(textBox(t.size, t.at, t.angle, t.text));
-    }
     const std::vector<std::string> found = faults(drawPage(page, options, latitude), kitTexts(options), classicLetters);
     EXPECT_TRUE(found.empty()) << label(language, hemisphere) << " " << page.stem << " latitude " << latitude << ":\n"
                                << fmt::format("{}", fmt::join(found, "\n"));
 }
 
-constexpr std::array kHemispheres{Hemisphere::north, Hemisphere::south};
+// Every language in both hemispheres at one latitude.
+void expectClearInEveryLanguage(const KitPage& page, double latitude)
+{
+    for (const Hemisphere hemisphere : {Hemisphere::north, Hemisphere::south}) {
+        const std::vector<TextBox> classicLetters = classicCompassLetters(page, hemisphere, latitude);
+        for (const Language language : kLanguages) expectClear(page, language, hemisphere, latitude, classicLetters);
+    }
+}
 
 TEST(LanguageTexts, ClearOnTheBackAndTheRete)
 {
-    for (const Language language : kLanguages)
-        for (const Hemisphere hemisphere : kHemispheres)
-            for (const KitPage& page : {kMaterBackPage, kRetePage}) expectClear(page, language, hemisphere, 51.1);
+    for (const KitPage& page : {kMaterBackPage, kRetePage}) expectClearInEveryLanguage(page, 51.1);
 }
 
 TEST(LanguageTexts, ClearOnTheFrontAtSomeLatitudes)
 {
-    for (const Language language : kLanguages)
-        for (const Hemisphere hemisphere : kHemispheres)
-            for (const double latitude : {0.0, 0.1, 3.6, 23.4, 36.0, 51.1, 66.6, 80.0, 89.9, 90.0})
-                expectClear(kMaterFrontPage, language, hemisphere, latitude);
+    for (const double latitude : {0.0, 0.1, 3.6, 23.4, 36.0, 51.1, 66.6, 67.5, 80.0, 85.2, 89.9, 90.0})
+        expectClearInEveryLanguage(kMaterFrontPage, latitude);
 }
 
 // Long: every latitude the kit draws, in every language and both hemispheres.
 TEST(LanguageTextsSweep, ClearOnTheFrontAtEveryLatitude)
 {
-    for (const Language language : kLanguages)
-        for (const Hemisphere hemisphere : kHemispheres)
-            for (int tenths = 0; tenths <= 900; ++tenths)
-                expectClear(kMaterFrontPage, language, hemisphere, tenths / 10.0);
+    for (int tenths = 0; tenths <= 900; ++tenths) expectClearInEveryLanguage(kMaterFrontPage, tenths / 10.0);
 }
 
 // What poppler reads from the pages, in UTF-8: it decodes the WinAnsi bytes
