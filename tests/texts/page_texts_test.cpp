@@ -46,7 +46,7 @@ TEST(PageTexts, EachLanguageHasItsOwnTable)
         SCOPED_TRACE(languageCode(e.language));
         const KitTexts& north = kitTexts(KitOptions{.language = e.language});
         const KitTexts& south = kitTexts(KitOptions{.hemisphere = Hemisphere::south, .language = e.language});
-        EXPECT_EQ(north.placement, TextPlacement::measured);
+        EXPECT_EQ(north.placement, TextFit::measured);
         EXPECT_EQ(north.months[0], e.january);
         EXPECT_EQ(north.months[2], e.march);
         EXPECT_EQ(north.latitudeCaption, e.latitude);
@@ -70,7 +70,7 @@ TEST(PageTexts, EachLanguageHasItsOwnTable)
     EXPECT_EQ(&kitTexts(KitOptions{.hemisphere = Hemisphere::south}), &kClassicSouthTexts);
     EXPECT_EQ(kitTexts(KitOptions{.layout = Layout::revised}).months[0], "JANUARY");
     EXPECT_EQ(kClassicTexts.latinSignNames[11], "Pices");
-    EXPECT_EQ(kClassicTexts.placement, TextPlacement::classic);
+    EXPECT_EQ(kClassicTexts.placement, TextFit::classic);
 }
 
 double degreesAroundPivot(Vec3 p)
@@ -111,7 +111,7 @@ TEST(PageTexts, EveryMonthNameStandsInTheMiddleOfItsMonth)
         SCOPED_TRACE(languageCode(e.language));
         const KitTexts& texts = kitTexts(KitOptions{.language = e.language});
         RecordingCanvas page;
-        drawCalendarRing(page, texts.months, TextPlacement::measured);
+        drawCalendarRing(page, texts.months, TextFit::measured);
         for (std::size_t month = 0; month < 12; ++month) {
             std::vector<Vec3> found;
             for (const auto& t : page.texts)
@@ -130,7 +130,7 @@ TEST(PageTexts, EverySignNameOnTheReteStandsInItsSign)
     for (const double declinationSign : {1.0, -1.0}) {
         const KitTexts& texts = kitTexts(KitOptions{.language = Language::fr});
         RecordingCanvas page;
-        drawEclipticRing(page, texts.signAbbreviations, declinationSign, TextPlacement::measured);
+        drawEclipticRing(page, texts.signAbbreviations, declinationSign, TextFit::measured);
         for (std::size_t sign = 0; sign < 12; ++sign) {
             std::vector<double> found;
             for (const auto& t : page.texts)

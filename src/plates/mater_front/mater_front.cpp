@@ -30,7 +30,7 @@ void drawLatitudePlate(Canvas& page, const PageInput& input)
 {
     const PlateValues plate = plateValues(input.latitudeOverPi);
     const KitTexts& texts = kitTexts(input.options);
-    if (texts.placement == TextPlacement::classic) {
+    if (texts.placement == TextFit::classic) {
         drawPlateLines(page, input, plate, nullptr);
         return;
     }
