@@ -70,19 +70,6 @@ std::vector<std::string> wrapped(std::string_view text, int size, double width)
     return lines;
 }
 
-// "51,1° N": the latitude's magnitude with the language's decimal separator
-// and the hemisphere's letter (none on the equator).
-std::string latitudeValue(double latitudeOverPi, const KitTexts& texts, Hemisphere hemisphere)
-{
-    const std::string number(formatFixed(latitudeOverPi * 180, 1, 1).view());
-    const bool equator = number == "0.0";
-    std::string value = number + std::string(kDegreeSign);
-    std::replace(value.begin(), value.end(), '.', texts.decimalSeparator);
-    const std::string_view suffix = hemisphere == Hemisphere::south ? texts.southSuffix : texts.northSuffix;
-    if (!equator && !suffix.empty()) value += ' ' + std::string(suffix);
-    return value;
-}
-
 // The caption and the credits as one left-aligned block, every line wrapped
 // to the block's width; each line is a text of its own, so a mirrored page
 // sets every line in reading order against the meridian.
@@ -106,6 +93,17 @@ void drawMeasuredCaption(Canvas& page, double latitudeOverPi, const KitTexts& te
 }
 
 }  // namespace
+
+std::string latitudeValue(double latitudeOverPi, const KitTexts& texts, Hemisphere hemisphere)
+{
+    const std::string number(formatFixed(latitudeOverPi * 180, 1, 1).view());
+    const bool equator = number == "0.0";
+    std::string value = number + std::string(kDegreeSign);
+    std::replace(value.begin(), value.end(), '.', texts.decimalSeparator);
+    const std::string_view suffix = hemisphere == Hemisphere::south ? texts.southSuffix : texts.northSuffix;
+    if (!equator && !suffix.empty()) value += ' ' + std::string(suffix);
+    return value;
+}
 
 void drawPlateCaption(Canvas& page, double latitudeOverPi, const KitTexts& texts, Hemisphere hemisphere)
 {

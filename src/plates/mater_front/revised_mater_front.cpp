@@ -1,4 +1,5 @@
 #include "plates/mater_front/revised_mater_front.h"
+#include "plates/mater_front/plate_caption.h"
 
 #include <array>
 #include <cmath>
@@ -194,10 +195,8 @@ void drawRim(Canvas& page, TextLayout& layout)
 void drawCaption(Canvas& page, TextLayout& layout, const PageInput& input)
 {
     const KitTexts& texts = kitTexts(input.options);
-    const std::string latitude = fmt::format("{:.1f}", input.latitudeOverPi * 180);
-    const std::string caption = input.options.hemisphere == Hemisphere::south
-                                    ? fmt::format("{} {} {}", texts.latitudeCaption, latitude, texts.southSuffix)
-                                    : fmt::format("{} {}", texts.latitudeCaption, latitude);
+    const std::string caption = fmt::format("{} {}", texts.latitudeCaption,
+                                            latitudeValue(input.latitudeOverPi, texts, input.options.hemisphere));
     const double width = textWidth(caption, kCaptionSize);
     layout.draw(page, {vecAdd(toPage({0, kCaptionBaseline, 0}), Vec3{-width / 2, 0, 0}), 0}, caption, kCaptionSize);
     for (std::size_t i = 0; i < texts.credits.size() && i < kCreditCentres.size(); ++i)
