@@ -468,7 +468,7 @@ const GuideTexts kPortuguese{
     .west = "a oeste"_w1252,
     .east = "a leste"_w1252,
     .capricornStart = "início de Capricórnio"_w1252,
-    .cancerStart = "início de Caranguejo"_w1252,
+    .cancerStart = "início do Caranguejo"_w1252,
     .noStarExample =
         "Nesta latitude todas as estrelas giram quase à mesma altura: a sua altura não dá a "
         "hora, o seu azimute sim."_w1252,
