@@ -37,7 +37,7 @@ inline constexpr KitPage kMaterFrontPage{"tq_mater", [](const KitOptions&) { ret
 // The pages of the classic kit in the order they are written.
 inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMaterFrontPage};
 
-// The guide: how to build and use the kit, with the other three pages in
+// The guide: how to build and use the kit, with the kit's other pages in
 // small pictures and examples for the latitude. Its texts read the same in
 // both hemispheres; its pictures are the kit's pages as drawn for the
 // hemisphere.
