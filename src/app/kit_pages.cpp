@@ -1,5 +1,9 @@
 #include "app/kit_pages.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "app/letter_sheets.h"
@@ -38,14 +42,26 @@ std::span<const KitPage> kitPages(const KitOptions& options)
 
 namespace {
 
+// The pages the guide shows, by their file stems: every other page of the
+// kit (the rule strips have a sheet of their own where the paper is too
+// short for them beside the mater).
+constexpr std::array<std::pair<std::string_view, PicturedPage>, 4> kPicturedStems{
+    {{"tq_materb", PicturedPage::materBack},
+     {"tq_rete", PicturedPage::rete},
+     {"tq_mater", PicturedPage::materFront},
+     {"tq_rules", PicturedPage::ruleStrips}}};
+
 // The guide shows the other pages of the same kit, drawn as this kit draws them.
 void drawGuideSection(Canvas& page, const PageInput& input)
 {
-    drawGuide(page, input,
-              {.materBack = kMaterBackPage.sections(input.options),
-               .rete = kRetePage.sections(input.options),
-               .materFront = kMaterFrontPage.sections(input.options),
-               .draw = drawForHemisphere});
+    std::vector<GuidePicture> pictures;
+    for (const KitPage& kitPage : kitPages(input.options))
+        for (const auto& [stem, pictured] : kPicturedStems)
+            if (kitPage.stem == stem)
+                pictures.push_back({pictured, [&kitPage](Canvas& surface, const PageInput& in) {
+                                        drawKitPage(surface, kitPage, in);
+                                    }});
+    drawGuide(page, input, pictures);
 }
 
 constexpr std::array<Section, 1> kGuideSections{drawGuideSection};

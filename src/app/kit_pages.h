@@ -59,7 +59,7 @@ inline constexpr KitPage kRulesPage{"tq_rules", [](const KitOptions&) { return s
 inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMaterFrontPage};
 inline constexpr std::array<KitPage, 4> kLetterKitPages{kMaterBackPage, kRetePage, kMaterFrontPage, kRulesPage};
 
-// The guide: how to build and use the kit, with the other three pages in
+// The guide: how to build and use the kit, with the kit's other pages in
 // small pictures and examples for the latitude. Its texts read the same in
 // both hemispheres; its pictures are the kit's pages as drawn for the
 // hemisphere.

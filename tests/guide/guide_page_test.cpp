@@ -20,8 +20,11 @@
 namespace tq {
 namespace {
 
-constexpr double kMargin = 36;       // points: the guide keeps half an inch from every edge
-constexpr double kFooterFloor = 15;  // points: the footer, the one text below the margin, stands at 20
+constexpr double kMargin = 36;  // points: the guide keeps half an inch from every edge
+constexpr double kFooterFloor = 15;
+constexpr std::array kAllPictured{
+    PicturedPage::materBack, PicturedPage::rete, PicturedPage::materFront,
+    PicturedPage::ruleStrips};  // points: the footer, the one text below the margin, stands at 20
 
 PageInput guideInput(double latitude, KitOptions options)
 {
@@ -174,9 +177,19 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                     options.paper = paper;
                     options.layout = layout;
                     const PageInput input = guideInput(latitude, options);
-                    const GuideLayout set = layOutGuide(input);
-                    EXPECT_TRUE(set.fits);
-                    EXPECT_GE(set.bodySize, 7);
+                    // Three pictures, or four where the rule strips have a sheet of their own.
+                    for (const std::size_t pictures : {3u, 4u}) {
+                        const GuideLayout set = layOutGuide(input, std::span(kAllPictured).first(pictures));
+                        EXPECT_TRUE(set.fits) << pictures;
+                        EXPECT_GE(set.bodySize, 7) << pictures;
+                        for (const auto& text : set.texts)
+                            for (const Vec3& corner : textBox(text.size, text.at, 0, text.text).corners) {
+                                EXPECT_GE(corner.x, kMargin - 1e-9) << text.text;
+                                EXPECT_LE(corner.x, paperSize(paper).width - kMargin + 1e-9) << text.text;
+                            }
+                        for (std::size_t i = 1; i < set.frames.size(); ++i)
+                            EXPECT_LT(set.frames[i - 1].left + set.frames[i - 1].width, set.frames[i].left);
+                    }
 
                     test::RecordingCanvas page;
                     drawKitPage(page, kGuidePage, input);

@@ -36,10 +36,10 @@ constexpr int kHeadingGrowth = 2;        // points a heading is larger than the 
 constexpr int kTableShrink = 1;          // points the table is smaller than the running text
 constexpr double kTableColumnGap = 6;    // points between two table columns
 
-// The pictures each show a whole sheet of the kit, as large as three fit
-// across the sheet or, where the text needs the room, smaller, down to a
-// fifth; the running text is set in 9 points or, where that does not fit, in 8
-// or 7.
+// The pictures each show a whole sheet of the kit, at 28 % (as large as
+// three fit across the sheet) or, where the text needs the room, smaller,
+// down to a fifth, and never larger than their number lets them fit across; the running text is set in 9 points or,
+// where that does not fit, in 8 or 7.
 struct GuideSetting {
     double pictureScale;
     int bodySize;  // points
@@ -49,6 +49,7 @@ constexpr double kPictureLineWidth = 0.1;  // points: the thinnest line a pictur
 constexpr double kFrameWidth = 0.3;        // points: the outline of a pictured sheet
 constexpr double kDiagramLineWidth = 0.6;  // points: the parts in the drawing of how they are joined
 constexpr double kPictureGap = 12;         // points between the subtitle and the pictures, and below the captions
+constexpr double kPictureSpacing = 6;      // points: the least room between two pictures
 
 constexpr std::string_view kDash = "\x96";   // Windows-1252 en dash: no value
 constexpr char kUnbreakableSpaceMark = '~';  // in the text tables: a space where no line breaks
@@ -472,7 +473,7 @@ WorkedExamples guideExamples(const PageInput& input)
     return workedExamples(latitude, guideObliquity(input.options));
 }
 
-GuideLayout layOutGuide(const PageInput& input)
+GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pages)
 {
     const PaperSize sheet = paperSize(input.options.paper);
     const GuideTexts& texts = guideTexts(textLanguage(input.options));
@@ -490,18 +491,19 @@ GuideLayout layOutGuide(const PageInput& input)
         head.paragraph(texts.title, kTitleSize, false, 0);
         head.paragraph(fillIn(texts.forLatitude, {{"lat", latitude}}), kSubtitleSize, false, 0);
 
-        // The three sheets side by side, each centred in a third of the width.
-        const double frameWidth = sheet.width * setting.pictureScale;
-        const double frameHeight = sheet.height * setting.pictureScale;
+        // The sheets side by side, each centred in its share of the width.
+        const double slice = width / static_cast<double>(std::max<std::size_t>(pages.size(), 1));
+        const double scale = std::min(setting.pictureScale, (slice - kPictureSpacing) / sheet.width);
+        const double frameWidth = sheet.width * scale;
+        const double frameHeight = sheet.height * scale;
         const double frameTop = head.cursor() - kPictureGap;
         double captionsBottom = frameTop - frameHeight;
-        for (std::size_t i = 0; i < layout.frames.size(); ++i) {
-            const double centre = kMargin + width * static_cast<double>(2 * i + 1) / 6;
-            layout.frames[i] = {centre - frameWidth / 2, frameTop - frameHeight, frameWidth, frameHeight,
-                                setting.pictureScale};
-            Flow caption(layout.texts, {centre - width / 6 + kColumnGap / 4, 0}, width / 3 - kColumnGap / 2,
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const double centre = kMargin + slice * (static_cast<double>(i) + 0.5);
+            layout.frames.push_back({centre - frameWidth / 2, frameTop - frameHeight, frameWidth, frameHeight, scale});
+            Flow caption(layout.texts, {centre - slice / 2 + kColumnGap / 4, 0}, slice - kColumnGap / 2,
                          frameTop - frameHeight - kCaptionSize / 2.0, 0);
-            caption.paragraph(texts.pictureCaptions[i], kCaptionSize, false, 0);
+            caption.paragraph(texts.pictureCaptions[static_cast<std::size_t>(pages[i])], kCaptionSize, false, 0);
             captionsBottom = std::min(captionsBottom, caption.cursor());
         }
 
@@ -530,19 +532,20 @@ GuideLayout layOutGuide(const PageInput& input)
     return {};
 }
 
-void drawGuide(Canvas& page, const PageInput& input, const GuidePictures& pictures)
+void drawGuide(Canvas& page, const PageInput& input, std::span<const GuidePicture> pictures)
 {
     Canvas& surface = readingSurface(page);
-    const GuideLayout layout = layOutGuide(input);
+    std::vector<PicturedPage> pages;
+    for (const GuidePicture& picture : pictures) pages.push_back(picture.page);
+    const GuideLayout layout = layOutGuide(input, pages);
 
     // The pictures: the kit's own pages, without the stars (the catalogue
     // has been read by the rete) and without telling the catalogue report.
     PageInput pictured = input;
     pictured.catalogue = nullptr;
     pictured.catalogueReport = nullptr;
-    const std::array<std::span<const Section>, 3> pages{pictures.materBack, pictures.rete, pictures.materFront};
     const PaperSize sheet = paperSize(input.options.paper);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
         const GuideLayout::Frame& f = layout.frames[i];
         const Vec3 a{f.left, f.bottom, 0}, b{f.left + f.width, f.bottom, 0};
         const Vec3 c{f.left + f.width, f.bottom + f.height, 0}, d{f.left, f.bottom + f.height, 0};
@@ -551,7 +554,7 @@ void drawGuide(Canvas& page, const PageInput& input, const GuidePictures& pictur
         pdfLine(surface, black, kFrameWidth, c, d);
         pdfLine(surface, black, kFrameWidth, d, a);
         PictureCanvas picture(surface, a, f.scale, sheet);
-        pictures.draw(picture, pages[i], pictured);
+        pictures[i].draw(picture, pictured);
         picture.flush();
     }
 

@@ -10,6 +10,7 @@
 // pictures of a southern kit are its mirrored pages.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,16 +22,14 @@
 
 namespace tq {
 
-// How the kit draws a page's sections onto a surface for its hemisphere
-// (mirrored for the south).
-using DrawPageSections = void (*)(Canvas& surface, std::span<const Section> sections, const PageInput& input);
+// The pages of the kit the guide shows, each in a small picture with its caption.
+enum class PicturedPage { materBack, rete, materFront, ruleStrips };
 
-// The three pages shown in the pictures: mater back, rete, mater front.
-struct GuidePictures {
-    std::span<const Section> materBack;
-    std::span<const Section> rete;
-    std::span<const Section> materFront;
-    DrawPageSections draw;
+struct GuidePicture {
+    PicturedPage page;
+    // Draws the page onto a surface as the kit draws it (for its hemisphere
+    // and paper), in the page's own points.
+    std::function<void(Canvas& surface, const PageInput& input)> draw;
 };
 
 // The obliquity of the ecliptic the kit's rete is drawn for, in degrees:
@@ -43,7 +42,7 @@ WorkedExamples guideExamples(const PageInput& input);
 // Draws the whole guide (pictures, texts, scale bar) onto `page`. `page` is
 // the surface the kit draws for the hemisphere: for a southern kit a
 // mirrored canvas, through which the guide's texts are not drawn.
-void drawGuide(Canvas& page, const PageInput& input, const GuidePictures& pictures);
+void drawGuide(Canvas& page, const PageInput& input, std::span<const GuidePicture> pictures);
 
 // A piece of text set on the page.
 struct SetText {
@@ -60,7 +59,7 @@ struct GuideLayout {
         double left, bottom, width, height;  // page points
         double scale;                        // picture points per page point of the pictured sheet
     };
-    std::array<Frame, 3> frames;
+    std::vector<Frame> frames;  // one per pictured page, in order
     struct Line {
         Vec3 from, to;  // page points
     };
@@ -69,6 +68,6 @@ struct GuideLayout {
     bool fits = false;
 };
 
-GuideLayout layOutGuide(const PageInput& input);
+GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pages);
 
 }  // namespace tq

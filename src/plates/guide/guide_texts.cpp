@@ -13,7 +13,7 @@ const GuideTexts kEnglish{
     .decimalSeparator = '.',
     .pictureCaptions = {"1  Mater back: paper glued to card"_w1252,
                         "2  Rete: transparency film (stars not shown)"_w1252,
-                        "3  Mater front: paper glued to card"_w1252},
+                        "3  Mater front: paper glued to card"_w1252, "4  Rule strips: paper glued to card"_w1252},
     .printHeading = "Print"_w1252,
     .printText =
         "Print every page at 100~% (actual size, not fit to page): the parts fit together only at "
@@ -78,7 +78,7 @@ const GuideTexts kGerman{
     .decimalSeparator = ',',
     .pictureCaptions = {"1  Mater-Rückseite: Papier auf Karton"_w1252,
                         "2  Rete: Transparentfolie (ohne Sterne gezeigt)"_w1252,
-                        "3  Mater-Vorderseite: Papier auf Karton"_w1252},
+                        "3  Mater-Vorderseite: Papier auf Karton"_w1252, "4  Linealstreifen: Papier auf Karton"_w1252},
     .printHeading = "Drucken"_w1252,
     .printText =
         "Drucken Sie jede Seite mit 100~% (tatsächliche Größe, nicht an die Seite angepasst): Die "
@@ -147,7 +147,8 @@ const GuideTexts kFrench{
     .decimalSeparator = ',',
     .pictureCaptions = {"1  Dos de la mère~: papier collé sur carton"_w1252,
                         "2  Araignée~: film transparent (étoiles non montrées)"_w1252,
-                        "3  Face de la mère~: papier collé sur carton"_w1252},
+                        "3  Face de la mère~: papier collé sur carton"_w1252,
+                        "4  Règles~: papier collé sur carton"_w1252},
     .printHeading = "Imprimer"_w1252,
     .printText =
         "Imprimez chaque page à 100~% (taille réelle, sans ajustement à la page)~: les pièces ne "
@@ -215,7 +216,8 @@ const GuideTexts kSpanish{
     .decimalSeparator = ',',
     .pictureCaptions = {"1  Dorso de la madre: papel pegado en cartulina"_w1252,
                         "2  Red: lámina transparente (sin las estrellas)"_w1252,
-                        "3  Frente de la madre: papel pegado en cartulina"_w1252},
+                        "3  Frente de la madre: papel pegado en cartulina"_w1252,
+                        "4  Reglas: papel pegado en cartulina"_w1252},
     .printHeading = "Imprimir"_w1252,
     .printText =
         "Imprima cada página al 100~% (tamaño real, sin ajustar a la página): las piezas solo "
@@ -283,7 +285,8 @@ const GuideTexts kItalian{
     .decimalSeparator = ',',
     .pictureCaptions = {"1  Dorso della madre: carta incollata su cartoncino"_w1252,
                         "2  Rete: pellicola trasparente (senza le stelle)"_w1252,
-                        "3  Fronte della madre: carta incollata su cartoncino"_w1252},
+                        "3  Fronte della madre: carta incollata su cartoncino"_w1252,
+                        "4  Regoli: carta incollata su cartoncino"_w1252},
     .printHeading = "Stampare"_w1252,
     .printText =
         "Stampa ogni pagina al 100~% (dimensioni reali, senza adattare alla pagina): le parti "
@@ -350,7 +353,7 @@ const GuideTexts kDutch{
     .decimalSeparator = ',',
     .pictureCaptions = {"1  Achterkant van de mater: papier op karton"_w1252,
                         "2  Rete: transparante folie (zonder de sterren)"_w1252,
-                        "3  Voorkant van de mater: papier op karton"_w1252},
+                        "3  Voorkant van de mater: papier op karton"_w1252, "4  Linialen: papier op karton"_w1252},
     .printHeading = "Afdrukken"_w1252,
     .printText =
         "Druk elke pagina af op 100~% (werkelijke grootte, niet passend op de pagina): de delen "
@@ -417,7 +420,8 @@ const GuideTexts kPortuguese{
     .decimalSeparator = ',',
     .pictureCaptions = {"1  Verso da mãe: papel colado em cartolina"_w1252,
                         "2  Aranha: película transparente (sem as estrelas)"_w1252,
-                        "3  Frente da mãe: papel colado em cartolina"_w1252},
+                        "3  Frente da mãe: papel colado em cartolina"_w1252,
+                        "4  Réguas: papel colado em cartolina"_w1252},
     .printHeading = "Imprimir"_w1252,
     .printText =
         "Imprima cada página a 100~% (tamanho real, sem ajustar à página): as peças só encaixam na "
@@ -468,7 +472,7 @@ const GuideTexts kPortuguese{
     .west = "a oeste"_w1252,
     .east = "a leste"_w1252,
     .capricornStart = "início de Capricórnio"_w1252,
-    .cancerStart = "início de Caranguejo"_w1252,
+    .cancerStart = "início do Caranguejo"_w1252,
     .noStarExample =
         "Nesta latitude todas as estrelas giram quase à mesma altura: a sua altura não dá a "
         "hora, o seu azimute sim."_w1252,

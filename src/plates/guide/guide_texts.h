@@ -25,7 +25,8 @@ struct GuideTexts {
     std::string_view north;        // after the latitude of a northern kit
     std::string_view south;        // after the latitude of a southern kit
     char decimalSeparator;
-    std::array<std::string_view, 3> pictureCaptions;  // mater back, rete, mater front
+    std::array<std::string_view, 4>
+        pictureCaptions;  // mater back, rete, mater front, rule strips (a sheet of their own)
 
     std::string_view printHeading;
     std::string_view printText;
