@@ -636,8 +636,8 @@ TEST_F(DialogTest, TheLanguagePaperLayoutAndGuideOptionsReachTheKit)
         {.language = tq::Language::pt, .paper = tq::Paper::letter, .layout = tq::Layout::revised, .guide = true},
         {},
     };
-    const auto catalogue = tq::defaultCatalogue();
     for (const tq::KitOptions& options : cases) {
+        const auto catalogue = tq::defaultCatalogue(options.hemisphere, options.layout);
         SCOPED_TRACE(std::string(tq::languageCode(options.language)) + " " + std::string(tq::paperName(options.paper)) +
                      " " + std::string(tq::layoutName(options.layout)) + (options.guide ? " guide" : ""));
         for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());

@@ -2,18 +2,12 @@
 // metrics and read back by a PDF reader.
 //
 // The rule: a text of a language table (month names, sign abbreviations, the
-// legend, caption and credits) covers no other text of its page, is crossed
-// by no line and stays on the sheet. On the rete the star map's blue crosses
-// and figure lines, which come from the catalogue and run over the whole
-// rete, are left to the catalogue (star names are texts and are checked).
-//
-// Compass letters are one letter each, set where the classic kit sets its
-// letters: on the point they name, at the foot of their azimuth line, where
-// the horizon, the azimuth line and (at the north point) the unequal hour
-// lines meet, and where at some latitudes the tropics and, near the pole, the
-// hour numbers pass. The rule for them: each covers no more of the page than
-// the classic letter in its place (N O S W or, mirrored, S O N W), so a
-// language adds no overlap to the plate's own.
+// legend, compass letters, caption and credits) covers no other text of its
+// page, is crossed by no line and stays on the sheet. On the rete the star
+// map's blue crosses and figure lines, which come from the catalogue and run
+// over the whole rete, are left to the catalogue (star names are texts and
+// are checked). Other texts and lines are the page's own: only where they
+// meet a text of the tables are they checked.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -59,19 +53,18 @@ Drawing drawPage(const KitPage& page, const KitOptions& options, double latitude
     return {std::move(canvas.lines), std::move(canvas.texts)};
 }
 
-enum class TextKind { other, compass, language };
+enum class TextKind { other, language };
 
 TextKind kindOf(const KitTexts& texts, const std::string& text)
 {
     const auto in = [&](const auto& list, std::string_view prefix = {}) {
         return std::ranges::any_of(list, [&](std::string_view t) { return text == fmt::format("{}{}", prefix, t); });
     };
-    if (in(texts.compass)) return TextKind::compass;
     const bool credit = std::ranges::any_of(texts.credits, [&](std::string_view c) {
         return !text.empty() && c.find(text) != std::string_view::npos;  // a credit line, maybe wrapped
     });
     const bool caption = text == texts.latitudeCaption || text.find("\xB0") != std::string::npos;
-    if (in(texts.months) || in(texts.signAbbreviations) || in(texts.latinSignNames, "- ") ||
+    if (in(texts.compass) || in(texts.months) || in(texts.signAbbreviations) || in(texts.latinSignNames, "- ") ||
         in(texts.localSignNames, "- ") || credit || caption)
         return TextKind::language;
     return TextKind::other;
@@ -102,25 +95,9 @@ std::string where(const RecordingCanvas::Text& t)
     return fmt::format("'{}' at {:.2f} {:.2f}", toUtf8(t.text), t.at.x, t.at.y);
 }
 
-bool within(const TextBox& inner, const TextBox& outer)
+// Every breach of the rule on one page drawing, as readable lines.
+std::vector<std::string> faults(const Drawing& d, const KitTexts& texts)
 {
-    constexpr double kSlack = 1e-9;  // points
-    double left = outer.corners[0].x, right = left, bottom = outer.corners[0].y, top = bottom;
-    for (const Vec3& c : outer.corners) {
-        left = std::min(left, c.x), right = std::max(right, c.x);
-        bottom = std::min(bottom, c.y), top = std::max(top, c.y);
-    }
-    return std::ranges::all_of(inner.corners, [&](const Vec3& c) {
-        return c.x >= left - kSlack && c.x <= right + kSlack && c.y >= bottom - kSlack && c.y <= top + kSlack;
-    });
-}
-
-// Every breach of the rule on one page drawing, as readable lines. The
-// classic letters are the compass letters of the classic kit's drawing of
-// the same page, in the order drawn.
-std::vector<std::string> faults(const Drawing& d, const KitTexts& texts, const std::vector<TextBox>& classicLetters)
-{
-    std::size_t letter = 0;
     std::vector<TextBox> boxes;
     for (const auto& t : d.texts) boxes.push_back(textBox(t.size, t.at, t.angle, t.text));
     std::vector<std::string> out;
@@ -131,12 +108,6 @@ std::vector<std::string> faults(const Drawing& d, const KitTexts& texts, const s
         if (kind == TextKind::other) continue;
         ++checked;
         const TextBox& box = boxes[i];
-        if (kind == TextKind::compass) {
-            if (letter >= classicLetters.size() || !within(box, classicLetters[letter]))
-                out.push_back(where(t) + " covers more than the classic compass letter");
-            ++letter;
-            continue;
-        }
         for (const Vec3& c : box.corners)
             if (c.x < 0 || c.x > kSheetWidth || c.y < 0 || c.y > kSheetHeight)
                 out.push_back(where(t) + " off the sheet");
@@ -161,43 +132,33 @@ std::string label(Language language, Hemisphere hemisphere)
 void expectClear(const KitPage& page, Language language, Hemisphere hemisphere, double latitude)
 {
     const KitOptions options{.hemisphere = hemisphere, .language = language};
-    std::vector<TextBox> classicLetters;
-    if (page.reads & readsLatitude) {
-        const KitOptions classic{.hemisphere = hemisphere};
-        const KitTexts& classicTexts = kitTexts(classic);
-        for (const auto& t : drawPage(page, classic, latitude).texts)
-            if (kindOf(classicTexts, t.text) == TextKind::compass)
-                classicLetters.push_back(textBox(t.size, t.at, t.angle, t.text));
-    }
-    const std::vector<std::string> found = faults(drawPage(page, options, latitude), kitTexts(options), classicLetters);
+    const std::vector<std::string> found = faults(drawPage(page, options, latitude), kitTexts(options));
     EXPECT_TRUE(found.empty()) << label(language, hemisphere) << " " << page.stem << " latitude " << latitude << ":\n"
                                << fmt::format("{}", fmt::join(found, "\n"));
 }
 
-constexpr std::array kHemispheres{Hemisphere::north, Hemisphere::south};
+// Every language in both hemispheres at one latitude.
+void expectClearInEveryLanguage(const KitPage& page, double latitude)
+{
+    for (const Hemisphere hemisphere : {Hemisphere::north, Hemisphere::south})
+        for (const Language language : kLanguages) expectClear(page, language, hemisphere, latitude);
+}
 
 TEST(LanguageTexts, ClearOnTheBackAndTheRete)
 {
-    for (const Language language : kLanguages)
-        for (const Hemisphere hemisphere : kHemispheres)
-            for (const KitPage& page : {kMaterBackPage, kRetePage}) expectClear(page, language, hemisphere, 51.1);
+    for (const KitPage& page : {kMaterBackPage, kRetePage}) expectClearInEveryLanguage(page, 51.1);
 }
 
 TEST(LanguageTexts, ClearOnTheFrontAtSomeLatitudes)
 {
-    for (const Language language : kLanguages)
-        for (const Hemisphere hemisphere : kHemispheres)
-            for (const double latitude : {0.0, 0.1, 3.6, 23.4, 36.0, 51.1, 66.6, 80.0, 89.9, 90.0})
-                expectClear(kMaterFrontPage, language, hemisphere, latitude);
+    for (const double latitude : {0.0, 0.1, 3.6, 23.4, 36.0, 51.1, 66.6, 67.5, 80.0, 85.2, 89.9, 90.0})
+        expectClearInEveryLanguage(kMaterFrontPage, latitude);
 }
 
 // Long: every latitude the kit draws, in every language and both hemispheres.
 TEST(LanguageTextsSweep, ClearOnTheFrontAtEveryLatitude)
 {
-    for (const Language language : kLanguages)
-        for (const Hemisphere hemisphere : kHemispheres)
-            for (int tenths = 0; tenths <= 900; ++tenths)
-                expectClear(kMaterFrontPage, language, hemisphere, tenths / 10.0);
+    for (int tenths = 0; tenths <= 900; ++tenths) expectClearInEveryLanguage(kMaterFrontPage, tenths / 10.0);
 }
 
 // What poppler reads from the pages, in UTF-8: it decodes the WinAnsi bytes

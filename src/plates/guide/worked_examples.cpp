@@ -8,7 +8,6 @@
 namespace tq {
 namespace {
 
-constexpr double kDegreesPerHour = 15;
 constexpr double kHalfTurn = 180;  // degrees
 constexpr double kFullTurn = 360;  // degrees
 

@@ -30,10 +30,14 @@ std::size_t sampleAzimuthLine(PointBuffer& points, double a)
 
 // The label of the line of azimuth g degrees: a compass letter on the four
 // cardinal lines, elsewhere the angle between the line and the east-west line.
-void drawAzimuthLabel(Canvas& page, int g, Vec3 textort, const CompassTexts& compass)
+void drawAzimuthLabel(Canvas& page, int g, Vec3 textort, const CompassTexts& compass, CompassPoints* namedPoints)
 {
-    if (g % 90 == 0 && g >= 0 && g < 360)
-        drawLabel(page, kAzimuthLabelSize, textort, 0, compass[static_cast<std::size_t>(g / 90)]);
+    if (g % 90 == 0 && g >= 0 && g < 360) {
+        if (namedPoints)
+            (*namedPoints)[static_cast<std::size_t>(g / 90)] = textort;
+        else
+            drawLabel(page, kAzimuthLabelSize, textort, 0, compass[static_cast<std::size_t>(g / 90)]);
+    }
     if (g < 90) g = 90 - g;
     if (90 <= g && g <= 180) g = g - 90;
     if (180 < g && g < 270) g = 270 - g;
@@ -43,7 +47,8 @@ void drawAzimuthLabel(Canvas& page, int g, Vec3 textort, const CompassTexts& com
 
 }  // namespace
 
-void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& points, const CompassTexts& compass)
+void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& points, const CompassTexts& compass,
+                      CompassPoints* namedPoints)
 {
     for (double a = 0; a < 2.0; a = kAzimuthStep + a) {
         const std::size_t count = sampleAzimuthLine(points, a);
@@ -59,7 +64,7 @@ void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& point
             points[k] = rotateToPlate(plate, p.q);
             if (!labelled) {
                 labelled = true;
-                drawAzimuthLabel(page, static_cast<int>(a * 180), points[k], compass);
+                drawAzimuthLabel(page, static_cast<int>(a * 180), points[k], compass, namedPoints);
             }
             line.add(points[k]);
         }

@@ -5,6 +5,9 @@
 // over the ones before.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "drawing/canvas.h"
 #include "plates/mater_front/plate_projection.h"
 #include "plates/page_texts.h"
@@ -14,7 +17,12 @@ namespace tq {
 // The vertical circles through the zenith every 10 degrees of azimuth, light
 // red, from the horizon up to altitude 82.8 degrees, each labelled at its
 // lower end with a compass letter or its angle from the east-west line.
-void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& points, const CompassTexts& compass);
+// With `namedPoints`, the compass letters are not drawn: the four points they
+// name (plate units, north, west, south, east; none where a line has no sample
+// on the plate) are stored there, for the letters to be placed afterwards.
+using CompassPoints = std::array<std::optional<Vec3>, 4>;
+void drawAzimuthLines(Canvas& page, const PlateValues& plate, PointBuffer& points, const CompassTexts& compass,
+                      CompassPoints* namedPoints = nullptr);
 
 // The horizon and the circles of equal altitude 10 to 80 degrees, red, with
 // their altitudes at the cardinal points.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "drawing/conventions.h"
+#include "plates/mater_front/compass_letters.h"
 #include "plates/mater_front/front_rim.h"
 #include "plates/mater_front/latitude_plate.h"
 #include "plates/mater_front/plate_caption.h"
@@ -11,15 +12,33 @@
 
 namespace tq {
 
-void drawLatitudePlate(Canvas& page, const PageInput& input)
+namespace {
+
+void drawPlateLines(Canvas& page, const PageInput& input, const PlateValues& plate, CompassPoints* namedPoints)
 {
-    const PlateValues plate = plateValues(input.latitudeOverPi);
     PointBuffer points{};  // lives from the azimuth lines to the tropics
-    drawAzimuthLines(page, plate, points, kitTexts(input.options).compass);
+    drawAzimuthLines(page, plate, points, kitTexts(input.options).compass, namedPoints);
     drawAlmucantars(page, plate, points);
     if (input.options.twilight) drawTwilightLines(page, plate);
     drawUnequalHourLines(page, plate);
     drawTropicsAndEquator(page, plate, points);
+}
+
+}  // namespace
+
+void drawLatitudePlate(Canvas& page, const PageInput& input)
+{
+    const PlateValues plate = plateValues(input.latitudeOverPi);
+    const KitTexts& texts = kitTexts(input.options);
+    if (texts.placement == TextFit::classic) {
+        drawPlateLines(page, input, plate, nullptr);
+        return;
+    }
+    // Letters of any language go where the finished plate leaves room for them.
+    KeepingCanvas kept(page);
+    CompassPoints named;
+    drawPlateLines(kept, input, plate, &named);
+    drawCompassLetters(page, named, texts.compass, kept);
 }
 
 namespace {
