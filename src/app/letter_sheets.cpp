@@ -48,6 +48,19 @@ namespace front {
 constexpr std::size_t kPlate = 0, kRim = 1, kCaption = 2, kRuleStrips = 3;
 }
 
+// Section indices of the revised A4 pages. Their lists end with the page's
+// own scale bar and the footer; the Letter sheet draws both itself, at its
+// own places.
+namespace revisedBack {
+constexpr std::size_t kPivot = 0, kCalendar = 1, kZodiac = 2, kShadowSquare = 3, kLegend = 4, kRuleStrips = 5;
+}
+namespace revisedRete {
+constexpr std::size_t kPivot = 0, kHourRing = 1, kEcliptic = 2, kStars = 3;
+}
+namespace revisedFront {
+constexpr std::size_t kPlate = 0, kRuleStrips = 1;
+}
+
 constexpr std::array kClassicMaterBack{
     LetterPiece{"mater back", materBackSections, back::kPivot, kWholePage, kToLetterMiddle},
     LetterPiece{"mater back", materBackSections, back::kCalendarCircles, kWholePage, kToLetterMiddle},
@@ -90,11 +103,62 @@ constexpr std::array kClassicSheets{
     LetterSheet{"tq_rules", kClassicRules, kScaleBarAt},
 };
 
+// The revised pages: the disc (the zodiac section draws the disc's edge)
+// and the rete in the middle of the sheet, the strips with their sighting
+// vanes (back) and declination scale (front) on the sheet of rules, in the
+// same places as the classic strips: the vanes lie within the strip's
+// outline, so a revised strip takes no more room than a classic one.
+constexpr std::array kRevisedMaterBack{
+    LetterPiece{"mater back", revisedMaterBackSections, revisedBack::kPivot, kWholePage, kToLetterMiddle},
+    LetterPiece{"mater back", revisedMaterBackSections, revisedBack::kCalendar, kWholePage, kToLetterMiddle},
+    LetterPiece{"mater back", revisedMaterBackSections, revisedBack::kZodiac, kWholePage, kToLetterMiddle},
+    LetterPiece{"mater back", revisedMaterBackSections, revisedBack::kShadowSquare, kWholePage, kToLetterMiddle},
+    LetterPiece{"mater back", revisedMaterBackSections, revisedBack::kLegend, kWholePage, kToLetterMiddle},
+};
+
+constexpr std::array kRevisedRete{
+    LetterPiece{"rete", revisedReteSections, revisedRete::kPivot, kWholePage, kToLetterMiddle},
+    LetterPiece{"rete", revisedReteSections, revisedRete::kHourRing, kWholePage, kToLetterMiddle},
+    LetterPiece{"rete", revisedReteSections, revisedRete::kEcliptic, kWholePage, kToLetterMiddle},
+    LetterPiece{"rete", revisedReteSections, revisedRete::kStars, kWholePage, kToLetterMiddle},
+};
+
+constexpr std::array kRevisedMaterFront{
+    LetterPiece{"mater front", revisedMaterFrontSections, revisedFront::kPlate, kWholePage, kToLetterMiddle},
+};
+
+constexpr std::array kRevisedRules{
+    LetterPiece{"front rule (lower)", revisedMaterFrontSections, revisedFront::kRuleStrips, kBelowPivot,
+                moving(kLowerStripCentre, {kRulesSheetX, kRuleCentres[0], 0})},
+    LetterPiece{"front rule (upper)", revisedMaterFrontSections, revisedFront::kRuleStrips, kAbovePivot,
+                moving(kUpperStripCentre, {kRulesSheetX, kRuleCentres[1], 0})},
+    LetterPiece{"back rule (lower)", revisedMaterBackSections, revisedBack::kRuleStrips, kBelowPivot,
+                moving(kLowerStripCentre, {kRulesSheetX, kRuleCentres[2], 0})},
+    LetterPiece{"back rule (upper)", revisedMaterBackSections, revisedBack::kRuleStrips, kAbovePivot,
+                moving(kUpperStripCentre, {kRulesSheetX, kRuleCentres[3], 0})},
+};
+
+constexpr std::array kRevisedSheets{
+    LetterSheet{"tq_materb", kRevisedMaterBack, kScaleBarAt},
+    LetterSheet{"tq_rete", kRevisedRete, kScaleBarAt},
+    LetterSheet{"tq_mater", kRevisedMaterFront, kScaleBarAt},
+    LetterSheet{"tq_rules", kRevisedRules, kScaleBarAt},
+};
+
 }  // namespace
 
 // Each layout has its own table of sheets, since its pages have their own
-// lists of sections; a layout without one is laid out by the classic table.
-std::span<const LetterSheet> letterSheets(Layout) { return kClassicSheets; }
+// lists of sections.
+std::span<const LetterSheet> letterSheets(Layout layout)
+{
+    switch (layout) {
+        case Layout::classic:
+            return kClassicSheets;
+        case Layout::revised:
+            return kRevisedSheets;
+    }
+    return kClassicSheets;
+}
 
 const LetterSheet* letterSheet(std::string_view stem, const KitOptions& options)
 {

@@ -183,6 +183,26 @@ TEST(LetterKit, IsTheThreePagesAndASheetOfRules)
     EXPECT_EQ(kitPages(KitOptions{}).size(), 3u);
 }
 
+// The revised kit has the same four sheets and the guide, which lays itself
+// out for the paper and so has no sheet.
+TEST(LetterKit, RevisedIsTheFourSheetsAndTheGuide)
+{
+    const KitOptions revised = letter(Hemisphere::north, Layout::revised);
+    std::vector<std::string_view> stems;
+    for (const KitPage& page : kitPages(revised)) stems.push_back(page.stem);
+    EXPECT_EQ(stems, (std::vector<std::string_view>{"tq_materb", "tq_rete", "tq_mater", "tq_rules", "tq_guide"}));
+    for (const KitPage& page : kitPages(revised)) {
+        const LetterSheet* sheet = letterSheet(page.stem, revised);
+        EXPECT_EQ(sheet == nullptr, page.stem == "tq_guide") << page.stem;
+        // The revised pages, not the classic ones, moved.
+        if (sheet && !sheet->pieces.empty()) {
+            const LetterPiece& piece = sheet->pieces.front();
+            EXPECT_NE(piece.sections().data(), letterSheet(page.stem, letter())->pieces.front().sections().data())
+                << page.stem;
+        }
+    }
+}
+
 TEST(LetterKit, EveryPageIsValidLetterAndPrintableWhole)
 {
     for (const KitOptions& options : everyLetterKit()) {
@@ -204,6 +224,22 @@ TEST(LetterKit, EveryPageIsValidLetterAndPrintableWhole)
                 EXPECT_NE(info.output.find("612 x 792 pts (letter)"), std::string::npos) << info.output;
             }
             expectWithinMargins(file, what);
+        }
+    }
+}
+
+// The texts of every language (longer month names, the legend's columns,
+// the caption, the guide's paragraphs) keep the margins too, on every page of
+// both layouts, the guide included.
+TEST(LetterKit, EveryLanguageStaysWithinTheMargins)
+{
+    for (const Language language : kLanguages) {
+        for (KitOptions options : everyLetterKit()) {
+            options.language = language;
+            const std::vector<std::string> files = kitFiles(options, 51.1);
+            for (std::size_t i = 0; i < files.size(); ++i)
+                expectWithinMargins(files[i], std::string(kitPages(options)[i].stem) + " (" + nameOf(options) + ", " +
+                                                  std::string(languageCode(language)) + ")");
         }
     }
 }
