@@ -11,10 +11,16 @@
 // languages it has. Every kit language gets its entry here.
 const TEXTS = {
   en: {
-    pages: { tq_mater: "Mater front (plate)", tq_rete: "Rete", tq_materb: "Mater back" },
+    pages: { tq_mater: "Mater front (plate)", tq_rete: "Rete", tq_materb: "Mater back", tq_guide: "Guide" },
     plateFor: (latitude) => `Plate for ${latitude}`,
+    drawnFor: (latitude) => `Drawn for ${latitude}`,
     sameAtEveryLatitude: "The same at every latitude",
-    wholeKit: (format) => `The whole kit (ZIP of three ${format.toUpperCase()} pages)`,
+    wholeKit: (format, count) =>
+      `The whole kit (ZIP of ${COUNT_WORDS[count] ?? count} ${format.toUpperCase()} pages)`,
+    classicTexts: "Classic (German, English and Latin)",
+    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)" },
+    layouts: { classic: "Classic", revised: "Revised: upright texts, pierce marks, sighting vanes" },
+    guideAlways: "The revised layout always comes with the guide page.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Choose a catalogue file to draw its stars.",
     catalogueRead: (name) => `Stars from ${name}.`,
@@ -22,6 +28,23 @@ const TEXTS = {
     footerText: "The footer",
   },
 };
+
+const COUNT_WORDS = { 3: "three", 4: "four", 5: "five" };
+
+// The languages of the pages, each named in its own language, whatever the
+// page's own language is.
+const LANGUAGE_NAMES = {
+  en: "English",
+  de: "Deutsch",
+  fr: "Français",
+  es: "Español",
+  it: "Italiano",
+  nl: "Nederlands",
+  pt: "Português",
+};
+
+// The order the preview's tabs take: the plate first, it is what changes.
+const TAB_ORDER = ["tq_mater", "tq_rete", "tq_materb", "tq_guide"];
 
 function pageTexts() {
   for (const tag of navigator.languages || [navigator.language || "en"]) {
@@ -41,6 +64,11 @@ const ui = {
   latitudeNote: byId("latitude-note"),
   hemisphere: byId("hemisphere"),
   footer: byId("footer"),
+  language: byId("language"),
+  papers: byId("paper-choices"),
+  layouts: byId("layout-choices"),
+  guide: byId("guide"),
+  guideNote: byId("guide-note"),
   footerNote: byId("footer-note"),
   catalogue: byId("catalogue"),
   starsNote: byId("stars-note"),
@@ -61,6 +89,8 @@ const state = {
   catalogue: new Uint8Array(0),
   catalogueName: "",
   tab: "tq_mater",
+  stems: [], // the pages of the kit for the options, in the order they are written
+  guideChosen: false, // the guide box as the user left it (the revised layout checks it and holds it)
   preview: null, // what the previewed page draws (drawKitPreview), painted again when the canvas changes size
   previewStem: "", // the page it shows
   previewOptions: null, // the options it was drawn for
@@ -81,6 +111,10 @@ function readOptions() {
     stars: ui.form.elements.stars.value,
     catalogue: state.catalogue,
     catalogueName: state.catalogueName,
+    language: ui.language.value,
+    paper: ui.form.elements.paper.value,
+    layout: ui.form.elements.layout.value,
+    guide: state.guideChosen,
   };
 }
 
@@ -127,8 +161,6 @@ function signedLatitude() {
   return state.latitude === null ? "" : (state.south ? -state.latitude : state.latitude).toFixed(1);
 }
 
-const kPageWidth = 595.2756; // points: the A4 sheet's width
-const kPageTop = 842; // points: y of the page's top edge, as the PDF and SVG pages place it
 const kThinnestLine = 0.7; // device pixels: thinner lines would fade away on a screen
 
 function cssColour(numbers, at) {
@@ -141,6 +173,7 @@ function cssColour(numbers, at) {
 function paintPreview() {
   const commands = state.preview;
   if (!commands) return;
+  const pageTop = commands.size.height; // points: y of the page's top edge, as the PDF and SVG pages place it
   const canvas = ui.preview;
   const ratio = window.devicePixelRatio || 1;
   const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
@@ -149,7 +182,7 @@ function paintPreview() {
     canvas.width = width;
     canvas.height = height;
   }
-  const scale = width / kPageWidth;
+  const scale = width / commands.size.width;
   const context = canvas.getContext("2d");
   context.setTransform(1, 0, 0, 1, 0, 0);
   context.fillStyle = "white";
@@ -174,8 +207,8 @@ function paintPreview() {
       context.lineWidth = lineWidth;
       context.beginPath();
     }
-    context.moveTo(lines[i + 4] * scale, (kPageTop - lines[i + 5]) * scale);
-    context.lineTo(lines[i + 6] * scale, (kPageTop - lines[i + 7]) * scale);
+    context.moveTo(lines[i + 4] * scale, (pageTop - lines[i + 5]) * scale);
+    context.lineTo(lines[i + 6] * scale, (pageTop - lines[i + 7]) * scale);
   }
   stroke();
 
@@ -187,7 +220,7 @@ function paintPreview() {
     context.fillStyle = cssColour(texts, i);
     context.font = `${texts[i + 3] * scale}px Helvetica, Arial, "Nimbus Sans", "Liberation Sans", sans-serif`;
     const x = texts[i + 4] * scale;
-    const y = (kPageTop - texts[i + 5]) * scale;
+    const y = (pageTop - texts[i + 5]) * scale;
     const angle = texts[i + 6];
     if (angle === 0) {
       context.fillText(characters[n], x, y);
@@ -205,13 +238,16 @@ function paintPreview() {
 function drawPreview() {
   if (state.latitude === null || !state.footerValid) return; // the last good page stays; the note says why
   const options = { ...readOptions(), format: "svg" };
-  const readsLatitude = state.kit.pageReadsLatitude(state.tab);
+  const readsLatitude = state.kit.pageReadsLatitude(state.tab, options);
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
-                              options.footer, options.stars,
-                              options.catalogueName, options.catalogue.length]);
+                              options.footer, options.stars, options.catalogueName, options.catalogue.length,
+                              options.language, options.paper, options.layout, options.guide]);
   const drawn = key !== state.previewKey;
   if (drawn) {
     const page = state.kit.drawKitPreview(state.tab, options);
+    page.size = state.kit.pageSize(options);
+    // The canvas takes the sheet's proportions.
+    ui.preview.style.aspectRatio = `${page.size.width} / ${page.size.height}`;
     state.previewKey = key;
     state.preview = page;
     state.previewStem = state.tab;
@@ -222,7 +258,8 @@ function drawPreview() {
     showCatalogueWarnings(options, page);
   }
   const title = texts.pages[state.tab];
-  const caption = readsLatitude ? texts.plateFor(latitudeLabel()) : texts.sameAtEveryLatitude;
+  const drawnFor = state.tab === "tq_mater" ? texts.plateFor : texts.drawnFor;
+  const caption = readsLatitude ? drawnFor(latitudeLabel()) : texts.sameAtEveryLatitude;
   ui.preview.setAttribute("aria-label", `${title}: ${caption}`);
   ui.preview.dataset.latitude = readsLatitude ? signedLatitude() : "";
   ui.caption.textContent = caption;
@@ -269,7 +306,7 @@ function downloadPage(stem) {
 
 function downloadKit() {
   const options = readOptions();
-  const files = state.kit.kitPageStems().map((stem) => buildPage(stem, options));
+  const files = state.kit.kitPageStems(options).map((stem) => buildPage(stem, options));
   const place = `${state.latitude.toFixed(1)}${state.south ? "S" : "N"}`;
   download(`tessarindol_${place}_${options.format}.zip`, makeZip(files), "application/zip");
 }
@@ -278,7 +315,7 @@ function updateDownloads() {
   const format = ui.form.elements.format.value;
   const ready = state.kit !== null && state.latitude !== null && state.footerValid;
   ui.downloadKit.disabled = !ready;
-  ui.downloadKit.textContent = texts.wholeKit(format);
+  ui.downloadKit.textContent = texts.wholeKit(format, state.stems.length);
   for (const button of ui.pageDownloads.querySelectorAll("button")) {
     button.disabled = !ready;
     button.textContent = texts.download(`${button.dataset.stem}.${format}`, texts.pages[button.dataset.stem]);
@@ -299,27 +336,29 @@ function selectTab(stem, focus) {
   drawPreview();
 }
 
+// The tabs of the preview and the download buttons, one for each page of the
+// kit for the options; built again when the options change the pages (the
+// guide page comes and goes).
 function buildTabsAndButtons() {
-  const stems = ["tq_mater", "tq_rete", "tq_materb"]; // the plate first: it is what changes
-  for (const stem of stems) {
+  const stems = state.kit.kitPageStems(readOptions());
+  if (JSON.stringify(stems) === JSON.stringify(state.stems)) return;
+  state.stems = stems;
+  const tabs = [...TAB_ORDER.filter((stem) => stems.includes(stem)),
+                ...stems.filter((stem) => !TAB_ORDER.includes(stem))];
+  ui.tabs.replaceChildren();
+  for (const stem of tabs) {
     const tab = document.createElement("button");
     tab.type = "button";
     tab.setAttribute("role", "tab");
     tab.id = `tab-${stem}`;
     tab.dataset.stem = stem;
     tab.setAttribute("aria-controls", "preview-panel");
-    tab.textContent = texts.pages[stem];
+    tab.textContent = texts.pages[stem] ?? stem;
     tab.addEventListener("click", () => selectTab(stem, false));
     ui.tabs.append(tab);
   }
-  ui.tabs.addEventListener("keydown", (event) => {
-    const at = stems.indexOf(state.tab);
-    const next = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: stems.length - 1 }[event.key];
-    if (next === undefined) return;
-    event.preventDefault();
-    selectTab(stems[(next + stems.length) % stems.length], true);
-  });
-  for (const stem of state.kit.kitPageStems()) {
+  ui.pageDownloads.replaceChildren();
+  for (const stem of stems) {
     const item = document.createElement("li");
     const button = document.createElement("button");
     button.type = "button";
@@ -329,6 +368,56 @@ function buildTabsAndButtons() {
     item.append(button);
     ui.pageDownloads.append(item);
   }
+  updateDownloads();
+  selectTab(tabs.includes(state.tab) ? state.tab : tabs[0], false);
+}
+
+// Arrow keys, Home and End move between the tabs.
+function onTabKey(event) {
+  const tabs = [...ui.tabs.querySelectorAll("[role=tab]")].map((tab) => tab.dataset.stem);
+  const at = tabs.indexOf(state.tab);
+  const next = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: tabs.length - 1 }[event.key];
+  if (next === undefined) return;
+  event.preventDefault();
+  selectTab(tabs[(next + tabs.length) % tabs.length], true);
+}
+
+// A group of radio buttons, one for each word of the kit's list.
+function buildChoices(fieldset, name, words, labels) {
+  words.forEach((word, at) => {
+    const label = document.createElement("label");
+    const radio = document.createElement("input");
+    radio.type = "radio";
+    radio.name = name;
+    radio.value = word;
+    radio.checked = at === 0; // the first is the classic kit's
+    label.append(radio, ` ${labels[word] ?? word}`);
+    fieldset.append(label);
+  });
+}
+
+// The choices of the kit's options, in the order of the kit's lists: the
+// classic texts first, then every language named in its own language.
+function buildOptionControls() {
+  const choices = state.kit.kitChoices();
+  const classic = new Option(texts.classicTexts, "", true, true);
+  const languages = choices.languages.map((code) => {
+    const option = new Option(LANGUAGE_NAMES[code] ?? code, code);
+    option.lang = code; // read out in its own language
+    return option;
+  });
+  ui.language.append(classic, ...languages);
+  buildChoices(ui.papers, "paper", choices.papers, texts.papers);
+  buildChoices(ui.layouts, "layout", choices.layouts, texts.layouts);
+}
+
+// The revised layout always has the guide page: its box shows that, checked
+// and held, and shows the user's own choice again with the classic layout.
+function showGuide() {
+  const revised = ui.form.elements.layout.value === "revised";
+  ui.guide.disabled = revised;
+  ui.guide.checked = revised || state.guideChosen;
+  showNote(ui.guideNote, revised ? texts.guideAlways : "", "note");
 }
 
 function onInput(handler) {
@@ -346,6 +435,19 @@ function wireControls() {
     readLatitudeField();
   }));
   ui.footer.addEventListener("input", onInput(readFooterField));
+  ui.tabs.addEventListener("keydown", onTabKey);
+  // Options that may change which pages the kit has.
+  const pagesChanged = onInput(() => {
+    showGuide();
+    buildTabsAndButtons();
+  });
+  ui.language.addEventListener("change", pagesChanged);
+  for (const radio of ui.form.elements.paper) radio.addEventListener("change", pagesChanged);
+  for (const radio of ui.form.elements.layout) radio.addEventListener("change", pagesChanged);
+  ui.guide.addEventListener("change", (event) => {
+    state.guideChosen = ui.guide.checked;
+    pagesChanged(event);
+  });
   for (const radio of ui.form.elements.format) radio.addEventListener("change", updateDownloads);
   ui.form.elements.twilight.addEventListener("change", onInput(() => {}));
   for (const radio of ui.form.elements.stars) radio.addEventListener("change", onInput(() => {}));
@@ -372,6 +474,8 @@ async function start() {
     ui.loadError.hidden = false;
     return;
   }
+  buildOptionControls();
+  showGuide();
   buildTabsAndButtons();
   wireControls();
   readLatitudeField();

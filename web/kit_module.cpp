@@ -4,7 +4,7 @@
 //
 // Every choice of the page arrives in one record (WebKitOptions) that mirrors
 // KitOptions and PageInput: an option of the kit is one more field here, read
-// into KitOptions in pageInput(), and one more control on the page.
+// into KitOptions in kitOptions(), and one more control on the page.
 
 #include <cmath>
 #include <optional>
@@ -80,6 +80,10 @@ struct WebKitOptions {
     std::string stars = "bundled";           // "bundled", "own" or "none"
     std::string catalogue;                   // the bytes of the user's own catalogue (stars == "own")
     std::string catalogueName;               // its file name, for the warnings
+    std::string language;                    // "en", "de", ... as --lang; "" for the classic texts
+    std::string paper = "a4";                // "a4" or "letter", as --paper
+    std::string layout = "classic";          // "classic" or "revised", as --layout
+    bool guide = false;                      // the guide page, as --guide (the revised layout always has it)
 };
 
 tq::OutputFormat outputFormat(const std::string& name)
@@ -87,9 +91,24 @@ tq::OutputFormat outputFormat(const std::string& name)
     return name == "svg" ? tq::OutputFormat::svg : tq::OutputFormat::pdf;
 }
 
-const tq::KitPage* findPage(const std::string& stem)
+// The kit's options for the page's choices. The page offers only the words
+// of the kit's lists; anything else is the classic kit's choice.
+tq::KitOptions kitOptions(const WebKitOptions& options)
 {
-    for (const tq::KitPage& page : tq::kKitPages)
+    const bool south = options.south && tq::adjustLatitude(options.latitude) != 0;
+    return {.format = outputFormat(options.format),
+            .hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north,
+            .twilight = options.twilight,
+            .language = tq::languageFromCode(options.language).value_or(tq::Language::classic),
+            .paper = tq::paperFromName(options.paper).value_or(tq::Paper::a4),
+            .layout = tq::layoutFromName(options.layout).value_or(tq::Layout::classic),
+            .guide = options.guide};
+}
+
+// The page `stem` of the kit for these options, or null when the kit has no such page.
+const tq::KitPage* findPage(const std::string& stem, const tq::KitOptions& options)
+{
+    for (const tq::KitPage& page : tq::kitPages(options))
         if (page.stem == stem) return &page;
     return nullptr;
 }
@@ -107,7 +126,8 @@ val ownedArray(const T* data, std::size_t count)
 template <class Draw>
 bool withPageInput(const std::string& stem, const WebKitOptions& options, val& warnings, Draw draw)
 {
-    const tq::KitPage* page = findPage(stem);
+    const tq::KitOptions kit = kitOptions(options);
+    const tq::KitPage* page = findPage(stem, kit);
     if (!page) return false;
 
     // The catalogue as the command line reads it: decoded to the pages'
@@ -115,8 +135,9 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
     std::string catalogueName;
     tq::CatalogueText catalogue;
     if (options.stars == "bundled") {
-        catalogue = tq::decodeCatalogue(std::string(options.south ? tq::bundledSouthernStars() : tq::bundledStars()));
-        catalogueName = options.south ? "stars_south.txt" : "stars.txt";
+        const bool south = kit.hemisphere == tq::Hemisphere::south;
+        catalogue = tq::decodeCatalogue(std::string(south ? tq::bundledSouthernStars() : tq::bundledStars()));
+        catalogueName = south ? "stars_south.txt" : "stars.txt";
     } else if (options.stars == "own") {
         catalogueName = options.catalogueName.empty() ? std::string("your catalogue") : options.catalogueName;
         if (options.catalogue.size() > tq::kCatalogueSizeLimit)
@@ -128,10 +149,7 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
     std::istringstream stars(std::move(catalogue.bytes));
     const std::string footer = tq::utf8ToWindows1252(options.footer).text;
     tq::CatalogueReport report;
-    const bool south = options.south && tq::adjustLatitude(options.latitude) != 0;
-    const tq::PageInput input{.options = {.format = outputFormat(options.format),
-                                          .hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north,
-                                          .twilight = options.twilight},
+    const tq::PageInput input{.options = kit,
                               .latitudeOverPi = tq::adjustLatitude(options.latitude) / 180,
                               .footerText = footer,
                               .catalogue = withStars ? &stars : nullptr,
@@ -227,19 +245,45 @@ val drawKitPreview(const std::string& stem, const WebKitOptions& options)
     return result;
 }
 
-// The stems of the pages, in the order the command line writes them.
-val kitPageStems()
+// The stems of the pages of the kit for the options, in the order the command line writes them.
+val kitPageStems(const WebKitOptions& options)
 {
     val stems = val::array();
-    for (const tq::KitPage& page : tq::kKitPages) stems.call<void>("push", std::string(page.stem));
+    for (const tq::KitPage& page : tq::kitPages(kitOptions(options))) stems.call<void>("push", std::string(page.stem));
     return stems;
 }
 
 // Which pages are drawn for the latitude (the others are the same at every latitude).
-bool pageReadsLatitude(const std::string& stem)
+bool pageReadsLatitude(const std::string& stem, const WebKitOptions& options)
 {
-    const tq::KitPage* page = findPage(stem);
+    const tq::KitPage* page = findPage(stem, kitOptions(options));
     return page && (page->reads & tq::readsLatitude);
+}
+
+// The sheet the pages are drawn on for the options, in points: { width, height }.
+val pageSize(const WebKitOptions& options)
+{
+    const tq::PaperSize size = tq::paperSize(kitOptions(options).paper);
+    val result = val::object();
+    result.set("width", size.width);
+    result.set("height", size.height);
+    return result;
+}
+
+// The choices the page offers, in the order every front end lists them:
+// { languages: ["en", ...], papers: ["a4", "letter"], layouts: ["classic", "revised"] }.
+val kitChoices()
+{
+    const auto words = [](const auto& values, auto word) {
+        val list = val::array();
+        for (const auto value : values) list.call<void>("push", std::string(word(value)));
+        return list;
+    };
+    val result = val::object();
+    result.set("languages", words(tq::kLanguages, tq::languageCode));
+    result.set("papers", words(tq::kPapers, tq::paperName));
+    result.set("layouts", words(tq::kLayouts, tq::layoutName));
+    return result;
 }
 
 }  // namespace
@@ -260,11 +304,17 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("footer", &WebKitOptions::footer)
         .field("stars", &WebKitOptions::stars)
         .field("catalogue", &WebKitOptions::catalogue)
-        .field("catalogueName", &WebKitOptions::catalogueName);
+        .field("catalogueName", &WebKitOptions::catalogueName)
+        .field("language", &WebKitOptions::language)
+        .field("paper", &WebKitOptions::paper)
+        .field("layout", &WebKitOptions::layout)
+        .field("guide", &WebKitOptions::guide);
     emscripten::function("readLatitude", &readLatitude);
     emscripten::function("readPageText", &readPageText);
     emscripten::function("makeKitPage", &makeKitPage);
     emscripten::function("drawKitPreview", &drawKitPreview);
     emscripten::function("kitPageStems", &kitPageStems);
     emscripten::function("pageReadsLatitude", &pageReadsLatitude);
+    emscripten::function("pageSize", &pageSize);
+    emscripten::function("kitChoices", &kitChoices);
 }

@@ -1,14 +1,16 @@
-// tessarindol: writes the three pages of the astrolabe kit from the command line.
+// tessarindol: writes the pages of the astrolabe kit from the command line.
 //
 //   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
+//               [--lang CODE] [--paper a4|letter] [--layout classic|revised] [--guide]
 //
-// Exit status: 0 when all three pages were written, 1 when a page could not
+// Exit status: 0 when every page was written, 1 when a page could not
 // be written, 2 for a usage error (nothing is written then). A message that
 // cannot be printed (standard error closed or full) changes none of this.
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,8 +20,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <fmt/std.h>
 #include <CLI/CLI.hpp>
 
@@ -58,11 +62,32 @@ std::string pageText(const std::string& text, std::string_view option)
     return std::move(converted.text);
 }
 
+// One of a closed list of choices, named by its word in any case, or a usage
+// error that lists the words: "--lang: unknown language 'xx'; choose one of
+// en, de, ...". `kind` is what the option chooses ("language").
+template <class Value, std::size_t N>
+Value chosen(const std::string& typed, std::string_view option, std::string_view kind,
+             const std::array<Value, N>& choices, std::string_view (*word)(Value))
+{
+    std::string lower = typed;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    std::vector<std::string_view> words;
+    for (const Value value : choices) {
+        if (word(value) == lower) return value;
+        words.push_back(word(value));
+    }
+    throw UsageError{fmt::format("{}: unknown {} '{}'; choose one of {}", option, kind, tq::shortenedForMessage(typed),
+                                 fmt::join(words, ", "))};
+}
+
 int run(int argc, char** argv)
 {
     CLI::App app{
-        "Writes a paper construction kit for a planispheric astrolabe: three A4 pages\n"
-        "(tq_materb, tq_rete, tq_mater; PDF or SVG) for a latitude north or south.",
+        "Writes a paper construction kit for a planispheric astrolabe: three pages\n"
+        "(tq_materb, tq_rete, tq_mater; PDF or SVG, A4 or US Letter) for a latitude north\n"
+        "or south, and with --guide or --layout revised a fourth, tq_guide, that tells how\n"
+        "to build and use it.",
         "tessarindol"};
     app.set_version_flag("--version", std::string(TESSARINDOL_VERSION));
 
@@ -95,6 +120,23 @@ int run(int argc, char** argv)
     app.add_option("--format", format, "file format of the pages: pdf (default) or svg")
         ->type_name("FORMAT")
         ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+    std::optional<std::string> languageText;
+    app.add_option("--lang", languageText,
+                   "language of every text on the pages: en, de, fr, es, it, nl or pt (default: the classic "
+                   "texts, a mixture of German, English and Latin; English with --layout revised)")
+        ->type_name("CODE");
+    std::string paperText{tq::paperName(tq::Paper::a4)};
+    app.add_option("--paper", paperText,
+                   "the sheet the pages are laid out for: a4 (default) or letter (US Letter); "
+                   "the scale is the same on both")
+        ->type_name("PAPER");
+    std::string layoutText{tq::layoutName(tq::Layout::classic)};
+    app.add_option("--layout", layoutText,
+                   "how the parts are drawn: classic (default) or revised (upright texts, one obliquity, "
+                   "heavier cut lines, pierce marks, sighting vanes; always with the guide page)")
+        ->type_name("LAYOUT");
+    bool guide = false;
+    app.add_flag("--guide", guide, "also write the guide page tq_guide: the parts, how to build the kit and use it");
 
     try {
         app.parse(argc, argv);
@@ -111,7 +153,12 @@ int run(int argc, char** argv)
     tq::LatitudeReading latitude;
     settings.options.format = format;
     settings.options.twilight = twilight;
+    settings.options.guide = guide;
     try {
+        if (languageText)
+            settings.options.language = chosen(*languageText, "--lang", "language", tq::kLanguages, &tq::languageCode);
+        settings.options.paper = chosen(paperText, "--paper", "paper", tq::kPapers, &tq::paperName);
+        settings.options.layout = chosen(layoutText, "--layout", "layout", tq::kLayouts, &tq::layoutName);
         settings.footerText = pageText(footer, "--footer");
         if (latitudeText) {
             latitude = tq::readLatitudeText(*latitudeText);

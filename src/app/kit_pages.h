@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "plates/mater_back/mater_back.h"
+#include "plates/mater_back/revised_mater_back.h"
 #include "plates/mater_front/mater_front.h"
+#include "plates/mater_front/revised_mater_front.h"
 #include "plates/page_input.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/revised_rete.h"
@@ -29,7 +31,11 @@ struct KitPage {
     unsigned reads;                                           // PageReads
 };
 
-inline constexpr KitPage kMaterBackPage{"tq_materb", [](const KitOptions&) { return materBackSections(); },
+inline constexpr KitPage kMaterBackPage{"tq_materb",
+                                        [](const KitOptions& options) {
+                                            return options.layout == Layout::revised ? revisedMaterBackSections()
+                                                                                     : materBackSections();
+                                        },
                                         readsNothingElse};
 inline constexpr KitPage kRetePage{"tq_rete",
                                    [](const KitOptions& options) {
@@ -37,11 +43,33 @@ inline constexpr KitPage kRetePage{"tq_rete",
                                                                                 : reteSections();
                                    },
                                    readsCatalogue};
-inline constexpr KitPage kMaterFrontPage{"tq_mater", [](const KitOptions&) { return materFrontSections(); },
+inline constexpr KitPage kMaterFrontPage{"tq_mater",
+                                         [](const KitOptions& options) {
+                                             return options.layout == Layout::revised ? revisedMaterFrontSections()
+                                                                                      : materFrontSections();
+                                         },
                                          readsLatitude};
+
+// The rule strips of both mater faces, on a sheet of their own: only on US
+// Letter, where they do not fit beside the mater disc (letter_sheets.h).
+inline constexpr KitPage kRulesPage{"tq_rules", [](const KitOptions&) { return std::span<const Section>{}; },
+                                    readsNothingElse};
 
 // The pages of the classic kit in the order they are written.
 inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMaterFrontPage};
+inline constexpr std::array<KitPage, 4> kLetterKitPages{kMaterBackPage, kRetePage, kMaterFrontPage, kRulesPage};
+
+// The guide: how to build and use the kit, with the other three pages in
+// small pictures and examples for the latitude. Its texts read the same in
+// both hemispheres; its pictures are the kit's pages as drawn for the
+// hemisphere.
+std::span<const Section> guideSections();
+inline constexpr KitPage kGuidePage{"tq_guide", [](const KitOptions&) { return guideSections(); }, readsLatitude};
+
+// The pages of a kit with the guide, in the order they are written.
+inline constexpr std::array<KitPage, 4> kKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage, kGuidePage};
+inline constexpr std::array<KitPage, 5> kLetterKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage,
+                                                                 kRulesPage, kGuidePage};
 
 // The pages of a kit with these options, in the order they are written.
 std::span<const KitPage> kitPages(const KitOptions& options);
@@ -53,7 +81,8 @@ std::string pageFileName(const KitPage& page, OutputFormat format);
 // as every surface of the kit shows them.
 void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const PageInput& input);
 
-// Draws one page's sections that way.
+// Draws one page's sections that way; on US Letter the page's sheet of
+// pieces rearranged from the A4 pages (letter_sheets.h).
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input);
 
 // The whole file of one page. It is built in `storage`, whose contents are

@@ -21,7 +21,8 @@ namespace {
 
 // Everything up to and including "stream\n". The offsets of objects 1 to 6
 // (9, 86, 138, 304, 410, 479) are written as fixed text in the table below,
-// so none of these bytes may change length.
+// so none of these bytes may change length. The head is written for A4; the
+// sheet's size in the MediaBox is then put over "595 842".
 constexpr std::string_view kHead =
     "%PDF-1.4\n"
     "1 0 obj\n"
@@ -85,6 +86,26 @@ constexpr std::size_t kGrowth = 64 * 1024;             // zeroed at a time as th
 
 static_assert(kHead.size() == 515);
 static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
+
+// Where the MediaBox's width and height stand in the head: two numbers of
+// three digits, "595 842" for A4. Every sheet the kit is printed on has a
+// width and a height of three digits in points, so writing its size there
+// keeps every offset of the file.
+constexpr std::size_t kMediaBoxSizeOffset = kHead.find("595 842]");
+constexpr std::size_t kMediaBoxSizeBytes = 7;
+static_assert(kMediaBoxSizeOffset == 162 + 18);
+
+constexpr bool hasThreeDigits(double points)
+{
+    return points >= 100 && points <= 999 && points == static_cast<int>(points);
+}
+constexpr bool everySheetFitsTheMediaBox()
+{
+    for (const Paper paper : kPapers)
+        if (!hasThreeDigits(paperSize(paper).width) || !hasThreeDigits(paperSize(paper).height)) return false;
+    return true;
+}
+static_assert(everySheetFitsTheMediaBox());
 
 }  // namespace
 
@@ -214,12 +235,16 @@ std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, d
     return written;
 }
 
-PdfPage::PdfPage(std::string storage) : bytes_(std::move(storage)), pen_(Vec3{0, 0, 0}, 0)
+PdfPage::PdfPage(std::string storage, Paper paper) : bytes_(std::move(storage)), pen_(Vec3{0, 0, 0}, 0)
 {
     // The bytes of a previous file in `storage` are simply overwritten: only
     // memory beyond them has to be zeroed when the string grows.
     if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
-    std::memcpy(room(kHead.size()), kHead.data(), kHead.size());
+    char* head = room(kHead.size());
+    std::memcpy(head, kHead.data(), kHead.size());
+    const PaperSize sheet = paperSize(paper);
+    fmt::format_to_n(head + kMediaBoxSizeOffset, kMediaBoxSizeBytes, FMT_COMPILE("{:3d} {:3d}"),
+                     static_cast<int>(sheet.width), static_cast<int>(sheet.height));
     used_ = kHead.size();
 }
 

@@ -1,4 +1,4 @@
-// A one-page A4 PDF 1.4 file, written byte by byte.
+// A one-page PDF 1.4 file, written byte by byte, on A4 or US Letter.
 //
 // The file is five fixed objects (info, catalogue, page tree with the font
 // resource, the Helvetica font with WinAnsiEncoding, the page), one plain
@@ -27,6 +27,7 @@
 
 #include "drawing/canvas.h"
 #include "drawing/fixed_format.h"
+#include "plates/kit_options.h"
 
 namespace tq {
 
@@ -76,9 +77,9 @@ std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, d
 
 class PdfPage final : public Canvas {
 public:
-    // A new page built in `storage`, whose contents are overwritten and whose
-    // memory is kept.
-    explicit PdfPage(std::string storage = {});
+    // A new page of the size of `paper` built in `storage`, whose contents
+    // are overwritten and whose memory is kept.
+    explicit PdfPage(std::string storage = {}, Paper paper = Paper::a4);
 
     void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;

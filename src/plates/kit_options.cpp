@@ -10,14 +10,17 @@ namespace {
 template <class Value, std::size_t N>
 std::string_view nameIn(const std::array<std::pair<Value, std::string_view>, N>& names, Value value)
 {
-    const auto found = std::ranges::find(names, value, &std::pair<Value, std::string_view>::first);
+    // std::find_if rather than std::ranges::find: the web build's library has no ranges algorithms.
+    const auto found =
+        std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == value; });
     return found == names.end() ? std::string_view{} : found->second;
 }
 
 template <class Value, std::size_t N>
 std::optional<Value> valueIn(const std::array<std::pair<Value, std::string_view>, N>& names, std::string_view name)
 {
-    const auto found = std::ranges::find(names, name, &std::pair<Value, std::string_view>::second);
+    const auto found =
+        std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.second == name; });
     if (found == names.end() || name.empty()) return std::nullopt;
     return found->first;
 }

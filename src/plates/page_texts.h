@@ -1,9 +1,10 @@
 // Every text printed on the pages, apart from numbers and the footer, in
-// one table per language: a translation is one more table.
+// one table per language: a translation is one more table (the tables of the
+// languages are in plates/texts/, one file each).
 //
 // Texts are the bytes the page font shows: Windows-1252, one byte per
-// character (0xB0 is the degree sign, 0xF6 o with diaeresis, 0xFC u with
-// diaeresis).
+// character. The tables are written as UTF-8 and converted by the compiler
+// ("Löwe"_w1252), so a translator reads and corrects them as plain text.
 #pragma once
 
 #include <array>
@@ -17,6 +18,12 @@ using SignTexts = std::array<std::string_view, 12>;    // one per zodiac sign, A
 using MonthTexts = std::array<std::string_view, 12>;   // January to December
 using CompassTexts = std::array<std::string_view, 4>;  // at azimuth 0, 90, 180, 270: north, west, south, east
 
+// Where the texts of the calendar ring, the legend and the caption go.
+enum class TextFit {
+    classic,   // the historical places, fixed for the classic texts
+    measured,  // laid out from the Helvetica widths of the texts, for texts of any length
+};
+
 struct KitTexts {
     // Mater back and rete.
     MonthTexts months;            // on the calendar ring
@@ -28,6 +35,10 @@ struct KitTexts {
     std::string_view latitudeCaption;         // before the latitude in degrees
     std::string_view southSuffix;             // after the latitude in degrees on a southern plate
     std::array<std::string_view, 3> credits;  // below the caption
+    // Added with the translations; the classic kit does not use them.
+    std::string_view northSuffix;  // after the latitude in degrees on a northern plate
+    char decimalSeparator = '.';   // in the latitude of the caption
+    TextFit placement = TextFit::classic;
 };
 
 // The texts of the classic kit: English and German month abbreviations, Latin
@@ -39,6 +50,19 @@ extern const KitTexts kClassicTexts;
 // and the one above it the north point; east and west keep their letters.
 extern const KitTexts kClassicSouthTexts;
 
+// The northern tables of the languages, one file each in plates/texts/.
+extern const KitTexts kEnglishTexts;
+extern const KitTexts kGermanTexts;
+extern const KitTexts kFrenchTexts;
+extern const KitTexts kSpanishTexts;
+extern const KitTexts kItalianTexts;
+extern const KitTexts kDutchTexts;
+extern const KitTexts kPortugueseTexts;
+
+// The texts of a kit: its language's table (see textLanguage), for its hemisphere.
 const KitTexts& kitTexts(const KitOptions& options);
+
+// The same for a language and hemisphere.
+const KitTexts& kitTexts(Language language, Hemisphere hemisphere);
 
 }  // namespace tq

@@ -13,15 +13,25 @@
 namespace tq {
 namespace {
 
-constexpr std::string_view kHead =
+// The document's head for each sheet: its size on paper and the view box in
+// points. A4 is 210 x 297 mm, its view box the exact size in points; US
+// Letter is 8.5 x 11 inches, exactly 612 x 792 points.
+constexpr std::string_view kA4Head =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"210mm\" height=\"297mm\" "
     "viewBox=\"0 0 595.2756 841.8898\">\n"
     "<title>Tessarindol</title>\n"
     "<g fill=\"none\" font-family=\"Helvetica, Arial, 'Nimbus Sans', 'Liberation Sans', sans-serif\">\n";
+constexpr std::string_view kLetterHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"215.9mm\" height=\"279.4mm\" "
+    "viewBox=\"0 0 612 792\">\n"
+    "<title>Tessarindol</title>\n"
+    "<g fill=\"none\" font-family=\"Helvetica, Arial, 'Nimbus Sans', 'Liberation Sans', sans-serif\">\n";
+
+constexpr std::string_view headFor(Paper paper) { return paper == Paper::letter ? kLetterHead : kA4Head; }
 constexpr std::string_view kTail = "</g>\n</svg>\n";
 
-constexpr double kPdfPageHeight = 842;                 // points: y of the PDF page's top edge
 constexpr std::size_t kTypicalPageBytes = 512 * 1024;  // reserved at once
 constexpr std::size_t kMaxNumberBytes = kMaxFixedChars;
 constexpr std::size_t kMaxUtf8Bytes = 6;  // the longest a page byte becomes: "&quot;"
@@ -33,7 +43,8 @@ constexpr std::size_t maxTextBytes(std::size_t textSize)
 
 class Writer {
 public:
-    explicit Writer(char* out) : end_(out) {}
+    // `top`: the y of the sheet's top edge in the canvas's page points.
+    Writer(char* out, double top) : end_(out), top_(top) {}
     Writer& put(std::string_view bytes)
     {
         std::memcpy(end_, bytes.data(), bytes.size());
@@ -46,7 +57,7 @@ public:
         end_ = formatFixedInto<Decimals>(end_, value, 1);
         return *this;
     }
-    Writer& point(Vec3 p) { return number<2>(p.x).put(" ").number<2>(kPdfPageHeight - p.y); }
+    Writer& point(Vec3 p) { return number<2>(p.x).put(" ").number<2>(top_ - p.y); }
     // #rrggbb from components 0..1.
     Writer& colour(Vec3 c)
     {
@@ -94,6 +105,7 @@ public:
 
 private:
     char* end_;
+    double top_;
 };
 
 bool samePoint(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y; }
@@ -102,10 +114,11 @@ bool samePen(Vec3 a, double aw, Vec3 b, double bw) { return a.x == b.x && a.y ==
 
 }  // namespace
 
-SvgPage::SvgPage(std::string storage) : bytes_(std::move(storage))
+SvgPage::SvgPage(std::string storage, Paper paper) : bytes_(std::move(storage)), top_(paperSize(paper).height)
 {
     if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
-    advance(Writer(room(kHead.size())).put(kHead).end());
+    const std::string_view head = headFor(paper);
+    advance(Writer(room(head.size()), top_).put(head).end());
 }
 
 char* SvgPage::room(std::size_t bytes)
@@ -117,7 +130,7 @@ char* SvgPage::room(std::size_t bytes)
 void SvgPage::closePath()
 {
     if (!pathOpen_) return;
-    Writer w(room(kMaxLineBytes));
+    Writer w(room(kMaxLineBytes), top_);
     if (pending_) w.put("M").point(pendingFrom_).put("L").point(pendingTo_);
     advance(w.put("\"/>\n").end());
     pathOpen_ = false;
@@ -132,7 +145,7 @@ void SvgPage::closePath()
 void SvgPage::line(Vec3 colour, double width, Vec3 from, Vec3 to)
 {
     if (pathOpen_ && !samePen(colour, width, colour_, width_)) closePath();
-    Writer w(room(2 * kMaxLineBytes));
+    Writer w(room(2 * kMaxLineBytes), top_);
     if (!pathOpen_) {
         w.put("<path stroke=\"").colour(colour).put("\" stroke-width=\"").number<2>(width).put("\" d=\"");
         pathOpen_ = true;
@@ -172,7 +185,7 @@ void SvgPage::text(Vec3 colour, int size, Vec3 at, double angle, std::string_vie
     // The PDF page turns the text by (cos a, sin a, -sin a, cos a) with y up;
     // with y down the same turn is (cos a, -sin a, sin a, cos a).
     const SinCos a = crSinCos(angle / 180 * pi);
-    Writer w(room(maxTextBytes(text.size())));
+    Writer w(room(maxTextBytes(text.size())), top_);
     w.put("<text transform=\"matrix(").number<3>(a.cos).put(" ").number<3>(-a.sin).put(" ");
     w.number<3>(a.sin).put(" ").number<3>(a.cos).put(" ").point(at).put(")\" font-size=\"");
     w.number<0>(size).put("\" fill=\"").colour(colour).put("\">");
@@ -183,7 +196,7 @@ void SvgPage::text(Vec3 colour, int size, Vec3 at, double angle, std::string_vie
 std::string SvgPage::finish() &&
 {
     closePath();
-    advance(Writer(room(kTail.size())).put(kTail).end());
+    advance(Writer(room(kTail.size()), top_).put(kTail).end());
     bytes_.resize(used_);
     return std::move(bytes_);
 }

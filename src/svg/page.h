@@ -1,11 +1,12 @@
 // A page as a standalone SVG 1.1 document, drawn through the same canvas as
 // the PDF page, for cutting plotters, laser cutters and drawing programs.
 //
-// The document is the A4 sheet at true size (width 210mm, height 297mm) with
-// a view box in points, so one plate unit stays two inches. The canvas works
-// in PDF page points (origin at the lower left corner, y up); SVG's origin is
-// the upper left corner with y down, so every y is written as 842 - y, 842
-// being the height of the PDF page, and text rotations change sign.
+// The document is the sheet at true size (A4: width 210mm, height 297mm;
+// US Letter: 215.9mm by 279.4mm) with a view box in points, so one plate unit
+// stays two inches. The canvas works in PDF page points (origin at the lower
+// left corner, y up); SVG's origin is the upper left corner with y down, so
+// every y is written as H - y, H being the height of the PDF page (842 for
+// A4, 792 for Letter), and text rotations change sign.
 //
 // Lines drawn one after another with the same pen go into one <path>, and
 // segments that join end to end into one chain of its data ("M x y L x y L
@@ -20,14 +21,15 @@
 #include <string_view>
 
 #include "drawing/canvas.h"
+#include "plates/kit_options.h"
 
 namespace tq {
 
 class SvgPage final : public Canvas {
 public:
-    // A new page built in `storage`, whose contents are overwritten and whose
-    // memory is kept.
-    explicit SvgPage(std::string storage = {});
+    // A new page of the size of `paper` built in `storage`, whose contents
+    // are overwritten and whose memory is kept.
+    explicit SvgPage(std::string storage = {}, Paper paper = Paper::a4);
 
     void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
@@ -42,6 +44,7 @@ private:
 
     std::string bytes_;
     std::size_t used_ = 0;
+    double top_;             // points: y of the sheet's top edge
     bool pathOpen_ = false;  // a <path> is open, drawn with pen colour_ and width_
     Vec3 colour_{};
     double width_ = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/kit_pages.h"
@@ -42,7 +43,8 @@ TEST(CommandLine, HelpAndVersion)
     const ToolRun help = runTool(dir.path(), "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("LATITUDE"), std::string::npos);
-    EXPECT_NE(help.out.find("--stars"), std::string::npos);
+    for (const char* option : {"--stars", "--lang CODE", "--paper PAPER", "--layout LAYOUT", "--guide"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ToolRun version = runTool(dir.path(), "--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_FALSE(version.out.empty());
@@ -77,6 +79,17 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
         {"--no-stars --stars x", "--stars"},
         {"--format png", "--format"},
         {"--format", "--format"},
+        {"--lang xx", "--lang: unknown language 'xx'; choose one of en, de, fr, es, it, nl, pt"},
+        {"--lang ''", "--lang: unknown language ''; choose one of en, de, fr, es, it, nl, pt"},
+        {"--lang classic", "--lang: unknown language 'classic'"},
+        {"--lang en-GB", "--lang: unknown language 'en-GB'"},
+        {"--lang", "--lang"},
+        {"--paper b5", "--paper: unknown paper 'b5'; choose one of a4, letter"},
+        {"--paper 'US Letter'", "--paper: unknown paper 'US Letter'; choose one of a4, letter"},
+        {"--paper", "--paper"},
+        {"--layout modern", "--layout: unknown layout 'modern'; choose one of classic, revised"},
+        {"--layout", "--layout"},
+        {"--guide=maybe", "--guide"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -147,6 +160,57 @@ TEST(CommandLine, FormatSvgWritesTheSvgPagesOfTheSameKit)
         EXPECT_EQ(test::readFile(dir.path() / pageFileName(page, OutputFormat::svg)), makePage(page, input))
             << page.stem;
     EXPECT_NE(test::readFile(dir.path() / "tq_rete.svg").find(">A &amp; B &lt;kit&gt;</text>"), std::string::npos);
+}
+
+// The language, paper, layout and guide reach the kit: the program lists and
+// writes the pages of kitPages() for those options, each the page built in
+// memory for them.
+TEST(CommandLine, KitOptionsReachTheKit)
+{
+    struct Case {
+        const char* args;
+        KitOptions options;
+    };
+    const Case cases[] = {
+        // the latitude is 51.1, or -33.9 for the southern kit
+        {"", {}},
+        {"--lang en --guide --format svg", {.format = OutputFormat::svg, .language = Language::en, .guide = true}},
+        {"--lang de --paper letter", {.language = Language::de, .paper = Paper::letter}},
+        {"--lang FR", {.language = Language::fr}},
+        {"--lang es --guide", {.language = Language::es, .guide = true}},
+        {"--lang it --paper A4 --layout classic", {.language = Language::it}},
+        {"--lang nl --paper letter --layout revised",
+         {.language = Language::nl, .paper = Paper::letter, .layout = Layout::revised}},
+        {"--lang pt --layout revised",
+         {.hemisphere = Hemisphere::south, .language = Language::pt, .layout = Layout::revised}},
+        {"--layout revised", {.layout = Layout::revised}},
+        {"--layout Revised --guide --paper letter", {.paper = Paper::letter, .layout = Layout::revised, .guide = true}},
+        {"--guide", {.guide = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        test::TempDir dir;
+        const bool south = c.options.hemisphere == Hemisphere::south;
+        const double latitude = south ? 33.9 : 51.1;
+        const ToolRun run = runTool(dir.path(), fmt::format("{} --no-stars {}", south ? "-33.9" : "51.1", c.args));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const PageInput input{.options = c.options, .latitudeOverPi = latitude / 180};
+        std::string listed;
+        for (const KitPage& page : kitPages(c.options)) {
+            const std::string name = pageFileName(page, c.options.format);
+            listed += name + "\n";
+            const std::string file = test::readFile(dir.path() / name);
+            EXPECT_EQ(file, makePage(page, input)) << name;
+            const test::ToolResult read =
+                c.options.format == OutputFormat::pdf
+                    ? test::qpdfCheck(file)
+                    : test::runCommand("rsvg-convert -f png '" + (dir.path() / name).string() + "' > /dev/null");
+            EXPECT_EQ(read.status, 0) << name << read.output;
+        }
+        EXPECT_EQ(run.out, listed);
+        EXPECT_EQ(entriesIn(dir.path()), kitPages(c.options).size());
+    }
 }
 
 TEST(CommandLine, UnwritablePageExitsWithOneAndTheOthersAreWritten)

@@ -1,12 +1,16 @@
 // Grabs the dialog into a PNG: as it opens, or after one run for LATITUDE,
 // optionally resized to WIDTH x HEIGHT pixels (or as small as it goes, with
-// "min"), with the options open, in the language of a locale.
-//   dialog_screenshot OUT.png [--options] [--locale LOCALE] [LATITUDE [WIDTH HEIGHT | min]]
+// "min"), with the options open, in the language of a locale, with options
+// chosen (`--choose layout=1` selects the second item of the combo box named
+// "layout"; `--choose guide=1` checks the box named "guide").
+//   dialog_screenshot OUT.png [--options] [--locale LOCALE] [--choose NAME=N]... [LATITUDE [WIDTH HEIGHT | min]]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -26,13 +30,25 @@ int main(int argc, char** argv)
         locale = QLocale(args[at + 1]);
         args.remove(at, 2);
     }
+    QStringList choices;
+    for (qsizetype at; (at = args.indexOf(QStringLiteral("--choose"))) >= 0 && at + 1 < args.size();) {
+        choices.append(args[at + 1]);
+        args.remove(at, 2);
+    }
     if (args.size() < 1 || args.size() > 4) {
-        std::fprintf(
-            stderr, "usage: dialog_screenshot OUT.png [--options] [--locale LOCALE] [LATITUDE [WIDTH HEIGHT | min]]\n");
+        std::fprintf(stderr,
+                     "usage: dialog_screenshot OUT.png [--options] [--locale LOCALE] [--choose NAME=N]... [LATITUDE "
+                     "[WIDTH HEIGHT | min]]\n");
         return 2;
     }
     tq::installDialogTranslations(app, locale);
     tq::CTessarindolDlg dlg;
+    for (const QString& choice : choices) {
+        const QString name = choice.section(QLatin1Char('='), 0, 0);
+        const int value = choice.section(QLatin1Char('='), 1).toInt();
+        if (auto* box = dlg.findChild<QComboBox*>(name)) box->setCurrentIndex(value);
+        if (auto* box = dlg.findChild<QCheckBox*>(name)) box->setChecked(value != 0);
+    }
     dlg.optionsToggle()->setChecked(options);
     dlg.show();
     QApplication::processEvents();

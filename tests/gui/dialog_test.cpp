@@ -552,3 +552,129 @@ TEST_F(DialogTest, ACatalogueThatCannotBeUsedIsToldAndTheReteHasNoStars)
 }
 
 }  // namespace
+
+namespace {
+
+// The controls of the options section, found by their names.
+template <class Control>
+Control* optionControl(const tq::CTessarindolDlg& dialog, const char* name)
+{
+    return dialog.optionsSection()->findChild<Control*>(QString::fromLatin1(name));
+}
+
+template <class Enum>
+void choose(QComboBox* box, Enum value)
+{
+    box->setCurrentIndex(box->findData(static_cast<int>(value)));
+}
+
+TEST_F(DialogTest, TheLanguageOfferedIsTheClassicTextsOrOneOfTheKitsEachInItsOwnName)
+{
+    auto* language = optionControl<QComboBox>(*dialog_, "language");
+    ASSERT_NE(language, nullptr);
+    QStringList names;
+    for (int i = 0; i < language->count(); ++i) {
+        names.append(language->itemText(i));
+        const auto value = static_cast<tq::Language>(language->itemData(i).toInt());
+        EXPECT_EQ(value, i == 0 ? tq::Language::classic : tq::kLanguages[static_cast<std::size_t>(i - 1)]);
+    }
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("klassisch (Deutsch, Englisch, Latein)"), QStringLiteral("English"),
+                           QStringLiteral("Deutsch"), QStringLiteral("Français"), QStringLiteral("Español"),
+                           QStringLiteral("Italiano"), QStringLiteral("Nederlands"), QStringLiteral("Português")}));
+    auto* paper = optionControl<QComboBox>(*dialog_, "paper");
+    auto* layout = optionControl<QComboBox>(*dialog_, "layout");
+    ASSERT_NE(paper, nullptr);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(paper->count(), static_cast<int>(tq::kPapers.size()));
+    EXPECT_EQ(layout->count(), static_cast<int>(tq::kLayouts.size()));
+}
+
+// The revised layout always has the guide page: the box shows it checked and
+// cannot be changed; back in the classic layout it shows the user's choice.
+TEST_F(DialogTest, TheRevisedLayoutHoldsTheGuideBox)
+{
+    auto* layout = optionControl<QComboBox>(*dialog_, "layout");
+    auto* guide = optionControl<QCheckBox>(*dialog_, "guide");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(guide, nullptr);
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen);
+        guide->setChecked(chosen);
+        EXPECT_EQ(dialog_->kitOptions().guide, chosen);
+        choose(layout, tq::Layout::revised);
+        EXPECT_TRUE(guide->isChecked());
+        EXPECT_FALSE(guide->isEnabled());
+        EXPECT_EQ(dialog_->kitOptions().guide, chosen);  // the options say what the user chose, as --guide does
+        EXPECT_TRUE(tq::hasGuide(dialog_->kitOptions()));
+        choose(layout, tq::Layout::classic);
+        EXPECT_EQ(guide->isChecked(), chosen);
+        EXPECT_TRUE(guide->isEnabled());
+        EXPECT_EQ(tq::hasGuide(dialog_->kitOptions()), chosen);
+    }
+}
+
+// The four options reach the kit: the pages written are those of kitPages()
+// for the options chosen, each the page built for them, and the status line
+// and the links name every one of them.
+TEST_F(DialogTest, TheLanguagePaperLayoutAndGuideOptionsReachTheKit)
+{
+    auto* language = optionControl<QComboBox>(*dialog_, "language");
+    auto* paper = optionControl<QComboBox>(*dialog_, "paper");
+    auto* layout = optionControl<QComboBox>(*dialog_, "layout");
+    auto* guide = optionControl<QCheckBox>(*dialog_, "guide");
+    ASSERT_TRUE(language && paper && layout && guide);
+    EXPECT_EQ(dialog_->kitOptions().language, tq::Language::classic);  // the classic kit by default
+    EXPECT_EQ(dialog_->kitOptions().paper, tq::Paper::a4);
+    EXPECT_EQ(dialog_->kitOptions().layout, tq::Layout::classic);
+    EXPECT_FALSE(dialog_->kitOptions().guide);
+
+    const tq::KitOptions cases[] = {
+        {.language = tq::Language::de, .paper = tq::Paper::letter},
+        {.language = tq::Language::fr, .layout = tq::Layout::revised},
+        {.guide = true},
+        {.language = tq::Language::pt, .paper = tq::Paper::letter, .layout = tq::Layout::revised, .guide = true},
+        {},
+    };
+    const auto catalogue = tq::defaultCatalogue();
+    for (const tq::KitOptions& options : cases) {
+        SCOPED_TRACE(std::string(tq::languageCode(options.language)) + " " + std::string(tq::paperName(options.paper)) +
+                     " " + std::string(tq::layoutName(options.layout)) + (options.guide ? " guide" : ""));
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        choose(language, options.language);
+        choose(paper, options.paper);
+        choose(layout, tq::Layout::classic);
+        guide->setChecked(options.guide);
+        choose(layout, options.layout);
+        const tq::KitOptions read = dialog_->kitOptions();
+        EXPECT_EQ(read.language, options.language);
+        EXPECT_EQ(read.paper, options.paper);
+        EXPECT_EQ(read.layout, options.layout);
+        EXPECT_EQ(read.guide, options.guide);
+
+        typeAndPress(QStringLiteral("47.4"));
+        std::ifstream stars;
+        if (catalogue) stars.open(*catalogue);
+        const tq::PageInput input{
+            .options = options, .latitudeOverPi = 47.4 / 180, .catalogue = catalogue ? &stars : nullptr};
+        QStringList names;
+        for (const tq::KitPage& page : tq::kitPages(options)) {
+            const std::string name = tq::pageFileName(page, tq::OutputFormat::pdf);
+            SCOPED_TRACE(name);
+            names.append(QString::fromStdString(name));
+            stars.clear();
+            stars.seekg(0);
+            const std::string file = tq::test::readFile(folder_.path() / name);
+            EXPECT_EQ(file, tq::makePage(page, input));
+            EXPECT_EQ(tq::test::qpdfCheck(file).status, 0);
+            EXPECT_TRUE(dialog_->openLinks()->text().contains(QStringLiteral("href=\"%1\"").arg(names.back())));
+        }
+        EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_.path()), {})),
+                  tq::kitPages(options).size());
+        EXPECT_TRUE(statusLine().endsWith(QStringLiteral(":\n") + names.join(QStringLiteral(", "))))
+            << statusLine().toStdString();
+        EXPECT_TRUE(messages_.empty());
+    }
+}
+
+}  // namespace

@@ -40,18 +40,40 @@ TEST(PdfPage, EmptyPageIs752BytesAndValid)
     EXPECT_EQ(check.status, 0) << check.output;
 }
 
+// The sheet's size is the only difference between the papers: a line of the
+// same length, so every offset stays.
+TEST(PdfPage, DeclaresItsSheetInTheMediaBox)
+{
+    struct Case {
+        Paper paper;
+        const char* mediaBox;
+    };
+    for (const Case c :
+         {Case{Paper::a4, "   /MediaBox [0 0 595 842]\n"}, Case{Paper::letter, "   /MediaBox [0 0 612 792]\n"}}) {
+        const std::string file = PdfPage({}, c.paper).finish();
+        EXPECT_EQ(file.substr(162, 27), c.mediaBox);
+        std::string a4 = PdfPage().finish();
+        a4.replace(162, 27, c.mediaBox);
+        EXPECT_EQ(file, a4);
+        const auto check = qpdfCheck(file);
+        EXPECT_EQ(check.status, 0) << check.output;
+    }
+}
+
 TEST(PdfPage, ObjectsStandAtTheOffsetsOfTheCrossReferenceTable)
 {
-    PdfPage page;
-    page.line(kBlack, 0.15, {10, 20, 0}, {30, 40, 0});
-    const std::string file = std::move(page).finish();
-    const std::size_t objects[] = {9, 86, 138, 304, 410, 479};
-    for (std::size_t i = 0; i < std::size(objects); ++i) {
-        SCOPED_TRACE(i + 1);
-        EXPECT_EQ(file.substr(objects[i], 7), std::to_string(i + 1) + " 0 obj");
-        char entry[32];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", objects[i]);
-        EXPECT_NE(file.find(entry), std::string::npos);
+    for (const Paper paper : kPapers) {
+        PdfPage page({}, paper);
+        page.line(kBlack, 0.15, {10, 20, 0}, {30, 40, 0});
+        const std::string file = std::move(page).finish();
+        const std::size_t objects[] = {9, 86, 138, 304, 410, 479};
+        for (std::size_t i = 0; i < std::size(objects); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(file.substr(objects[i], 7), std::to_string(i + 1) + " 0 obj");
+            char entry[32];
+            std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", objects[i]);
+            EXPECT_NE(file.find(entry), std::string::npos);
+        }
     }
 }
 

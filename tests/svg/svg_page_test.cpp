@@ -119,5 +119,40 @@ TEST(SvgPage, WholePagesFromTheDriverAgreeWithThePdfPages)
     }
 }
 
+// The US Letter pages: the sheet at its size (8.5 x 11 inches), valid in
+// both hemispheres; two of them compared with their PDF pages, which is
+// enough to show the sheet's height in every y.
+TEST(SvgPage, LetterPagesAreTheLetterSheetAndAgreeWithTheirPdfPages)
+{
+    test::TempDir dir;
+    for (const Hemisphere hemisphere : {Hemisphere::north, Hemisphere::south}) {
+        KitOptions options;
+        options.paper = Paper::letter;
+        options.hemisphere = hemisphere;
+        for (const KitPage& page : kitPages(options)) {
+            SCOPED_TRACE(std::string(page.stem) + (hemisphere == Hemisphere::south ? " south" : " north"));
+            std::ifstream stars(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
+            PageInput input{.options = options, .latitudeOverPi = 33.9 / 180, .catalogue = &stars};
+            input.options.format = OutputFormat::svg;
+            const std::string svgBytes = makePage(page, input);
+            EXPECT_NE(svgBytes.find("width=\"215.9mm\" height=\"279.4mm\" viewBox=\"0 0 612 792\""), std::string::npos);
+            const fs::path svg = dir.path() / pageFileName(page, OutputFormat::svg);
+            writeFile(svg, svgBytes);
+            const test::ToolResult valid = xmllint(svg);
+            EXPECT_EQ(valid.status, 0) << valid.output;
+            const bool compared =
+                hemisphere == Hemisphere::north ? page.stem == kMaterFrontPage.stem : page.stem == kRulesPage.stem;
+            if (!compared) continue;
+            stars.clear();
+            stars.seekg(0);
+            input.options.format = OutputFormat::pdf;
+            const fs::path pdf = dir.path() / pageFileName(page, OutputFormat::pdf);
+            writeFile(pdf, makePage(page, input));
+            const test::ToolResult same = compareRenderings(pdf, svg, "--share 0.97");
+            EXPECT_EQ(same.status, 0) << same.output;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tq

@@ -6,7 +6,10 @@ disk (file://). Latitudes are typed (good and bad ones) and the slider is
 moved with the keyboard; the notes and the preview are checked against the
 command line run with the same latitude, and every page and the whole kit
 are downloaded through the page's buttons and compared byte for byte with the
-pages the command line writes for the same settings.
+pages the command line writes for the same settings. The kit's options
+(language, paper, layout, guide) are checked the same way: the controls offer
+the command line's choices, the tabs and the buttons follow the pages the
+command line writes, and the downloads are its files.
 
 --sweep: all 901 latitudes from 0.0 to 90.0, typed into the field; the mater
 front the page builds for each, as PDF and SVG, against the command line's.
@@ -29,7 +32,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 STEMS = ["tq_materb", "tq_rete", "tq_mater"]
 
@@ -82,11 +85,15 @@ class CommandLine:
         return subprocess.run([self.program, *args], capture_output=True, text=True, cwd=self.workdir)
 
     def pages(self, *args):
+        """The pages written, by name, in the order the program lists them."""
         if args not in self.cache:
             out = pathlib.Path(tempfile.mkdtemp(dir=self.workdir))
             result = self.run(*args, "-o", str(out))
             check(result.returncode == 0, f"tessarindol {' '.join(args)}: {result.stderr}")
-            self.cache[args] = {p.name: p.read_bytes() for p in out.iterdir()}
+            names = [pathlib.Path(line).name for line in result.stdout.splitlines()]
+            check(sorted(names) == sorted(p.name for p in out.iterdir()),
+                  f"tessarindol {' '.join(args)} lists {names}, writes {sorted(p.name for p in out.iterdir())}")
+            self.cache[args] = {name: (out / name).read_bytes() for name in names}
         return self.cache[args]
 
     def latitude_note(self, text):
@@ -125,6 +132,21 @@ class Page:
 
     def set_option(self, name, value):
         self.driver.find_element(By.CSS_SELECTOR, f"input[name={name}][value={value}]").click()
+
+    def set_kit_options(self, language="", paper="a4", layout="classic", guide=False):
+        """Sets the four kit options through their controls, as a user would."""
+        Select(self.driver.find_element(By.ID, "language")).select_by_value(language)
+        self.set_option("paper", paper)
+        self.set_option("layout", layout)
+        box = self.driver.find_element(By.ID, "guide")
+        if box.is_enabled() and box.is_selected() != guide:
+            box.click()
+
+    def tabs(self):
+        return [tab.get_attribute("data-stem") for tab in self.driver.find_elements(By.CSS_SELECTOR, "[role=tab]")]
+
+    def download_stems(self):
+        return [b.get_attribute("data-stem") for b in self.driver.find_elements(By.CSS_SELECTOR, "button.page-download")]
 
     def set_footer(self, text):
         footer = self.driver.find_element(By.ID, "footer")
@@ -226,16 +248,88 @@ def check_downloads(page, cli, downloads, latitude, format, extra_page_args, cli
     page.type_latitude(latitude)
     page.set_option("format", format)
     expected = cli.pages(*cli_args, "--format", format, latitude)
-    for stem in STEMS:
+    stems = [name.removesuffix(f".{format}") for name in expected]
+    check(page.download_stems() == stems,
+          f"{extra_page_args}: the page offers {page.download_stems()}, the command line writes {stems}")
+    count = {3: "three", 4: "four"}.get(len(stems), str(len(stems)))
+    check(f" {count} " in page.driver.find_element(By.ID, "download-kit").text,
+          f"{extra_page_args}: the kit button does not say {count} pages")
+    for stem in stems:
         name = f"{stem}.{format}"
         data = download(page, downloads, f"button.page-download[data-stem={stem}]", name)
         check(data == expected[name], f"{name} at {latitude} {extra_page_args}: the download differs from the command line's")
     archive = download(page, downloads, "#download-kit", f"tessarindol_{float(latitude):.1f}N_{format}.zip")
     with zipfile.ZipFile(__import__("io").BytesIO(archive)) as kit:
         check(kit.testzip() is None, "the kit archive is damaged")
-        check(kit.namelist() == [f"{s}.{format}" for s in STEMS], f"the kit archive holds {kit.namelist()}")
+        check(kit.namelist() == list(expected), f"the kit archive holds {kit.namelist()}, not {list(expected)}")
         for name in kit.namelist():
             check(kit.read(name) == expected[name], f"{name} in the kit archive differs from the command line's")
+
+
+# The kit's options as the command line takes them and as the page's controls set them.
+OPTION_CASES = [
+    (["--lang", "de", "--paper", "letter"], dict(language="de", paper="letter")),
+    (["--layout", "revised", "--lang", "fr"], dict(layout="revised", language="fr")),
+    (["--guide"], dict(guide=True)),
+]
+
+
+def check_option_controls(page, cli):
+    """The controls offer the command line's choices, in its order, and the guide box follows the layout."""
+    driver = page.driver
+    language = Select(driver.find_element(By.ID, "language"))
+    values = [o.get_attribute("value") for o in language.options]
+    names = [o.text for o in language.options]
+    check(values == ["", "en", "de", "fr", "es", "it", "nl", "pt"], f"the language list holds {values}")
+    check(names[1:] == ["English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português"]
+          and names[0].startswith("Classic"), f"the languages are named {names}")
+    check(language.first_selected_option.get_attribute("value") == "", "the classic texts are not the default")
+    # Every choice offered is one the command line takes, and one it refuses is not offered.
+    for name, words in [("paper", ["a4", "letter"]), ("layout", ["classic", "revised"])]:
+        offered = [r.get_attribute("value") for r in driver.find_elements(By.CSS_SELECTOR, f"input[name={name}]")]
+        check(offered == words, f"the {name} choices are {offered}")
+        checked = driver.find_element(By.CSS_SELECTOR, f"input[name={name}]:checked").get_attribute("value")
+        check(checked == words[0], f"the {name} {checked} is checked at the start")
+    refused = cli.run("--lang", "xx", "--no-stars")
+    check(refused.returncode == 2 and "choose one of en, de, fr, es, it, nl, pt" in refused.stderr,
+          f"the command line's --lang xx: {refused.stderr!r}")
+
+    box = driver.find_element(By.ID, "guide")
+    note = driver.find_element(By.ID, "guide-note")
+    check(not box.is_selected() and box.is_enabled(), "the guide box is checked or held at the start")
+    for chosen in [False, True]:
+        if box.is_selected() != chosen:
+            box.click()
+        page.set_option("layout", "revised")
+        check(box.is_selected() and not box.is_enabled() and note.text,
+              "the revised layout does not check and hold the guide box, or does not say why")
+        check(driver.execute_script("return window.tessarindolPage.readOptions().guide") == chosen,
+              "the options do not keep the user's guide choice under the revised layout")
+        page.set_option("layout", "classic")
+        check(box.is_selected() == chosen and box.is_enabled() and not note.text,
+              "the classic layout does not give back the user's guide choice")
+    if box.is_selected():
+        box.click()
+
+    # The tabs follow the pages the command line writes; each shows its page.
+    page.type_latitude("51.1")
+    for cli_args, controls in OPTION_CASES:
+        page.set_kit_options(**controls)
+        expected = cli.pages("--no-stars", "--format", "svg", *cli_args, "51.1")
+        stems = [name.removesuffix(".svg") for name in expected]
+        check(sorted(page.tabs()) == sorted(stems), f"{cli_args}: the tabs are {page.tabs()}, the pages {stems}")
+        page.set_option("stars", "none")
+        for stem in page.tabs():
+            driver.find_element(By.ID, f"tab-{stem}").click()
+            check(page.preview_text().encode() == expected[f"{stem}.svg"],
+                  f"{cli_args}: the {stem} tab does not show the command line's page")
+        canvas = driver.find_element(By.ID, "preview-image")
+        ratio = canvas.size["height"] / canvas.size["width"]
+        sheet = 792 / 612 if controls.get("paper") == "letter" else 842 / 595
+        check(abs(ratio - sheet) < 0.01, f"{cli_args}: the preview's proportions are {ratio:.3f}, not {sheet:.3f}")
+        page.set_option("stars", "bundled")
+    page.set_kit_options()
+    driver.find_element(By.ID, "tab-tq_mater").click()
 
 
 def fast_test(page, cli, downloads, stars, own_catalogue, full):
@@ -249,6 +343,11 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
         check_downloads(page, cli, downloads, latitude, format, "", bundled)
     if not full:
         return
+    check_option_controls(page, cli)
+    for cli_args, controls in OPTION_CASES:
+        page.set_kit_options(**controls)
+        check_downloads(page, cli, downloads, "51.1", "pdf", " ".join(cli_args), bundled + cli_args)
+    page.set_kit_options()
     page.set_option("stars", "none")
     page.set_footer("Schule am Berg · 7b")
     check_downloads(page, cli, downloads, "23.4", "pdf", "no stars, footer", ["--no-stars", "--footer", "Schule am Berg · 7b"])

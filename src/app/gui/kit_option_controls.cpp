@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QVariant>
 
+#include <memory>
+
 namespace tq {
 namespace {
 
@@ -34,6 +36,30 @@ void connectComboBox(QComboBox* box, std::function<void()> changed)
     QObject::connect(box, &QComboBox::currentIndexChanged, box, [changed = std::move(changed)] { changed(); });
 }
 
+// A language by its own name, as its speakers would look for it in a list.
+const char* languageName(Language language)
+{
+    switch (language) {
+        case Language::en:
+            return "English";
+        case Language::de:
+            return "Deutsch";
+        case Language::fr:
+            return "Fran\u00e7ais";
+        case Language::es:
+            return "Espa\u00f1ol";
+        case Language::it:
+            return "Italiano";
+        case Language::nl:
+            return "Nederlands";
+        case Language::pt:
+            return "Portugu\u00eas";
+        case Language::classic:
+            break;
+    }
+    return "";
+}
+
 }  // namespace
 
 KitOptionControl makeFormatControl(QWidget* parent)
@@ -52,7 +78,7 @@ KitOptionControl makeHemisphereControl(QWidget* parent)
 {
     QComboBox* box = enumComboBox<Hemisphere>(
         parent, {{QCoreApplication::translate("tq::KitOptionControls", "Nord"), Hemisphere::north},
-                 {QCoreApplication::translate("tq::KitOptionControls", "S\u00fcd"), Hemisphere::south}});
+                 {QCoreApplication::translate("tq::KitOptionControls", "Süd"), Hemisphere::south}});
     box->setObjectName(QStringLiteral("hemisphere"));
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Halbkugel"),
             .widget = box,
@@ -64,12 +90,79 @@ KitOptionControl makeHemisphereControl(QWidget* parent)
 KitOptionControl makeTwilightControl(QWidget* parent)
 {
     auto* box =
-        new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "-6\u00b0, -12\u00b0, -18\u00b0"), parent);
+        new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "-6°, -12°, -18°"), parent);
     box->setObjectName(QStringLiteral("twilight"));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "D\u00e4mmerung"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Dämmerung"),
             .widget = box,
             .read = [box](KitOptions& options) { options.twilight = box->isChecked(); },
             .show = [box](const KitOptions& options) { box->setChecked(options.twilight); },
+            .onChange =
+                [box](std::function<void()> changed) {
+                    QObject::connect(box, &QCheckBox::toggled, box, [changed = std::move(changed)] { changed(); });
+                }};
+}
+
+KitOptionControl makeLanguageControl(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("language"));
+    box->addItem(QCoreApplication::translate("tq::KitOptionControls", "klassisch (Deutsch, Englisch, Latein)"),
+                 QVariant::fromValue(static_cast<int>(Language::classic)));
+    // Each language by its own name, whatever the dialog's language.
+    for (const Language language : kLanguages)
+        box->addItem(QString::fromUtf8(languageName(language)), QVariant::fromValue(static_cast<int>(language)));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Sprache der Seiten"),
+            .widget = box,
+            .read = [box](KitOptions& options) { options.language = selectedValue<Language>(box); },
+            .show = [box](const KitOptions& options) { selectValue(box, options.language); },
+            .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
+}
+
+KitOptionControl makePaperControl(QWidget* parent)
+{
+    QComboBox* box =
+        enumComboBox<Paper>(parent, {{QStringLiteral("A4"), Paper::a4}, {QStringLiteral("US Letter"), Paper::letter}});
+    box->setObjectName(QStringLiteral("paper"));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Papier"),
+            .widget = box,
+            .read = [box](KitOptions& options) { options.paper = selectedValue<Paper>(box); },
+            .show = [box](const KitOptions& options) { selectValue(box, options.paper); },
+            .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
+}
+
+KitOptionControl makeLayoutControl(QWidget* parent)
+{
+    QComboBox* box = enumComboBox<Layout>(
+        parent, {{QCoreApplication::translate("tq::KitOptionControls", "klassisch"), Layout::classic},
+                 {QCoreApplication::translate("tq::KitOptionControls", "überarbeitet"), Layout::revised}});
+    box->setObjectName(QStringLiteral("layout"));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Gestaltung"),
+            .widget = box,
+            .read = [box](KitOptions& options) { options.layout = selectedValue<Layout>(box); },
+            .show = [box](const KitOptions& options) { selectValue(box, options.layout); },
+            .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
+}
+
+KitOptionControl makeGuideControl(QWidget* parent)
+{
+    auto* box = new QCheckBox(
+        QCoreApplication::translate("tq::KitOptionControls", "Seite mit Bau- und Gebrauchsanleitung"), parent);
+    box->setObjectName(QStringLiteral("guide"));
+    // The box as the user left it: the revised layout checks and holds it,
+    // the classic layout shows this choice again.
+    auto chosen = std::make_shared<bool>(false);
+    QObject::connect(box, &QCheckBox::toggled, box, [box, chosen](bool checked) {
+        if (box->isEnabled()) *chosen = checked;
+    });
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Anleitung"),
+            .widget = box,
+            .read = [chosen](KitOptions& options) { options.guide = *chosen; },
+            .show =
+                [box, chosen](const KitOptions& options) {
+                    *chosen = options.guide;
+                    box->setEnabled(options.layout != Layout::revised);
+                    box->setChecked(hasGuide(options));
+                },
             .onChange =
                 [box](std::function<void()> changed) {
                     QObject::connect(box, &QCheckBox::toggled, box, [changed = std::move(changed)] { changed(); });
@@ -82,6 +175,10 @@ std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
     controls.push_back(makeFormatControl(parent));
     controls.push_back(makeHemisphereControl(parent));
     controls.push_back(makeTwilightControl(parent));
+    controls.push_back(makeLanguageControl(parent));
+    controls.push_back(makePaperControl(parent));
+    controls.push_back(makeLayoutControl(parent));
+    controls.push_back(makeGuideControl(parent));
     return controls;
 }
 

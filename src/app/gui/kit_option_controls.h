@@ -36,6 +36,21 @@ KitOptionControl makeHemisphereControl(QWidget* parent);
 // The twilight lines on the plate (KitOptions::twilight).
 KitOptionControl makeTwilightControl(QWidget* parent);
 
+// The language of the page texts: the classic mixture or one of the kit's
+// languages, each named in its own language (KitOptions::language).
+KitOptionControl makeLanguageControl(QWidget* parent);
+
+// The paper: A4 or US Letter (KitOptions::paper).
+KitOptionControl makePaperControl(QWidget* parent);
+
+// The layout: classic or revised (KitOptions::layout).
+KitOptionControl makeLayoutControl(QWidget* parent);
+
+// The guide page (KitOptions::guide). The revised layout always has it: with
+// it the box is checked and cannot be changed, and `show` must see the whole
+// options whenever the layout changes.
+KitOptionControl makeGuideControl(QWidget* parent);
+
 // Every option of the kit, in the order of the rows.
 std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent);
 

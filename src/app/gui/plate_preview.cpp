@@ -24,7 +24,7 @@ QRectF platePreviewWindow()
             2 * kPlatePreviewRadius};
 }
 
-void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude, Hemisphere hemisphere)
+void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude, const KitOptions& options)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -37,7 +37,7 @@ void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude
     painter.setBrush(Qt::NoBrush);
 
     PainterCanvas canvas(painter);
-    const PageInput input{.options = {.hemisphere = hemisphere}, .latitudeOverPi = latitude / kDegreesPerHalfTurn};
+    const PageInput input{.options = options, .latitudeOverPi = latitude / kDegreesPerHalfTurn};
     const Section plate[] = {drawLatitudePlate};
     drawForHemisphere(canvas, plate, input);
     painter.restore();
@@ -54,9 +54,9 @@ void PlatePreview::setLatitude(double latitude)
     update();
 }
 
-void PlatePreview::setHemisphere(Hemisphere hemisphere)
+void PlatePreview::setKitOptions(const KitOptions& options)
 {
-    hemisphere_ = hemisphere;
+    options_ = options;
     update();
 }
 
@@ -65,7 +65,7 @@ QSize PlatePreview::minimumSizeHint() const { return {kMinimumPreviewPixels, kMi
 void PlatePreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintLatitudePlate(painter, QRectF(rect()), latitude_, hemisphere_);
+    paintLatitudePlate(painter, QRectF(rect()), latitude_, options_);
 }
 
 }  // namespace tq

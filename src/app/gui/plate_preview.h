@@ -21,9 +21,9 @@ QRectF platePreviewWindow();
 
 // Paints the latitude plate for `latitude` (degrees from the equator) into
 // `target` (device pixels of `painter`): a paper-white disc with the plate on
-// it, scaled to fit; the southern plate is the mirror image of the northern.
-void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude,
-                        Hemisphere hemisphere = Hemisphere::north);
+// it, scaled to fit, drawn for the kit's options (the southern plate is the
+// mirror image of the northern; the texts are in the kit's language).
+void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude, const KitOptions& options = {});
 
 class PlatePreview final : public QWidget {
     Q_OBJECT
@@ -34,8 +34,8 @@ public:
     double latitude() const { return latitude_; }
     // Shows the plate for another latitude (degrees).
     void setLatitude(double latitude);
-    // Shows the plate of the other hemisphere.
-    void setHemisphere(Hemisphere hemisphere);
+    // Shows the plate for other options: another hemisphere, language...
+    void setKitOptions(const KitOptions& options);
 
     void setPreferredSize(QSize size) { preferredSize_ = size; }
     QSize sizeHint() const override { return preferredSize_; }
@@ -46,7 +46,7 @@ protected:
 
 private:
     double latitude_ = 0;
-    Hemisphere hemisphere_ = Hemisphere::north;
+    KitOptions options_;
     QSize preferredSize_{128, 128};
 };
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QToolButton>
 
@@ -353,11 +354,19 @@ void CTessarindolDlg::previewTypedLatitude()
 
 void CTessarindolDlg::optionsChanged()
 {
-    const QString format = QString::fromLatin1(formatName(kitOptions().format)).toUpper();
+    // An option may bear on another's control (the revised layout holds the
+    // guide page): every control shows the options as they now are.
+    const KitOptions options = kitOptions();
+    for (const KitOptionControl& control : m_optionControls) {
+        const QSignalBlocker quiet(control.widget);
+        control.show(options);
+    }
+
+    const QString format = QString::fromLatin1(formatName(options.format)).toUpper();
     m_generate->setText(tr("Erzeuge %1 Bastelsatz").arg(format));
-    const bool south = kitOptions().hemisphere == Hemisphere::south;
+    const bool south = options.hemisphere == Hemisphere::south;
     m_latitudeLabel->setText(south ? tr("südlicher Breitengrad") : tr("nördlicher Breitengrad"));
-    m_preview->setHemisphere(kitOptions().hemisphere);
+    m_preview->setKitOptions(options);
 }
 
 void CTessarindolDlg::showMessageBox(QMessageBox::Icon icon, const QString& text)

@@ -73,7 +73,7 @@ public:
 
 public slots:
     // One run, for a click of the button: field to member, the driver (which
-    // adjusts the latitude and writes the three pages), member to field, and
+    // adjusts the latitude and writes the pages of the kit), member to field, and
     // what came of it. A field that does not hold a number writes nothing.
     void generateKit();
     // Makes `folder` the output folder and remembers it for the next start.

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "drawing/conventions.h"
+#include "drawing/text_metrics.h"
 #include "math/elementary.h"
 #include "plates/mater_back/rings.h"
 
@@ -40,7 +41,35 @@ void drawCalendarLabel(Canvas& page, const CalendarQuarter& q, int k, double sca
     drawLabel(page, kLabelSize, textort, q.baseDegrees + k - kLabelTurn, text);
 }
 
-void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthTexts& months)
+// The direction of tick i of a quarter, evaluated as (i / L) * 0.5 * pi + B.
+double tickAngle(const CalendarQuarter& q, int i) { return static_cast<double>(i) / q.days * 0.5 * pi + q.baseAngle; }
+
+// Month names of any length, each centred between the month ticks that close
+// its month and the month before, on a chord of the band 1.29..1.37: read
+// clockwise along the ring, tops outwards, as the classic names. A month is
+// some 30 degrees (98 points at this radius), twice the longest name; the
+// chord of a name 50 points long rises 1.7 points above the circle at its
+// ends, which the band takes with the accents of capitals and the cedilla.
+void drawCentredMonthNames(Canvas& page, const MonthTexts& months)
+{
+    std::array<double, 12> monthEnd{};  // radians: the month tick of each month's last day
+    for (const CalendarQuarter& q : kCalendarQuarters)
+        for (std::size_t n = 0; n < q.monthNames.size(); ++n)
+            monthEnd[static_cast<std::size_t>(q.monthNames[n].month - 1)] = tickAngle(q, *(q.monthTicks.begin() + n));
+    for (std::size_t month = 0; month < months.size(); ++month) {
+        const double start = monthEnd[(month + 11) % 12];
+        double end = monthEnd[month];
+        if (end < start) end += 2 * pi;  // March runs on past 360 degrees
+        const double middle = (start + end) / 2;
+        const double halfWidth = textWidth(months[month], kLabelSize) / kPointsPerPlateUnit / 2;  // plate units
+        // The baseline runs clockwise, perpendicular to the middle's radius.
+        const Vec3 along{crSin(middle), -crCos(middle), 0};
+        const Vec3 centre{kMonthNameRadius * crCos(middle), kMonthNameRadius * crSin(middle), 0};
+        drawLabel(page, kLabelSize, vecAdd(centre, vecScale(-halfWidth, along)), middle / pi * 180 - 90, months[month]);
+    }
+}
+
+void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthTexts& months, TextFit placement)
 {
     for (int i = 0; i <= q.days; ++i) {
         // The day's direction, evaluated as (i / L) * 0.5 * pi + B.
@@ -51,7 +80,7 @@ void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthText
         drawTick(page, black, hp, ph);
 
         for (const MonthName& name : q.monthNames)
-            if (name.trigger == i)
+            if (placement == TextFit::classic && name.trigger == i)
                 drawCalendarLabel(page, q, i - kMonthNameLead, q.days, kMonthNameRadius,
                                   months[static_cast<std::size_t>(name.month - 1)]);
         for (std::size_t n = 0; n < kDayNumberValues.size(); ++n) {
@@ -64,9 +93,10 @@ void drawCalendarQuarter(Canvas& page, const CalendarQuarter& q, const MonthText
 
 }  // namespace
 
-void drawCalendarRing(Canvas& page, const MonthTexts& months)
+void drawCalendarRing(Canvas& page, const MonthTexts& months, TextFit placement)
 {
-    for (const CalendarQuarter& q : kCalendarQuarters) drawCalendarQuarter(page, q, months);
+    for (const CalendarQuarter& q : kCalendarQuarters) drawCalendarQuarter(page, q, months, placement);
+    if (placement == TextFit::measured) drawCentredMonthNames(page, months);
 }
 
 }  // namespace tq

@@ -121,7 +121,11 @@ inline constexpr std::array<CalendarQuarter, 4> kCalendarQuarters{{
      .dayNumberShift = 0},
 }};
 
-// 369 ticks and 47 labels (12 month names, 35 day numbers).
-void drawCalendarRing(Canvas& page, const MonthTexts& months);
+// 369 ticks and 47 labels (12 month names, 35 day numbers). The classic
+// placement writes each month name right after its trigger tick, three days
+// before the month's end; the measured placement writes the day numbers in
+// the same way and then the twelve names, each centred in its month, so that
+// names of any length fit.
+void drawCalendarRing(Canvas& page, const MonthTexts& months, TextFit placement = TextFit::classic);
 
 }  // namespace tq

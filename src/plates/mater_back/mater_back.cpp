@@ -23,7 +23,10 @@ constexpr std::array<Section, 10> kSections{
     [](Canvas& page, const PageInput&) {
         for (const double r : kCalendarCircles) drawRingCircle(page, r);
     },
-    [](Canvas& page, const PageInput& input) { drawCalendarRing(page, kitTexts(input.options).months); },
+    [](Canvas& page, const PageInput& input) {
+        const KitTexts& texts = kitTexts(input.options);
+        drawCalendarRing(page, texts.months, texts.placement);
+    },
     [](Canvas& page, const PageInput&) {
         for (const double r : kZodiacCircles) drawRingCircle(page, r);
     },

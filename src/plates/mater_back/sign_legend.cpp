@@ -24,6 +24,7 @@ constexpr std::array<LegendColumn, 3> kColumns{{{200, &KitTexts::signAbbreviatio
 constexpr std::string_view kDash = "- ";
 constexpr std::size_t kLongestName = 64;  // bytes of a sign name the legend prints
 constexpr double kTopRowY = 507;          // page points: baseline of Aries
+constexpr double kColumnGap = 4;          // page points between a column's widest text and the next column
 constexpr double kRowHeight = 7;          // page points from one baseline to the next
 constexpr int kTextSize = 6;              // points
 
@@ -48,24 +49,36 @@ std::string_view cellText(const LegendColumn& column, std::string_view name, Leg
 void drawSignLegend(Canvas& page, const KitTexts& texts, Hemisphere hemisphere)
 {
     LegendLine line{};
+    // Left ends of the columns: the historical places for the classic texts;
+    // for texts of any length, each column starts a gap after the widest
+    // text of the column before, from the same left end.
+    std::array<double, kColumns.size()> columnX{};
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        columnX[c] = kColumns[c].x;
+        if (texts.placement == TextFit::classic || c == 0) continue;
+        double widest = 0;
+        for (const std::string_view name : texts.*kColumns[c - 1].texts)
+            widest = std::max(widest, textWidth(cellText(kColumns[c - 1], name, line), kTextSize));
+        columnX[c] = columnX[c - 1] + widest + kColumnGap;
+    }
     // On a mirrored page the table keeps its columns in reading order: it is
     // moved as a block into the place its mirror image takes, and each text
     // is anchored so that the mirror sets it at its column's left end.
     double shift = 0;
     if (hemisphere == Hemisphere::south) {
-        double right = kColumns[0].x;
-        for (const LegendColumn& column : kColumns)
-            for (const std::string_view name : texts.*column.texts)
-                right = std::max(right, column.x + textWidth(cellText(column, name, line), kTextSize));
-        shift = (2 * kMirrorAxisX - right) - kColumns[0].x;
+        double right = columnX[0];
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            for (const std::string_view name : texts.*kColumns[c].texts)
+                right = std::max(right, columnX[c] + textWidth(cellText(kColumns[c], name, line), kTextSize));
+        shift = (2 * kMirrorAxisX - right) - columnX[0];
     }
-    for (const LegendColumn& column : kColumns) {
-        const SignTexts& names = texts.*column.texts;
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        const SignTexts& names = texts.*kColumns[c].texts;
         for (std::size_t row = 0; row < names.size(); ++row) {
-            const std::string_view text = cellText(column, names[row], line);
+            const std::string_view text = cellText(kColumns[c], names[row], line);
             // Placed in page points directly, not through the plate mapping.
-            double x = column.x;
-            if (hemisphere == Hemisphere::south) x = 2 * kMirrorAxisX - textWidth(text, kTextSize) - (column.x + shift);
+            double x = columnX[c];
+            if (hemisphere == Hemisphere::south) x = 2 * kMirrorAxisX - textWidth(text, kTextSize) - (x + shift);
             const Vec3 textort{x, kTopRowY - kRowHeight * static_cast<double>(row), 0};
             pdfText(page, black, kTextSize, textort, 0, text);
         }

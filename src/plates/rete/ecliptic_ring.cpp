@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "drawing/conventions.h"
+#include "drawing/text_box.h"
 #include "math/elementary.h"
 #include "plates/rete/rete_layout.h"
 #include "plates/sky.h"
@@ -36,7 +37,7 @@ constexpr std::array<EclipticSide, 2> kEclipticSides{{{91, 0}, {-89, 6}}};
 // One tick of one side, with its number or sign name. o and i are the ray
 // parameters of the outer and the inner circle in the direction theta.
 void drawEclipticDivision(Canvas& page, double t, double theta, double o, double i, const EclipticSide& side,
-                          const SignTexts& signAbbreviations)
+                          const SignTexts& signAbbreviations, TextFit placement)
 {
     const std::int64_t degree = static_cast<std::int64_t>(t);
     const Vec3 hp{crCos(theta) * o, crSin(theta) * o, 0};
@@ -50,7 +51,7 @@ void drawEclipticDivision(Canvas& page, double t, double theta, double o, double
     if (degree % 10 == 0 && degree % 30 != 0)
         drawLabel(page, kEclipticLabelSize, ph, t + side.labelTurn,
                   formatFixed(static_cast<double>(degree % 30), 2, 0).view());
-    if (degree % 30 == 0 && degree != 180) {
+    if (placement == TextFit::classic && degree % 30 == 0 && degree != 180) {
         const double r = o - (o - i) * kTenDegreeTickDepth;
         const double psi = (((t + kSignLabelOffset) / 360) * 2) * pi;
         const Vec3 textort{r * crCos(psi), r * crSin(psi), 0};
@@ -59,9 +60,70 @@ void drawEclipticDivision(Canvas& page, double t, double theta, double o, double
     }
 }
 
+// The ray parameters of the outer and the inner circle in the direction
+// theta: the positive roots (direction theta) and the negative ones (theta + 180).
+struct RayRoots {
+    double outer, outerBack, inner, innerBack;
+};
+
+// The point s (cos theta, sin theta) lies on the circle of radius R about
+// (0, -e) where s^2 + 2 e sin(theta) s + e^2 - R^2 = 0. The pivot is inside
+// both circles, so each equation has a positive and a negative root. With
+// the declinations negated the centre is (0, e): the ray equation changes the
+// sign of its middle term.
+RayRoots rayRoots(double theta, double declinationSign)
+{
+    const double c1 = crSquare((rCapricorn - rCancer) / 2) - crSquare((rCapricorn + rCancer) / 2);
+    const double c2 = crSquare((rCapricorn - rCancer) / 2) - crSquare((rCapricorn + rCancer) / 2 - kEclipticRingWidth);
+    const double a = crSquare(crCos(theta)) + crSquare(crSin(theta));
+    const double b = ((crSin(theta) * 2.0) * (declinationSign * (rCapricorn - rCancer))) / 2.0;
+    RayRoots roots{};
+    solveQuadratic(a, b, c1, roots.outer, roots.outerBack);
+    solveQuadratic(a, b, c2, roots.inner, roots.innerBack);
+    return roots;
+}
+
+// Sign names of any length, set along the eccentric ring itself rather than
+// along the circle about the pivot (which cuts the ring's inner circle where
+// the ring runs oblique to the rays), tops towards the ring's centre as the
+// classic names, in the inner part of the ring just below the ends of the
+// 10-degree ticks. Because the ring is oblique to the rays, a name set along
+// it leans over its division's ray: it is moved along the ring, from just
+// past the division, until it clears the division by a margin.
+constexpr double kSignNameDepth = 0.62;             // of the ring's width from the outer circle: the baseline
+constexpr double kSignNameMargin = 0.5;             // points between a name and its division
+constexpr double kSignNameStep = 0.25 / 144;        // plate units (a quarter point) per trial
+constexpr double kSignNameLongestGap = 10.0 / 144;  // plate units: the farthest a name is moved
+
+void drawSignNamesAlongTheRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign)
+{
+    const Vec3 centre{0, -declinationSign * ((rCapricorn - rCancer) / 2), 0};
+    for (std::size_t sign = 0; sign < signAbbreviations.size(); ++sign) {
+        const double division = static_cast<double>(sign) * 30 / 180 * pi;
+        const RayRoots roots = rayRoots(division, declinationSign);
+        const Vec3 ray{crCos(division), crSin(division), 0};
+        const Vec3 divisionInner = toPage(vecScale(roots.inner, ray));
+        const Vec3 divisionOuter = toPage(vecScale(roots.outer, ray));
+        const double r = roots.outer - (roots.outer - roots.inner) * kSignNameDepth;
+        const Vec3 onDivision = vecScale(r, ray);
+        const double normal = crAtan2(onDivision.y - centre.y, onDivision.x - centre.x);  // from the ring's centre
+        const Vec3 along{-crSin(normal), crCos(normal), 0};                               // counter-clockwise
+        const double angle = normal / pi * 180 + 90;
+        Vec3 textort = onDivision;
+        for (double gap = kSignNameStep; gap <= kSignNameLongestGap; gap = gap + kSignNameStep) {
+            textort = vecAdd(onDivision, vecScale(gap, along));
+            const TextBox box =
+                grown(textBox(kEclipticLabelSize, toPage(textort), angle, signAbbreviations[sign]), kSignNameMargin);
+            if (!segmentCrossesBox(divisionInner, divisionOuter, box)) break;
+        }
+        drawLabel(page, kEclipticLabelSize, textort, angle, signAbbreviations[sign]);
+    }
+}
+
 }  // namespace
 
-void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign)
+void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign,
+                       TextFit placement)
 {
     // The point s (cos theta, sin theta) lies on the circle of radius R about
     // (0, -e) where s^2 + 2 e sin(theta) s + e^2 - R^2 = 0. The pivot is
@@ -79,12 +141,13 @@ void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double 
         const double b = ((crSin(theta) * 2.0) * (declinationSign * (rCapricorn - rCancer))) / 2.0;
         solveQuadratic(a, b, c1, t1k1, t2k1);
         solveQuadratic(a, b, c2, t1k2, t2k2);
-        drawEclipticDivision(page, t, theta, t1k1, t1k2, kEclipticSides[0], signAbbreviations);
-        drawEclipticDivision(page, t, theta, t2k1, t2k2, kEclipticSides[1], signAbbreviations);
+        drawEclipticDivision(page, t, theta, t1k1, t1k2, kEclipticSides[0], signAbbreviations, placement);
+        drawEclipticDivision(page, t, theta, t2k1, t2k2, kEclipticSides[1], signAbbreviations, placement);
     }
+    if (placement == TextFit::measured) drawSignNamesAlongTheRing(page, signAbbreviations, declinationSign);
 }
 
-void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign)
+void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign, TextFit placement)
 {
     // The centre's offset, (0, -e) for the sky as it is, (0, e) with every
     // declination negated (Cancer then on the outside, Capricorn inside).
@@ -93,7 +156,7 @@ void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double d
         return Vec3{((rCapricorn + rCancer) / 2) * crCos(t * pi), ((rCapricorn + rCancer) / 2) * crSin(t * pi) - offset,
                     0};
     });
-    drawEclipticScale(page, signAbbreviations, declinationSign);
+    drawEclipticScale(page, signAbbreviations, declinationSign, placement);
     drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [offset](double t) {
         return Vec3{(((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * crCos(t * pi),
                     (((rCapricorn + rCancer) / 2) - kEclipticRingWidth) * crSin(t * pi) - offset, 0};

@@ -24,10 +24,15 @@ inline constexpr double kEclipticRingWidth = 0.1;  // plate units between the ou
 
 // The outer circle, the scale, the inner circle. A declination sign of -1
 // draws the ring with every declination negated, as the southern rete needs
-// before its mirror.
-void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign = 1.0);
+// before its mirror. The classic placement writes each sign name after its
+// division's tick; the measured one writes the names after the scale, each
+// centred in the inner half of the ring and set along it, for names of any
+// length.
+void drawEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign = 1.0,
+                      TextFit placement = TextFit::classic);
 
 // The 362 ticks, 24 numbers and 12 sign names alone.
-void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign = 1.0);
+void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign = 1.0,
+                       TextFit placement = TextFit::classic);
 
 }  // namespace tq

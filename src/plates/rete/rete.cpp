@@ -20,7 +20,8 @@ constexpr std::array<Section, 5> kSections{
     [](Canvas& page, const PageInput&) { drawCircle(page, black, kReteOrder, kPivotHoleRadius, kPivotHoleSteps); },
     [](Canvas& page, const PageInput&) { drawHourRing(page); },
     [](Canvas& page, const PageInput& input) {
-        drawEclipticRing(page, kitTexts(input.options).signAbbreviations, declinationSign(input.options));
+        const KitTexts& texts = kitTexts(input.options);
+        drawEclipticRing(page, texts.signAbbreviations, declinationSign(input.options), texts.placement);
     },
     [](Canvas& page, const PageInput& input) {
         if (!input.catalogue) return;

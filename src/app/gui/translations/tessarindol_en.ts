@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
     <name>tq::CTessarindolDlg</name>
@@ -175,6 +176,38 @@
     <message>
         <source>Dämmerung</source>
         <translation>Twilight</translation>
+    </message>
+    <message>
+        <source>klassisch (Deutsch, Englisch, Latein)</source>
+        <translation>classic (German, English, Latin)</translation>
+    </message>
+    <message>
+        <source>Sprache der Seiten</source>
+        <translation>Page language</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>classic</translation>
+    </message>
+    <message>
+        <source>überarbeitet</source>
+        <translation>revised</translation>
+    </message>
+    <message>
+        <source>Gestaltung</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Seite mit Bau- und Gebrauchsanleitung</source>
+        <translation>Page on building and using the astrolabe</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Guide</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
     <name>tq::CTessarindolDlg</name>
@@ -175,6 +176,38 @@
     <message>
         <source>Dämmerung</source>
         <translation>Crepúsculo</translation>
+    </message>
+    <message>
+        <source>klassisch (Deutsch, Englisch, Latein)</source>
+        <translation>clásico (alemán, inglés, latín)</translation>
+    </message>
+    <message>
+        <source>Sprache der Seiten</source>
+        <translation>Idioma de las páginas</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>clásico</translation>
+    </message>
+    <message>
+        <source>überarbeitet</source>
+        <translation>revisado</translation>
+    </message>
+    <message>
+        <source>Gestaltung</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Seite mit Bau- und Gebrauchsanleitung</source>
+        <translation>Página de montaje y uso</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Guía</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
     <name>tq::CTessarindolDlg</name>
@@ -175,6 +176,38 @@
     <message>
         <source>Dämmerung</source>
         <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>klassisch (Deutsch, Englisch, Latein)</source>
+        <translation>classique (allemand, anglais, latin)</translation>
+    </message>
+    <message>
+        <source>Sprache der Seiten</source>
+        <translation>Langue des pages</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>classique</translation>
+    </message>
+    <message>
+        <source>überarbeitet</source>
+        <translation>révisée</translation>
+    </message>
+    <message>
+        <source>Gestaltung</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Seite mit Bau- und Gebrauchsanleitung</source>
+        <translation>Page de montage et d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Guide</translation>
     </message>
 </context>
 </TS>

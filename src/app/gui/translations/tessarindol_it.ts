@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
     <name>tq::CTessarindolDlg</name>
@@ -175,6 +176,38 @@
     <message>
         <source>Dämmerung</source>
         <translation>Crepuscolo</translation>
+    </message>
+    <message>
+        <source>klassisch (Deutsch, Englisch, Latein)</source>
+        <translation>classica (tedesco, inglese, latino)</translation>
+    </message>
+    <message>
+        <source>Sprache der Seiten</source>
+        <translation>Lingua delle pagine</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>classica</translation>
+    </message>
+    <message>
+        <source>überarbeitet</source>
+        <translation>rivista</translation>
+    </message>
+    <message>
+        <source>Gestaltung</source>
+        <translation>Impaginazione</translation>
+    </message>
+    <message>
+        <source>Seite mit Bau- und Gebrauchsanleitung</source>
+        <translation>Pagina di montaggio e uso</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Guida</translation>
     </message>
 </context>
 </TS>

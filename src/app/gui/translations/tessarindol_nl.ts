@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="de">
 <context>
     <name>tq::CTessarindolDlg</name>
@@ -175,6 +176,38 @@
     <message>
         <source>Dämmerung</source>
         <translation>Schemering</translation>
+    </message>
+    <message>
+        <source>klassisch (Deutsch, Englisch, Latein)</source>
+        <translation>klassiek (Duits, Engels, Latijn)</translation>
+    </message>
+    <message>
+        <source>Sprache der Seiten</source>
+        <translation>Taal van de pagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>klassiek</translation>
+    </message>
+    <message>
+        <source>überarbeitet</source>
+        <translation>herzien</translation>
+    </message>
+    <message>
+        <source>Gestaltung</source>
+        <translation>Opmaak</translation>
+    </message>
+    <message>
+        <source>Seite mit Bau- und Gebrauchsanleitung</source>
+        <translation>Pagina met bouw- en gebruiksaanwijzing</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Handleiding</translation>
     </message>
 </context>
 </TS>

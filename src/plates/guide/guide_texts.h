@@ -1,0 +1,58 @@
+// The texts of the guide page, one table per language, written as UTF-8 and
+// stored as the Windows-1252 bytes the page font shows.
+//
+// Words in braces are filled in when the page is set:
+//   {lat}   the latitude, "51.1° N"            {eps}   the obliquity, "23.44"
+//   {date}  a date of the examples             {star}  a star's name
+//   {alt}   an altitude in degrees             {side}  the star's side of the sky
+//   {sign}  the sun's place on the ecliptic    {time}  a time, "21:14"
+//   {h} {m} hours and minutes of a duration
+//
+// A tilde is a space at which a line never breaks ("100~%", and in French
+// before a colon: "la page~: ...").
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "plates/kit_options.h"
+
+namespace tq {
+
+struct GuideTexts {
+    std::string_view title;
+    std::string_view forLatitude;  // {lat}
+    std::string_view north;        // after the latitude of a northern kit
+    std::string_view south;        // after the latitude of a southern kit
+    char decimalSeparator;
+    std::array<std::string_view, 3> pictureCaptions;  // mater back, rete, mater front
+
+    std::string_view printHeading;
+    std::string_view printText;
+    std::string_view buildHeading;
+    std::string_view buildText;
+    std::array<std::string_view, 5>
+        stackLabels;  // the fastener, then the parts from the front: rule, rete, mater, alidade
+    std::string_view useHeading;
+    std::array<std::string_view, 5> useTexts;  // the plate and rete, the sun's place, the time, sunrise, night
+
+    std::string_view examplesHeading;             // {lat}
+    std::array<std::string_view, 6> tableHeader;  // date, sunrise, azimuth, sunset, azimuth, day length
+    std::array<std::string_view, 4> seasonDates;  // 22 March, 22 June, 23 September, 23 December
+    std::string_view neverSets;
+    std::string_view neverRises;
+    std::string_view alongHorizon;
+    std::string_view duration;      // {h} {m}
+    std::string_view examplesNote;  // {eps}
+    std::string_view starExample;   // {date} {star} {alt} {side} {sign} {time}
+    std::string_view west;
+    std::string_view east;
+    std::string_view capricornStart;  // the sun's place at the December solstice
+    std::string_view cancerStart;     // at the June solstice
+    std::string_view noStarExample;
+};
+
+// The texts in `language`; the classic mixture is set in English.
+const GuideTexts& guideTexts(Language language);
+
+}  // namespace tq

@@ -1,0 +1,111 @@
+// The worked examples of the guide page: what the astrolabe shows for the
+// kit's own latitude, found the way the astrolabe finds it.
+//
+// On the plate every circle of the sky is a circle: the sun's day circle (a
+// parallel of declination, centred on the pivot) and every almucantar (its
+// centre on the meridian, through its two meridian points). Sunrise is where
+// the sun's day circle meets the horizon, the time of a star's altitude
+// where the star's day circle meets that almucantar; the angle of that point
+// about the pivot, measured from the meridian, is the hour angle. The
+// numbers here are those intersections, computed with the stereographic
+// images the plate is drawn with, for the sun on the ecliptic of the kit's
+// obliquity.
+//
+// Times are local apparent solar time, as the kit's hour rim shows it: the
+// calendar of the back gives the sun's place on the ecliptic and nothing
+// else, so the equation of time is left out, as are the observer's longitude
+// in the time zone and summer time. The sun's centre is taken on the
+// geometric horizon (no refraction, no semi-diameter), as the plate's
+// horizon circle is drawn.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace tq {
+
+inline constexpr double kMinutesPerDegreeOfHourAngle = 4;  // the sky turns 360 degrees in 24 hours
+inline constexpr int kMinutesPerDay = 24 * 60;
+inline constexpr int kNoonMinutes = 12 * 60;  // local apparent noon: the sun on the meridian
+
+// A date of the kit's calendar ring, at one of the four points where the sun
+// begins a season (the ring's quarters start there).
+enum class Season { marchEquinox, juneSolstice, septemberEquinox, decemberSolstice };
+
+struct CalendarDate {
+    int day;    // of the month
+    int month;  // 1 = January
+};
+
+// 22 March, 22 June, 23 September, 23 December, as on the calendar ring.
+CalendarDate seasonDate(Season season);
+// The sun's ecliptic longitude on that date: 0, 90, 180, 270 degrees.
+double seasonLongitude(Season season);
+
+// How the sun's day circle meets the horizon.
+enum class SunPath {
+    risesAndSets,
+    neverSets,     // the day circle lies wholly above the horizon: daylight all day
+    neverRises,    // wholly below: night all day
+    alongHorizon,  // at a pole on an equinox: the day circle is the horizon itself
+};
+
+struct SunDay {
+    Season season;
+    double declination = 0;  // degrees, the sun's, north positive
+    SunPath path = SunPath::risesAndSets;
+    double hourAngle = 0;        // degrees, the sun's hour angle at sunset (0..180); at sunrise it is minus this
+    int halfDayMinutes = 0;      // hourAngle in minutes of time, rounded: sunrise and sunset are noon -/+ this
+    double riseAzimuth = 0;      // degrees from north through east, where the sun rises
+    int riseAzimuthRounded = 0;  // the same to the degree
+    int setAzimuthRounded = 0;   // 360 less the rise azimuth, to the degree, 0..359 (the horizon is symmetric)
+    int riseMinutes() const { return kNoonMinutes - halfDayMinutes; }
+    int setMinutes() const { return kNoonMinutes + halfDayMinutes; }
+    int dayMinutes() const { return 2 * halfDayMinutes; }
+};
+
+// A bright star the example can use, from the catalogues the rete draws.
+struct GuideStar {
+    std::string_view name;
+    double rightAscension;  // degrees, J2000.0
+    double declination;     // degrees, J2000.0
+};
+
+// The time of night from a star's altitude.
+struct StarTime {
+    GuideStar star;
+    Season season;             // the night of this date: the winter solstice of the kit's hemisphere
+    int altitude = 0;          // degrees, an almucantar of the plate
+    bool west = false;         // the star is west of the meridian (setting), else east (rising)
+    double hourAngle = 0;      // degrees, the star's, west positive
+    double solarTime = 0;      // minutes after local midnight, unrounded
+    int solarTimeRounded = 0;  // minutes after local midnight, 0..1439
+    double sunAltitude = 0;    // degrees, the sun's at that moment (below the horizon)
+};
+
+struct WorkedExamples {
+    double latitude = 0;               // degrees, signed: north positive
+    double obliquity = 0;              // degrees
+    std::array<SunDay, 4> days;        // the hemisphere's summer solstice, the two equinoxes, its winter solstice
+    std::optional<StarTime> starTime;  // none where no bright star's altitude tells the time
+};
+
+// The examples for a latitude (degrees, north positive, as the kit draws it:
+// -90 to 90) and the obliquity of the ecliptic the kit's rete uses.
+WorkedExamples workedExamples(double latitude, double obliquity);
+
+// The cosine of the hour angle at which a body of declination `declination`
+// stands at altitude `altitude` for latitude `latitude` (all radians, north
+// positive), found as the intersection of the two plate circles. Beyond
+// -1..1 (or not a number) the day circle does not reach that almucantar.
+double hourAngleCosineOnPlate(double latitude, double declination, double altitude);
+
+// The bright stars the example chooses from, in order of preference, for
+// each hemisphere.
+std::array<GuideStar, 4> guideStars(bool south);
+
+// Minutes rounded to the nearest whole minute (half up).
+int roundedMinutes(double minutes);
+
+}  // namespace tq

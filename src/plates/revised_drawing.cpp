@@ -1,0 +1,168 @@
+#include "plates/revised_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/conventions.h"
+#include "drawing/mirrored_canvas.h"
+#include "drawing/text_metrics.h"
+#include "math/elementary.h"
+#include "plates/scale_bar.h"
+
+namespace tq {
+namespace {
+
+constexpr double kCapHeight = 0.718;        // of the font size: top of digits and capitals
+constexpr double kUnderlineDrop = 0.15;     // of the font size: underline below the baseline
+constexpr double kUnderlineBoxDrop = 0.25;  // of the font size: the underline's room in the text's box
+
+bool underlined(std::string_view text) { return text == "6" || text == "9"; }
+
+Vec3 along(double degrees)
+{
+    const SinCos a = crSinCos(degrees / 180 * pi);
+    return {a.cos, a.sin, 0};
+}
+
+// Parameters t in [0, 1] where from + t (to - from) lies inside the circle of
+// radius r about the origin: [low, high], empty when low >= high.
+struct Span {
+    double low, high;
+};
+Span insideCircle(Vec3 from, Vec3 to, double r)
+{
+    const Vec3 d{to.x - from.x, to.y - from.y, 0};
+    const double a = d.x * d.x + d.y * d.y;
+    const double b = 2 * (from.x * d.x + from.y * d.y);
+    const double c = from.x * from.x + from.y * from.y - r * r;
+    if (a == 0) return c < 0 ? Span{0, 1} : Span{1, 0};
+    const double disc = b * b - 4 * a * c;
+    if (disc <= 0) return {1, 0};
+    const double root = std::sqrt(disc);
+    return {std::max(0.0, (-b - root) / (2 * a)), std::min(1.0, (-b + root) / (2 * a))};
+}
+
+Vec3 at(Vec3 from, Vec3 to, double t) { return {from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), 0}; }
+
+}  // namespace
+
+Vec3 polarPoint(double r, double degrees)
+{
+    const Vec3 d = along(degrees);
+    return {r * d.x, r * d.y, 0};
+}
+
+void plateLine(Canvas& page, Vec3 colour, double width, Vec3 from, Vec3 to)
+{
+    pdfLine(page, colour, width, toPage(from), toPage(to));
+}
+
+void plateCircle(Canvas& page, Vec3 colour, double width, Vec3 centre, double r, int segments)
+{
+    Vec3 previous = vecAdd(centre, Vec3{r, 0, 0});
+    for (int i = 1; i <= segments; ++i) {
+        const Vec3 next =
+            i == segments ? vecAdd(centre, Vec3{r, 0, 0}) : vecAdd(centre, polarPoint(r, 360.0 * i / segments));
+        plateLine(page, colour, width, previous, next);
+        previous = next;
+    }
+}
+
+void plateLineInAnnulus(Canvas& page, Vec3 colour, double width, Vec3 from, Vec3 to, double inner, double outer)
+{
+    const Span visible = insideCircle(from, to, outer);
+    if (!(visible.low < visible.high)) return;
+    const Span hole = insideCircle(from, to, inner);
+    if (!(hole.low < hole.high) || hole.high <= visible.low || visible.high <= hole.low) {
+        plateLine(page, colour, width, at(from, to, visible.low), at(from, to, visible.high));
+        return;
+    }
+    if (visible.low < hole.low) plateLine(page, colour, width, at(from, to, visible.low), at(from, to, hole.low));
+    if (hole.high < visible.high) plateLine(page, colour, width, at(from, to, hole.high), at(from, to, visible.high));
+}
+
+void plateDashedLine(Canvas& page, Vec3 colour, double width, Vec3 from, Vec3 to, double dash)
+{
+    const double length = vecDist(from, to);
+    const int pieces = std::max(1, static_cast<int>(std::lround(length / dash)));
+    for (int i = 0; i < pieces; i += 2)
+        plateLine(page, colour, width, at(from, to, static_cast<double>(i) / pieces),
+                  at(from, to, static_cast<double>(i + 1) / pieces));
+}
+
+TextPlacement centredOn(Vec3 centre, double angle, std::string_view text, int size)
+{
+    const Vec3 d = along(angle);
+    const Vec3 up{-d.y, d.x, 0};
+    const double halfWidth = textWidth(text, size) / 2;
+    const double halfHeight = kCapHeight * size / 2;
+    return {{centre.x - halfWidth * d.x - halfHeight * up.x, centre.y - halfWidth * d.y - halfHeight * up.y, 0}, angle};
+}
+
+TextPlacement uprightOnRing(double r, double degrees, std::string_view text, int size)
+{
+    const bool lowerHalf = crSin(degrees / 180 * pi) < -1e-9;
+    return centredOn(toPage(polarPoint(r, degrees)), lowerHalf ? degrees + 90 : degrees - 90, text, size);
+}
+
+TextBox placedBox(const TextPlacement& placement, std::string_view text, int size)
+{
+    TextBox box = textBox(size, placement.anchor, placement.angle, text);
+    if (underlined(text)) {
+        // The underline hangs below the baseline: widen the box downwards.
+        const Vec3 d = along(placement.angle);
+        const Vec3 drop{d.y * kUnderlineBoxDrop * size, -d.x * kUnderlineBoxDrop * size, 0};
+        box.corners[0] = vecAdd(placement.anchor, drop);
+        box.corners[1] = vecAdd(box.corners[1], drop);
+    }
+    return box;
+}
+
+void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_view text, int size)
+{
+    pdfText(page, black, size, placement.anchor, placement.angle, text);
+    if (!underlined(text)) return;
+    const Vec3 d = along(placement.angle);
+    const Vec3 drop{d.y * kUnderlineDrop * size, -d.x * kUnderlineDrop * size, 0};
+    const double width = textWidth(text, size);
+    const Vec3 start = vecAdd(placement.anchor, drop);
+    pdfLine(page, black, penWidth, start, vecAdd(start, vecScale(width, d)));
+}
+
+void drawRevisedScaleBar(Canvas& page)
+{
+    auto* mirrored = dynamic_cast<MirroredCanvas*>(&page);
+    drawScaleBar(mirrored ? mirrored->unmirrored() : page, kRevisedScaleBarAt);
+}
+
+void TextLayout::reserveSquare(Vec3 centre, double halfSide)
+{
+    reserve({{Vec3{centre.x - halfSide, centre.y - halfSide, 0}, Vec3{centre.x + halfSide, centre.y - halfSide, 0},
+              Vec3{centre.x + halfSide, centre.y + halfSide, 0}, Vec3{centre.x - halfSide, centre.y + halfSide, 0}}});
+}
+
+bool TextLayout::fits(const TextBox& box) const
+{
+    const TextBox roomy = grown(box, margin_);
+    return std::none_of(boxes_.begin(), boxes_.end(), [&](const TextBox& b) { return boxesOverlap(roomy, b); });
+}
+
+void TextLayout::draw(Canvas& page, const TextPlacement& placement, std::string_view text, int size)
+{
+    drawPlacedText(page, placement, text, size);
+    reserve(placedBox(placement, text, size));
+}
+
+bool TextLayout::place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size)
+{
+    for (const TextPlacement& candidate : candidates) {
+        const TextBox box = placedBox(candidate, text, size);
+        if (!fits(box)) continue;
+        drawPlacedText(page, candidate, text, size);
+        reserve(box);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tq

@@ -1,0 +1,93 @@
+// Drawing helpers of the revised pages: circles and segments in any pen
+// width, segments kept out of the pivot hole, texts centred on a point and
+// set upright where they are read, and a layout that keeps every text box
+// clear of every other.
+//
+// Upright on a fixed ring: a text in the upper half of the disc is turned
+// along the ring with its top outwards, one in the lower half is turned half
+// a turn more, top towards the pivot, so that both read upright with the page
+// held normally. A lone 6 or 9 is underlined, so that neither is taken for
+// the other when the page is turned.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "drawing/canvas.h"
+#include "drawing/text_box.h"
+#include "geometry/vec3.h"
+
+namespace tq {
+
+// The plate point at radius r (plate units) in the direction `degrees`,
+// counterclockwise from the plate's +x axis.
+Vec3 polarPoint(double r, double degrees);
+
+// A segment between two plate points, `width` points wide.
+void plateLine(Canvas& page, Vec3 colour, double width, Vec3 from, Vec3 to);
+
+// A circle of `segments` equal chords about the plate point `centre`,
+// counterclockwise from its rightmost point, closed.
+void plateCircle(Canvas& page, Vec3 colour, double width, Vec3 centre, double r, int segments);
+
+// The part of a segment (plate points) that lies between the circles of
+// radius `inner` and `outer` about the pivot; nothing if none does.
+void plateLineInAnnulus(Canvas& page, Vec3 colour, double width, Vec3 from, Vec3 to, double inner, double outer);
+
+// A dashed segment: dashes and gaps of `dash` plate units.
+void plateDashedLine(Canvas& page, Vec3 colour, double width, Vec3 from, Vec3 to, double dash);
+
+// Where a text stands: its anchor (the start of its baseline, page points)
+// and its turn (degrees counterclockwise).
+struct TextPlacement {
+    Vec3 anchor;
+    double angle;
+};
+
+// The placement that centres the text's box (baseline to cap height) on the
+// page point `centre`.
+TextPlacement centredOn(Vec3 centre, double angle, std::string_view text, int size);
+
+// The placement upright on a ring: centred on the plate point at radius r in
+// the direction `degrees`, along the ring, top outwards in the upper half
+// and towards the pivot in the lower half.
+TextPlacement uprightOnRing(double r, double degrees, std::string_view text, int size);
+
+// The text's box as drawn, its underline included.
+TextBox placedBox(const TextPlacement& placement, std::string_view text, int size);
+
+// Draws the text, black, with an underline under a lone 6 or 9.
+void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_view text, int size);
+
+// The scale bar of a revised page, under the disc and above the bottom rule
+// strip (page points). A ruler reads from left to right on a southern
+// (mirrored) page too: it is drawn past the mirror, in the same place.
+inline constexpr Vec3 kRevisedScaleBarAt{24, 114, 0};
+void drawRevisedScaleBar(Canvas& page);
+
+// The boxes of the texts already set on a page and the areas kept free.
+class TextLayout {
+public:
+    explicit TextLayout(double margin = 0.6) : margin_(margin) {}
+
+    // An area no text may cover (page points).
+    void reserve(const TextBox& box) { boxes_.push_back(box); }
+    // The square about a page point, half `halfSide` points wide.
+    void reserveSquare(Vec3 centre, double halfSide);
+
+    bool fits(const TextBox& box) const;
+
+    // Draws the text at its placement and reserves its box, whatever it covers.
+    void draw(Canvas& page, const TextPlacement& placement, std::string_view text, int size);
+
+    // Draws the text at the first placement whose box, grown by the margin,
+    // covers no reserved area; returns false and draws nothing if none fits.
+    bool place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size);
+
+private:
+    double margin_;
+    std::vector<TextBox> boxes_;
+};
+
+}  // namespace tq

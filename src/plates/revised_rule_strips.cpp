@@ -1,0 +1,107 @@
+#include "plates/revised_rule_strips.h"
+
+#include <array>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "drawing/conventions.h"
+#include "math/elementary.h"
+#include "plates/cut_marks.h"
+#include "plates/layout.h"
+#include "plates/revised_drawing.h"
+#include "plates/revised_texts.h"
+
+namespace tq {
+namespace {
+
+constexpr double kHalfWidth = 0.2;                         // plate units: half width of the strip, the width of one arm
+constexpr double kTip = kDiscEdge;                         // plate units: u of the two pointed ends
+constexpr double kInnerFoot = 0.06;                        // plate units: u of the foot of each inner bevel
+constexpr double kGap = kInnerFoot + kHalfWidth;           // plate units: u where the reading edge of each arm begins
+constexpr double kBevelStart = kTip - kHalfWidth;          // plate units: u where a long edge turns into the tip bevel
+constexpr std::array<double, 2> kStripCentres{-2.5, 2.5};  // plate units: v of the holes, bottom and top margin
+constexpr int kHoleSegments = 96;
+constexpr int kPinholeSegments = 16;
+
+constexpr double kTickLength = 0.02;  // plate units: a declination tick, across the arm
+constexpr int kScaleLabelSize = 5;    // points
+constexpr double kLabelGap = 1;       // points between a tick and its number
+constexpr int kVaneTextSize = 4;      // points
+constexpr double kFoldDash = 0.01;    // plate units: dashes of the fold line
+
+struct StripSegment {
+    double u1, v1, u2, v2;
+};
+
+// The outline of the point-symmetric strip, as on the classic pages.
+constexpr std::array<StripSegment, 8> kOutline{{
+    {kGap, 0, kTip, 0},
+    {-kGap, 0, -kTip, 0},
+    {kBevelStart, kHalfWidth, kTip, 0},
+    {-kBevelStart, -kHalfWidth, -kTip, 0},
+    {kBevelStart, kHalfWidth, -kInnerFoot, kHalfWidth},
+    {-kBevelStart, -kHalfWidth, kInnerFoot, -kHalfWidth},
+    {-kGap, 0, -kInnerFoot, kHalfWidth},
+    {kGap, 0, kInnerFoot, -kHalfWidth},
+}};
+
+Vec3 stripPoint(double u, double v, double c) { return {u, v + c, 0}; }
+
+// The circle of declination d lies at tan(45 deg - d/2) = cos d / (1 + sin d)
+// from the pole on the plates: laid off from the hole along the reading edge.
+void drawDeclinationScale(Canvas& page, double c)
+{
+    for (int delta = 70; delta >= -30; delta -= 10) {
+        const double d = delta / 180.0 * pi;
+        const SinCos sc = crSinCos(d);
+        const double u = sc.cos / (1 + sc.sin);
+        const Vec3 top = stripPoint(u, kTickLength, c);
+        plateLine(page, black, penWidth, stripPoint(u, 0, c), top);
+        const std::string number = fmt::format("{}", delta);
+        const Vec3 centre = vecAdd(toPage(top), Vec3{0, kLabelGap + 0.718 * kScaleLabelSize / 2, 0});
+        drawPlacedText(page, centredOn(centre, 0, number, kScaleLabelSize), number, kScaleLabelSize);
+    }
+}
+
+void drawVane(Canvas& page, const Vane& vane, double c, const RevisedMaterTexts& words)
+{
+    // Cut on three sides, folded on the fourth.
+    plateLine(page, black, kCutLineWidth, stripPoint(vane.fold, kVaneLow, c), stripPoint(vane.free, kVaneLow, c));
+    plateLine(page, black, kCutLineWidth, stripPoint(vane.free, kVaneLow, c), stripPoint(vane.free, kVaneHigh, c));
+    plateLine(page, black, kCutLineWidth, stripPoint(vane.free, kVaneHigh, c), stripPoint(vane.fold, kVaneHigh, c));
+    plateDashedLine(page, black, penWidth, stripPoint(vane.fold, kVaneLow, c), stripPoint(vane.fold, kVaneHigh, c),
+                    kFoldDash);
+    const double middle = (kVaneLow + kVaneHigh) / 2;
+    const Vec3 pinhole = stripPoint(vane.fold + kVaneHoleHeight, middle, c);
+    plateCircle(page, black, penWidth, pinhole, kVaneHoleRadius, kPinholeSegments);
+    drawPiercePoint(page, pinhole, kVaneHoleRadius);
+    // "fold" beside the fold line on the arm, reading up along it; the
+    // vane's name on the tab beyond the pinhole.
+    const double size = kVaneTextSize;
+    const Vec3 foldAt = vecAdd(toPage(stripPoint(vane.fold, middle, c)), Vec3{-(1 + 0.718 * size / 2), 0, 0});
+    drawPlacedText(page, centredOn(foldAt, 90, words.fold, kVaneTextSize), words.fold, kVaneTextSize);
+    const Vec3 nameAt =
+        toPage(stripPoint((vane.fold + kVaneHoleHeight + 3 * kVaneHoleRadius + vane.free) / 2 + 0.01, middle, c));
+    drawPlacedText(page, centredOn(nameAt, 90, words.vane, kVaneTextSize), words.vane, kVaneTextSize);
+}
+
+}  // namespace
+
+void drawRevisedRuleStrips(Canvas& page, const PageInput& input, RuleStripFace face)
+{
+    const RevisedMaterTexts& words = revisedMaterTexts(input.options);
+    for (const double c : kStripCentres) {
+        plateCircle(page, black, penWidth, {0, c, 0}, kStripHoleRadius, kHoleSegments);
+        drawPiercePoint(page, {0, c, 0}, kStripHoleRadius);
+        for (const StripSegment& s : kOutline)
+            plateLine(page, black, kCutLineWidth, stripPoint(s.u1, s.v1, c), stripPoint(s.u2, s.v2, c));
+        if (face == RuleStripFace::front) {
+            drawDeclinationScale(page, c);
+        } else {
+            for (const Vane& vane : kVanes) drawVane(page, vane, c, words);
+        }
+    }
+}
+
+}  // namespace tq

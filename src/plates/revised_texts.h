@@ -1,0 +1,28 @@
+// The words the revised mater pages add to the kit's texts (months, signs,
+// compass letters and caption come from the kit's own tables): the names of
+// the shadow square's two scales and the instructions printed on the rule
+// strips, one table per language, written as plain text.
+#pragma once
+
+#include <string_view>
+
+#include "plates/kit_options.h"
+
+namespace tq {
+
+struct RevisedMaterTexts {
+    std::string_view umbraRecta;      // the scale along the bottom of the shadow square: shadow on the ground
+    std::string_view umbraVersa;      // the scale along its sides: shadow on a wall
+    std::string_view fold;            // beside the fold line of a sighting vane
+    std::string_view vane;            // on a sighting vane, before it is cut out
+    std::string_view sunDeclination;  // heading of the legend's column of the Sun's declination
+};
+
+// The table of the language the pages are set in (textLanguage: English
+// when no language is chosen).
+const RevisedMaterTexts& revisedMaterTexts(const KitOptions& options);
+
+// The table of one language; `classic` gives the English table.
+const RevisedMaterTexts& revisedMaterTexts(Language language);
+
+}  // namespace tq

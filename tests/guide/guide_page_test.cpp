@@ -1,0 +1,252 @@
+// The guide page: in the kit, set without overflow or overlap in every
+// language, on both papers, for both hemispheres, and read back by real
+// readers (qpdf, pdftotext, rsvg-convert).
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/kit.h"
+#include "app/kit_pages.h"
+#include "drawing/text_box.h"
+#include "drawing/text_metrics.h"
+#include "drawing/windows1252.h"
+#include "plates/guide/guide_page.h"
+#include "support/pdf_support.h"
+
+namespace tq {
+namespace {
+
+constexpr double kMargin = 36;       // points: the guide keeps half an inch from every edge
+constexpr double kFooterFloor = 15;  // points: the footer, the one text below the margin, stands at 20
+
+PageInput guideInput(double latitude, KitOptions options)
+{
+    options.guide = true;
+    if (latitude < 0) options.hemisphere = Hemisphere::south;
+    return {.options = options, .latitudeOverPi = std::abs(latitude) / 180};
+}
+
+std::string clock(int minutes)
+{
+    const std::string h = std::to_string(minutes / 60), m = std::to_string(minutes % 60);
+    return (h.size() < 2 ? "0" + h : h) + ":" + (m.size() < 2 ? "0" + m : m);
+}
+
+std::string pdfToText(const std::string& pdf)
+{
+    test::TempDir dir;
+    const auto path = dir.path() / "guide.pdf";
+    std::ofstream(path, std::ios::binary) << pdf;
+    const test::ToolResult result =
+        test::runCommand(std::string(PDFTOTEXT_EXECUTABLE) + " -enc UTF-8 -layout " + path.string() + " -");
+    EXPECT_EQ(result.status, 0) << result.output;
+    return result.output;
+}
+
+TEST(GuidePage, IsTheFourthPageOnlyWhenAsked)
+{
+    KitOptions options;
+    EXPECT_EQ(kitPages(options).size(), 3u);
+    options.guide = true;
+    ASSERT_EQ(kitPages(options).size(), 4u);
+    EXPECT_EQ(kitPages(options)[3].stem, "tq_guide");
+    KitOptions revised;
+    revised.layout = Layout::revised;
+    ASSERT_EQ(kitPages(revised).size(), 4u);
+    EXPECT_EQ(pageFileName(kitPages(revised)[3], OutputFormat::svg), "tq_guide.svg");
+}
+
+TEST(GuidePage, KitWithTheGuideWritesFourValidPagesAndLeavesTheOthersUnchanged)
+{
+    test::TempDir plain, guided;
+    KitSettings settings;
+    settings.outputDir = plain.path();
+    ASSERT_TRUE(generateKit(settings).allWritten());
+    settings.outputDir = guided.path();
+    settings.options.guide = true;
+    const KitReport report = generateKit(settings);
+    ASSERT_TRUE(report.allWritten());
+    ASSERT_EQ(report.pages.size(), 4u);
+    for (const PageOutcome& page : report.pages) {
+        const std::string bytes = test::readFile(page.path);
+        const test::ToolResult check = test::qpdfCheck(bytes);
+        EXPECT_EQ(check.status, 0) << page.path << check.output;
+        if (page.path.filename() != "tq_guide.pdf") {
+            EXPECT_EQ(bytes, test::readFile(plain.path() / page.path.filename())) << page.path;
+        }
+    }
+    EXPECT_EQ(test::renderPage(test::readFile(guided.path() / "tq_guide.pdf")).status, 0);
+}
+
+// What pdftotext reads of the page holds the worked numbers as the examples computed them.
+TEST(GuidePage, ReaderFindsTheWorkedNumbers)
+{
+    struct Case {
+        double latitude;
+        Language language;
+        Paper paper;
+        std::vector<std::string> words;  // UTF-8, as pdftotext gives them
+    };
+    const Case cases[] = {
+        {51.1, Language::en, Paper::a4, {"51.1° N", "Sunrise", "22 June", "Capella"}},
+        {-33.9, Language::de, Paper::letter, {"33,9° S", "Aufgang", "23. Dezember", "Antares"}},
+        {0, Language::fr, Paper::a4, {"0,0° N", "Lever", "06:00", "18:00", "12 h 0 min"}},
+        {80, Language::pt, Paper::letter, {"80,0° N", "o Sol não se põe", "o Sol não nasce"}},
+        {90, Language::es, Paper::a4, {"90,0° N", "el Sol recorre el horizonte"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        KitOptions options;
+        options.language = c.language;
+        options.paper = c.paper;
+        const PageInput input = guideInput(c.latitude, options);
+        const std::string pdf = makePage(kGuidePage, input);
+        const test::ToolResult check = test::qpdfCheck(pdf);
+        EXPECT_EQ(check.status, 0) << check.output;
+        std::string text = pdfToText(pdf);
+        // Lines and justified words: compare with runs of spaces squeezed.
+        std::string squeezed;
+        for (const char ch : text)
+            if (!(ch == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += ch == '\n' ? ' ' : ch;
+        for (const std::string& word : c.words) EXPECT_NE(squeezed.find(word), std::string::npos) << word;
+
+        const WorkedExamples examples = guideExamples(input);
+        for (const SunDay& day : examples.days) {
+            if (day.path != SunPath::risesAndSets) continue;
+            const std::string rise = clock(day.riseMinutes()), set = clock(day.setMinutes());
+            EXPECT_NE(squeezed.find(rise), std::string::npos) << rise;
+            EXPECT_NE(squeezed.find(set), std::string::npos) << set;
+            EXPECT_NE(squeezed.find(std::to_string(day.riseAzimuthRounded) + "°"), std::string::npos);
+            EXPECT_NE(squeezed.find(std::to_string(day.setAzimuthRounded) + "°"), std::string::npos);
+            const std::string length =
+                std::to_string(day.dayMinutes() / 60) + " h " + std::to_string(day.dayMinutes() % 60) + " min";
+            EXPECT_NE(squeezed.find(length), std::string::npos) << length;
+        }
+        if (examples.starTime) {
+            const std::string time = clock(examples.starTime->solarTimeRounded);
+            EXPECT_NE(squeezed.find(time), std::string::npos) << time;
+            EXPECT_NE(squeezed.find(std::to_string(examples.starTime->altitude) + "°"), std::string::npos);
+        }
+    }
+}
+
+// The texts keep a number with its unit, and French its colons, on one line
+// with no-break spaces, which the font sets as wide as a space.
+TEST(GuidePage, NoBreakSpaceIsAsWideAsASpace)
+{
+    EXPECT_EQ(textWidth("\xA0", 10), textWidth(" ", 10));
+    EXPECT_GT(textWidth(" ", 10), 0);
+}
+
+TEST(GuidePage, SvgPageIsReadByLibrsvg)
+{
+    KitOptions options;
+    options.format = OutputFormat::svg;
+    options.language = Language::it;
+    for (const double latitude : {51.1, -33.9}) {
+        const std::string svg = makePage(kGuidePage, guideInput(latitude, options));
+        test::TempDir dir;
+        const auto path = dir.path() / "tq_guide.svg";
+        std::ofstream(path, std::ios::binary) << svg;
+        const test::ToolResult result = test::runCommand(std::string(RSVG_CONVERT_EXECUTABLE) + " -o " +
+                                                         (dir.path() / "guide.png").string() + " " + path.string());
+        EXPECT_EQ(result.status, 0) << result.output;
+    }
+}
+
+// Every text inside the margins, no two texts overlapping, no line (the
+// pictures, their frames, the scale bar) through a text, and the running
+// text set at 7 points or more: for every language, paper and hemisphere.
+TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
+{
+    for (const Language language : kLanguages)
+        for (const Paper paper : kPapers)
+            for (const Layout layout : kLayouts)
+                for (const double latitude : {0.0, 23.5, 51.1, -33.9, 66.6, -80.0, 90.0}) {
+                    SCOPED_TRACE(std::string(languageCode(language)) + " " + std::string(paperName(paper)) + " " +
+                                 std::string(layoutName(layout)) + " " + std::to_string(latitude));
+                    KitOptions options;
+                    options.language = language;
+                    options.paper = paper;
+                    options.layout = layout;
+                    const PageInput input = guideInput(latitude, options);
+                    const GuideLayout set = layOutGuide(input);
+                    EXPECT_TRUE(set.fits);
+                    EXPECT_GE(set.bodySize, 7);
+
+                    test::RecordingCanvas page;
+                    drawKitPage(page, kGuidePage, input);
+                    const PaperSize sheet = paperSize(paper);
+                    std::vector<TextBox> boxes;
+                    for (const auto& text : page.texts) {
+                        const TextBox box = textBox(text.size, text.at, text.angle, text.text);
+                        for (const Vec3& corner : box.corners) {
+                            EXPECT_GE(corner.x, kMargin - 1e-9) << text.text;
+                            EXPECT_LE(corner.x, sheet.width - kMargin + 1e-9) << text.text;
+                            EXPECT_GE(corner.y, kFooterFloor) << text.text;
+                            EXPECT_LE(corner.y, sheet.height - kMargin + 1e-9) << text.text;
+                        }
+                        boxes.push_back(box);
+                    }
+                    std::vector<std::size_t> order(boxes.size());
+                    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+                    const auto low = [&](std::size_t i) {
+                        double y = boxes[i].corners[0].y;
+                        for (const Vec3& c : boxes[i].corners) y = std::min(y, c.y);
+                        return y;
+                    };
+                    const auto high = [&](std::size_t i) {
+                        double y = boxes[i].corners[0].y;
+                        for (const Vec3& c : boxes[i].corners) y = std::max(y, c.y);
+                        return y;
+                    };
+                    std::sort(order.begin(), order.end(),
+                              [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
+                    int overlaps = 0;
+                    for (std::size_t i = 0; i < order.size(); ++i)
+                        for (std::size_t j = i + 1; j < order.size() && low(order[j]) < high(order[i]); ++j)
+                            if (boxesOverlap(boxes[order[i]], boxes[order[j]])) {
+                                if (++overlaps < 5)
+                                    ADD_FAILURE() << page.texts[order[i]].text << " / " << page.texts[order[j]].text;
+                            }
+                    EXPECT_EQ(overlaps, 0);
+
+                    // Lines through texts, among the boxes whose bounds the line's bounds meet.
+                    struct Bounds {
+                        double left, bottom, right, top;
+                    };
+                    std::vector<Bounds> bounds;
+                    for (std::size_t i = 0; i < boxes.size(); ++i) {
+                        Bounds b{1e9, low(i), -1e9, high(i)};
+                        for (const Vec3& c : boxes[i].corners) {
+                            b.left = std::min(b.left, c.x);
+                            b.right = std::max(b.right, c.x);
+                        }
+                        bounds.push_back(b);
+                    }
+                    int crossings = 0;
+                    for (const auto& line : page.lines) {
+                        for (const Vec3& p : {line.from, line.to}) {
+                            EXPECT_GE(p.x, kMargin - 1e-9);
+                            EXPECT_LE(p.x, sheet.width - kMargin + 1e-9);
+                            EXPECT_GE(p.y, kMargin - 1e-9);
+                            EXPECT_LE(p.y, sheet.height - kMargin + 1e-9);
+                        }
+                        const double left = std::min(line.from.x, line.to.x), right = std::max(line.from.x, line.to.x);
+                        const double bottom = std::min(line.from.y, line.to.y), top = std::max(line.from.y, line.to.y);
+                        for (std::size_t i = 0; i < boxes.size(); ++i) {
+                            const Bounds& b = bounds[i];
+                            if (right < b.left || left > b.right || top < b.bottom || bottom > b.top) continue;
+                            if (segmentCrossesBox(line.from, line.to, boxes[i])) ++crossings;
+                        }
+                    }
+                    EXPECT_EQ(crossings, 0);
+                }
+}
+
+}  // namespace
+}  // namespace tq

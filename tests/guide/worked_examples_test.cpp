@@ -1,0 +1,198 @@
+// The guide's worked examples against spherical astronomy computed here
+// independently, with the C library's functions and the textbook formulas:
+//
+//   sunrise:           cos H0 = -tan(phi) tan(delta)
+//   azimuth of rising: cos A = sin(delta) / cos(phi)        (from north through east)
+//   hour angle at altitude h:  cos H = (sin h - sin(phi) sin(delta)) / (cos(phi) cos(delta))
+//
+// Times are local apparent solar time, without the equation of time, as the
+// kit's calendar (which gives only the sun's place) and hour rim show them.
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "plates/guide/worked_examples.h"
+
+namespace tq {
+namespace {
+
+constexpr double kRad = std::numbers::pi / 180;
+
+double sunDeclinationAt(Season season, double obliquity)
+{
+    switch (season) {
+        case Season::juneSolstice:
+            return obliquity;
+        case Season::decemberSolstice:
+            return -obliquity;
+        default:
+            return 0;
+    }
+}
+
+double sunRightAscensionAt(Season season)  // degrees: the sun at the cardinal points of the ecliptic
+{
+    switch (season) {
+        case Season::marchEquinox:
+            return 0;
+        case Season::juneSolstice:
+            return 90;
+        case Season::septemberEquinox:
+            return 180;
+        case Season::decemberSolstice:
+            return 270;
+    }
+    return 0;
+}
+
+double minutesApart(double a, double b)  // on a 24-hour clock
+{
+    const double d = std::fmod(std::abs(a - b), 1440.0);
+    return std::min(d, 1440 - d);
+}
+
+// Every day of the examples against cos H0 = -tan(phi) tan(delta) and
+// cos A = sin(delta) / cos(phi).
+void expectSunDaysAgree(double latitude, double obliquity)
+{
+    SCOPED_TRACE(testing::Message() << "latitude " << latitude << ", obliquity " << obliquity);
+    const WorkedExamples examples = workedExamples(latitude, obliquity);
+    // The hemisphere's summer comes first, June and December swapped in the south.
+    EXPECT_EQ(examples.days[0].season, latitude < 0 ? Season::decemberSolstice : Season::juneSolstice);
+    EXPECT_EQ(examples.days[3].season, latitude < 0 ? Season::juneSolstice : Season::decemberSolstice);
+    const double phi = latitude * kRad;
+    for (const SunDay& day : examples.days) {
+        SCOPED_TRACE(static_cast<int>(day.season));
+        const double delta = sunDeclinationAt(day.season, obliquity);
+        EXPECT_NEAR(day.declination, delta, 1e-12);
+        if (std::abs(latitude) == 90) {
+            const double above = latitude > 0 ? delta : -delta;
+            EXPECT_EQ(day.path, above > 0   ? SunPath::neverSets
+                                : above < 0 ? SunPath::neverRises
+                                            : SunPath::alongHorizon);
+            continue;
+        }
+        const double cosH = -std::tan(phi) * std::tan(delta * kRad);
+        // A sun that only touches the horizon (within a hundredth of a minute
+        // of midnight or noon) is taken to stay up or down.
+        constexpr double kTouching = 1e-9;
+        if (cosH <= -1 + kTouching) {
+            EXPECT_EQ(day.path, SunPath::neverSets);
+            EXPECT_EQ(day.dayMinutes(), 1440);
+            continue;
+        }
+        if (cosH >= 1 - kTouching) {
+            EXPECT_EQ(day.path, SunPath::neverRises);
+            EXPECT_EQ(day.dayMinutes(), 0);
+            continue;
+        }
+        ASSERT_EQ(day.path, SunPath::risesAndSets);
+        const double h0 = std::acos(cosH) / kRad;
+        EXPECT_NEAR(day.hourAngle, h0, 1e-9);
+        const double rise = 720 - 4 * h0, set = 720 + 4 * h0;
+        EXPECT_LE(std::abs(day.riseMinutes() - rise), 0.5 + 1e-9);
+        EXPECT_LE(std::abs(day.setMinutes() - set), 0.5 + 1e-9);
+        EXPECT_LE(std::abs(day.dayMinutes() - 8 * h0), 1 + 1e-9);
+        const double azimuth = std::acos(std::sin(delta * kRad) / std::cos(phi)) / kRad;
+        EXPECT_NEAR(day.riseAzimuth, azimuth, 1e-9);
+        EXPECT_LE(std::abs(day.riseAzimuthRounded - azimuth), 0.5 + 1e-9);
+        EXPECT_EQ(day.setAzimuthRounded, (360 - day.riseAzimuthRounded) % 360);
+    }
+}
+
+// The star example against the hour angle from the altitude and the
+// sidereal time that the star and the sun share.
+void expectStarTimeAgrees(double latitude, double obliquity, const StarTime& t)
+{
+    SCOPED_TRACE(testing::Message() << "latitude " << latitude << ", " << t.star.name);
+    // The night of the kit's own winter solstice.
+    EXPECT_EQ(t.season, latitude < 0 ? Season::juneSolstice : Season::decemberSolstice);
+    EXPECT_EQ(t.altitude % 10, 0);
+    EXPECT_GE(t.altitude, 20);
+    EXPECT_LE(t.altitude, 60);
+
+    const double phi = latitude * kRad, delta = t.star.declination * kRad;
+    const double cosH =
+        (std::sin(t.altitude * kRad) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+    ASSERT_LE(std::abs(cosH), 1);
+    const double hourAngle = (t.west ? 1 : -1) * std::acos(cosH) / kRad;
+    EXPECT_NEAR(t.hourAngle, hourAngle, 1e-9);
+    // Sidereal time = right ascension + hour angle, for the star and the sun alike.
+    const double sunHourAngle = t.star.rightAscension + hourAngle - sunRightAscensionAt(t.season);
+    const double solarMinutes = std::fmod(720 + 4 * sunHourAngle + 3 * 1440, 1440);
+    EXPECT_LE(minutesApart(t.solarTimeRounded, solarMinutes), 0.5 + 1e-9);
+    EXPECT_GE(t.solarTimeRounded, 0);
+    EXPECT_LT(t.solarTimeRounded, 1440);
+    // It is night: the sun well below the horizon.
+    const double sunDelta = sunDeclinationAt(t.season, obliquity) * kRad;
+    const double sunAltitude = std::asin(std::sin(phi) * std::sin(sunDelta) +
+                                         std::cos(phi) * std::cos(sunDelta) * std::cos(sunHourAngle * kRad)) /
+                               kRad;
+    EXPECT_NEAR(t.sunAltitude, sunAltitude, 1e-9);
+    EXPECT_LT(sunAltitude, -12);
+}
+
+struct LatitudeCase {
+    const char* name;
+    double latitude;
+    bool hasStar;
+};
+
+class WorkedExamplesTest : public ::testing::TestWithParam<LatitudeCase> {};
+
+TEST_P(WorkedExamplesTest, SunriseSunsetAndDayLengthAgreeWithSphericalAstronomy)
+{
+    for (const double obliquity : {23.44, 23.0}) expectSunDaysAgree(GetParam().latitude, obliquity);
+}
+
+TEST_P(WorkedExamplesTest, TimeFromAStarsAltitudeAgreesWithSphericalAstronomy)
+{
+    const LatitudeCase& c = GetParam();
+    const WorkedExamples examples = workedExamples(c.latitude, 23.44);
+    ASSERT_EQ(examples.starTime.has_value(), c.hasStar);
+    if (c.hasStar) expectStarTimeAgrees(c.latitude, 23.44, *examples.starTime);
+}
+
+// Every latitude the kit draws, north and south, for both obliquities.
+TEST(WorkedExamples, AgreeWithSphericalAstronomyAtEveryLatitude)
+{
+    for (int tenths = -900; tenths <= 900; ++tenths) {
+        const double latitude = tenths / 10.0;
+        for (const double obliquity : {23.44, 23.0}) {
+            expectSunDaysAgree(latitude, obliquity);
+            const WorkedExamples examples = workedExamples(latitude, obliquity);
+            if (examples.starTime) {
+                expectStarTimeAgrees(latitude, obliquity, *examples.starTime);
+            } else {
+                // Only near the poles, where the stars keep their altitudes.
+                EXPECT_GT(std::abs(latitude), 80) << latitude;
+            }
+        }
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Latitudes, WorkedExamplesTest,
+                         ::testing::Values(LatitudeCase{"north", 51.1, true}, LatitudeCase{"south", -33.9, true},
+                                           LatitudeCase{"equator", 0, true}, LatitudeCase{"arctic", 80, true},
+                                           LatitudeCase{"antarctic", -70.3, true},
+                                           LatitudeCase{"polarCircle", 66.6, true},
+                                           LatitudeCase{"northPole", 90, false}, LatitudeCase{"southPole", -90, false},
+                                           LatitudeCase{"nearPole", 89.9, false}));
+
+TEST(HourAngleOnPlate, IsTheSphericalHourAngleForAnyAltitude)
+{
+    for (double latitude = -89.5; latitude < 90; latitude += 7.25)
+        for (double declination = -60; declination <= 60; declination += 12.5)
+            for (double altitude = 0; altitude <= 80; altitude += 10) {
+                const double phi = latitude * kRad, delta = declination * kRad, h = altitude * kRad;
+                const double expected =
+                    (std::sin(h) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+                EXPECT_NEAR(hourAngleCosineOnPlate(phi, delta, h), expected, 1e-9 * std::max(1.0, std::abs(expected)))
+                    << latitude << " " << declination << " " << altitude;
+            }
+}
+
+}  // namespace
+}  // namespace tq
