@@ -135,9 +135,14 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
     std::string catalogueName;
     tq::CatalogueText catalogue;
     if (options.stars == "bundled") {
-        const bool south = kit.hemisphere == tq::Hemisphere::south;
-        catalogue = tq::decodeCatalogue(std::string(south ? tq::bundledSouthernStars() : tq::bundledStars()));
-        catalogueName = south ? "stars_south.txt" : "stars.txt";
+        // The catalogue the command line reads when none is named: the
+        // revised rete's northern sky names Polaris.
+        const std::string_view name = tq::bundledCatalogueName(kit.hemisphere, kit.layout);
+        const std::string_view bytes = name == tq::kSouthCatalogueFile     ? tq::bundledSouthernStars()
+                                       : name == tq::kRevisedCatalogueFile ? tq::bundledRevisedStars()
+                                                                           : tq::bundledStars();
+        catalogue = tq::decodeCatalogue(std::string(bytes));
+        catalogueName = name;
     } else if (options.stars == "own") {
         catalogueName = options.catalogueName.empty() ? std::string("your catalogue") : options.catalogueName;
         if (options.catalogue.size() > tq::kCatalogueSizeLimit)

@@ -335,6 +335,32 @@ TEST(RevisedStarMap, PolarisIsNamedBesideThePivotHole)
     EXPECT_LT(vecDist(centreOf(boxOf(*polaris)), transl), 30.0);  // points: beside the pivot
 }
 
+// A figure line across the pivot is cut at the hole's edge into two pieces
+// that keep their direction; a cross inside the hole is not drawn at all.
+TEST(RevisedStarMap, LinesStopAtTheEdgeOfThePivotHole)
+{
+    std::istringstream stars("1 0 80 1 0 0 ,\n1 180 80 1 1 0 ,\n1 0 89.9 1 0 0 ,\n");
+    RecordingCanvas page;
+    drawKitPage(page, kRetePage, {.options = {.layout = Layout::revised}, .catalogue = &stars});
+    std::vector<RecordingCanvas::Line> blue;
+    for (const RecordingCanvas::Line& l : page.lines)
+        if (isBlue(l.colour)) blue.push_back(l);
+    // Two crosses of two arms, the line in two pieces; no cross at dec 89.9.
+    ASSERT_EQ(blue.size(), 6u);
+    const double r = std::tan((45 - 80.0 / 2) * kDegree) * kPointsPerPlateUnit;  // points from the pivot
+    const RecordingCanvas::Line& first = blue[4];
+    const RecordingCanvas::Line& second = blue[5];
+    // Drawn from the new star (ra 180, on the left) towards the previous one.
+    EXPECT_NEAR(first.from.x, transl.x - r, 1e-9);
+    EXPECT_NEAR(first.to.x, transl.x - kHoleRadius, 1e-9);
+    EXPECT_NEAR(second.from.x, transl.x + kHoleRadius, 1e-9);
+    EXPECT_NEAR(second.to.x, transl.x + r, 1e-9);
+    for (const RecordingCanvas::Line& l : {first, second}) {
+        EXPECT_NEAR(l.from.y, transl.y, 1e-9);
+        EXPECT_NEAR(l.to.y, transl.y, 1e-9);
+    }
+}
+
 // The revised catalogue is the classic one with Polaris named, and nothing else changed.
 TEST(RevisedStarMap, TheRevisedCatalogueDiffersFromTheClassicOneOnlyByPolarisName)
 {
@@ -384,6 +410,22 @@ TEST(RevisedRete, TheClassicKitStillDrawsTheClassicRete)
     EXPECT_EQ(bundledCatalogueName(Hemisphere::north, Layout::classic), "stars.txt");
     EXPECT_EQ(bundledCatalogueName(Hemisphere::north, Layout::revised), "stars_revised.txt");
     EXPECT_EQ(bundledCatalogueName(Hemisphere::south, Layout::revised), "stars_south.txt");
+
+    // Without a catalogue of the user's in the current folder, the installed
+    // one for the kit is read: the revised one for a northern revised kit.
+    TempDir empty;
+    const fs::path before = fs::current_path();
+    fs::current_path(empty.path());
+    const auto revised = defaultCatalogue(Hemisphere::north, Layout::revised);
+    const auto classic = defaultCatalogue(Hemisphere::north, Layout::classic);
+    std::ofstream(empty.path() / "stars.txt") << "1 101.287 -16.716 -1.46 0 1 ,Sirius\n";
+    const auto own = defaultCatalogue(Hemisphere::north, Layout::revised);
+    fs::current_path(before);
+    ASSERT_TRUE(revised && classic && own);
+    EXPECT_EQ(revised->filename(), "stars_revised.txt");
+    EXPECT_EQ(readFile(*revised), readData("stars_revised.txt"));
+    EXPECT_EQ(classic->filename(), "stars.txt");
+    EXPECT_EQ(*own, fs::path("stars.txt"));
 }
 
 }  // namespace

@@ -346,7 +346,10 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     check_option_controls(page, cli)
     for cli_args, controls in OPTION_CASES:
         page.set_kit_options(**controls)
-        check_downloads(page, cli, downloads, "51.1", "pdf", " ".join(cli_args), bundled + cli_args)
+        # The bundled northern sky of the revised rete is the catalogue with Polaris named.
+        revised = controls.get("layout") == "revised"
+        catalogue = ["--stars", str(stars.with_name("stars_revised.txt"))] if revised else bundled
+        check_downloads(page, cli, downloads, "51.1", "pdf", " ".join(cli_args), catalogue + cli_args)
     page.set_kit_options()
     page.set_option("stars", "none")
     page.set_footer("Schule am Berg · 7b")
