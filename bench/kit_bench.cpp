@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/kit.h"
 #include "app/atomic_file.h"
+#include "app/kit.h"
 #include "scratch_folder.h"
 #include "support/allocation_counter.h"
 
@@ -57,6 +57,32 @@ void BM_KitInMemory(benchmark::State& state)
                    (catalogue ? ", bundled stars" : ", no catalogue found: no stars"));
 }
 BENCHMARK(BM_KitInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The revised kit in PDF: its four pages (the guide included) on A4 (0) or
+// US Letter (1), with the revised bundled stars, whose names are laid out
+// one by one clear of everything drawn before them.
+void BM_RevisedKitInMemory(benchmark::State& state)
+{
+    const tq::KitOptions options{.paper = state.range(0) == 0 ? tq::Paper::a4 : tq::Paper::letter,
+                                 .layout = tq::Layout::revised};
+    const auto catalogue = tq::programDir().parent_path() / "share" / "tessarindol" / "stars_revised.txt";
+    const bool withStars = std::filesystem::is_regular_file(catalogue);
+    for (auto _ : state) {
+        std::ifstream stars;
+        if (withStars) stars.open(catalogue);
+        std::string file;
+        for (const tq::KitPage& page : tq::kitPages(options)) {
+            file = tq::makePage(page,
+                                {.options = options,
+                                 .latitudeOverPi = tq::kDefaultLatitude / 180,
+                                 .catalogue = withStars ? &stars : nullptr},
+                                std::move(file));
+        }
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetLabel(std::string(tq::paperName(options.paper)) + (withStars ? ", revised stars" : ", no stars"));
+}
+BENCHMARK(BM_RevisedKitInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_KitToFolder(benchmark::State& state)
 {
