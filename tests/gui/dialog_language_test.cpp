@@ -19,6 +19,7 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
+#include "app/gui/kit_feedback.h"
 #include "app/gui/tessarindol_dlg.h"
 #include "app/gui/translations.h"
 #include "support/pdf_support.h"
@@ -152,6 +153,25 @@ TEST_F(DialogLanguageTest, EveryLanguageTranslatesEveryText)
         for (const char* word : kGermanWords)
             EXPECT_FALSE(shown.contains(QString::fromUtf8(word))) << word << " in " << shown.toStdString();
         messages_.clear();
+    }
+}
+
+// The warnings of a run that only a crowded catalogue brings, in every language.
+TEST_F(DialogLanguageTest, EveryLanguageTranslatesTheNamesLeftOut)
+{
+    const tq::CatalogueReport one{.unplacedNames = {7}};
+    const tq::CatalogueReport many{.unplacedNames = {7, 8}};
+    const QString german = tq::catalogueWarningTexts(one, "x.txt").join(QLatin1Char('\n')) +
+                           tq::catalogueWarningTexts(many, "x.txt").join(QLatin1Char('\n'));
+    for (const QString& code : tq::dialogTranslations()) {
+        SCOPED_TRACE(code.toStdString());
+        const Language language(code.toLatin1().constData());
+        const QStringList texts = tq::catalogueWarningTexts(one, "x.txt") + tq::catalogueWarningTexts(many, "x.txt");
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_FALSE(german.contains(texts[0]));
+        EXPECT_FALSE(german.contains(texts[1]));
+        EXPECT_TRUE(texts[0].contains(QStringLiteral(" 7 ")));
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("7, 8")));
     }
 }
 

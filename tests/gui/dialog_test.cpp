@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -675,6 +676,63 @@ TEST_F(DialogTest, TheLanguagePaperLayoutAndGuideOptionsReachTheKit)
             << statusLine().toStdString();
         EXPECT_TRUE(messages_.empty());
     }
+}
+
+// The picture shows the plate the front page gets: it follows the layout,
+// the language and the hemisphere as they are chosen.
+TEST_F(DialogTest, ThePictureFollowsTheLayoutLanguageAndHemisphere)
+{
+    auto* language = optionControl<QComboBox>(*dialog_, "language");
+    auto* layout = optionControl<QComboBox>(*dialog_, "layout");
+    auto* hemisphere = optionControl<QComboBox>(*dialog_, "hemisphere");
+    ASSERT_TRUE(language && layout && hemisphere);
+    EXPECT_EQ(dialog_->platePreview()->kitOptions().layout, tq::Layout::classic);
+
+    choose(layout, tq::Layout::revised);
+    choose(language, tq::Language::it);
+    choose(hemisphere, tq::Hemisphere::south);
+    const tq::KitOptions shown = dialog_->platePreview()->kitOptions();
+    EXPECT_EQ(shown.layout, tq::Layout::revised);
+    EXPECT_EQ(shown.language, tq::Language::it);
+    EXPECT_EQ(shown.hemisphere, tq::Hemisphere::south);
+
+    choose(layout, tq::Layout::classic);
+    EXPECT_EQ(dialog_->platePreview()->kitOptions().layout, tq::Layout::classic);
+}
+
+// A catalogue that crowds its names about one star: the revised rete leaves
+// out the names that find no free place, and the status line says so.
+TEST_F(DialogTest, TellsOfStarNamesLeftOutOfTheRevisedRete)
+{
+    std::string crowd;
+    for (int k = 0; k < 60; ++k) crowd += "1 45.0 40.0 2.0 0 1 ,Crowded star " + std::to_string(k) + "\n";
+    std::ofstream(folder_.path() / "stars.txt") << crowd;  // the user's catalogue, read before the installed one
+
+    auto* layout = optionControl<QComboBox>(*dialog_, "layout");
+    ASSERT_NE(layout, nullptr);
+    choose(layout, tq::Layout::revised);
+    typeAndPress(QStringLiteral("47.4"));
+
+    // The driver's own count of the names left out.
+    std::istringstream stars(crowd);
+    tq::CatalogueReport report;
+    tq::test::RecordingCanvas page;
+    tq::drawKitPage(page, tq::kRetePage,
+                    {.options = {.layout = tq::Layout::revised}, .catalogue = &stars, .catalogueReport = &report});
+    ASSERT_GT(report.unplacedNames.size(), 5u);
+
+    const QStringList lines = statusLine().split(QLatin1Char('\n'));
+    const QString expected = QStringLiteral(
+                                 "stars.txt: %1 Sternnamen finden keinen freien Platz neben ihrem Stern und werden "
+                                 "weggelassen (Datensätze %2, %3, %4, %5, %6, …).")
+                                 .arg(report.unplacedNames.size())
+                                 .arg(report.unplacedNames[0])
+                                 .arg(report.unplacedNames[1])
+                                 .arg(report.unplacedNames[2])
+                                 .arg(report.unplacedNames[3])
+                                 .arg(report.unplacedNames[4]);
+    EXPECT_TRUE(lines.contains(expected)) << statusLine().toStdString();
+    EXPECT_TRUE(messages_.empty());  // a warning, not an error: the kit is written
 }
 
 }  // namespace

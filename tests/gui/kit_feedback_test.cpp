@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include <QStringList>
 
@@ -95,6 +96,32 @@ TEST(KitFeedback, EveryStopOfTheCatalogueHasItsOwnText)
     EXPECT_EQ(texts.size(), 4);
     for (const tq::RecordRead end : {tq::RecordRead::complete, tq::RecordRead::endOfCatalogue})
         EXPECT_TRUE(tq::catalogueWarningTexts({.recordsRead = 3, .stopReason = end}, "x.txt").isEmpty());
+}
+
+// Names the revised rete left out: one line, however many, naming the first
+// five records.
+TEST(KitFeedback, TellsOfStarNamesLeftOutInOneLine)
+{
+    struct Case {
+        std::vector<int> unplaced;
+        const char* line;  // empty: no line
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{12}, "x.txt: Der Name von Datensatz 12 findet keinen freien Platz neben seinem Stern und wird weggelassen."},
+        {{3, 9, 40},
+         "x.txt: 3 Sternnamen finden keinen freien Platz neben ihrem Stern und werden weggelassen "
+         "(Datensätze 3, 9, 40)."},
+        {{1, 2, 3, 4, 5, 6, 7},
+         "x.txt: 7 Sternnamen finden keinen freien Platz neben ihrem Stern und werden "
+         "weggelassen (Datensätze 1, 2, 3, 4, 5, …)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QStringList warnings =
+            tq::catalogueWarningTexts({.recordsRead = 60, .unplacedNames = c.unplaced}, "x.txt");
+        EXPECT_EQ(warnings, *c.line ? QStringList{QString::fromUtf8(c.line)} : QStringList{});
+    }
 }
 
 TEST(KitFeedback, SaysWhyALatitudeIsDrawnForAnotherValue)

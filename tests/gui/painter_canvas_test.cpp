@@ -10,8 +10,10 @@
 
 #include "app/gui/painter_canvas.h"
 #include "app/gui/plate_preview.h"
+#include "app/kit_pages.h"
 #include "drawing/conventions.h"
 #include "plates/mater_front/mater_front.h"
+#include "plates/mater_front/revised_mater_front.h"
 #include "support/pdf_support.h"
 
 namespace {
@@ -168,6 +170,56 @@ TEST(PlatePreview, ChangesWithTheLatitude)
         tq::paintLatitudePlate(painter, QRectF(at70.rect()), 70);
     }
     EXPECT_NE(at51, at70);
+}
+
+// The preview follows the options as the front page does: the classic or the
+// revised plate, mirrored for the south, its texts in the kit's language.
+// Every segment the page's plate section draws shows where the page puts it,
+// inside the window; and each choice paints a picture of its own.
+TEST(PlatePreview, PaintsThePlateOfTheChosenLayoutAndLanguage)
+{
+    struct Case {
+        const char* name;
+        tq::KitOptions options;
+        tq::Section section;
+    };
+    const Case cases[] = {
+        {"classic", {}, tq::drawLatitudePlate},
+        {"revised", {.layout = tq::Layout::revised}, tq::drawRevisedPlate},
+        {"revised in French", {.language = tq::Language::fr, .layout = tq::Layout::revised}, tq::drawRevisedPlate},
+        {"revised south", {.hemisphere = tq::Hemisphere::south, .layout = tq::Layout::revised}, tq::drawRevisedPlate},
+    };
+    constexpr double latitude = 51.1;
+    std::vector<QImage> pictures;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tq::test::RecordingCanvas plate;
+        const tq::Section section[] = {c.section};
+        tq::drawForHemisphere(plate, section, {.options = c.options, .latitudeOverPi = latitude / 180});
+        ASSERT_FALSE(plate.lines.empty());
+
+        QImage image = blankImage();
+        {
+            QPainter painter(&image);
+            tq::paintLatitudePlate(painter, QRectF(image.rect()), latitude, c.options);
+        }
+        const QRectF window = tq::platePreviewWindow(c.options);
+        const QTransform toImage = tq::pageToDevice(window, QRectF(image.rect()));
+        std::size_t inked = 0;
+        for (const auto& line : plate.lines) {
+            EXPECT_TRUE(window.contains(line.from.x, line.from.y));
+            EXPECT_TRUE(window.contains(line.to.x, line.to.y));
+            const QPointF middle = toImage.map(QPointF((line.from.x + line.to.x) / 2, (line.from.y + line.to.y) / 2));
+            const QPoint pixel(int(std::floor(middle.x())), int(std::floor(middle.y())));
+            if (image.pixel(pixel) != qRgb(255, 255, 255)) ++inked;
+        }
+        EXPECT_GE(inked, plate.lines.size() * 99 / 100) << plate.lines.size() << " segments";
+        for (const QImage& other : pictures) EXPECT_NE(image, other);
+        pictures.push_back(image);
+    }
+    // The default options keep the classic window.
+    EXPECT_EQ(tq::platePreviewWindow(), tq::platePreviewWindow(tq::KitOptions{}));
+    EXPECT_EQ(tq::platePreviewWindow().width(), 2 * tq::kPlatePreviewRadius);
 }
 
 }  // namespace

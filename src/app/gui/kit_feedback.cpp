@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kLowestLatitude = 0;    // degrees: the equator
 constexpr double kHighestLatitude = 90;  // degrees: the pole
+constexpr int kListedRecords = 5;        // record numbers named in the one line about names left out
 
 }  // namespace
 
@@ -71,6 +72,25 @@ QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& 
                                                                  "etwa −50°)."))
                             .arg(name)
                             .arg(record));
+    }
+
+    // The revised rete leaves out a name that finds no free place beside its
+    // star: one line for all of them, however many a crowded catalogue has.
+    const auto unplaced = static_cast<int>(report.unplacedNames.size());
+    if (unplaced == 1)
+        warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                    "%1: Der Name von Datensatz %2 findet keinen freien Platz neben "
+                                                    "seinem Stern und wird weggelassen.")
+                            .arg(name, QString::number(report.unplacedNames.front())));
+    else if (unplaced > 1) {
+        QStringList records;
+        for (int k = 0; k < unplaced && k < kListedRecords; ++k)
+            records.append(QString::number(report.unplacedNames[static_cast<std::size_t>(k)]));
+        if (unplaced > kListedRecords) records.append(QStringLiteral("…"));
+        warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                    "%1: %2 Sternnamen finden keinen freien Platz neben ihrem Stern "
+                                                    "und werden weggelassen (Datensätze %3).")
+                            .arg(name, QString::number(unplaced), records.join(QStringLiteral(", "))));
     }
 
     const int at = report.stoppedAtRecord;

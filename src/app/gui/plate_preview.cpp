@@ -7,7 +7,9 @@
 #include "app/gui/painter_canvas.h"
 #include "app/kit_pages.h"
 #include "drawing/conventions.h"
+#include "plates/layout.h"
 #include "plates/mater_front/mater_front.h"
+#include "plates/mater_front/revised_mater_front.h"
 
 namespace tq {
 namespace {
@@ -16,12 +18,24 @@ constexpr int kMinimumPreviewPixels = 64;    // below this the plate is only a s
 constexpr double kPaperRimPoints = 0.5;      // points: the grey outline of the paper disc
 constexpr double kDegreesPerHalfTurn = 180;  // the plate takes the latitude in half-turns
 
+double previewRadius(const KitOptions& options)
+{
+    return options.layout == Layout::revised ? kDiscEdge * kPointsPerPlateUnit + kRevisedPreviewMargin
+                                             : kPlatePreviewRadius;
+}
+
+// The front page's section that draws the plate disc.
+Section plateSection(const KitOptions& options)
+{
+    return options.layout == Layout::revised ? drawRevisedPlate : drawLatitudePlate;
+}
+
 }  // namespace
 
-QRectF platePreviewWindow()
+QRectF platePreviewWindow(const KitOptions& options)
 {
-    return {transl.x - kPlatePreviewRadius, transl.y - kPlatePreviewRadius, 2 * kPlatePreviewRadius,
-            2 * kPlatePreviewRadius};
+    const double radius = previewRadius(options);
+    return {transl.x - radius, transl.y - radius, 2 * radius, 2 * radius};
 }
 
 void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude, const KitOptions& options)
@@ -29,16 +43,17 @@ void paintLatitudePlate(QPainter& painter, const QRectF& target, double latitude
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setTransform(pageToDevice(platePreviewWindow(), target), true);
+    painter.setTransform(pageToDevice(platePreviewWindow(options), target), true);
 
+    const double radius = previewRadius(options);
     painter.setPen(QPen(Qt::lightGray, kPaperRimPoints));
     painter.setBrush(Qt::white);  // the paper the plate is printed on
-    painter.drawEllipse(QPointF(transl.x, transl.y), kPlatePreviewRadius, kPlatePreviewRadius);
+    painter.drawEllipse(QPointF(transl.x, transl.y), radius, radius);
     painter.setBrush(Qt::NoBrush);
 
     PainterCanvas canvas(painter);
     const PageInput input{.options = options, .latitudeOverPi = latitude / kDegreesPerHalfTurn};
-    const Section plate[] = {drawLatitudePlate};
+    const Section plate[] = {plateSection(options)};
     drawForHemisphere(canvas, plate, input);
     painter.restore();
 }

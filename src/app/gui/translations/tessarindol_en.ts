@@ -107,6 +107,14 @@
         <translation>%1: record %2 is not drawn: its star would fall outside the page (declination south of about −50°).</translation>
     </message>
     <message>
+        <source>%1: Der Name von Datensatz %2 findet keinen freien Platz neben seinem Stern und wird weggelassen.</source>
+        <translation>%1: the name of record %2 finds no free place beside its star and is left out.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Sternnamen finden keinen freien Platz neben ihrem Stern und werden weggelassen (Datensätze %3).</source>
+        <translation>%1: %2 star names find no free place beside their star and are left out (records %3).</translation>
+    </message>
+    <message>
         <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
         <translation>%1: record %2 holds something other than a number where a number is due; nothing from it on is drawn.</translation>
     </message>

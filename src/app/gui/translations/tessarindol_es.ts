@@ -107,6 +107,14 @@
         <translation>%1: el registro %2 no se dibuja: su estrella quedaría fuera de la página (declinación al sur de unos −50°).</translation>
     </message>
     <message>
+        <source>%1: Der Name von Datensatz %2 findet keinen freien Platz neben seinem Stern und wird weggelassen.</source>
+        <translation>%1: el nombre del registro %2 no encuentra sitio libre junto a su estrella y se omite.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Sternnamen finden keinen freien Platz neben ihrem Stern und werden weggelassen (Datensätze %3).</source>
+        <translation>%1: %2 nombres de estrellas no encuentran sitio libre junto a su estrella y se omiten (registros %3).</translation>
+    </message>
+    <message>
         <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
         <translation>%1: el registro %2 contiene algo que no es un número donde debe haber uno; nada se dibuja a partir de él.</translation>
     </message>

@@ -107,6 +107,14 @@
         <translation>%1 : l’enregistrement %2 n’est pas dessiné : son étoile tomberait hors de la page (déclinaison au sud d’environ −50°).</translation>
     </message>
     <message>
+        <source>%1: Der Name von Datensatz %2 findet keinen freien Platz neben seinem Stern und wird weggelassen.</source>
+        <translation>%1 : le nom de l’enregistrement %2 ne trouve pas de place libre près de son étoile et est omis.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Sternnamen finden keinen freien Platz neben ihrem Stern und werden weggelassen (Datensätze %3).</source>
+        <translation>%1 : %2 noms d’étoiles ne trouvent pas de place libre près de leur étoile et sont omis (enregistrements %3).</translation>
+    </message>
+    <message>
         <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
         <translation>%1 : l’enregistrement %2 contient autre chose qu’un nombre là où un nombre est attendu ; rien n’est dessiné à partir de lui.</translation>
     </message>

@@ -107,6 +107,14 @@
         <translation>%1: il record %2 non è disegnato: la sua stella cadrebbe fuori dalla pagina (declinazione a sud di circa −50°).</translation>
     </message>
     <message>
+        <source>%1: Der Name von Datensatz %2 findet keinen freien Platz neben seinem Stern und wird weggelassen.</source>
+        <translation>%1: il nome del record %2 non trova posto libero accanto alla sua stella ed è omesso.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Sternnamen finden keinen freien Platz neben ihrem Stern und werden weggelassen (Datensätze %3).</source>
+        <translation>%1: %2 nomi di stelle non trovano posto libero accanto alla loro stella e sono omessi (record %3).</translation>
+    </message>
+    <message>
         <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
         <translation>%1: il record %2 contiene qualcosa che non è un numero dove ne serve uno; da lì in poi nulla è disegnato.</translation>
     </message>

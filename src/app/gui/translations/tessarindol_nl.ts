@@ -107,6 +107,14 @@
         <translation>%1: record %2 wordt niet getekend: zijn ster zou buiten de pagina vallen (declinatie ten zuiden van ongeveer −50°).</translation>
     </message>
     <message>
+        <source>%1: Der Name von Datensatz %2 findet keinen freien Platz neben seinem Stern und wird weggelassen.</source>
+        <translation>%1: de naam van record %2 vindt geen vrije plaats naast zijn ster en wordt weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Sternnamen finden keinen freien Platz neben ihrem Stern und werden weggelassen (Datensätze %3).</source>
+        <translation>%1: %2 sterrennamen vinden geen vrije plaats naast hun ster en worden weggelaten (records %3).</translation>
+    </message>
+    <message>
         <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
         <translation>%1: record %2 bevat iets anders dan een getal waar een getal hoort; vanaf daar wordt niets getekend.</translation>
     </message>

@@ -107,6 +107,14 @@
         <translation>%1: o registo %2 não é desenhado: a sua estrela ficaria fora da página (declinação a sul de cerca de −50°).</translation>
     </message>
     <message>
+        <source>%1: Der Name von Datensatz %2 findet keinen freien Platz neben seinem Stern und wird weggelassen.</source>
+        <translation>%1: o nome do registo %2 não encontra lugar livre junto à sua estrela e é omitido.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Sternnamen finden keinen freien Platz neben ihrem Stern und werden weggelassen (Datensätze %3).</source>
+        <translation>%1: %2 nomes de estrelas não encontram lugar livre junto à sua estrela e são omitidos (registos %3).</translation>
+    </message>
+    <message>
         <source>%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; ab ihm wird nichts gezeichnet.</source>
         <translation>%1: o registo %2 contém algo que não é um número onde deve estar um; nada é desenhado a partir dele.</translation>
     </message>
