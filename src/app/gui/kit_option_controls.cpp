@@ -89,8 +89,7 @@ KitOptionControl makeHemisphereControl(QWidget* parent)
 
 KitOptionControl makeTwilightControl(QWidget* parent)
 {
-    auto* box =
-        new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "-6°, -12°, -18°"), parent);
+    auto* box = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "-6°, -12°, -18°"), parent);
     box->setObjectName(QStringLiteral("twilight"));
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Dämmerung"),
             .widget = box,
