@@ -68,8 +68,8 @@ inline constexpr KitPage kGuidePage{"tq_guide", [](const KitOptions&) { return g
 
 // The pages of a kit with the guide, in the order they are written.
 inline constexpr std::array<KitPage, 4> kKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage, kGuidePage};
-inline constexpr std::array<KitPage, 5> kLetterKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage,
-                                                                 kRulesPage, kGuidePage};
+inline constexpr std::array<KitPage, 5> kLetterKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage, kRulesPage,
+                                                                 kGuidePage};
 
 // The pages of a kit with these options, in the order they are written.
 std::span<const KitPage> kitPages(const KitOptions& options);

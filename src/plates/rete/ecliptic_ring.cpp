@@ -122,8 +122,7 @@ void drawSignNamesAlongTheRing(Canvas& page, const SignTexts& signAbbreviations,
 
 }  // namespace
 
-void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign,
-                       TextFit placement)
+void drawEclipticScale(Canvas& page, const SignTexts& signAbbreviations, double declinationSign, TextFit placement)
 {
     // The point s (cos theta, sin theta) lies on the circle of radius R about
     // (0, -e) where s^2 + 2 e sin(theta) s + e^2 - R^2 = 0. The pivot is
