@@ -268,8 +268,8 @@ def check_downloads(page, cli, downloads, latitude, format, extra_page_args, cli
 
 # The kit's options as the command line takes them and as the page's controls set them.
 OPTION_CASES = [
-    (["--lang", "de", "--paper", "letter"], dict(language="de", paper="letter")),
     (["--layout", "revised", "--lang", "fr"], dict(layout="revised", language="fr")),
+    (["--lang", "de", "--paper", "letter"], dict(language="de", paper="letter")),
     (["--guide"], dict(guide=True)),
 ]
 
@@ -332,6 +332,17 @@ def check_option_controls(page, cli):
     driver.find_element(By.ID, "tab-tq_mater").click()
 
 
+def check_option_downloads(page, cli, downloads, stars, cases):
+    """Each kit of these options downloaded, page by page and as a ZIP, equals the command line's."""
+    for cli_args, controls in cases:
+        page.set_kit_options(**controls)
+        # The bundled northern sky of the revised rete is the catalogue with Polaris named.
+        revised = controls.get("layout") == "revised"
+        catalogue = ["--stars", str(stars.with_name("stars_revised.txt") if revised else stars)]
+        check_downloads(page, cli, downloads, "51.1", "pdf", " ".join(cli_args), catalogue + cli_args)
+    page.set_kit_options()
+
+
 def fast_test(page, cli, downloads, stars, own_catalogue, full):
     """Every check when `full`; else a few latitudes and one kit (the page opened a second way)."""
     page.cli = cli
@@ -344,13 +355,8 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     if not full:
         return
     check_option_controls(page, cli)
-    for cli_args, controls in OPTION_CASES:
-        page.set_kit_options(**controls)
-        # The bundled northern sky of the revised rete is the catalogue with Polaris named.
-        revised = controls.get("layout") == "revised"
-        catalogue = ["--stars", str(stars.with_name("stars_revised.txt"))] if revised else bundled
-        check_downloads(page, cli, downloads, "51.1", "pdf", " ".join(cli_args), catalogue + cli_args)
-    page.set_kit_options()
+    # One combination of options here; the others with the slow sweep.
+    check_option_downloads(page, cli, downloads, stars, OPTION_CASES[:1])
     page.set_option("stars", "none")
     page.set_footer("Schule am Berg · 7b")
     check_downloads(page, cli, downloads, "23.4", "pdf", "no stars, footer", ["--no-stars", "--footer", "Schule am Berg · 7b"])
@@ -429,6 +435,8 @@ def main():
                 start = time.monotonic()
                 page = Page(driver, url)
                 if args.sweep:
+                    page.cli = cli
+                    check_option_downloads(page, cli, downloads, args.stars, OPTION_CASES[1:])
                     sweep_test(page, cli)
                 else:
                     fast_test(page, cli, downloads, args.stars, own, full=origin == "http")
