@@ -108,7 +108,7 @@ function readOptions() {
     twilight: ui.form.elements.twilight.checked,
     format: ui.form.elements.format.value,
     footer: ui.footer.value,
-    stars: ui.form.elements.stars.value,
+    stars: ui.form.elements.stars.value,  // "bundled", "own" (--stars FILE) or "none" (--no-stars)
     catalogue: state.catalogue,
     catalogueName: state.catalogueName,
     language: ui.language.value,

@@ -150,31 +150,23 @@ CatalogueReport drawRevisedStarMap(Canvas& page, std::istream& catalogue, double
             field.addLine(toPage(a), toPage(b), kind);
         });
     };
-    CatalogueReport report =
-        readStarMap(catalogue, declinationSign,
-                    [&](const StarRecord& star, int number, std::optional<Vec3> previous) -> std::optional<Vec3> {
-                        const Vec3 ph = starPlatePoint(star.ra, star.dec);
-                        const double s = crossArm(star.magnitude);
-                        const Vec3 sizex{s, 0, 0};
-                        const Vec3 sizey{0, s, 0};
-                        const std::array<Vec3, 4> arms{vecAdd(ph, vecScale(-1, sizex)), vecAdd(ph, sizex),
-                                                       vecAdd(ph, vecScale(-1, sizey)), vecAdd(ph, sizey)};
-                        const bool drawn = star.drawFlag > 0;
-                        bool fits = withinPageRange(toPage(ph));
-                        if (drawn)
-                            for (const Vec3& end : arms) fits = fits && withinPageRange(toPage(end));
-                        if (!fits) return std::nullopt;
+    CatalogueReport report = readStarMap(
+        catalogue, declinationSign,
+        [&](const StarRecord& star, int number, std::optional<Vec3> previous) -> std::optional<Vec3> {
+            const auto [ph, arms, fits] = starCross(star);
+            if (!fits) return std::nullopt;
+            const bool drawn = star.drawFlag > 0;
 
-                        if (drawn) {
-                            drawLine(arms[0], arms[1], LineKind::hard);
-                            drawLine(arms[2], arms[3], LineKind::hard);
-                            const std::string_view name = trimmed(star.name);
-                            if (star.labelFlag > 0 && !name.empty())
-                                names.push_back({ph, s, std::string(name), star.magnitude, number});
-                        }
-                        if (star.lineFlag > 0 && previous) drawLine(ph, *previous, LineKind::figure);
-                        return ph;
-                    });
+            if (drawn) {
+                drawLine(arms[0], arms[1], LineKind::hard);
+                drawLine(arms[2], arms[3], LineKind::hard);
+                const std::string_view name = trimmed(star.name);
+                if (star.labelFlag > 0 && !name.empty())
+                    names.push_back({ph, crossArm(star.magnitude), std::string(name), star.magnitude, number});
+            }
+            if (star.lineFlag > 0 && previous) drawLine(ph, *previous, LineKind::figure);
+            return ph;
+        });
 
     // The brightest stars choose first; equal magnitudes in catalogue order.
     std::stable_sort(names.begin(), names.end(),

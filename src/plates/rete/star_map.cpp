@@ -27,7 +27,7 @@ Vec3 starPlatePoint(double ra, double dec)
     return ph;
 }
 
-std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional<Vec3> previous)
+StarCross starCross(const StarRecord& star)
 {
     const Vec3 ph = starPlatePoint(star.ra, star.dec);
     const double s = crossArm(star.magnitude);
@@ -38,13 +38,18 @@ std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional
     const std::array<Vec3, 4> arms{vecAdd(ph, vecScale(-1, sizex)), vecAdd(ph, sizex), vecAdd(ph, vecScale(-1, sizey)),
                                    vecAdd(ph, sizey)};
 
-    const bool drawn = star.drawFlag > 0;
     bool fits = withinPageRange(toPage(ph));
-    if (drawn)
+    if (star.drawFlag > 0)
         for (const Vec3& end : arms) fits = fits && withinPageRange(toPage(end));
+    return {ph, arms, fits};
+}
+
+std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional<Vec3> previous)
+{
+    const auto [ph, arms, fits] = starCross(star);
     if (!fits) return std::nullopt;
 
-    if (drawn) {
+    if (star.drawFlag > 0) {
         drawTick(page, blue, arms[0], arms[1]);
         drawTick(page, blue, arms[2], arms[3]);
         if (star.labelFlag > 0) drawLabel(page, kStarLabelSize, ph, star.ra + kNameTurn, star.name);

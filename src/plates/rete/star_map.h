@@ -13,6 +13,8 @@
 // its range (withinPageRange): a star that would leave it is not drawn at all.
 #pragma once
 
+#include <array>
+
 #include <istream>
 #include <optional>
 #include <vector>
@@ -37,6 +39,16 @@ inline double crossArm(double magnitude) { return kCrossArmAtZero - magnitude * 
 // The plate point of a star (degrees in), with the residues of about 1e-16
 // that the two rotations leave.
 Vec3 starPlatePoint(double ra, double dec);
+
+// A star's place and its cross: the ends of the horizontal arm, then of the
+// vertical arm. `fits` says whether the page can print it: the star's point,
+// and for a drawn star every end of its cross, within the page's range.
+struct StarCross {
+    Vec3 point;
+    std::array<Vec3, 4> arms;
+    bool fits;
+};
+StarCross starCross(const StarRecord& star);
 
 // Draws one record: the horizontal and the vertical arm of the cross and the
 // name when drawFlag > 0 (the name when labelFlag > 0 too), then the joining
