@@ -1,10 +1,14 @@
 #include "plates/page_texts.h"
 
+#include <cstddef>
+
 #include "drawing/page_text_literal.h"
+#include "plates/language_texts.h"
 
 namespace tq {
+namespace {
 
-constinit const KitTexts kClassicTexts{
+constexpr KitTexts kClassicPage{
     .months = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEZ"},
     .signAbbreviations = {"ARI", "TAU", "GEM", "CAN", "LEO", "VIR", "LIB", "SCO", "SAG", "CAP", "AQR", "PSC"},
     .latinSignNames = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpius", "Sagittarius",
@@ -17,8 +21,6 @@ constinit const KitTexts kClassicTexts{
     .credits = {"Korvastelin", "Velmarquistor", "N. Torrik, E. Quennick"},
 };
 
-namespace {
-
 // The southern plate is the northern one mirrored: the horizon point below
 // the pivot is the south point, the one above it the north point.
 KitTexts southern(KitTexts texts)
@@ -27,40 +29,44 @@ KitTexts southern(KitTexts texts)
     return texts;
 }
 
-struct LanguageTexts {
-    Language language;
-    const KitTexts* north;
+// The classic kit's own page texts, with the English words it has none of.
+// Every language's record is constant-initialised, so this one, and the
+// southern page texts below, may be made from them while the program starts.
+const LanguageTexts kClassicLanguageTexts{
+    .page = kClassicPage, .revised = kEnglishLanguageTexts.revised, .guide = kEnglishLanguageTexts.guide};
+
+// Indexed by Language, in the order of its enumerators.
+const std::array<const LanguageTexts*, 8> kTable{
+    &kClassicLanguageTexts, &kEnglishLanguageTexts, &kGermanLanguageTexts, &kFrenchLanguageTexts,
+    &kSpanishLanguageTexts, &kItalianLanguageTexts, &kDutchLanguageTexts,  &kPortugueseLanguageTexts,
 };
+static_assert(static_cast<std::size_t>(Language::classic) == 0 && static_cast<std::size_t>(Language::en) == 1 &&
+              static_cast<std::size_t>(Language::de) == 2 && static_cast<std::size_t>(Language::fr) == 3 &&
+              static_cast<std::size_t>(Language::es) == 4 && static_cast<std::size_t>(Language::it) == 5 &&
+              static_cast<std::size_t>(Language::nl) == 6 && static_cast<std::size_t>(Language::pt) == 7);
 
-const std::array<LanguageTexts, 8> kTables{{
-    {Language::classic, &kClassicTexts},
-    {Language::en, &kEnglishTexts},
-    {Language::de, &kGermanTexts},
-    {Language::fr, &kFrenchTexts},
-    {Language::es, &kSpanishTexts},
-    {Language::it, &kItalianTexts},
-    {Language::nl, &kDutchTexts},
-    {Language::pt, &kPortugueseTexts},
-}};
-
-// Every table is constant-initialised, so the southern variants may be made
-// from them while the program starts.
 const std::array<KitTexts, 8> kSouthTables{
-    southern(*kTables[0].north), southern(*kTables[1].north), southern(*kTables[2].north), southern(*kTables[3].north),
-    southern(*kTables[4].north), southern(*kTables[5].north), southern(*kTables[6].north), southern(*kTables[7].north),
+    southern(kTable[0]->page), southern(kTable[1]->page), southern(kTable[2]->page), southern(kTable[3]->page),
+    southern(kTable[4]->page), southern(kTable[5]->page), southern(kTable[6]->page), southern(kTable[7]->page),
 };
+
+std::size_t tableIndex(Language language)
+{
+    const auto index = static_cast<std::size_t>(language);
+    return index < kTable.size() ? index : 0;
+}
 
 }  // namespace
 
-const KitTexts kClassicSouthTexts = southern(kClassicTexts);
+const KitTexts& kClassicTexts = kClassicLanguageTexts.page;
+const KitTexts& kClassicSouthTexts = kSouthTables[0];
+
+const LanguageTexts& languageTexts(Language language) { return *kTable[tableIndex(language)]; }
 
 const KitTexts& kitTexts(Language language, Hemisphere hemisphere)
 {
-    std::size_t index = 0;
-    for (std::size_t i = 0; i < kTables.size(); ++i)
-        if (kTables[i].language == language) index = i;
-    if (hemisphere == Hemisphere::north) return *kTables[index].north;
-    return index == 0 ? kClassicSouthTexts : kSouthTables[index];
+    const std::size_t index = tableIndex(language);
+    return hemisphere == Hemisphere::north ? kTable[index]->page : kSouthTables[index];
 }
 
 const KitTexts& kitTexts(const KitOptions& options) { return kitTexts(textLanguage(options), options.hemisphere); }

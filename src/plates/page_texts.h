@@ -1,6 +1,5 @@
 // Every text printed on the pages, apart from numbers and the footer, in
-// one table per language: a translation is one more table (the tables of the
-// languages are in plates/texts/, one file each).
+// one table per language (part of the language's record, plates/language_texts.h).
 //
 // Texts are the bytes the page font shows: Windows-1252, one byte per
 // character. The tables are written as UTF-8 and converted by the compiler
@@ -43,21 +42,12 @@ struct KitTexts {
 
 // The texts of the classic kit: English and German month abbreviations, Latin
 // and German sign names, German compass letters (O for east) and caption.
-extern const KitTexts kClassicTexts;
+extern const KitTexts& kClassicTexts;
 
 // The same texts for a southern kit: its plate is the mirror image of a
 // northern plate, so the horizon point below the pivot is the south point
 // and the one above it the north point; east and west keep their letters.
-extern const KitTexts kClassicSouthTexts;
-
-// The northern tables of the languages, one file each in plates/texts/.
-extern const KitTexts kEnglishTexts;
-extern const KitTexts kGermanTexts;
-extern const KitTexts kFrenchTexts;
-extern const KitTexts kSpanishTexts;
-extern const KitTexts kItalianTexts;
-extern const KitTexts kDutchTexts;
-extern const KitTexts kPortugueseTexts;
+extern const KitTexts& kClassicSouthTexts;
 
 // The texts of a kit: its language's table (see textLanguage), for its hemisphere.
 const KitTexts& kitTexts(const KitOptions& options);

@@ -1,7 +1,7 @@
 // The words the revised mater pages add to the kit's texts (months, signs,
 // compass letters and caption come from the kit's own tables): the names of
 // the shadow square's two scales and the instructions printed on the rule
-// strips, one table per language, written as plain text.
+// strips, one table per language (part of the language's record, plates/language_texts.h).
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// The texts of the guide page, one table per language, written as UTF-8 and
+// The texts of the guide page, one table per language (part of the language's
+// record, plates/language_texts.h), written as UTF-8 and
 // stored as the Windows-1252 bytes the page font shows.
 //
 // Words in braces are filled in when the page is set:

@@ -1,10 +1,11 @@
 // Deutsche Texte des Bastelsatzes (German texts of the kit).
 #include "drawing/page_text_literal.h"
-#include "plates/page_texts.h"
+#include "plates/language_texts.h"
 
 namespace tq {
+namespace {
 
-constinit const KitTexts kGermanTexts{
+constexpr KitTexts kPage{
     .months = {"JANUAR"_w1252, "FEBRUAR"_w1252, "MÄRZ"_w1252, "APRIL"_w1252, "MAI"_w1252, "JUNI"_w1252, "JULI"_w1252,
                "AUGUST"_w1252, "SEPTEMBER"_w1252, "OKTOBER"_w1252, "NOVEMBER"_w1252, "DEZEMBER"_w1252},
     // The international abbreviations of the signs, the same in every language.
@@ -23,5 +24,86 @@ constinit const KitTexts kGermanTexts{
     .decimalSeparator = ',',
     .placement = TextFit::measured,
 };
+
+constexpr RevisedMaterTexts kRevised{
+    .umbraRecta = "umbra recta: Schatten am Boden"_w1252,
+    .umbraVersa = "umbra versa: Schatten an der Wand"_w1252,
+    .fold = "falten"_w1252,
+    .vane = "Diopter"_w1252,
+    .sunDeclination = "Deklination der Sonne"_w1252,
+};
+
+constexpr GuideTexts kGuide{
+    .title = "Ihr Astrolabium: bauen und benutzen"_w1252,
+    .forLatitude = "Gezeichnet für die Breite {lat}"_w1252,
+    .north = "N"_w1252,
+    .south = "S"_w1252,
+    .decimalSeparator = ',',
+    .pictureCaptions = {"1  Mater-Rückseite: Papier auf Karton"_w1252,
+                        "2  Rete: Transparentfolie (ohne Sterne gezeigt)"_w1252,
+                        "3  Mater-Vorderseite: Papier auf Karton"_w1252, "4  Linealstreifen: Papier auf Karton"_w1252},
+    .printHeading = "Drucken"_w1252,
+    .printText =
+        "Drucken Sie jede Seite mit 100~% (tatsächliche Größe, nicht an die Seite angepasst): Die "
+        "Teile passen nur im richtigen Maßstab zusammen. Messen Sie den Maßstab unten auf dieser "
+        "Seite nach: Er muss 10~cm und 4~in lang sein. Drucken Sie die Rete auf Transparentfolie, "
+        "damit die Platte durchscheint, und die anderen Seiten auf Papier."_w1252,
+    .buildHeading = "Ausschneiden und zusammensetzen"_w1252,
+    .buildText =
+        "Kleben Sie die Rückseite und die Vorderseite der Mater auf die beiden Seiten eines dünnen "
+        "Kartons; halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen. "
+        "Flach trocknen lassen. Schneiden Sie die Scheibe entlang ihres äußeren Kreises aus, die "
+        "Rete entlang ihres äußeren Rings und die Linealstreifen entlang ihrer Umrisse. Stechen Sie "
+        "jeden Drehpunkt mit einer Nadel durch und weiten Sie das Loch für eine "
+        "Musterbeutelklammer. Stapeln Sie von hinten: einen Linealstreifen als Alhidade, die Mater, "
+        "die Rete, ein Lineal. Stecken Sie die Klammer durch alle Teile und biegen Sie ihre Beine "
+        "auseinander, sodass sich die Teile mit leichter Reibung drehen."_w1252,
+    .stackLabels = {"Musterbeutelklammer"_w1252, "Lineal"_w1252, "Rete (Folie)"_w1252, "Mater (Karton)"_w1252,
+                    "Alhidade"_w1252},
+    .useHeading = "Benutzen"_w1252,
+    .useTexts = {"Die Platte auf der Vorderseite ist Ihr Horizont: die Horizontlinie, die Kreise gleicher "
+                 "Höhe (Almukantarate, alle 10°) und die Azimutlinien. Die Rete ist der Himmel, der sich "
+                 "einmal am Tag über ihr dreht: die Sterne auf der Sternkarte, die Sonne auf der Ekliptik. "
+                 "Azimute zählen hier von Norden über Osten."_w1252,
+                 "Der Ort der Sonne: Legen Sie auf der Rückseite die Alhidade vom Drehpunkt durch das Datum "
+                 "auf dem Kalenderring. Sie zeigt Zeichen und Grad der Sonne auf dem Tierkreisring; suchen "
+                 "Sie diesen Punkt auf der Ekliptik der Rete."_w1252,
+                 "Die Uhrzeit: Legen Sie das Lineal über den Sonnenpunkt und lesen Sie die Stunde am Rand der "
+                 "Vorderseite ab. Es ist die wahre Ortszeit, wie eine Sonnenuhr sie zeigt: Die "
+                 "Zeitgleichung (bis zu 16 Minuten), Ihre Länge in der Zeitzone und die Sommerzeit bleiben "
+                 "unberücksichtigt."_w1252,
+                 "Auf- und Untergang der Sonne: Drehen Sie die Rete, bis der Sonnenpunkt im Osten (Aufgang) "
+                 "oder im Westen (Untergang) auf dem Horizont liegt. Lesen Sie die Uhrzeit ab und das Azimut "
+                 "an den Azimutlinien. Die Tageslänge ist die Zeit vom Aufgang bis zum Untergang."_w1252,
+                 "Die Uhrzeit in der Nacht: Messen Sie die Höhe eines Sterns mit der Alhidade, drehen Sie "
+                 "die Rete, bis der Stern auf seiner Seite des Himmels (Osten oder Westen) auf diesem "
+                 "Almukantarat liegt, und lesen Sie die Uhrzeit am Sonnenpunkt ab."_w1252},
+    .examplesHeading = "Beispiele für {lat}"_w1252,
+    .tableHeader = {"Datum"_w1252, "Aufgang"_w1252, "Azimut"_w1252, "Untergang"_w1252, "Azimut"_w1252,
+                    "Tageslänge"_w1252},
+    .seasonDates = {"22. März"_w1252, "22. Juni"_w1252, "23. September"_w1252, "23. Dezember"_w1252},
+    .neverSets = "die Sonne geht nicht unter"_w1252,
+    .neverRises = "die Sonne geht nicht auf"_w1252,
+    .alongHorizon = "die Sonne läuft am Horizont entlang"_w1252,
+    .duration = "{h} h {m} min"_w1252,
+    .examplesNote =
+        "Sonnenmitte auf dem Horizont, ohne Refraktion; Schiefe der Ekliptik {eps}°; Zeiten in "
+        "wahrer Ortszeit."_w1252,
+    .starExample =
+        "{date}, nachts: Sie messen {star} in {alt}° Höhe {side}. Drehen Sie die Rete, bis {star} "
+        "{side} auf dem Almukantarat {alt}° liegt; das Lineal über dem Sonnenpunkt ({sign}) "
+        "zeigt {time}."_w1252,
+    .west = "im Westen"_w1252,
+    .east = "im Osten"_w1252,
+    .capricornStart = "Anfang des Steinbocks"_w1252,
+    .cancerStart = "Anfang des Krebses"_w1252,
+    .noStarExample =
+        "In dieser Breite ziehen alle Sterne fast in gleicher Höhe ihre Kreise: Ihre Höhe zeigt "
+        "die Uhrzeit nicht an, ihr Azimut schon."_w1252,
+};
+
+}  // namespace
+
+constinit const LanguageTexts kGermanLanguageTexts{.page = kPage, .revised = kRevised, .guide = kGuide};
 
 }  // namespace tq

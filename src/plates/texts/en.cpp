@@ -1,10 +1,11 @@
 // English texts of the kit.
 #include "drawing/page_text_literal.h"
-#include "plates/page_texts.h"
+#include "plates/language_texts.h"
 
 namespace tq {
+namespace {
 
-constinit const KitTexts kEnglishTexts{
+constexpr KitTexts kPage{
     .months = {"JANUARY"_w1252, "FEBRUARY"_w1252, "MARCH"_w1252, "APRIL"_w1252, "MAY"_w1252, "JUNE"_w1252, "JULY"_w1252,
                "AUGUST"_w1252, "SEPTEMBER"_w1252, "OCTOBER"_w1252, "NOVEMBER"_w1252, "DECEMBER"_w1252},
     // The international abbreviations of the signs, the same in every language.
@@ -23,5 +24,84 @@ constinit const KitTexts kEnglishTexts{
     .decimalSeparator = '.',
     .placement = TextFit::measured,
 };
+
+// The Latin names of the two scales are those written on astrolabes; the
+// words after them say, in each language, what the scale measures.
+constexpr RevisedMaterTexts kRevised{
+    .umbraRecta = "umbra recta: shadow on the ground"_w1252,
+    .umbraVersa = "umbra versa: shadow on a wall"_w1252,
+    .fold = "fold"_w1252,
+    .vane = "vane"_w1252,
+    .sunDeclination = "Sun's declination"_w1252,
+};
+
+constexpr GuideTexts kGuide{
+    .title = "Your astrolabe: how to build it and use it"_w1252,
+    .forLatitude = "Drawn for latitude {lat}"_w1252,
+    .north = "N"_w1252,
+    .south = "S"_w1252,
+    .decimalSeparator = '.',
+    .pictureCaptions = {"1  Mater back: paper glued to card"_w1252,
+                        "2  Rete: transparency film (stars not shown)"_w1252,
+                        "3  Mater front: paper glued to card"_w1252, "4  Rule strips: paper glued to card"_w1252},
+    .printHeading = "Print"_w1252,
+    .printText =
+        "Print every page at 100~% (actual size, not fit to page): the parts fit together only at "
+        "the true scale. Measure the scale bar at the foot of this page: it must be 10~cm and 4~in "
+        "long. Print the rete on transparency film, so that the plate shows through it, and the "
+        "other pages on paper."_w1252,
+    .buildHeading = "Cut out and assemble"_w1252,
+    .buildText =
+        "Glue the mater back and the mater front onto the two sides of a thin card, holding it "
+        "against a window so that the two pivot marks meet. Let it dry flat. Cut out the disc along "
+        "its outer circle, the rete along its outer ring and the rule strips along their outlines. "
+        "Pierce every pivot mark with a needle and widen the hole for a paper fastener. Stack, from "
+        "the back: a rule strip as the alidade, the mater, the rete, a rule. Push the fastener "
+        "through all of them and open its legs so that the parts turn with light friction."_w1252,
+    .stackLabels = {"paper fastener"_w1252, "rule"_w1252, "rete (film)"_w1252, "mater (card)"_w1252, "alidade"_w1252},
+    .useHeading = "Use it"_w1252,
+    .useTexts = {"The plate on the front is your horizon: the horizon line, the circles of equal altitude "
+                 "(almucantars, every 10°) and the azimuth lines. The rete is the sky, which turns over it "
+                 "once a day: the stars on its star map, the sun on its ecliptic. Azimuths here count from "
+                 "north through east."_w1252,
+                 "The sun's place: on the back, lay the alidade from the pivot through the date on the "
+                 "calendar ring. It points to the sun's sign and degree on the zodiac ring; find that point "
+                 "on the ecliptic of the rete."_w1252,
+                 "The time: lay the rule over the sun's point and read the hour on the rim of the front. It "
+                 "is local solar time, as a sundial shows it: the kit leaves out the equation of time (up to "
+                 "16 minutes), your longitude within the time zone and summer time."_w1252,
+                 "Sunrise and sunset: turn the rete until the sun's point lies on the horizon in the east "
+                 "(sunrise) or in the west (sunset). Read the time, and the azimuth on the azimuth lines. "
+                 "The day's length is the time from sunrise to sunset."_w1252,
+                 "The time at night: measure a star's altitude with the alidade, turn the rete until the "
+                 "star lies on that almucantar on its side of the sky (east or west), and read the time at "
+                 "the sun's point."_w1252},
+    .examplesHeading = "Worked examples for {lat}"_w1252,
+    .tableHeader = {"Date"_w1252, "Sunrise"_w1252, "Azimuth"_w1252, "Sunset"_w1252, "Azimuth"_w1252,
+                    "Day length"_w1252},
+    .seasonDates = {"22 March"_w1252, "22 June"_w1252, "23 September"_w1252, "23 December"_w1252},
+    .neverSets = "the sun does not set"_w1252,
+    .neverRises = "the sun does not rise"_w1252,
+    .alongHorizon = "the sun runs along the horizon"_w1252,
+    .duration = "{h} h {m} min"_w1252,
+    .examplesNote =
+        "The sun's centre on the horizon, no refraction; obliquity of the ecliptic {eps}°; "
+        "times in local solar time."_w1252,
+    .starExample =
+        "Night of {date}: you measure {star} at {alt}° altitude {side}. Turn the rete until "
+        "{star} lies on the {alt}° almucantar {side}; the rule over the sun's point ({sign}) "
+        "shows {time}."_w1252,
+    .west = "in the west"_w1252,
+    .east = "in the east"_w1252,
+    .capricornStart = "start of Capricorn"_w1252,
+    .cancerStart = "start of Cancer"_w1252,
+    .noStarExample =
+        "At this latitude every star circles at almost the same altitude: its altitude "
+        "cannot tell the time, its azimuth can."_w1252,
+};
+
+}  // namespace
+
+constinit const LanguageTexts kEnglishLanguageTexts{.page = kPage, .revised = kRevised, .guide = kGuide};
 
 }  // namespace tq

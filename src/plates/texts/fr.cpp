@@ -1,10 +1,11 @@
 // Textes français de la maquette (French texts of the kit).
 #include "drawing/page_text_literal.h"
-#include "plates/page_texts.h"
+#include "plates/language_texts.h"
 
 namespace tq {
+namespace {
 
-constinit const KitTexts kFrenchTexts{
+constexpr KitTexts kPage{
     .months = {"JANVIER"_w1252, "FÉVRIER"_w1252, "MARS"_w1252, "AVRIL"_w1252, "MAI"_w1252, "JUIN"_w1252,
                "JUILLET"_w1252, "AOÛT"_w1252, "SEPTEMBRE"_w1252, "OCTOBRE"_w1252, "NOVEMBRE"_w1252, "DÉCEMBRE"_w1252},
     // The international abbreviations of the signs, the same in every language.
@@ -23,5 +24,86 @@ constinit const KitTexts kFrenchTexts{
     .decimalSeparator = ',',
     .placement = TextFit::measured,
 };
+
+constexpr RevisedMaterTexts kRevised{
+    .umbraRecta = "umbra recta : ombre au sol"_w1252,
+    .umbraVersa = "umbra versa : ombre sur un mur"_w1252,
+    .fold = "plier"_w1252,
+    .vane = "pinnule"_w1252,
+    .sunDeclination = "Déclinaison du Soleil"_w1252,
+};
+
+constexpr GuideTexts kGuide{
+    .title = "Votre astrolabe~: le construire, l'utiliser"_w1252,
+    .forLatitude = "Dessiné pour la latitude {lat}"_w1252,
+    .north = "N"_w1252,
+    .south = "S"_w1252,
+    .decimalSeparator = ',',
+    .pictureCaptions = {"1  Dos de la mère~: papier collé sur carton"_w1252,
+                        "2  Araignée~: film transparent (étoiles non montrées)"_w1252,
+                        "3  Face de la mère~: papier collé sur carton"_w1252,
+                        "4  Règles~: papier collé sur carton"_w1252},
+    .printHeading = "Imprimer"_w1252,
+    .printText =
+        "Imprimez chaque page à 100~% (taille réelle, sans ajustement à la page)~: les pièces ne "
+        "s'assemblent qu'à la bonne échelle. Mesurez l'échelle au bas de cette page~: elle doit "
+        "mesurer 10~cm et 4~in. Imprimez l'araignée sur un film transparent, pour que le tympan se "
+        "voie au travers, et les autres pages sur papier."_w1252,
+    .buildHeading = "Découper et assembler"_w1252,
+    .buildText =
+        "Collez le dos et la face de la mère sur les deux côtés d'un carton mince, en le tenant "
+        "contre une fenêtre pour que les deux centres coïncident. Laissez sécher à plat. Découpez "
+        "le disque le long de son cercle extérieur, l'araignée le long de son anneau extérieur et "
+        "les règles le long de leurs contours. Percez chaque centre avec une aiguille et élargissez "
+        "le trou pour une attache parisienne. Empilez, depuis le dos~: une règle comme alidade, la "
+        "mère, l'araignée, une règle. Passez l'attache à travers toutes les pièces et écartez ses "
+        "pattes pour que les pièces tournent avec un léger frottement."_w1252,
+    .stackLabels = {"attache parisienne"_w1252, "règle"_w1252, "araignée (film)"_w1252, "mère (carton)"_w1252,
+                    "alidade"_w1252},
+    .useHeading = "Utiliser"_w1252,
+    .useTexts = {"Le tympan sur la face est votre horizon~: la ligne d'horizon, les cercles de même hauteur "
+                 "(almicantarats, tous les 10°) et les lignes d'azimut. L'araignée est le ciel, qui tourne "
+                 "au-dessus une fois par jour~: les étoiles sur sa carte, le Soleil sur son écliptique. Les "
+                 "azimuts se comptent ici depuis le nord vers l'est."_w1252,
+                 "La place du Soleil~: au dos, posez l'alidade du centre à la date sur l'anneau du "
+                 "calendrier. Elle indique le signe et le degré du Soleil sur l'anneau du zodiaque~; "
+                 "cherchez ce point sur l'écliptique de l'araignée."_w1252,
+                 "L'heure~: posez la règle sur le point du Soleil et lisez l'heure sur le bord de la face. "
+                 "C'est l'heure solaire locale, celle d'un cadran solaire~: le kit ne tient compte ni de "
+                 "l'équation du temps (jusqu'à 16 minutes), ni de votre longitude dans le fuseau, ni de "
+                 "l'heure d'été."_w1252,
+                 "Lever et coucher du Soleil~: tournez l'araignée jusqu'à ce que le point du Soleil soit sur "
+                 "l'horizon à l'est (lever) ou à l'ouest (coucher). Lisez l'heure, et l'azimut sur les "
+                 "lignes d'azimut. La durée du jour va du lever au coucher."_w1252,
+                 "L'heure la nuit~: mesurez la hauteur d'une étoile avec l'alidade, tournez l'araignée "
+                 "jusqu'à ce que l'étoile soit sur cet almicantarat, de son côté du ciel (est ou ouest), et "
+                 "lisez l'heure au point du Soleil."_w1252},
+    .examplesHeading = "Exemples pour {lat}"_w1252,
+    .tableHeader = {"Date"_w1252, "Lever"_w1252, "Azimut"_w1252, "Coucher"_w1252, "Azimut"_w1252,
+                    "Durée du jour"_w1252},
+    .seasonDates = {"22 mars"_w1252, "22 juin"_w1252, "23 septembre"_w1252, "23 décembre"_w1252},
+    .neverSets = "le Soleil ne se couche pas"_w1252,
+    .neverRises = "le Soleil ne se lève pas"_w1252,
+    .alongHorizon = "le Soleil longe l'horizon"_w1252,
+    .duration = "{h} h {m} min"_w1252,
+    .examplesNote =
+        "Centre du Soleil sur l'horizon, sans réfraction~; obliquité de l'écliptique {eps}°~; "
+        "heures solaires locales."_w1252,
+    .starExample =
+        "Nuit du {date}~: vous mesurez {star} à {alt}° de hauteur {side}. Tournez l'araignée "
+        "jusqu'à ce que {star} soit sur l'almicantarat de {alt}° {side}~; la règle sur le point "
+        "du Soleil ({sign}) indique {time}."_w1252,
+    .west = "à l'ouest"_w1252,
+    .east = "à l'est"_w1252,
+    .capricornStart = "début du Capricorne"_w1252,
+    .cancerStart = "début du Cancer"_w1252,
+    .noStarExample =
+        "À cette latitude, toutes les étoiles tournent presque à la même hauteur~: leur hauteur "
+        "ne donne pas l'heure, leur azimut si."_w1252,
+};
+
+}  // namespace
+
+constinit const LanguageTexts kFrenchLanguageTexts{.page = kPage, .revised = kRevised, .guide = kGuide};
 
 }  // namespace tq

@@ -1,10 +1,11 @@
 // Testi italiani del kit (Italian texts of the kit).
 #include "drawing/page_text_literal.h"
-#include "plates/page_texts.h"
+#include "plates/language_texts.h"
 
 namespace tq {
+namespace {
 
-constinit const KitTexts kItalianTexts{
+constexpr KitTexts kPage{
     .months = {"GENNAIO"_w1252, "FEBBRAIO"_w1252, "MARZO"_w1252, "APRILE"_w1252, "MAGGIO"_w1252, "GIUGNO"_w1252,
                "LUGLIO"_w1252, "AGOSTO"_w1252, "SETTEMBRE"_w1252, "OTTOBRE"_w1252, "NOVEMBRE"_w1252, "DICEMBRE"_w1252},
     // The international abbreviations of the signs, the same in every language.
@@ -23,5 +24,85 @@ constinit const KitTexts kItalianTexts{
     .decimalSeparator = ',',
     .placement = TextFit::measured,
 };
+
+constexpr RevisedMaterTexts kRevised{
+    .umbraRecta = "umbra recta: ombra sul suolo"_w1252,
+    .umbraVersa = "umbra versa: ombra su un muro"_w1252,
+    .fold = "piegare"_w1252,
+    .vane = "pinnula"_w1252,
+    .sunDeclination = "Declinazione del Sole"_w1252,
+};
+
+constexpr GuideTexts kGuide{
+    .title = "Il tuo astrolabio: costruirlo e usarlo"_w1252,
+    .forLatitude = "Disegnato per la latitudine {lat}"_w1252,
+    .north = "N"_w1252,
+    .south = "S"_w1252,
+    .decimalSeparator = ',',
+    .pictureCaptions = {"1  Dorso della madre: carta incollata su cartoncino"_w1252,
+                        "2  Rete: pellicola trasparente (senza le stelle)"_w1252,
+                        "3  Fronte della madre: carta incollata su cartoncino"_w1252,
+                        "4  Regoli: carta incollata su cartoncino"_w1252},
+    .printHeading = "Stampare"_w1252,
+    .printText =
+        "Stampa ogni pagina al 100~% (dimensioni reali, senza adattare alla pagina): le parti "
+        "combaciano solo alla scala giusta. Misura la barra di scala in fondo a questa pagina: "
+        "deve essere lunga 10~cm e 4~in. Stampa la rete su pellicola trasparente, perché il timpano "
+        "si veda attraverso, e le altre pagine su carta."_w1252,
+    .buildHeading = "Ritagliare e montare"_w1252,
+    .buildText =
+        "Incolla il dorso e il fronte della madre sui due lati di un cartoncino sottile, tenendolo "
+        "contro una finestra perché i due perni coincidano. Lascia asciugare in piano. Ritaglia il "
+        "disco lungo il cerchio esterno, la rete lungo l'anello esterno e i regoli lungo il loro "
+        "contorno. Fora ogni segno del perno con un ago e allarga il foro per un fermacampione. "
+        "Impila, dal dorso: un regolo come alidada, la madre, la rete, un regolo. Infila il "
+        "fermacampione in tutte le parti e apri le alette perché girino con un leggero "
+        "attrito."_w1252,
+    .stackLabels = {"fermacampione"_w1252, "regolo"_w1252, "rete (pellicola)"_w1252, "madre (cartoncino)"_w1252,
+                    "alidada"_w1252},
+    .useHeading = "Usarlo"_w1252,
+    .useTexts = {"Il timpano sul fronte è il tuo orizzonte: la linea dell'orizzonte, i cerchi di uguale "
+                 "altezza (almucantarat, ogni 10°) e le linee di azimut. La rete è il cielo, che gli gira "
+                 "sopra una volta al giorno: le stelle sulla sua mappa, il Sole sulla sua eclittica. Qui gli "
+                 "azimut si contano da nord verso est."_w1252,
+                 "La posizione del Sole: sul dorso, poni l'alidada dal perno attraverso la data sull'anello "
+                 "del calendario. Indica il segno e il grado del Sole sull'anello dello zodiaco; cerca quel "
+                 "punto sull'eclittica della rete."_w1252,
+                 "L'ora: poni il regolo sul punto del Sole e leggi l'ora sul bordo del fronte. È l'ora solare "
+                 "locale, quella di una meridiana: il kit non tiene conto dell'equazione del tempo (fino a "
+                 "16 minuti), della tua longitudine nel fuso orario né dell'ora legale."_w1252,
+                 "Alba e tramonto: gira la rete finché il punto del Sole sta sull'orizzonte a est (alba) o a "
+                 "ovest (tramonto). Leggi l'ora, e l'azimut sulle linee di azimut. La durata del giorno va "
+                 "dall'alba al tramonto."_w1252,
+                 "L'ora di notte: misura l'altezza di una stella con l'alidada, gira la rete finché la "
+                 "stella sta su quell'almucantarat, dal suo lato del cielo (est o ovest), e leggi l'ora al "
+                 "punto del Sole."_w1252},
+    .examplesHeading = "Esempi per {lat}"_w1252,
+    .tableHeader = {"Data"_w1252, "Alba"_w1252, "Azimut"_w1252, "Tramonto"_w1252, "Azimut"_w1252,
+                    "Durata del giorno"_w1252},
+    .seasonDates = {"22 marzo"_w1252, "22 giugno"_w1252, "23 settembre"_w1252, "23 dicembre"_w1252},
+    .neverSets = "il Sole non tramonta"_w1252,
+    .neverRises = "il Sole non sorge"_w1252,
+    .alongHorizon = "il Sole percorre l'orizzonte"_w1252,
+    .duration = "{h} h {m} min"_w1252,
+    .examplesNote =
+        "Centro del Sole sull'orizzonte, senza rifrazione; obliquità dell'eclittica {eps}°; ore "
+        "solari locali."_w1252,
+    .starExample =
+        "Notte del {date}: misuri {star} a {alt}° di altezza {side}. Gira la rete finché {star} "
+        "sta sull'almucantarat di {alt}° {side}; il regolo sul punto del Sole ({sign}) indica le "
+        "{time}."_w1252,
+    .west = "a ovest"_w1252,
+    .east = "a est"_w1252,
+    .capricornStart = "inizio del Capricorno"_w1252,
+    .cancerStart = "inizio del Cancro"_w1252,
+    .noStarExample =
+        "A questa latitudine tutte le stelle girano quasi alla stessa altezza: la loro altezza "
+        "non dà l'ora, il loro azimut sì."_w1252,
+};
+
+}  // namespace
+
+constinit const LanguageTexts kItalianLanguageTexts{.page = kPage, .revised = kRevised, .guide = kGuide};
 
 }  // namespace tq

@@ -1,10 +1,11 @@
 // Nederlandse teksten van de bouwplaat (Dutch texts of the kit).
 #include "drawing/page_text_literal.h"
-#include "plates/page_texts.h"
+#include "plates/language_texts.h"
 
 namespace tq {
+namespace {
 
-constinit const KitTexts kDutchTexts{
+constexpr KitTexts kPage{
     .months = {"JANUARI"_w1252, "FEBRUARI"_w1252, "MAART"_w1252, "APRIL"_w1252, "MEI"_w1252, "JUNI"_w1252, "JULI"_w1252,
                "AUGUSTUS"_w1252, "SEPTEMBER"_w1252, "OKTOBER"_w1252, "NOVEMBER"_w1252, "DECEMBER"_w1252},
     // The international abbreviations of the signs, the same in every language.
@@ -23,5 +24,84 @@ constinit const KitTexts kDutchTexts{
     .decimalSeparator = ',',
     .placement = TextFit::measured,
 };
+
+constexpr RevisedMaterTexts kRevised{
+    .umbraRecta = "umbra recta: schaduw op de grond"_w1252,
+    .umbraVersa = "umbra versa: schaduw op een muur"_w1252,
+    .fold = "vouwen"_w1252,
+    .vane = "vizier"_w1252,
+    .sunDeclination = "Declinatie van de zon"_w1252,
+};
+
+constexpr GuideTexts kGuide{
+    .title = "Uw astrolabium: bouwen en gebruiken"_w1252,
+    .forLatitude = "Getekend voor de breedte {lat}"_w1252,
+    .north = "N"_w1252,
+    .south = "Z"_w1252,
+    .decimalSeparator = ',',
+    .pictureCaptions = {"1  Achterkant van de mater: papier op karton"_w1252,
+                        "2  Rete: transparante folie (zonder de sterren)"_w1252,
+                        "3  Voorkant van de mater: papier op karton"_w1252, "4  Linialen: papier op karton"_w1252},
+    .printHeading = "Afdrukken"_w1252,
+    .printText =
+        "Druk elke pagina af op 100~% (werkelijke grootte, niet passend op de pagina): de delen "
+        "passen alleen op de juiste schaal op elkaar. Meet de schaalstreep onder aan deze pagina: "
+        "die moet 10~cm en 4~in lang zijn. Druk de rete af op transparante folie, zodat de plaat "
+        "erdoorheen zichtbaar is, en de andere pagina's op papier."_w1252,
+    .buildHeading = "Uitknippen en in elkaar zetten"_w1252,
+    .buildText =
+        "Plak de achterkant en de voorkant van de mater op de twee kanten van dun karton; houd het "
+        "tegen een raam, zodat de twee draaipunten op elkaar vallen. Laat het plat drogen. Knip de "
+        "schijf uit langs de buitenste cirkel, de rete langs de buitenste ring en de linialen langs "
+        "hun omtrek. Prik elk draaipunt door met een naald en maak het gat wijder voor een "
+        "splitpen. Stapel, van achteren: een liniaal als alidade, de mater, de rete, een liniaal. "
+        "Steek de splitpen door alle delen en buig de pootjes open, zodat de delen met lichte "
+        "wrijving draaien."_w1252,
+    .stackLabels = {"splitpen"_w1252, "liniaal"_w1252, "rete (folie)"_w1252, "mater (karton)"_w1252, "alidade"_w1252},
+    .useHeading = "Gebruiken"_w1252,
+    .useTexts = {"De plaat op de voorkant is uw horizon: de horizonlijn, de cirkels van gelijke hoogte "
+                 "(almucantaraten, om de 10°) en de azimutlijnen. De rete is de hemel, die één keer per dag "
+                 "eroverheen draait: de sterren op de sterrenkaart, de zon op de ecliptica. Azimuts tellen "
+                 "hier vanaf het noorden via het oosten."_w1252,
+                 "De plaats van de zon: leg op de achterkant de alidade vanaf het draaipunt door de datum "
+                 "op de kalenderring. Die wijst teken en graad van de zon aan op de dierenriemring; zoek dat "
+                 "punt op de ecliptica van de rete."_w1252,
+                 "De tijd: leg de liniaal over het zonnepunt en lees het uur af op de rand van de voorkant. "
+                 "Het is de ware plaatselijke zonnetijd, zoals een zonnewijzer die aangeeft: de "
+                 "tijdvereffening (tot 16 minuten), uw lengte binnen de tijdzone en de zomertijd blijven "
+                 "buiten beschouwing."_w1252,
+                 "Zonsopkomst en zonsondergang: draai de rete tot het zonnepunt in het oosten (opkomst) of "
+                 "in het westen (ondergang) op de horizon ligt. Lees de tijd af, en het azimut op de "
+                 "azimutlijnen. De daglengte is de tijd van opkomst tot ondergang."_w1252,
+                 "De tijd 's nachts: meet de hoogte van een ster met de alidade, draai de rete tot de ster "
+                 "op die almucantarat ligt, aan haar kant van de hemel (oost of west), en lees de tijd af "
+                 "bij het zonnepunt."_w1252},
+    .examplesHeading = "Voorbeelden voor {lat}"_w1252,
+    .tableHeader = {"Datum"_w1252, "Opkomst"_w1252, "Azimut"_w1252, "Ondergang"_w1252, "Azimut"_w1252,
+                    "Daglengte"_w1252},
+    .seasonDates = {"22 maart"_w1252, "22 juni"_w1252, "23 september"_w1252, "23 december"_w1252},
+    .neverSets = "de zon gaat niet onder"_w1252,
+    .neverRises = "de zon komt niet op"_w1252,
+    .alongHorizon = "de zon loopt langs de horizon"_w1252,
+    .duration = "{h} h {m} min"_w1252,
+    .examplesNote =
+        "Middelpunt van de zon op de horizon, zonder refractie; helling van de ecliptica {eps}°; "
+        "tijden in ware zonnetijd."_w1252,
+    .starExample =
+        "Nacht van {date}: u meet {star} op {alt}° hoogte {side}. Draai de rete tot {star} {side} "
+        "op de almucantarat van {alt}° ligt; de liniaal over het zonnepunt ({sign}) wijst {time} "
+        "aan."_w1252,
+    .west = "in het westen"_w1252,
+    .east = "in het oosten"_w1252,
+    .capricornStart = "begin van Steenbok"_w1252,
+    .cancerStart = "begin van Kreeft"_w1252,
+    .noStarExample =
+        "Op deze breedte draaien alle sterren bijna op dezelfde hoogte rond: hun hoogte geeft "
+        "de tijd niet aan, hun azimut wel."_w1252,
+};
+
+}  // namespace
+
+constinit const LanguageTexts kDutchLanguageTexts{.page = kPage, .revised = kRevised, .guide = kGuide};
 
 }  // namespace tq

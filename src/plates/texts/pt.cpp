@@ -1,10 +1,11 @@
 // Textos portugueses do recortável (Portuguese texts of the kit).
 #include "drawing/page_text_literal.h"
-#include "plates/page_texts.h"
+#include "plates/language_texts.h"
 
 namespace tq {
+namespace {
 
-constinit const KitTexts kPortugueseTexts{
+constexpr KitTexts kPage{
     .months = {"JANEIRO"_w1252, "FEVEREIRO"_w1252, "MARÇO"_w1252, "ABRIL"_w1252, "MAIO"_w1252, "JUNHO"_w1252,
                "JULHO"_w1252, "AGOSTO"_w1252, "SETEMBRO"_w1252, "OUTUBRO"_w1252, "NOVEMBRO"_w1252, "DEZEMBRO"_w1252},
     // The international abbreviations of the signs, the same in every language.
@@ -23,5 +24,83 @@ constinit const KitTexts kPortugueseTexts{
     .decimalSeparator = ',',
     .placement = TextFit::measured,
 };
+
+constexpr RevisedMaterTexts kRevised{
+    .umbraRecta = "umbra recta: sombra no chão"_w1252,
+    .umbraVersa = "umbra versa: sombra numa parede"_w1252,
+    .fold = "dobrar"_w1252,
+    .vane = "pínula"_w1252,
+    .sunDeclination = "Declinação do Sol"_w1252,
+};
+
+constexpr GuideTexts kGuide{
+    .title = "O seu astrolábio: como construí-lo e usá-lo"_w1252,
+    .forLatitude = "Desenhado para a latitude {lat}"_w1252,
+    .north = "N"_w1252,
+    .south = "S"_w1252,
+    .decimalSeparator = ',',
+    .pictureCaptions = {"1  Verso da mãe: papel colado em cartolina"_w1252,
+                        "2  Aranha: película transparente (sem as estrelas)"_w1252,
+                        "3  Frente da mãe: papel colado em cartolina"_w1252,
+                        "4  Réguas: papel colado em cartolina"_w1252},
+    .printHeading = "Imprimir"_w1252,
+    .printText =
+        "Imprima cada página a 100~% (tamanho real, sem ajustar à página): as peças só encaixam na "
+        "escala certa. Meça a barra de escala no fundo desta página: deve medir 10~cm e 4~in. "
+        "Imprima a aranha em película transparente, para que o tímpano se veja através dela, e as "
+        "outras páginas em papel."_w1252,
+    .buildHeading = "Recortar e montar"_w1252,
+    .buildText =
+        "Cole o verso e a frente da mãe nos dois lados de uma cartolina fina, segurando-a contra "
+        "uma janela para que os dois eixos coincidam. Deixe secar na horizontal. Recorte o disco "
+        "pelo círculo exterior, a aranha pelo anel exterior e as réguas pelo seu contorno. Fure "
+        "cada marca de eixo com uma agulha e alargue o furo para um colchete de pernas. Empilhe, a "
+        "partir do verso: uma régua como alidade, a mãe, a aranha, uma régua. Passe o colchete por "
+        "todas as peças e abra as pernas para que as peças girem com um leve atrito."_w1252,
+    .stackLabels = {"colchete"_w1252, "régua"_w1252, "aranha (película)"_w1252, "mãe (cartolina)"_w1252,
+                    "alidade"_w1252},
+    .useHeading = "Usar"_w1252,
+    .useTexts = {"O tímpano da frente é o seu horizonte: a linha do horizonte, os círculos de igual altura "
+                 "(almucântaras, de 10 em 10°) e as linhas de azimute. A aranha é o céu, que gira sobre ele "
+                 "uma vez por dia: as estrelas no seu mapa, o Sol na sua eclíptica. Aqui os azimutes "
+                 "contam-se a partir do norte, pelo leste."_w1252,
+                 "A posição do Sol: no verso, ponha a alidade do eixo pela data no anel do calendário. Ela "
+                 "aponta o signo e o grau do Sol no anel do zodíaco; procure esse ponto na eclíptica da "
+                 "aranha."_w1252,
+                 "A hora: ponha a régua sobre o ponto do Sol e leia a hora na borda da frente. É a hora solar "
+                 "local, a de um relógio de sol: o kit não considera a equação do tempo (até 16 minutos), a "
+                 "sua longitude no fuso horário nem a hora de verão."_w1252,
+                 "Nascer e ocaso do Sol: gire a aranha até o ponto do Sol ficar sobre o horizonte a leste "
+                 "(nascer) ou a oeste (ocaso). Leia a hora, e o azimute nas linhas de azimute. A duração do "
+                 "dia vai do nascer ao ocaso."_w1252,
+                 "A hora à noite: meça a altura de uma estrela com a alidade, gire a aranha até a estrela "
+                 "ficar nessa almucântara, do seu lado do céu (leste ou oeste), e leia a hora no ponto do "
+                 "Sol."_w1252},
+    .examplesHeading = "Exemplos para {lat}"_w1252,
+    .tableHeader = {"Data"_w1252, "Nascer"_w1252, "Azimute"_w1252, "Ocaso"_w1252, "Azimute"_w1252,
+                    "Duração do dia"_w1252},
+    .seasonDates = {"22 de março"_w1252, "22 de junho"_w1252, "23 de setembro"_w1252, "23 de dezembro"_w1252},
+    .neverSets = "o Sol não se põe"_w1252,
+    .neverRises = "o Sol não nasce"_w1252,
+    .alongHorizon = "o Sol percorre o horizonte"_w1252,
+    .duration = "{h} h {m} min"_w1252,
+    .examplesNote =
+        "Centro do Sol no horizonte, sem refração; obliquidade da eclíptica {eps}°; horas solares "
+        "locais."_w1252,
+    .starExample =
+        "Noite de {date}: mede {star} a {alt}° de altura {side}. Gire a aranha até {star} ficar na "
+        "almucântara de {alt}° {side}; a régua sobre o ponto do Sol ({sign}) indica {time}."_w1252,
+    .west = "a oeste"_w1252,
+    .east = "a leste"_w1252,
+    .capricornStart = "início de Capricórnio"_w1252,
+    .cancerStart = "início do Caranguejo"_w1252,
+    .noStarExample =
+        "Nesta latitude todas as estrelas giram quase à mesma altura: a sua altura não dá a "
+        "hora, o seu azimute sim."_w1252,
+};
+
+}  // namespace
+
+constinit const LanguageTexts kPortugueseLanguageTexts{.page = kPage, .revised = kRevised, .guide = kGuide};
 
 }  // namespace tq
