@@ -15,6 +15,7 @@
 #include "drawing/text_metrics.h"
 #include "drawing/windows1252.h"
 #include "plates/guide/guide_page.h"
+#include "plates/guide/guide_texts.h"
 #include "support/pdf_support.h"
 
 namespace tq {
@@ -92,14 +93,16 @@ TEST(GuidePage, ReaderFindsTheWorkedNumbers)
         double latitude;
         Language language;
         Paper paper;
-        std::vector<std::string> words;  // UTF-8, as pdftotext gives them
+        std::vector<std::string> words;   // UTF-8, as pdftotext gives them
+        std::vector<std::string> absent;  // what must not be there
     };
+    // On the equator the latitude has no hemisphere letter, as in the plate's caption.
     const Case cases[] = {
-        {51.1, Language::en, Paper::a4, {"51.1° N", "Sunrise", "22 June", "Capella"}},
-        {-33.9, Language::de, Paper::letter, {"33,9° S", "Aufgang", "23. Dezember", "Antares"}},
-        {0, Language::fr, Paper::a4, {"0,0° N", "Lever", "06:00", "18:00", "12 h 0 min"}},
-        {80, Language::pt, Paper::letter, {"80,0° N", "o Sol não se põe", "o Sol não nasce"}},
-        {90, Language::es, Paper::a4, {"90,0° N", "el Sol recorre el horizonte"}},
+        {51.1, Language::en, Paper::a4, {"51.1° N", "Sunrise", "22 June", "Capella"}, {}},
+        {-33.9, Language::de, Paper::letter, {"33,9° S", "Aufgang", "23. Dezember", "Antares"}, {}},
+        {0, Language::fr, Paper::a4, {"latitude 0,0°", "Lever", "06:00", "18:00", "12 h 0 min"}, {"0,0° N", "0,0° S"}},
+        {80, Language::pt, Paper::letter, {"80,0° N", "o Sol não se põe", "o Sol não nasce"}, {}},
+        {90, Language::es, Paper::a4, {"90,0° N", "el Sol recorre el horizonte"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
@@ -116,6 +119,7 @@ TEST(GuidePage, ReaderFindsTheWorkedNumbers)
         for (const char ch : text)
             if (!(ch == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += ch == '\n' ? ' ' : ch;
         for (const std::string& word : c.words) EXPECT_NE(squeezed.find(word), std::string::npos) << word;
+        for (const std::string& word : c.absent) EXPECT_EQ(squeezed.find(word), std::string::npos) << word;
 
         const WorkedExamples examples = guideExamples(input);
         for (const SunDay& day : examples.days) {
@@ -259,6 +263,117 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                     }
                     EXPECT_EQ(crossings, 0);
                 }
+}
+
+// The revised kit's guide teaches its parts, sighting and the hours in every
+// language; the sun warning stands in a frame of its own that holds nothing
+// else; the twilight paragraph comes with the twilight lines; and the text
+// fills its columns rather than leaving their feet empty.
+TEST(GuidePage, RevisedGuideTeachesTheInstrumentAndSetsTheSunWarningApart)
+{
+    const auto words = [](std::string_view text) {
+        std::vector<std::string> out;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            if (end > start) out.emplace_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return out;
+    };
+    const auto contains = [](const GuideLayout& set, std::string_view text) {
+        return std::any_of(set.texts.begin(), set.texts.end(), [&](const SetText& t) { return t.text == text; });
+    };
+    for (const Language language : kLanguages)
+        for (const Paper paper : kPapers)
+            for (const double latitude : {51.1, -33.9}) {
+                SCOPED_TRACE(std::string(languageCode(language)) + " " + std::string(paperName(paper)) + " " +
+                             std::to_string(latitude));
+                const GuideTexts& texts = guideTexts(language);
+                for (const std::string_view text :
+                     {texts.partsHeading, texts.partsTexts[0], texts.partsTexts[1], texts.revisedBuildText,
+                      texts.sightHeading, texts.sightText, texts.sunSafetyHeading, texts.sunSafetyText,
+                      texts.revisedTimeText, texts.setReteText, texts.twilightText})
+                    EXPECT_FALSE(text.empty());
+                KitOptions options;
+                options.language = language;
+                options.paper = paper;
+                options.layout = Layout::revised;
+                const std::vector<PicturedPage> pictured{PicturedPage::materBack, PicturedPage::rete,
+                                                         PicturedPage::materFront};
+                const GuideLayout set = layOutGuide(guideInput(latitude, options), pictured);
+                ASSERT_TRUE(set.fits);
+
+                // The frame: the two lines as wide as a column.
+                const double columnWidth = (paperSize(paper).width - 2 * kMargin - 18) / 2;
+                std::vector<GuideLayout::Line> sides;
+                for (const auto& line : set.lines)
+                    if (line.from.y == line.to.y && std::abs(line.to.x - line.from.x) > columnWidth - 1e-6)
+                        sides.push_back(line);
+                ASSERT_EQ(sides.size(), 2u);
+                const double left = std::min(sides[0].from.x, sides[0].to.x);
+                const double right = std::max(sides[0].from.x, sides[0].to.x);
+                const double top = std::max(sides[0].from.y, sides[1].from.y);
+                const double bottom = std::min(sides[0].from.y, sides[1].from.y);
+                std::vector<std::string> framed;
+                for (const SetText& t : set.texts)
+                    if (t.at.x > left && t.at.x < right && t.at.y > bottom && t.at.y < top) framed.push_back(t.text);
+                std::vector<std::string> warning = words(texts.sunSafetyHeading);
+                for (const std::string& w : words(texts.sunSafetyText)) warning.push_back(w);
+                for (std::string& w : warning) std::replace(w.begin(), w.end(), '~', '\xA0');
+                EXPECT_EQ(framed, warning);
+
+                // The twilight paragraph only with the twilight lines: every
+                // word is set as one text.
+                options.twilight = true;
+                const GuideLayout withTwilight = layOutGuide(guideInput(latitude, options), pictured);
+                EXPECT_TRUE(withTwilight.fits);
+                EXPECT_GE(withTwilight.bodySize, 7);
+                EXPECT_EQ(withTwilight.texts.size(), set.texts.size() + words(texts.twilightText).size());
+                EXPECT_TRUE(contains(withTwilight, words(texts.twilightText).back()));
+
+                // The body runs down to within a few lines of its foot (66 points).
+                double lowest = 1e9;
+                for (const SetText& t : set.texts) lowest = std::min(lowest, t.at.y);
+                EXPECT_LT(lowest, 66 + 4 * set.bodySize);
+            }
+    // The classic kit's guide keeps its own text: no frame, none of the new sections.
+    const GuideLayout classic = layOutGuide(guideInput(51.1, KitOptions{.language = Language::en}), kAllPictured);
+    EXPECT_FALSE(contains(classic, "Never"));
+    EXPECT_FALSE(contains(classic, "pinhole"));
+}
+
+// Geographic longitude is named as such where the bare word reads as a
+// length: German "Länge", Dutch "lengte", Spanish "longitud".
+TEST(GuidePage, LongitudeIsNamedAsGeographicLongitude)
+{
+    struct Case {
+        Language language;
+        std::string word;       // UTF-8, as pdftotext gives it, standing alone
+        std::string qualified;  // the same with what makes it geographic
+    };
+    const Case cases[] = {
+        {Language::de, " Länge ", " geographische Länge "},
+        {Language::nl, " lengte ", " geografische lengte "},
+        {Language::es, " longitud ", " longitud geográfica "},
+    };
+    for (const Case& c : cases)
+        for (const Layout layout : kLayouts) {
+            SCOPED_TRACE(std::string(languageCode(c.language)) + " " + std::string(layoutName(layout)));
+            KitOptions options;
+            options.language = c.language;
+            options.layout = layout;
+            std::string squeezed;
+            for (const char ch : pdfToText(makePage(kGuidePage, guideInput(51.1, options))))
+                if (!(ch == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += ch == '\n' ? ' ' : ch;
+            std::size_t bare = 0, qualified = 0;
+            for (std::size_t at = squeezed.find(c.word); at != std::string::npos; at = squeezed.find(c.word, at + 1))
+                ++bare;
+            for (std::size_t at = squeezed.find(c.qualified); at != std::string::npos;
+                 at = squeezed.find(c.qualified, at + 1))
+                ++qualified;
+            EXPECT_GT(bare, 0u);
+            EXPECT_EQ(bare, qualified);
+        }
 }
 
 }  // namespace

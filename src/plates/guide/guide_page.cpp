@@ -12,6 +12,7 @@
 #include "drawing/mirrored_canvas.h"
 #include "drawing/text_metrics.h"
 #include "plates/guide/guide_texts.h"
+#include "plates/mater_front/plate_caption.h"
 #include "plates/scale_bar.h"
 #include "plates/sky.h"
 
@@ -30,26 +31,43 @@ constexpr int kTitleSize = 14;           // points
 constexpr int kSubtitleSize = 9;         // points
 constexpr int kCaptionSize = 7;          // points
 constexpr double kLeadingFactor = 1.25;  // line distance as a multiple of the text size
-constexpr double kBalanceStep = 2;       // points: how finely the two columns are balanced
-constexpr double kUnbounded = 1e9;       // points: a column without end, to measure the text
-constexpr int kHeadingGrowth = 2;        // points a heading is larger than the running text
-constexpr int kTableShrink = 1;          // points the table is smaller than the running text
-constexpr double kTableColumnGap = 6;    // points between two table columns
+// The revised kit's guide spreads its lines up to this far apart to fill
+// its columns rather than leave their feet empty, in steps of kLeadingStep.
+constexpr double kMostLeadingFactor = 1.5;
+constexpr double kLeadingStep = 0.05;
+constexpr double kBalanceStep = 2;     // points: how finely the two columns are balanced
+constexpr double kUnbounded = 1e9;     // points: a column without end, to measure the text
+constexpr int kHeadingGrowth = 2;      // points a heading is larger than the running text
+constexpr int kTableShrink = 1;        // points the table is smaller than the running text
+constexpr double kTableColumnGap = 6;  // points between two table columns
 
 // The pictures each show a whole sheet of the kit, at 28 % (as large as
 // three fit across the sheet) or, where the text needs the room, smaller,
-// down to a fifth, and never larger than their number lets them fit across; the running text is set in 9 points or,
-// where that does not fit, in 8 or 7.
+// down to a fifth (the revised kit's: to 15 %), and never larger than their number lets them fit across;
+// the running text is set in 9 points or, where that does not fit, in 8 or
+// 7. The revised kit's longer guide keeps its text at 9 points with smaller
+// pictures before it sets the text smaller; the first setting that fits is
+// taken.
 struct GuideSetting {
     double pictureScale;
-    int bodySize;  // points
+    int bodySize;       // points
+    bool classicGuide;  // tried for the classic kit's guide too
 };
-constexpr std::array<GuideSetting, 5> kSettings{{{0.28, 9}, {0.28, 8}, {0.25, 8}, {0.2, 8}, {0.2, 7}}};
+constexpr std::array<GuideSetting, 9> kSettings{{{0.28, 9, true},
+                                                 {0.25, 9, false},
+                                                 {0.2, 9, false},
+                                                 {0.28, 8, true},
+                                                 {0.25, 8, true},
+                                                 {0.2, 8, true},
+                                                 {0.15, 8, false},
+                                                 {0.2, 7, true},
+                                                 {0.15, 7, false}}};
 constexpr double kPictureLineWidth = 0.1;  // points: the thinnest line a picture draws
 constexpr double kFrameWidth = 0.3;        // points: the outline of a pictured sheet
 constexpr double kDiagramLineWidth = 0.6;  // points: the parts in the drawing of how they are joined
 constexpr double kPictureGap = 12;         // points between the subtitle and the pictures, and below the captions
 constexpr double kPictureSpacing = 6;      // points: the least room between two pictures
+constexpr double kFrameInset = 5;          // points between a framed paragraph and its frame
 
 constexpr std::string_view kDash = "\x96";   // Windows-1252 en dash: no value
 constexpr char kUnbreakableSpaceMark = '~';  // in the text tables: a space where no line breaks
@@ -197,8 +215,15 @@ std::string_view seasonDateText(const GuideTexts& texts, Season season)
 // on into the next column when one is full.
 class Flow {
 public:
-    Flow(std::vector<SetText>& out, std::array<double, 2> lefts, double width, double top, double bottom)
-        : out_(out), lefts_(lefts), width_(width), top_(top), bottom_(bottom), cursor_(top)
+    Flow(std::vector<SetText>& out, std::array<double, 2> lefts, double width, double top, double bottom,
+         double leadingFactor = kLeadingFactor)
+        : out_(out),
+          lefts_(lefts),
+          width_(width),
+          top_(top),
+          bottom_(bottom),
+          cursor_(top),
+          leadingFactor_(leadingFactor)
     {
     }
 
@@ -264,6 +289,31 @@ public:
 
     void skip(double height) { cursor_ -= height; }
 
+    // A heading and its paragraph set apart in a frame, inset by `inset`
+    // points on every side; the frame's four sides go into `lines`. The frame
+    // is never split between the columns.
+    void framed(std::vector<GuideLayout::Line>& lines, std::string_view heading, std::string_view text, int headingSize,
+                int size, double inset, double spaceAfter)
+    {
+        const double innerWidth = width_ - 2 * inset;
+        std::vector<SetText> measured;
+        Flow measure(measured, {0, 0}, innerWidth, 0, -kUnbounded, leadingFactor_);
+        measure.paragraph(heading, headingSize, false, 0);
+        measure.paragraph(text, size, true, 0);
+        const double height = -measure.cursor() + 2 * inset;
+        ensureRoom(height);
+        const double left = lefts_[column_], right = left + width_;
+        const double top = cursor_, bottom = cursor_ - height;
+        Flow inside(out_, {left + inset, left + inset}, innerWidth, top - inset, -kUnbounded, leadingFactor_);
+        inside.paragraph(heading, headingSize, false, 0);
+        inside.paragraph(text, size, true, 0);
+        lines.push_back({{left, top, 0}, {right, top, 0}});
+        lines.push_back({{right, top, 0}, {right, bottom, 0}});
+        lines.push_back({{right, bottom, 0}, {left, bottom, 0}});
+        lines.push_back({{left, bottom, 0}, {left, top, 0}});
+        cursor_ = bottom - spaceAfter;
+    }
+
     // Room for a drawing `height` tall: returns the top left corner of the room.
     Vec3 reserve(double height)
     {
@@ -276,7 +326,7 @@ public:
     std::vector<SetText>& texts() { return out_; }
 
 private:
-    static double leading(int size) { return kLeadingFactor * size; }
+    double leading(int size) const { return leadingFactor_ * size; }
 
     void ensureRoom(double height)
     {
@@ -304,6 +354,7 @@ private:
     double top_;
     double bottom_;
     double cursor_;
+    double leadingFactor_;
     std::size_t column_ = 0;
     bool overflowed_ = false;
 };
@@ -435,10 +486,53 @@ void setStack(Flow& flow, std::vector<GuideLayout::Line>& lines, const GuideText
     lines.push_back({{pivot, foot, 0}, {pivot + kLeg, foot - kLeg / 2, 0}});
 }
 
+// What the running text says besides its texts: which kit it guides.
+struct GuideContent {
+    bool revised;   // the revised kit: vanes, hanging ring, a 24-hour rim
+    bool twilight;  // the plate has the twilight lines
+};
+
+GuideContent guideContent(const KitOptions& options)
+{
+    return {options.layout == Layout::revised, options.layout == Layout::revised && options.twilight};
+}
+
+// The revised kit's running text: its parts, sighting (with the warning
+// about the sun set apart in a frame), printing, assembling, using, and the
+// examples.
+void setRevisedBody(Flow& body, std::vector<GuideLayout::Line>& lines, const GuideTexts& texts,
+                    const WorkedExamples& examples, int bodySize, const std::string& latitude, double columnWidth,
+                    bool twilight)
+{
+    const double paragraphGap = 0.3 * kLeadingFactor * bodySize;
+    const int headingSize = bodySize + kHeadingGrowth;
+    body.heading(texts.partsHeading, headingSize, bodySize);
+    for (const std::string_view text : texts.partsTexts) body.paragraph(text, bodySize, true, paragraphGap);
+    body.heading(texts.sightHeading, headingSize, bodySize);
+    body.paragraph(texts.sightText, bodySize, true, paragraphGap);
+    body.framed(lines, texts.sunSafetyHeading, texts.sunSafetyText, headingSize, bodySize, kFrameInset, paragraphGap);
+    body.heading(texts.printHeading, headingSize, bodySize);
+    body.paragraph(texts.printText, bodySize, true, paragraphGap);
+    body.heading(texts.buildHeading, headingSize, bodySize);
+    body.paragraph(texts.revisedBuildText, bodySize, true, paragraphGap);
+    setStack(body, lines, texts, bodySize - kTableShrink);
+    body.heading(texts.useHeading, headingSize, bodySize);
+    for (const std::string_view text :
+         {texts.useTexts[1], texts.revisedTimeText, texts.setReteText, texts.useTexts[3], texts.useTexts[4]})
+        body.paragraph(text, bodySize, true, paragraphGap);
+    if (twilight) body.paragraph(texts.twilightText, bodySize, true, paragraphGap);
+    body.heading(fillIn(texts.examplesHeading, {{"lat", latitude}}), headingSize, bodySize);
+    setExamples(body, texts, examples, bodySize, texts.decimalSeparator, columnWidth);
+}
+
 // The running text: printing, assembling, using, and the examples.
 void setBody(Flow& body, std::vector<GuideLayout::Line>& lines, const GuideTexts& texts, const WorkedExamples& examples,
-             int bodySize, const std::string& latitude, double columnWidth)
+             int bodySize, const std::string& latitude, double columnWidth, GuideContent content)
 {
+    if (content.revised) {
+        setRevisedBody(body, lines, texts, examples, bodySize, latitude, columnWidth, content.twilight);
+        return;
+    }
     const double paragraphGap = 0.3 * kLeadingFactor * bodySize;
     const int headingSize = bodySize + kHeadingGrowth;
     body.heading(texts.printHeading, headingSize, bodySize);
@@ -450,6 +544,17 @@ void setBody(Flow& body, std::vector<GuideLayout::Line>& lines, const GuideTexts
     for (const std::string_view text : texts.useTexts) body.paragraph(text, bodySize, true, paragraphGap);
     body.heading(fillIn(texts.examplesHeading, {{"lat", latitude}}), headingSize, bodySize);
     setExamples(body, texts, examples, bodySize, texts.decimalSeparator, columnWidth);
+}
+
+// The latitude as the plate's caption writes it ("51,1° N", no letter on
+// the equator), with the guide's letters and decimal separator.
+std::string guideLatitude(const PageInput& input, const GuideTexts& texts)
+{
+    KitTexts letters;
+    letters.northSuffix = texts.north;
+    letters.southSuffix = texts.south;
+    letters.decimalSeparator = texts.decimalSeparator;
+    return latitudeValue(input.latitudeOverPi, letters, input.options.hemisphere);
 }
 
 // The surface the guide's texts are set on: under a mirrored canvas (the
@@ -478,12 +583,14 @@ GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pa
     const PaperSize sheet = paperSize(input.options.paper);
     const GuideTexts& texts = guideTexts(textLanguage(input.options));
     const WorkedExamples examples = guideExamples(input);
-    const std::string latitude = decimalText(input.latitudeOverPi * 180, 1, texts.decimalSeparator) + "\xB0 " +
-                                 std::string(input.options.hemisphere == Hemisphere::south ? texts.south : texts.north);
+    const std::string latitude = guideLatitude(input, texts);
+    const GuideContent content = guideContent(input.options);
     const double width = sheet.width - 2 * kMargin;
     const double columnWidth = (width - kColumnGap) / 2;
 
-    for (const GuideSetting& setting : kSettings) {
+    // The page set in one setting with one line distance; `fits` tells
+    // whether the running text found room.
+    const auto attempt = [&](const GuideSetting& setting, double leadingFactor) {
         GuideLayout layout;
         layout.bodySize = setting.bodySize;
         // Title and latitude, across the sheet.
@@ -512,22 +619,38 @@ GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pa
         const double bodyTop = captionsBottom - kPictureGap;
         std::vector<SetText> measured;
         std::vector<GuideLayout::Line> measuredLines;
-        Flow oneColumn(measured, {0, 0}, columnWidth, bodyTop, -kUnbounded);
-        setBody(oneColumn, measuredLines, texts, examples, setting.bodySize, latitude, columnWidth);
+        Flow oneColumn(measured, {0, 0}, columnWidth, bodyTop, -kUnbounded, leadingFactor);
+        setBody(oneColumn, measuredLines, texts, examples, setting.bodySize, latitude, columnWidth, content);
         const double textHeight = bodyTop - oneColumn.cursor();
         const std::size_t headTexts = layout.texts.size();
+        const std::size_t headLines = layout.lines.size();
         for (double bottom = std::max(kBodyBottom, bodyTop - textHeight / 2); bottom >= kBodyBottom;
              bottom -= kBalanceStep) {
             layout.texts.resize(headTexts);
-            layout.lines.clear();
-            Flow body(layout.texts, {kMargin, kMargin + columnWidth + kColumnGap}, columnWidth, bodyTop, bottom);
-            setBody(body, layout.lines, texts, examples, setting.bodySize, latitude, columnWidth);
+            layout.lines.resize(headLines);
+            Flow body(layout.texts, {kMargin, kMargin + columnWidth + kColumnGap}, columnWidth, bodyTop, bottom,
+                      leadingFactor);
+            setBody(body, layout.lines, texts, examples, setting.bodySize, latitude, columnWidth, content);
             if (!body.overflowed()) {
                 layout.fits = true;
                 return layout;
             }
         }
-        if (&setting == &kSettings.back()) return layout;
+        return layout;
+    };
+
+    for (const GuideSetting& setting : kSettings) {
+        if (!content.revised && !setting.classicGuide) continue;
+        const GuideLayout layout = attempt(setting, kLeadingFactor);
+        if (layout.fits && content.revised) {
+            // The lines as far apart as the columns allow.
+            for (int step = static_cast<int>(std::lround((kMostLeadingFactor - kLeadingFactor) / kLeadingStep));
+                 step > 0; --step) {
+                GuideLayout spread = attempt(setting, kLeadingFactor + step * kLeadingStep);
+                if (spread.fits) return spread;
+            }
+        }
+        if (layout.fits || &setting == &kSettings.back()) return layout;
     }
     return {};
 }

@@ -52,6 +52,19 @@ struct GuideTexts {
     std::string_view capricornStart;  // the sun's place at the December solstice
     std::string_view cancerStart;     // at the June solstice
     std::string_view noStarExample;
+
+    // The revised kit's guide: its alidade has sighting vanes, its mater a
+    // hanging ring, its rim one 24-hour scale.
+    std::string_view partsHeading;
+    std::array<std::string_view, 2> partsTexts;  // the parts and what they are for; the words of the sky
+    std::string_view revisedBuildText;           // cutting out and assembling, with the vanes and the ring
+    std::string_view sightHeading;
+    std::string_view sightText;         // hanging the astrolabe, sighting a star, reading its altitude
+    std::string_view sunSafetyHeading;  // set apart in a frame with sunSafetyText
+    std::string_view sunSafetyText;     // measuring the sun without looking at it
+    std::string_view revisedTimeText;   // the time on the 24-hour scale, in local sun time
+    std::string_view setReteText;       // the rete set for a date and time: what is up
+    std::string_view twilightText;      // the twilight lines, when the plate has them
 };
 
 // The texts in `language`; the classic mixture is set in English.

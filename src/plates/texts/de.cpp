@@ -61,23 +61,24 @@ constexpr GuideTexts kGuide{
     .stackLabels = {"Musterbeutelklammer"_w1252, "Lineal"_w1252, "Rete (Folie)"_w1252, "Mater (Karton)"_w1252,
                     "Alhidade"_w1252},
     .useHeading = "Benutzen"_w1252,
-    .useTexts = {"Die Platte auf der Vorderseite ist Ihr Horizont: die Horizontlinie, die Kreise gleicher "
-                 "Höhe (Almukantarate, alle 10°) und die Azimutlinien. Die Rete ist der Himmel, der sich "
-                 "einmal am Tag über ihr dreht: die Sterne auf der Sternkarte, die Sonne auf der Ekliptik. "
-                 "Azimute zählen hier von Norden über Osten."_w1252,
-                 "Der Ort der Sonne: Legen Sie auf der Rückseite die Alhidade vom Drehpunkt durch das Datum "
-                 "auf dem Kalenderring. Sie zeigt Zeichen und Grad der Sonne auf dem Tierkreisring; suchen "
-                 "Sie diesen Punkt auf der Ekliptik der Rete."_w1252,
-                 "Die Uhrzeit: Legen Sie das Lineal über den Sonnenpunkt und lesen Sie die Stunde am Rand der "
-                 "Vorderseite ab. Es ist die wahre Ortszeit, wie eine Sonnenuhr sie zeigt: Die "
-                 "Zeitgleichung (bis zu 16 Minuten), Ihre Länge in der Zeitzone und die Sommerzeit bleiben "
-                 "unberücksichtigt."_w1252,
-                 "Auf- und Untergang der Sonne: Drehen Sie die Rete, bis der Sonnenpunkt im Osten (Aufgang) "
-                 "oder im Westen (Untergang) auf dem Horizont liegt. Lesen Sie die Uhrzeit ab und das Azimut "
-                 "an den Azimutlinien. Die Tageslänge ist die Zeit vom Aufgang bis zum Untergang."_w1252,
-                 "Die Uhrzeit in der Nacht: Messen Sie die Höhe eines Sterns mit der Alhidade, drehen Sie "
-                 "die Rete, bis der Stern auf seiner Seite des Himmels (Osten oder Westen) auf diesem "
-                 "Almukantarat liegt, und lesen Sie die Uhrzeit am Sonnenpunkt ab."_w1252},
+    .useTexts =
+        {"Die Platte auf der Vorderseite ist Ihr Horizont: die Horizontlinie, die Kreise gleicher "
+         "Höhe (Almukantarate, alle 10°) und die Azimutlinien. Die Rete ist der Himmel, der sich "
+         "einmal am Tag über ihr dreht: die Sterne auf der Sternkarte, die Sonne auf der Ekliptik. "
+         "Azimute zählen hier von Norden über Osten."_w1252,
+         "Der Ort der Sonne: Legen Sie auf der Rückseite die Alhidade vom Drehpunkt durch das Datum "
+         "auf dem Kalenderring. Sie zeigt Zeichen und Grad der Sonne auf dem Tierkreisring; suchen "
+         "Sie diesen Punkt auf der Ekliptik der Rete."_w1252,
+         "Die Uhrzeit: Legen Sie das Lineal über den Sonnenpunkt und lesen Sie die Stunde am Rand der "
+         "Vorderseite ab. Es ist die wahre Ortszeit, wie eine Sonnenuhr sie zeigt: Die "
+         "Zeitgleichung (bis zu 16 Minuten), Ihre geographische Länge in der Zeitzone und die Sommerzeit bleiben "
+         "unberücksichtigt."_w1252,
+         "Auf- und Untergang der Sonne: Drehen Sie die Rete, bis der Sonnenpunkt im Osten (Aufgang) "
+         "oder im Westen (Untergang) auf dem Horizont liegt. Lesen Sie die Uhrzeit ab und das Azimut "
+         "an den Azimutlinien. Die Tageslänge ist die Zeit vom Aufgang bis zum Untergang."_w1252,
+         "Die Uhrzeit in der Nacht: Messen Sie die Höhe eines Sterns mit der Alhidade, drehen Sie "
+         "die Rete, bis der Stern auf seiner Seite des Himmels (Osten oder Westen) auf diesem "
+         "Almukantarat liegt, und lesen Sie die Uhrzeit am Sonnenpunkt ab."_w1252},
     .examplesHeading = "Beispiele für {lat}"_w1252,
     .tableHeader = {"Datum"_w1252, "Aufgang"_w1252, "Azimut"_w1252, "Untergang"_w1252, "Azimut"_w1252,
                     "Tageslänge"_w1252},
@@ -100,6 +101,64 @@ constexpr GuideTexts kGuide{
     .noStarExample =
         "In dieser Breite ziehen alle Sterne fast in gleicher Höhe ihre Kreise: Ihre Höhe zeigt "
         "die Uhrzeit nicht an, ihr Azimut schon."_w1252,
+    .partsHeading = "Die Teile und ihre Namen"_w1252,
+    .partsTexts = {"Die Mater (lateinisch „Mutter“) ist die Kartonscheibe, die alles trägt; sie hängt an dem Ring "
+                   "an ihrem oberen Rand, dem Thron. Ihre Vorderseite trägt die Platte, für Ihre Breite gezeichnet: "
+                   "Ihr Horizont und der Himmel darüber. Die Rete (lateinisch „Netz“) ist die durchsichtige Scheibe "
+                   "des Himmels, die sich über der Platte dreht. Das Lineal, der Streifen auf der Vorderseite, dreht "
+                   "sich über der Rete; mit ihm lesen Sie Zeiten ab. Die Alhidade, der Streifen auf der Rückseite, "
+                   "hat zwei Diopter, kleine Klappen mit je einem Loch: Mit ihr zielen Sie auf einen Stern und "
+                   "messen seine Höhe."_w1252,
+                   "Die Höhe sagt, wie hoch etwas über dem Horizont steht: 0° auf dem Horizont, 90° senkrecht über "
+                   "Ihnen; ein Almukantarat ist ein Kreis auf der Platte durch alle Punkte gleicher Höhe. Das Azimut "
+                   "ist die Richtung entlang des Horizonts, gezählt von Norden (0°) über Osten (90°), Süden (180°) "
+                   "und Westen (270°). Die Ekliptik ist der Weg der Sonne durch die Sterne im Lauf eines Jahres: der "
+                   "außermittige Ring der Rete, geteilt in die zwölf Tierkreiszeichen."_w1252},
+    .revisedBuildText =
+        "Kleben Sie Rückseite und Vorderseite der Mater auf die beiden Seiten eines dünnen Kartons; halten Sie "
+        "ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen, und lassen Sie ihn flach "
+        "trocknen. Schneiden Sie die Scheibe mit ihrem Ring, die Rete und die beiden Streifen aus. Stechen Sie "
+        "jeden Drehpunkt, jedes Zielloch und das Loch des Rings mit einer Nadel durch; weiten Sie die Löcher "
+        "der Drehpunkte für eine Musterbeutelklammer. Die beiden Streifen sind gleich: An dem, der die "
+        "Alhidade wird, schneiden Sie die zwei Diopter an drei Seiten frei und klappen sie an der "
+        "gestrichelten Linie senkrecht hoch; am anderen, dem Lineal, bleiben sie flach. Stapeln Sie von hinten: "
+        "die Alhidade (Diopter nach außen), die Mater, die Rete, das Lineal. Stecken Sie die Klammer durch alle "
+        "Teile und biegen Sie ihre Beine auseinander, sodass sich die Teile mit leichter Reibung drehen. "
+        "Knoten Sie eine Fadenschlaufe durch den Ring."_w1252,
+    .sightHeading = "Die Höhe eines Sterns messen"_w1252,
+    .sightText =
+        "Halten Sie das Astrolabium an seinem Faden hoch, sodass es senkrecht hängt, die Rückseite zu Ihnen. "
+        "Drehen Sie sich, bis der Stern in der Ebene der Scheibe liegt, seitlich von ihr. Drehen Sie die "
+        "Alhidade, bis Sie den Stern durch beide Ziellöcher sehen, eines hinter dem anderen. Lesen Sie dann, "
+        "ohne die Alhidade zu bewegen, die Höhe des Sterns dort ab, wo ihre Kante die Höhenskala am Rand der "
+        "Rückseite kreuzt."_w1252,
+    .sunSafetyHeading = "Niemals in die Sonne schauen!"_w1252,
+    .sunSafetyText =
+        "Schauen Sie niemals in die Sonne, weder durch die Diopter noch ohne sie: Ihr Licht kann Sie in einem "
+        "Augenblick für immer blind machen. Um die Höhe der Sonne zu messen, lassen Sie das Astrolabium mit "
+        "der Kante zur Sonne hängen und drehen die Alhidade, bis der Schatten des oberen Diopters genau auf "
+        "den unteren fällt oder bis der Lichtfleck durch das obere Loch auf das untere Loch fällt. Schauen "
+        "Sie dabei auf den Schatten oder den Lichtfleck am unteren Diopter, nie in die Sonne. Lesen Sie dann "
+        "die Höhe ab wie bei einem Stern."_w1252,
+    .revisedTimeText =
+        "Die Uhrzeit: Legen Sie das Lineal über den Sonnenpunkt und lesen Sie die Stunde an der "
+        "24-Stunden-Skala des Randes ab. 12 ist Mittag: Die Sonne geht durch den Meridian (die Linie von "
+        "Norden nach Süden durch den Punkt senkrecht über Ihnen) und steht am höchsten; 0 ist Mitternacht. "
+        "Die Zeiten sind wahre Ortszeit, wie eine Sonnenuhr sie zeigt: Die Zeitgleichung (bis zu 16 "
+        "Minuten), Ihre geographische Länge innerhalb der Zeitzone und die Sommerzeit bleiben "
+        "unberücksichtigt."_w1252,
+    .setReteText =
+        "Was jetzt am Himmel steht: Suchen Sie den Ort der Sonne auf der Ekliptik für das heutige Datum, "
+        "legen Sie das Lineal darüber und drehen Sie Rete und Lineal gemeinsam, bis das Lineal auf die "
+        "Uhrzeit an der 24-Stunden-Skala zeigt. Die Rete zeigt nun den Himmel dieses Augenblicks: Die Sterne "
+        "innerhalb des Horizontkreises stehen über dem Horizont, die anderen darunter; ein Stern nahe dem "
+        "Osthorizont geht gerade auf, einer nahe dem Westhorizont geht unter."_w1252,
+    .twilightText =
+        "Dämmerung: Die drei Linien jenseits des Horizonts zeigen, wo die Sonne 6°, 12° und 18° unter ihm "
+        "steht. Solange der Sonnenpunkt zwischen dem Horizont und der 6°-Linie liegt, ist bürgerliche "
+        "Dämmerung (hell genug, um draußen zu lesen), bis 12° nautische Dämmerung (die hellsten Sterne und "
+        "der Horizont sind beide zu sehen), bis 18° astronomische Dämmerung; jenseits der 18°-Linie ist der "
+        "Himmel ganz dunkel."_w1252,
 };
 
 }  // namespace

@@ -98,6 +98,58 @@ constexpr GuideTexts kGuide{
     .noStarExample =
         "At this latitude every star circles at almost the same altitude: its altitude "
         "cannot tell the time, its azimuth can."_w1252,
+    .partsHeading = "The parts and their names"_w1252,
+    .partsTexts = {"The mater (Latin for “mother”) is the card disc that holds everything; it hangs from the ring "
+                   "at its top, the throne. Its front carries the plate, drawn for your latitude: your horizon and "
+                   "the sky above it. The rete (Latin for “net”) is the see-through disc of the sky that turns over "
+                   "the plate. The rule, the strip on the front, turns over the rete to read times. The alidade, the "
+                   "strip on the back, has two sighting vanes, small flaps with a pinhole each: you aim it at a star "
+                   "to measure the star's altitude."_w1252,
+                   "Altitude is how high something stands above the horizon: 0° on the horizon, 90° straight "
+                   "overhead; an almucantar is a circle on the plate through all the points of one altitude. "
+                   "Azimuth is the direction along the horizon, counted from north (0°) through east (90°), south "
+                   "(180°) and west (270°). The ecliptic is the sun's path through the stars in a year: the "
+                   "off-centre ring of the rete, divided into the twelve signs of the zodiac."_w1252},
+    .revisedBuildText =
+        "Glue the mater back and front onto the two sides of a thin card, holding it against a window so that "
+        "the two pivot marks meet; let it dry flat. Cut out the disc with its ring, the rete and the two "
+        "strips. With a needle, pierce every pivot mark, every pinhole and the hole of the ring; widen the "
+        "pivot holes for a paper fastener. The two strips are alike: on the one that becomes the alidade, cut "
+        "the two vanes free on three sides and fold them upright along the dashed line; on the other, the "
+        "rule, leave them flat. Stack, from the back: the alidade (vanes outwards), the mater, the rete, the "
+        "rule. Push the fastener through all of them and open its legs so that the parts turn with light "
+        "friction. Tie a loop of thread through the ring."_w1252,
+    .sightHeading = "Measure the altitude of a star"_w1252,
+    .sightText =
+        "Hold the astrolabe up by its thread so that it hangs straight down, with its back towards you. "
+        "Turn yourself until the star lies in the plane of the disc, off to one side of it. Turn the "
+        "alidade until you see the star through both pinholes, one behind the other. Then, without moving "
+        "the alidade, read the star's altitude where its edge crosses the altitude scale on the rim of the "
+        "back."_w1252,
+    .sunSafetyHeading = "Never look at the sun!"_w1252,
+    .sunSafetyText =
+        "Never look at the sun, not through the vanes and not without them: its light can blind you for "
+        "life in a moment. To measure the sun's altitude, let the astrolabe hang with its edge towards the "
+        "sun and turn the alidade until the shadow of the upper vane falls exactly on the lower vane, or "
+        "until the spot of light through the upper pinhole falls on the lower pinhole. Watch the shadow or "
+        "the spot on the lower vane, never the sun. Then read the altitude as for a star."_w1252,
+    .revisedTimeText =
+        "The time: lay the rule over the sun's point and read the hour on the 24-hour scale of the rim. 12 "
+        "is noon, when the sun crosses the meridian (the line from north to south through the point "
+        "overhead) and stands highest; 0 is midnight. The times are local sun time, as a sundial shows "
+        "it: the kit leaves out the equation of time (up to 16 minutes), your longitude within the time "
+        "zone and summer time."_w1252,
+    .setReteText =
+        "What is up now: find the sun's place on the ecliptic for today's date, lay the rule over it and "
+        "turn the rete and the rule together until the rule points at the time on the 24-hour scale. The "
+        "rete now shows the sky of that moment: the stars inside the horizon circle are above the horizon, "
+        "the others below it; a star near the eastern horizon is rising, one near the western horizon is "
+        "setting."_w1252,
+    .twilightText =
+        "Twilight: the three lines beyond the horizon mark where the sun stands 6°, 12° and 18° below it. "
+        "While the sun's point lies between the horizon and the 6° line it is civil twilight (light enough "
+        "to read outdoors), down to 12° nautical twilight (the brightest stars and the horizon both seen), "
+        "down to 18° astronomical twilight; beyond the 18° line the sky is fully dark."_w1252,
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ constexpr GuideTexts kGuide{
                  "punto en la eclíptica de la red."_w1252,
                  "La hora: coloque la regla sobre el punto del Sol y lea la hora en el borde del frente. Es "
                  "la hora solar local, la de un reloj de sol: el kit no tiene en cuenta la ecuación del "
-                 "tiempo (hasta 16 minutos), su longitud dentro del huso horario ni el horario de "
+                 "tiempo (hasta 16 minutos), su longitud geográfica dentro del huso horario ni el horario de "
                  "verano."_w1252,
                  "Salida y puesta del Sol: gire la red hasta que el punto del Sol quede sobre el horizonte "
                  "al este (salida) o al oeste (puesta). Lea la hora, y el acimut en las líneas de acimut. "
@@ -100,6 +100,59 @@ constexpr GuideTexts kGuide{
     .noStarExample =
         "A esta latitud todas las estrellas giran casi a la misma altura: su altura no da la "
         "hora, su acimut sí."_w1252,
+    .partsHeading = "Las piezas y sus nombres"_w1252,
+    .partsTexts = {"La madre (en latín mater) es el disco de cartulina que lo sostiene todo; cuelga del anillo de "
+                   "su parte superior, el trono. Su frente lleva el tímpano, dibujado para su latitud: su horizonte "
+                   "y el cielo sobre él. La red (en latín rete) es el disco transparente del cielo que gira sobre el "
+                   "tímpano. La regla, la tira del frente, gira sobre la red para leer las horas. La alidada, la "
+                   "tira del dorso, lleva dos pínulas, pequeñas aletas con un agujerito cada una: se apunta con ella "
+                   "a una estrella para medir su altura."_w1252,
+                   "La altura es cuánto se eleva algo sobre el horizonte: 0° en el horizonte, 90° justo encima de "
+                   "usted; un almicantarat es un círculo del tímpano que pasa por todos los puntos de una misma "
+                   "altura. El acimut es la dirección a lo largo del horizonte, contada desde el norte (0°) por el "
+                   "este (90°), el sur (180°) y el oeste (270°). La eclíptica es el camino del Sol entre las "
+                   "estrellas a lo largo del año: el anillo descentrado de la red, dividido en los doce signos del "
+                   "zodiaco."_w1252},
+    .revisedBuildText =
+        "Pegue el dorso y el frente de la madre en las dos caras de una cartulina fina, mirándola a "
+        "contraluz para que coincidan los dos ejes; déjela secar plana. Recorte el disco con su anillo, la red "
+        "y las dos tiras. Con una aguja, perfore cada marca de eje, cada agujerito de mira y el agujero del "
+        "anillo; agrande los agujeros de los ejes para un encuadernador de patas. Las dos tiras son iguales: en "
+        "la que será la alidada, recorte las dos pínulas por tres lados y dóblelas de pie por la línea de "
+        "trazos; en la otra, la regla, déjelas planas. Apile, desde el dorso: la alidada (pínulas hacia "
+        "fuera), la madre, la red, la regla. Pase el encuadernador por todas las piezas y abra sus patas para "
+        "que giren con un ligero roce. Ate un lazo de hilo en el anillo."_w1252,
+    .sightHeading = "Medir la altura de una estrella"_w1252,
+    .sightText =
+        "Sostenga el astrolabio por su hilo para que cuelgue recto, con el dorso hacia usted. Gire hasta que "
+        "la estrella quede en el plano del disco, a un lado de él. Gire la alidada hasta ver la estrella por "
+        "los dos agujeritos, uno detrás del otro. Después, sin mover la alidada, lea la altura de la estrella "
+        "donde su borde cruza la escala de alturas del borde del dorso."_w1252,
+    .sunSafetyHeading = "¡Nunca mire al Sol!"_w1252,
+    .sunSafetyText =
+        "Nunca mire al Sol, ni por las pínulas ni sin ellas: su luz puede dejarle ciego para siempre en un "
+        "instante. Para medir la altura del Sol, deje colgar el astrolabio con el canto hacia el Sol y gire la "
+        "alidada hasta que la sombra de la pínula superior caiga exactamente sobre la inferior, o hasta que la "
+        "mancha de luz que pasa por el agujerito superior caiga sobre el agujerito inferior. Mire la sombra o "
+        "la mancha en la pínula inferior, nunca el Sol. Luego lea la altura como para una estrella."_w1252,
+    .revisedTimeText =
+        "La hora: coloque la regla sobre el punto del Sol y lea la hora en la escala de 24 horas del borde. "
+        "Las 12 son el mediodía, cuando el Sol cruza el meridiano (la línea de norte a sur por el punto que "
+        "está justo encima de usted) y está en lo más alto; las 0 son la medianoche. Es la hora solar local, "
+        "la de un reloj de sol: el kit no tiene en cuenta la ecuación del tiempo (hasta 16 minutos), su "
+        "longitud geográfica dentro del huso horario ni el horario de verano."_w1252,
+    .setReteText =
+        "Qué hay en el cielo ahora: busque la posición del Sol en la eclíptica para la fecha de hoy, coloque "
+        "la regla sobre ella y gire juntas la red y la regla hasta que la regla señale la hora en la escala "
+        "de 24 horas. La red muestra entonces el cielo de ese momento: las estrellas dentro del círculo del "
+        "horizonte están sobre el horizonte, las demás debajo; una estrella cerca del horizonte este está "
+        "saliendo, una cerca del horizonte oeste se está poniendo."_w1252,
+    .twilightText =
+        "El crepúsculo: las tres líneas más allá del horizonte marcan dónde está el Sol 6°, 12° y 18° por "
+        "debajo de él. Mientras el punto del Sol está entre el horizonte y la línea de 6° es el crepúsculo "
+        "civil (hay luz para leer al aire libre), hasta 12° el crepúsculo náutico (se ven a la vez las "
+        "estrellas más brillantes y el horizonte), hasta 18° el crepúsculo astronómico; más allá de la línea "
+        "de 18° el cielo está del todo oscuro."_w1252,
 };
 
 }  // namespace

@@ -100,6 +100,60 @@ constexpr GuideTexts kGuide{
     .noStarExample =
         "À cette latitude, toutes les étoiles tournent presque à la même hauteur~: leur hauteur "
         "ne donne pas l'heure, leur azimut si."_w1252,
+    .partsHeading = "Les pièces et leurs noms"_w1252,
+    .partsTexts = {"La mère (en latin mater) est le disque de carton qui porte tout~; elle se suspend par l'anneau "
+                   "de son sommet, le trône. Sa face porte le tympan, dessiné pour votre latitude~: votre horizon et "
+                   "le ciel au-dessus. L'araignée (en latin rete, «~filet~») est le disque transparent du ciel qui "
+                   "tourne sur le tympan. La règle, la bande de la face, tourne sur l'araignée pour lire les heures. "
+                   "L'alidade, la bande du dos, porte deux pinnules, petits volets percés chacun d'un trou~: on la "
+                   "pointe vers une étoile pour mesurer sa hauteur."_w1252,
+                   "La hauteur est l'élévation au-dessus de l'horizon~: 0° sur l'horizon, 90° juste au-dessus de "
+                   "vous~; un almicantarat est un cercle du tympan qui passe par tous les points d'une même hauteur. "
+                   "L'azimut est la direction le long de l'horizon, comptée depuis le nord (0°) par l'est (90°), le "
+                   "sud (180°) et l'ouest (270°). L'écliptique est le chemin du Soleil parmi les étoiles au cours de "
+                   "l'année~: l'anneau décentré de l'araignée, divisé en douze signes du zodiaque."_w1252},
+    .revisedBuildText =
+        "Collez le dos et la face de la mère sur les deux côtés d'un carton mince, en le tenant contre une "
+        "fenêtre pour que les deux centres coïncident~; laissez sécher à plat. Découpez le disque avec son "
+        "anneau, l'araignée et les deux bandes. Avec une aiguille, percez chaque centre, chaque trou de visée "
+        "et le trou de l'anneau~; élargissez les trous des centres pour une attache parisienne. Les deux bandes "
+        "sont pareilles~: sur celle qui devient l'alidade, découpez les deux pinnules sur trois côtés et "
+        "pliez-les debout le long du trait pointillé~; sur l'autre, la règle, laissez-les à plat. Empilez, "
+        "depuis le dos~: l'alidade (pinnules vers l'extérieur), la mère, l'araignée, la règle. Passez l'attache "
+        "à travers toutes les pièces et écartez ses pattes pour qu'elles tournent avec un léger frottement. "
+        "Nouez une boucle de fil dans l'anneau."_w1252,
+    .sightHeading = "Mesurer la hauteur d'une étoile"_w1252,
+    .sightText =
+        "Tenez l'astrolabe par son fil pour qu'il pende bien droit, le dos vers vous. Tournez-vous jusqu'à "
+        "ce que l'étoile soit dans le plan du disque, sur le côté. Tournez l'alidade jusqu'à voir l'étoile "
+        "par les deux trous, l'un derrière l'autre. Puis, sans bouger l'alidade, lisez la hauteur de "
+        "l'étoile là où son bord croise l'échelle des hauteurs sur le bord du dos."_w1252,
+    .sunSafetyHeading = "Ne regardez jamais le Soleil~!"_w1252,
+    .sunSafetyText =
+        "Ne regardez jamais le Soleil, ni par les pinnules ni sans elles~: sa lumière peut vous rendre "
+        "aveugle pour toujours en un instant. Pour mesurer la hauteur du Soleil, laissez pendre l'astrolabe, "
+        "la tranche vers le Soleil, et tournez l'alidade jusqu'à ce que l'ombre de la pinnule du haut tombe "
+        "exactement sur celle du bas, ou que la tache de lumière passant par le trou du haut tombe sur le "
+        "trou du bas. Regardez l'ombre ou la tache sur la pinnule du bas, jamais le Soleil. Lisez ensuite la "
+        "hauteur comme pour une étoile."_w1252,
+    .revisedTimeText =
+        "L'heure~: posez la règle sur le point du Soleil et lisez l'heure sur l'échelle de 24~heures du "
+        "bord. 12 est midi, quand le Soleil passe au méridien (la ligne du nord au sud par le point "
+        "au-dessus de vous) et qu'il est au plus haut~; 0 est minuit. C'est l'heure solaire locale, celle "
+        "d'un cadran solaire~: le kit ne tient compte ni de l'équation du temps (jusqu'à 16 minutes), ni de "
+        "votre longitude dans le fuseau, ni de l'heure d'été."_w1252,
+    .setReteText =
+        "Le ciel de maintenant~: cherchez la place du Soleil sur l'écliptique pour la date du jour, posez la "
+        "règle dessus et tournez ensemble l'araignée et la règle jusqu'à ce que la règle indique l'heure sur "
+        "l'échelle de 24~heures. L'araignée montre alors le ciel de cet instant~: les étoiles à l'intérieur "
+        "du cercle de l'horizon sont au-dessus de l'horizon, les autres en dessous~; une étoile près de "
+        "l'horizon à l'est se lève, une étoile près de l'horizon à l'ouest se couche."_w1252,
+    .twilightText =
+        "Le crépuscule~: les trois lignes au-delà de l'horizon marquent où le Soleil est à 6°, 12° et 18° "
+        "sous l'horizon. Tant que le point du Soleil est entre l'horizon et la ligne de 6°, c'est le "
+        "crépuscule civil (assez de lumière pour lire dehors), jusqu'à 12° le crépuscule nautique (on voit à "
+        "la fois les étoiles les plus brillantes et l'horizon), jusqu'à 18° le crépuscule astronomique~; "
+        "au-delà de la ligne de 18°, le ciel est tout à fait noir."_w1252,
 };
 
 }  // namespace

@@ -99,6 +99,58 @@ constexpr GuideTexts kGuide{
     .noStarExample =
         "A questa latitudine tutte le stelle girano quasi alla stessa altezza: la loro altezza "
         "non dà l'ora, il loro azimut sì."_w1252,
+    .partsHeading = "Le parti e i loro nomi"_w1252,
+    .partsTexts = {"La madre (in latino mater) è il disco di cartoncino che regge tutto; si appende all'anello in "
+                   "cima, il trono. Il suo fronte porta il timpano, disegnato per la tua latitudine: il tuo "
+                   "orizzonte e il cielo sopra di esso. La rete è il disco trasparente del cielo che gira sopra il "
+                   "timpano. Il regolo, la striscia sul fronte, gira sopra la rete per leggere le ore. L'alidada, "
+                   "la striscia sul dorso, ha due pinnule, piccole alette con un forellino ciascuna: la punti verso "
+                   "una stella per misurarne l'altezza."_w1252,
+                   "L'altezza dice quanto qualcosa sta sopra l'orizzonte: 0° sull'orizzonte, 90° proprio sopra la "
+                   "tua testa; un almucantarat è un cerchio del timpano che passa per tutti i punti della stessa "
+                   "altezza. L'azimut è la direzione lungo l'orizzonte, contata da nord (0°) verso est (90°), sud "
+                   "(180°) e ovest (270°). L'eclittica è il cammino del Sole tra le stelle nel corso dell'anno: "
+                   "l'anello fuori centro della rete, diviso nei dodici segni dello zodiaco."_w1252},
+    .revisedBuildText =
+        "Incolla il dorso e il fronte della madre sui due lati di un cartoncino sottile, tenendolo contro una "
+        "finestra perché i due perni coincidano; lascia asciugare in piano. Ritaglia il disco con il suo "
+        "anello, la rete e le due strisce. Con un ago, fora ogni segno del perno, ogni forellino di mira e il "
+        "foro dell'anello; allarga i fori dei perni per un fermacampione. Le due strisce sono uguali: su quella "
+        "che diventa l'alidada, ritaglia le due pinnule su tre lati e piegale dritte lungo la linea "
+        "tratteggiata; sull'altra, il regolo, lasciale piatte. Impila, dal dorso: l'alidada (pinnule verso "
+        "l'esterno), la madre, la rete, il regolo. Infila il fermacampione in tutte le parti e apri le alette "
+        "perché girino con un leggero attrito. Annoda un cappio di filo nell'anello."_w1252,
+    .sightHeading = "Misurare l'altezza di una stella"_w1252,
+    .sightText =
+        "Tieni l'astrolabio sollevato per il filo, in modo che penda dritto, con il dorso verso di te. Girati "
+        "finché la stella sta nel piano del disco, di lato. Gira l'alidada finché vedi la stella attraverso "
+        "entrambi i forellini, uno dietro l'altro. Poi, senza muovere l'alidada, leggi l'altezza della stella "
+        "dove il suo bordo incrocia la scala delle altezze sul bordo del dorso."_w1252,
+    .sunSafetyHeading = "Non guardare mai il Sole!"_w1252,
+    .sunSafetyText =
+        "Non guardare mai il Sole, né attraverso le pinnule né senza: la sua luce può accecarti per sempre in "
+        "un attimo. Per misurare l'altezza del Sole, lascia pendere l'astrolabio con il bordo verso il Sole e "
+        "gira l'alidada finché l'ombra della pinnula superiore cade esattamente su quella inferiore, o finché "
+        "la macchia di luce che passa dal forellino superiore cade sul forellino inferiore. Guarda l'ombra o "
+        "la macchia sulla pinnula inferiore, mai il Sole. Poi leggi l'altezza come per una stella."_w1252,
+    .revisedTimeText =
+        "L'ora: poni il regolo sul punto del Sole e leggi l'ora sulla scala di 24 ore del bordo. Le 12 sono "
+        "mezzogiorno, quando il Sole passa sul meridiano (la linea da nord a sud per il punto sopra la tua "
+        "testa) ed è al punto più alto; le 0 sono mezzanotte. È l'ora solare locale, quella di una "
+        "meridiana: il kit non tiene conto dell'equazione del tempo (fino a 16 minuti), della tua "
+        "longitudine nel fuso orario né dell'ora legale."_w1252,
+    .setReteText =
+        "Che cosa c'è in cielo adesso: cerca la posizione del Sole sull'eclittica per la data di oggi, poni "
+        "il regolo su di essa e gira insieme la rete e il regolo finché il regolo indica l'ora sulla scala di "
+        "24 ore. La rete mostra allora il cielo di quel momento: le stelle dentro il cerchio dell'orizzonte "
+        "sono sopra l'orizzonte, le altre sotto; una stella vicina all'orizzonte est sta sorgendo, una "
+        "vicina all'orizzonte ovest sta tramontando."_w1252,
+    .twilightText =
+        "Il crepuscolo: le tre linee oltre l'orizzonte segnano dove il Sole sta 6°, 12° e 18° sotto di esso. "
+        "Finché il punto del Sole è tra l'orizzonte e la linea dei 6° è il crepuscolo civile (c'è luce per "
+        "leggere all'aperto), fino a 12° il crepuscolo nautico (si vedono insieme le stelle più luminose e "
+        "l'orizzonte), fino a 18° il crepuscolo astronomico; oltre la linea dei 18° il cielo è del tutto "
+        "buio."_w1252,
 };
 
 }  // namespace

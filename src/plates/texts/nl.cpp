@@ -68,7 +68,7 @@ constexpr GuideTexts kGuide{
                  "punt op de ecliptica van de rete."_w1252,
                  "De tijd: leg de liniaal over het zonnepunt en lees het uur af op de rand van de voorkant. "
                  "Het is de ware plaatselijke zonnetijd, zoals een zonnewijzer die aangeeft: de "
-                 "tijdvereffening (tot 16 minuten), uw lengte binnen de tijdzone en de zomertijd blijven "
+                 "tijdvereffening (tot 16 minuten), uw geografische lengte binnen de tijdzone en de zomertijd blijven "
                  "buiten beschouwing."_w1252,
                  "Zonsopkomst en zonsondergang: draai de rete tot het zonnepunt in het oosten (opkomst) of "
                  "in het westen (ondergang) op de horizon ligt. Lees de tijd af, en het azimut op de "
@@ -98,6 +98,62 @@ constexpr GuideTexts kGuide{
     .noStarExample =
         "Op deze breedte draaien alle sterren bijna op dezelfde hoogte rond: hun hoogte geeft "
         "de tijd niet aan, hun azimut wel."_w1252,
+    .partsHeading = "De onderdelen en hun namen"_w1252,
+    .partsTexts = {"De mater (Latijn voor „moeder”) is de kartonnen schijf die alles draagt; ze hangt aan de ring "
+                   "bovenaan, de troon. Op de voorkant staat de plaat, getekend voor uw breedte: uw horizon en de "
+                   "hemel erboven. De rete (Latijn voor „net”) is de doorzichtige schijf van de hemel die over de "
+                   "plaat draait. De liniaal, de strook op de voorkant, draait over de rete om tijden af te lezen. "
+                   "De alidade, de strook op de achterkant, heeft twee vizieren, kleine klepjes met elk een gaatje: "
+                   "daarmee richt u op een ster om haar hoogte te meten."_w1252,
+                   "De hoogte zegt hoe hoog iets boven de horizon staat: 0° op de horizon, 90° recht boven u; een "
+                   "almucantarat is een cirkel op de plaat door alle punten van dezelfde hoogte. Het azimut is de "
+                   "richting langs de horizon, geteld vanaf het noorden (0°) via het oosten (90°), het zuiden "
+                   "(180°) en het westen (270°). De ecliptica is de weg van de zon langs de sterren in een jaar: de "
+                   "ring van de rete die buiten het midden ligt, verdeeld in de twaalf tekens van de "
+                   "dierenriem."_w1252},
+    .revisedBuildText =
+        "Plak de achterkant en de voorkant van de mater op de twee kanten van dun karton; houd het tegen een "
+        "raam, zodat de twee draaipunten op elkaar vallen, en laat het plat drogen. Knip de schijf met haar "
+        "ring, de rete en de twee stroken uit. Prik met een naald elk draaipunt, elk viziergaatje en het gat "
+        "van de ring door; maak de gaten van de draaipunten wijder voor een splitpen. De twee stroken zijn "
+        "gelijk: bij de strook die de alidade wordt, snijdt u de twee vizieren aan drie kanten los en vouwt u "
+        "ze rechtop langs de gestippelde lijn; bij de andere, de liniaal, blijven ze plat. Stapel, van "
+        "achteren: de alidade (vizieren naar buiten), de mater, de rete, de liniaal. Steek de splitpen door "
+        "alle delen en buig de pootjes open, zodat de delen met lichte wrijving draaien. Knoop een lus draad "
+        "door de ring."_w1252,
+    .sightHeading = "De hoogte van een ster meten"_w1252,
+    .sightText =
+        "Houd het astrolabium aan zijn draad omhoog, zodat het recht naar beneden hangt, met de achterkant "
+        "naar u toe. Draai uzelf tot de ster in het vlak van de schijf ligt, opzij ervan. Draai de alidade tot "
+        "u de ster door beide gaatjes ziet, het ene achter het andere. Lees dan, zonder de alidade te "
+        "bewegen, de hoogte van de ster af waar haar rand de hoogteschaal op de rand van de achterkant "
+        "kruist."_w1252,
+    .sunSafetyHeading = "Kijk nooit naar de zon!"_w1252,
+    .sunSafetyText =
+        "Kijk nooit naar de zon, niet door de vizieren en ook niet zonder: haar licht kan u in een oogwenk "
+        "voorgoed blind maken. Om de hoogte van de zon te meten, laat u het astrolabium hangen met de rand "
+        "naar de zon en draait u de alidade tot de schaduw van het bovenste vizier precies op het onderste "
+        "valt, of tot het lichtvlekje door het bovenste gaatje op het onderste gaatje valt. Kijk naar de "
+        "schaduw of het vlekje op het onderste vizier, nooit naar de zon. Lees dan de hoogte af zoals bij een "
+        "ster."_w1252,
+    .revisedTimeText =
+        "De tijd: leg de liniaal over het zonnepunt en lees het uur af op de 24-uursschaal van de rand. 12 is "
+        "middag: de zon gaat door de meridiaan (de lijn van noord naar zuid door het punt recht boven u) en "
+        "staat het hoogst; 0 is middernacht. Het is de ware plaatselijke zonnetijd, zoals een zonnewijzer "
+        "die aangeeft: de tijdvereffening (tot 16 minuten), uw geografische lengte binnen de tijdzone en de "
+        "zomertijd blijven buiten beschouwing."_w1252,
+    .setReteText =
+        "Wat er nu aan de hemel staat: zoek de plaats van de zon op de ecliptica voor de datum van vandaag, "
+        "leg de liniaal erover en draai de rete en de liniaal samen tot de liniaal de tijd aanwijst op de "
+        "24-uursschaal. De rete toont nu de hemel van dat ogenblik: de sterren binnen de horizoncirkel staan "
+        "boven de horizon, de andere eronder; een ster vlak bij de oostelijke horizon komt op, een ster vlak "
+        "bij de westelijke horizon gaat onder."_w1252,
+    .twilightText =
+        "Schemering: de drie lijnen voorbij de horizon tonen waar de zon 6°, 12° en 18° onder de horizon "
+        "staat. Zolang het zonnepunt tussen de horizon en de 6°-lijn ligt, is het burgerlijke schemering "
+        "(licht genoeg om buiten te lezen), tot 12° nautische schemering (de helderste sterren en de horizon "
+        "zijn allebei te zien), tot 18° astronomische schemering; voorbij de 18°-lijn is de hemel helemaal "
+        "donker."_w1252,
 };
 
 }  // namespace

@@ -97,6 +97,58 @@ constexpr GuideTexts kGuide{
     .noStarExample =
         "Nesta latitude todas as estrelas giram quase à mesma altura: a sua altura não dá a "
         "hora, o seu azimute sim."_w1252,
+    .partsHeading = "As peças e os seus nomes"_w1252,
+    .partsTexts = {"A mãe (em latim mater) é o disco de cartolina que segura tudo; pendura-se pelo anel no topo, o "
+                   "trono. A sua frente tem o tímpano, desenhado para a sua latitude: o seu horizonte e o céu por "
+                   "cima dele. A aranha (em latim rete, «rede») é o disco transparente do céu que gira sobre o "
+                   "tímpano. A régua, a tira da frente, gira sobre a aranha para ler as horas. A alidade, a tira do "
+                   "verso, tem duas pínulas, pequenas abas com um furinho cada: aponta-se com ela para uma estrela "
+                   "para medir a sua altura."_w1252,
+                   "A altura diz quanto algo está acima do horizonte: 0° no horizonte, 90° mesmo por cima de si; "
+                   "uma almucântara é um círculo do tímpano que passa por todos os pontos da mesma altura. O "
+                   "azimute é a direção ao longo do horizonte, contada a partir do norte (0°) pelo leste (90°), o "
+                   "sul (180°) e o oeste (270°). A eclíptica é o caminho do Sol entre as estrelas ao longo do ano: "
+                   "o anel descentrado da aranha, dividido nos doze signos do zodíaco."_w1252},
+    .revisedBuildText =
+        "Cole o verso e a frente da mãe nos dois lados de uma cartolina fina, segurando-a contra uma janela "
+        "para que os dois eixos coincidam; deixe secar na horizontal. Recorte o disco com o seu anel, a aranha "
+        "e as duas tiras. Com uma agulha, fure cada marca de eixo, cada furinho de mira e o furo do anel; "
+        "alargue os furos dos eixos para um colchete de pernas. As duas tiras são iguais: na que será a "
+        "alidade, recorte as duas pínulas em três lados e dobre-as de pé pela linha tracejada; na outra, a "
+        "régua, deixe-as planas. Empilhe, a partir do verso: a alidade (pínulas para fora), a mãe, a aranha, a "
+        "régua. Passe o colchete por todas as peças e abra as pernas para que girem com um leve atrito. Ate um "
+        "laço de linha no anel."_w1252,
+    .sightHeading = "Medir a altura de uma estrela"_w1252,
+    .sightText =
+        "Segure o astrolábio pela linha para que fique pendurado a direito, com o verso virado para si. "
+        "Vire-se até a estrela ficar no plano do disco, ao lado dele. Gire a alidade até ver a estrela pelos "
+        "dois furinhos, um atrás do outro. Depois, sem mexer a alidade, leia a altura da estrela onde a sua "
+        "aresta cruza a escala de alturas na borda do verso."_w1252,
+    .sunSafetyHeading = "Nunca olhe para o Sol!"_w1252,
+    .sunSafetyText =
+        "Nunca olhe para o Sol, nem pelas pínulas nem sem elas: a sua luz pode cegá-lo para sempre num "
+        "instante. Para medir a altura do Sol, deixe o astrolábio pendurado com a aresta virada para o Sol e "
+        "gire a alidade até a sombra da pínula de cima cair exatamente sobre a de baixo, ou até a mancha de "
+        "luz que passa pelo furinho de cima cair sobre o furinho de baixo. Olhe para a sombra ou para a "
+        "mancha na pínula de baixo, nunca para o Sol. Depois leia a altura como para uma estrela."_w1252,
+    .revisedTimeText =
+        "A hora: ponha a régua sobre o ponto do Sol e leia a hora na escala de 24 horas da borda. 12 é o "
+        "meio-dia, quando o Sol passa pelo meridiano (a linha de norte a sul pelo ponto mesmo por cima de si) "
+        "e está no ponto mais alto; 0 é a meia-noite. É a hora solar local, a de um relógio de sol: o kit "
+        "não considera a equação do tempo (até 16 minutos), a sua longitude no fuso horário nem a hora de "
+        "verão."_w1252,
+    .setReteText =
+        "O que está no céu agora: procure a posição do Sol na eclíptica para a data de hoje, ponha a régua "
+        "sobre ela e gire juntas a aranha e a régua até a régua indicar a hora na escala de 24 horas. A "
+        "aranha mostra então o céu desse momento: as estrelas dentro do círculo do horizonte estão acima do "
+        "horizonte, as outras abaixo; uma estrela perto do horizonte leste está a nascer, uma perto do "
+        "horizonte oeste está a pôr-se."_w1252,
+    .twilightText =
+        "O crepúsculo: as três linhas para lá do horizonte marcam onde o Sol está 6°, 12° e 18° abaixo dele. "
+        "Enquanto o ponto do Sol está entre o horizonte e a linha dos 6° é o crepúsculo civil (há luz para "
+        "ler ao ar livre), até 12° o crepúsculo náutico (veem-se ao mesmo tempo as estrelas mais brilhantes "
+        "e o horizonte), até 18° o crepúsculo astronómico; para lá da linha dos 18° o céu está completamente "
+        "escuro."_w1252,
 };
 
 }  // namespace
