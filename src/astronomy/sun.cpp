@@ -8,15 +8,15 @@
 namespace tq {
 namespace {
 
-constexpr double kFullTurn = 360;                  // degrees
-constexpr double kHalfTurn = 180;                  // degrees
-constexpr double kDegreesPerHour = 15;             // the sky turns 360 degrees in 24 hours
-constexpr double kMinutesPerDegree = 4;            // of hour angle
+constexpr double kFullTurn = 360;        // degrees
+constexpr double kHalfTurn = 180;        // degrees
+constexpr double kDegreesPerHour = 15;   // the sky turns 360 degrees in 24 hours
+constexpr double kMinutesPerDegree = 4;  // of hour angle
 constexpr double kHoursPerDay = 24;
 constexpr double kMeanDaysPerDegree = 365.2422 / 360;  // tropical year per turn of the Sun's longitude
-constexpr double kSeasonTolerance = 1e-7;          // days, about a hundredth of a second
+constexpr double kSeasonTolerance = 1e-7;              // days, about a hundredth of a second
 constexpr int kMaxIterations = 30;
-constexpr int kEventIterations = 5;                // sunrise: declination and equation of time re-taken at the event
+constexpr int kEventIterations = 5;  // sunrise: declination and equation of time re-taken at the event
 
 double radians(double degrees) { return degrees / kHalfTurn * pi; }
 double degrees(double radians) { return radians / pi * kHalfTurn; }
@@ -60,15 +60,15 @@ double riseCosine(double latitude, double declination)
 
 double altitude(double latitude, double declination, double hourAngle)
 {
-    return degrees(crAsin(sinDeg(latitude) * sinDeg(declination) +
-                          cosDeg(latitude) * cosDeg(declination) * cosDeg(hourAngle)));
+    return degrees(
+        crAsin(sinDeg(latitude) * sinDeg(declination) + cosDeg(latitude) * cosDeg(declination) * cosDeg(hourAngle)));
 }
 
 // Azimuth from north through east of a body at an hour angle (west positive).
 double azimuth(double latitude, double declination, double hourAngle)
 {
-    const double north = -sinDeg(latitude) * cosDeg(declination) * cosDeg(hourAngle) +
-                         cosDeg(latitude) * sinDeg(declination);
+    const double north =
+        -sinDeg(latitude) * cosDeg(declination) * cosDeg(hourAngle) + cosDeg(latitude) * sinDeg(declination);
     const double east = -cosDeg(declination) * sinDeg(hourAngle);
     return turn(degrees(crAtan2(east, north)));
 }
@@ -144,8 +144,7 @@ SunPlace sunPlace(double jd)
     const double longitude = turn(meanLongitude + centre - 0.00569 + nutationInLongitude);
     const double meanObliquity = 23.4392911 - 0.0130042 * t - 1.64e-7 * t * t + 5.04e-7 * t * t * t;
     const double obliquity = meanObliquity + 0.00256 * cosDeg(node);
-    const double rightAscension =
-        turn(degrees(crAtan2(cosDeg(obliquity) * sinDeg(longitude), cosDeg(longitude))));
+    const double rightAscension = turn(degrees(crAtan2(cosDeg(obliquity) * sinDeg(longitude), cosDeg(longitude))));
     const double declination = degrees(crAsin(sinDeg(obliquity) * sinDeg(longitude)));
     // The hour angle of the true Sun less that of the mean Sun: the mean
     // longitude corrected for aberration, less the right ascension, plus the
@@ -168,26 +167,26 @@ double seasonInstant(int year, int quarter)
     return jd;
 }
 
-SunDay sunDay(int year, int month, int day, double latitude, double longitude)
+SunriseSunset sunriseSunset(int year, int month, int day, double latitude, double longitude)
 {
     const double midnight = julianDay({year, month, day, 0});
-    SunDay result;
+    SunriseSunset result;
     // The transit: apparent noon, 12h less the equation of time, shifted by the longitude.
     DeclinationAndTime transit = at(midnight + 0.5 - longitude / kFullTurn);
     transit = at(midnight + (12 - transit.equationOfTime / 60 - longitude / kDegreesPerHour) / kHoursPerDay);
     result.noonAltitude = altitude(latitude, transit.declination, 0);
     result.midnightAltitude = altitude(latitude, transit.declination, kHalfTurn);
     if (result.noonAltitude <= kGrazingBand && result.midnightAltitude >= -kGrazingBand) {
-        result.kind = SunDayKind::grazes;
+        result.kind = SunHorizon::grazes;
         return result;
     }
     const double c = riseCosine(latitude, transit.declination);
     if (!(c >= -1)) {
-        result.kind = SunDayKind::neverSets;
+        result.kind = SunHorizon::neverSets;
         return result;
     }
     if (!(c <= 1)) {
-        result.kind = SunDayKind::neverRises;
+        result.kind = SunHorizon::neverRises;
         return result;
     }
     const Event rise = event(midnight, latitude, longitude, -1, transit);

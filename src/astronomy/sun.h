@@ -38,9 +38,9 @@ inline constexpr double kSunriseAltitude = -0.8333;  // degrees
 // A Gregorian date with a time of day in UT.
 struct CivilTime {
     int year;
-    int month;           // 1 = January
-    int day;             // of the month
-    double hours = 0;    // UT, 0 to 24
+    int month;         // 1 = January
+    int day;           // of the month
+    double hours = 0;  // UT, 0 to 24
 };
 
 // The Julian day of a date and time (UT).
@@ -51,11 +51,11 @@ CivilTime civilTime(double julianDay);
 int daysInMonth(int year, int month);
 
 struct SunPlace {
-    double longitude;        // apparent ecliptic longitude, 0..360, of the true equinox of date
-    double obliquity;        // true obliquity of the ecliptic
-    double rightAscension;   // apparent, 0..360
-    double declination;      // apparent, north positive
-    double equationOfTime;   // minutes: apparent less mean solar time (the sundial ahead of the clock when positive)
+    double longitude;       // apparent ecliptic longitude, 0..360, of the true equinox of date
+    double obliquity;       // true obliquity of the ecliptic
+    double rightAscension;  // apparent, 0..360
+    double declination;     // apparent, north positive
+    double equationOfTime;  // minutes: apparent less mean solar time (the sundial ahead of the clock when positive)
 };
 
 // The Sun at a Julian day (UT).
@@ -67,16 +67,16 @@ SunPlace sunPlace(double julianDay);
 double seasonInstant(int year, int quarter);
 
 // How the Sun's day meets the horizon at a latitude.
-enum class SunDayKind {
+enum class SunHorizon {
     risesAndSets,
-    neverSets,     // the upper limb stays above the horizon all day
-    neverRises,    // it stays below all day
-    grazes,        // the centre stays within kGrazingBand of the horizon all day: it skims along it
+    neverSets,   // the upper limb stays above the horizon all day
+    neverRises,  // it stays below all day
+    grazes,      // the centre stays within kGrazingBand of the horizon all day: it skims along it
 };
 inline constexpr double kGrazingBand = 1;  // degrees either side of the geometric horizon
 
-struct SunDay {
-    SunDayKind kind = SunDayKind::risesAndSets;
+struct SunriseSunset {
+    SunHorizon kind = SunHorizon::risesAndSets;
     // Local apparent solar time of sunrise and sunset, hours (12 at the
     // Sun's transit), when the Sun rises and sets.
     double riseApparent = 0;
@@ -96,6 +96,6 @@ struct SunDay {
 // with standard refraction, the centre at kSunriseAltitude. The Sun's
 // declination and the equation of time are taken at each event's own
 // instant.
-SunDay sunDay(int year, int month, int day, double latitude, double longitude = 0);
+SunriseSunset sunriseSunset(int year, int month, int day, double latitude, double longitude = 0);
 
 }  // namespace tq

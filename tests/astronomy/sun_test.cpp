@@ -79,8 +79,8 @@ TEST(Sun, EquationOfTimeAgreesWithTheAlmanac)
     };
     // The extremes of the year and its four zeros, 12h UT.
     const Case cases[]{
-        {{2026, 2, 11, 12, 0}, -14.18}, {{2026, 5, 14, 12, 0}, 3.67},  {{2026, 7, 26, 12, 0}, -6.56},
-        {{2026, 11, 3, 12, 0}, 16.45},  {{2026, 4, 15, 12, 0}, -0.01}, {{2026, 6, 13, 12, 0}, -0.07},
+        {{2026, 2, 11, 12, 0}, -14.18}, {{2026, 5, 14, 12, 0}, 3.67},   {{2026, 7, 26, 12, 0}, -6.56},
+        {{2026, 11, 3, 12, 0}, 16.45},  {{2026, 4, 15, 12, 0}, -0.01},  {{2026, 6, 13, 12, 0}, -0.07},
         {{2026, 9, 1, 12, 0}, -0.01},   {{2026, 12, 25, 12, 0}, -0.05},
     };
     for (const Case& c : cases) {
@@ -129,8 +129,8 @@ TEST(Sun, SunriseAndSunsetAtRealPlaces)
     constexpr double kTolerance = 2.0 / (24 * 60);  // days: two minutes
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.month) + "/" + std::to_string(c.day));
-        const SunDay day = sunDay(2026, c.month, c.day, c.latitude, c.longitude);
-        ASSERT_EQ(day.kind, SunDayKind::risesAndSets);
+        const SunriseSunset day = sunriseSunset(2026, c.month, c.day, c.latitude, c.longitude);
+        ASSERT_EQ(day.kind, SunHorizon::risesAndSets);
         const double midnight = julianDay({2026, c.month, c.day, 0});
         EXPECT_NEAR(midnight + day.riseUt / 24, jdOf(c.rise), kTolerance);
         EXPECT_NEAR(midnight + day.setUt / 24, jdOf(c.set), kTolerance);
@@ -143,24 +143,24 @@ TEST(Sun, DaysWithoutSunriseOrSunset)
         const char* name;
         double latitude;
         int month, day;
-        SunDayKind kind;
+        SunHorizon kind;
     };
     const Case cases[]{
-        {"Tromso, midsummer", 69.6492, 6, 21, SunDayKind::neverSets},
-        {"Tromso, midwinter", 69.6492, 12, 21, SunDayKind::neverRises},
-        {"south pole, midwinter", -90, 6, 21, SunDayKind::neverRises},
-        {"north pole, midsummer", 90, 6, 21, SunDayKind::neverSets},
-        {"89.9 N at the equinox", 89.9, 3, 20, SunDayKind::grazes},
-        {"89.9 S at the equinox", -89.9, 9, 23, SunDayKind::grazes},
+        {"Tromso, midsummer", 69.6492, 6, 21, SunHorizon::neverSets},
+        {"Tromso, midwinter", 69.6492, 12, 21, SunHorizon::neverRises},
+        {"south pole, midwinter", -90, 6, 21, SunHorizon::neverRises},
+        {"north pole, midsummer", 90, 6, 21, SunHorizon::neverSets},
+        {"89.9 N at the equinox", 89.9, 3, 20, SunHorizon::grazes},
+        {"89.9 S at the equinox", -89.9, 9, 23, SunHorizon::grazes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(sunDay(2026, c.month, c.day, c.latitude).kind, c.kind);
+        EXPECT_EQ(sunriseSunset(2026, c.month, c.day, c.latitude).kind, c.kind);
     }
     // On the polar circle at the December solstice refraction lifts the Sun
     // above the horizon for about two hours around noon.
-    const SunDay arctic = sunDay(2029, 12, 21, 66.6);
-    ASSERT_EQ(arctic.kind, SunDayKind::risesAndSets);
+    const SunriseSunset arctic = sunriseSunset(2029, 12, 21, 66.6);
+    ASSERT_EQ(arctic.kind, SunHorizon::risesAndSets);
     EXPECT_NEAR(arctic.setApparent - arctic.riseApparent, 2.1, 0.15);
 }
 
