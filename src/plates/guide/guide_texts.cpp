@@ -68,6 +68,11 @@ const GuideTexts kEnglish{
     .noStarExample =
         "At this latitude every star circles at almost the same altitude: its altitude "
         "cannot tell the time, its azimuth can."_w1252,
+    .seasonDayDates = {"{d} March"_w1252, "{d} June"_w1252, "{d} September"_w1252, "{d} December"_w1252},
+    .nightDays = "{a}/{b}"_w1252,
+    .almanacNote =
+        "Sunrise and sunset as almanacs give them: the sun's upper edge on the horizon, with the usual refraction "
+        "(its centre 0.83° below the horizon); dates of {year}; times in local solar time."_w1252,
 };
 
 const GuideTexts kGerman{
@@ -137,6 +142,11 @@ const GuideTexts kGerman{
     .noStarExample =
         "In dieser Breite ziehen alle Sterne fast in gleicher Höhe ihre Kreise: Ihre Höhe zeigt "
         "die Uhrzeit nicht an, ihr Azimut schon."_w1252,
+    .seasonDayDates = {"{d}. März"_w1252, "{d}. Juni"_w1252, "{d}. September"_w1252, "{d}. Dezember"_w1252},
+    .nightDays = "{a}./{b}"_w1252,
+    .almanacNote =
+        "Auf- und Untergang wie im Jahrbuch: der obere Sonnenrand am Horizont, mit der üblichen Refraktion "
+        "(Sonnenmitte 0,83° unter dem Horizont); Daten von {year}; Zeiten in wahrer Ortszeit."_w1252,
 };
 
 const GuideTexts kFrench{
@@ -206,6 +216,11 @@ const GuideTexts kFrench{
     .noStarExample =
         "À cette latitude, toutes les étoiles tournent presque à la même hauteur~: leur hauteur "
         "ne donne pas l'heure, leur azimut si."_w1252,
+    .seasonDayDates = {"{d} mars"_w1252, "{d} juin"_w1252, "{d} septembre"_w1252, "{d} décembre"_w1252},
+    .nightDays = "{a} au {b}"_w1252,
+    .almanacNote =
+        "Lever et coucher comme dans les éphémérides~: le bord supérieur du Soleil sur l'horizon, avec la "
+        "réfraction habituelle (centre à 0,83° sous l'horizon)~; dates de {year}~; heures solaires locales."_w1252,
 };
 
 const GuideTexts kSpanish{
@@ -275,6 +290,11 @@ const GuideTexts kSpanish{
     .noStarExample =
         "A esta latitud todas las estrellas giran casi a la misma altura: su altura no da la "
         "hora, su acimut sí."_w1252,
+    .seasonDayDates = {"{d} de marzo"_w1252, "{d} de junio"_w1252, "{d} de septiembre"_w1252, "{d} de diciembre"_w1252},
+    .nightDays = "{a} al {b}"_w1252,
+    .almanacNote =
+        "Salida y puesta como en los almanaques: el borde superior del Sol en el horizonte, con la refracción "
+        "habitual (centro a 0,83° bajo el horizonte); fechas de {year}; horas solares locales."_w1252,
 };
 
 const GuideTexts kItalian{
@@ -343,6 +363,11 @@ const GuideTexts kItalian{
     .noStarExample =
         "A questa latitudine tutte le stelle girano quasi alla stessa altezza: la loro altezza "
         "non dà l'ora, il loro azimut sì."_w1252,
+    .seasonDayDates = {"{d} marzo"_w1252, "{d} giugno"_w1252, "{d} settembre"_w1252, "{d} dicembre"_w1252},
+    .nightDays = "{a}/{b}"_w1252,
+    .almanacNote =
+        "Alba e tramonto come negli almanacchi: il bordo superiore del Sole sull'orizzonte, con la rifrazione "
+        "consueta (centro 0,83° sotto l'orizzonte); date del {year}; ore solari locali."_w1252,
 };
 
 const GuideTexts kDutch{
@@ -410,6 +435,11 @@ const GuideTexts kDutch{
     .noStarExample =
         "Op deze breedte draaien alle sterren bijna op dezelfde hoogte rond: hun hoogte geeft "
         "de tijd niet aan, hun azimut wel."_w1252,
+    .seasonDayDates = {"{d} maart"_w1252, "{d} juni"_w1252, "{d} september"_w1252, "{d} december"_w1252},
+    .nightDays = "{a} op {b}"_w1252,
+    .almanacNote =
+        "Op- en ondergang zoals in almanakken: de bovenrand van de zon op de horizon, met de gewone refractie "
+        "(middelpunt 0,83° onder de horizon); data van {year}; tijden in ware plaatselijke zonnetijd."_w1252,
 };
 
 const GuideTexts kPortuguese{
@@ -476,6 +506,11 @@ const GuideTexts kPortuguese{
     .noStarExample =
         "Nesta latitude todas as estrelas giram quase à mesma altura: a sua altura não dá a "
         "hora, o seu azimute sim."_w1252,
+    .seasonDayDates = {"{d} de março"_w1252, "{d} de junho"_w1252, "{d} de setembro"_w1252, "{d} de dezembro"_w1252},
+    .nightDays = "{a} para {b}"_w1252,
+    .almanacNote =
+        "Nascer e ocaso como nos almanaques: o bordo superior do Sol no horizonte, com a refração habitual "
+        "(centro a 0,83° abaixo do horizonte); datas de {year}; horas solares locais."_w1252,
 };
 
 }  // namespace
