@@ -11,7 +11,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "plates/kit_options.h"
 
 namespace tq {
 
@@ -33,6 +36,11 @@ std::vector<SolarCalendarDay> solarCalendar(std::optional<int> year);
 
 // Whether a year may be given: the years the solar theory holds for.
 bool calendarYearAccepted(int year);
+
+// Why the options' year cannot be drawn, or an empty text: the classic
+// layout keeps its calendar as it has always been drawn, and the solar
+// theory holds for the years kFirstSolarYear to kLastSolarYear.
+std::string yearProblem(const KitOptions& options);
 
 // The year of the worked examples.
 int exampleYear(std::optional<int> year);
