@@ -15,6 +15,7 @@
 //   cos H0 = (sin(-0.833) - sin(phi) sin(delta)) / (cos(phi) cos(delta)),
 //
 // and a star's time from an independent ephemeris.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -269,6 +270,64 @@ TEST(AlmanacExamples, SayWhereTheSunStaysUpOrDownOrSkimsTheHorizon)
     const SunDay winter = almanacExamples(66.6, 2029, 23.44).days[3];
     EXPECT_NEAR(winter.dayMinutes(), 128, 5);
     EXPECT_EQ(winter.riseMinutes() + winter.setMinutes(), 1440);
+}
+
+// Every latitude the kit draws: each row agrees with the textbook formula
+// for the almanac's declination where the sun crosses the horizon steeply
+// enough for the day's change of declination to stay within a minute, and
+// says in words where it does not rise or set or only skims the horizon
+// (its centre within a degree of it all day).
+TEST(AlmanacExamples, AgreeWithTheTextbookAtEveryLatitude)
+{
+    constexpr double kSunrise = -0.833 * kRad;
+    for (int tenths = -900; tenths <= 900; ++tenths) {
+        const double latitude = tenths / 10.0;
+        SCOPED_TRACE(latitude);
+        const WorkedExamples examples = almanacExamples(latitude, 2029, 23.44);
+        const double phi = latitude * kRad;
+        for (const SunDay& day : examples.days) {
+            const double delta = almanacDay(day.season).declination * kRad;
+            // The sun's centre within a degree of the horizon all day: it runs along it.
+            const double noon = 90 - std::abs(latitude - almanacDay(day.season).declination);
+            const double midnight = std::abs(latitude + almanacDay(day.season).declination) - 90;
+            if (noon < 0.98 && midnight > -0.98) {
+                EXPECT_EQ(day.path, SunPath::alongHorizon);
+                continue;
+            }
+            if (noon < 1.02 && midnight > -1.02) continue;  // the band's edge: the declination of the moment decides
+            const double cosH =
+                (std::sin(kSunrise) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+            if (std::abs(cosH) < 0.9) {
+                ASSERT_EQ(day.path, SunPath::risesAndSets);
+                // The declination moves up to 0.25 degree between noon and the
+                // event (at the equinoxes); near the poles that moves the event by hours.
+                const auto halfDay = [&](double d) {
+                    return 4 / kRad *
+                           std::acos(std::clamp(
+                               (std::sin(kSunrise) - std::sin(phi) * std::sin(d)) / (std::cos(phi) * std::cos(d)), -1.0,
+                               1.0));
+                };
+                const double h0 = halfDay(delta);
+                const double drift =
+                    std::max(std::abs(halfDay(delta + 0.25 * kRad) - h0), std::abs(halfDay(delta - 0.25 * kRad) - h0));
+                EXPECT_NEAR(day.riseMinutes(), 720 - h0, 1 + drift);
+                EXPECT_NEAR(day.setMinutes(), 720 + h0, 1 + drift);
+            } else if (cosH < -1.02) {
+                EXPECT_TRUE(day.path == SunPath::neverSets || day.path == SunPath::alongHorizon);
+            } else if (cosH > 1.02) {
+                EXPECT_TRUE(day.path == SunPath::neverRises || day.path == SunPath::alongHorizon);
+            }
+            if (day.path == SunPath::risesAndSets) {
+                EXPECT_LT(day.riseMinutes(), day.setMinutes());
+                // East of the meridian at rising, west at setting (near the
+                // poles both close to north or south).
+                EXPECT_TRUE(day.riseAzimuthRounded >= 0 && day.riseAzimuthRounded <= 180) << day.riseAzimuthRounded;
+                EXPECT_TRUE(day.setAzimuthRounded == 0 || day.setAzimuthRounded >= 180) << day.setAzimuthRounded;
+                EXPECT_LT(day.setAzimuthRounded, 360);
+            }
+        }
+        if (HasFailure()) return;
+    }
 }
 
 TEST(AlmanacExamples, StarTimeIsForTheRightNight)
