@@ -26,7 +26,6 @@ const TEXTS = {
     catalogueRead: (name) => `Stars from ${name}.`,
     loadFailed: "The kit could not be loaded in this browser: ",
     footerText: "The footer",
-    yearText: "The year",
     yearMean: "Empty: the mean calendar of 2024–2031, the examples of 2029.",
     yearClassic: "The classic layout keeps its calendar; a year is drawn by the revised layout.",
   },
@@ -171,7 +170,7 @@ function readYearField() {
   state.yearValid = !revised || read.valid;
   ui.year.setAttribute("aria-invalid", String(!state.yearValid));
   if (!revised) showNote(ui.yearNote, texts.yearClassic, "note");
-  else if (!read.valid) showNote(ui.yearNote, `${texts.yearText} ${read.message}`, "error");
+  else if (!read.valid) showNote(ui.yearNote, read.message, "error");
   else showNote(ui.yearNote, read.year === 0 ? texts.yearMean : "", "note");
   updateDownloads();
 }

@@ -89,10 +89,11 @@ WebYear readYear(const std::string& text)
         options.year = std::stoi(text);
         const std::string problem = tq::yearProblem(options);
         if (problem.empty()) return {true, *options.year, ""};
-        return {false, 0, problem};
+        return {false, 0, fmt::format("{}: {}", text, problem)};
     }
     return {false, 0,
-            fmt::format("is not a year: give one from {} to {}", tq::kFirstSolarYear, tq::kLastSolarYear)};
+            fmt::format("'{}' is not a year: give one from {} to {}", tq::shortenedForMessage(text),
+                        tq::kFirstSolarYear, tq::kLastSolarYear)};
 }
 
 // Every choice of the page. Field names are the script's.
