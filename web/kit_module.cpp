@@ -22,8 +22,8 @@
 #include "app/kit.h"
 #include "app/kit_pages.h"
 #include "app/latitude_reading.h"
-#include "bundled_stars.h"
 #include "astronomy/sun.h"
+#include "bundled_stars.h"
 #include "drawing/windows1252.h"
 #include "plates/solar_calendar.h"
 
