@@ -18,6 +18,7 @@
 #include "plates/cut_marks.h"
 #include "plates/layout.h"
 #include "plates/mater_back/revised_mater_back.h"
+#include "plates/mater_back/rings.h"
 #include "plates/page_texts.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
@@ -135,6 +136,46 @@ TEST(RevisedBack, CalendarRingPutsTheSeasonsOnTheAlmanacsDates)
             EXPECT_NEAR(ringCrossing(ring, q), almanacHours(kAlmanacSeasons[y][q], q), 0.5);
         }
     }
+}
+
+// The calendar ring as drawn: every radial tick from the ring's outer edge
+// inwards, in the order drawn (from the end of 1 January), dated by the
+// month lengths of a common or a leap year.
+std::vector<SolarCalendarDay> ringOnThePage(std::optional<int> year)
+{
+    PageInput input = revisedInput(51.1);
+    input.options.year = year;
+    const OrderedLog log = drawRevised(kMaterBackPage, input);
+    std::vector<double> directions;
+    for (const Call& c : log.lines()) {
+        const double from = pageRadius(c.from), to = pageRadius(c.to);
+        if (std::abs(from - 144 * kCalendarOuter) > 0.01 || to > from - 0.5 || to < 144 * kCalendarInner - 0.01)
+            continue;
+        if (std::abs(std::remainder(directionDegrees(c.from) - directionDegrees(c.to), 360)) > 1e-6) continue;
+        directions.push_back(directionDegrees(c.from));
+    }
+    const bool leap = directions.size() == 366;
+    const int lengths[12]{31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::vector<SolarCalendarDay> ring;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= lengths[month - 1]; ++day)
+            if (ring.size() < directions.size()) ring.push_back({month, day, directions[ring.size()]});
+    return ring;
+}
+
+TEST(RevisedBack, TheDrawnRingsSeasonsFallOnTheAlmanacsDates)
+{
+    const std::vector<SolarCalendarDay> mean = ringOnThePage(std::nullopt);
+    ASSERT_EQ(mean.size(), 365u);
+    for (int q = 0; q < 4; ++q) {
+        SCOPED_TRACE(q);
+        double sum = 0;
+        for (const auto& year : kAlmanacSeasons) sum += almanacHours(year[q], q);
+        EXPECT_NEAR(ringCrossing(mean, q), sum / 8, 6);  // a quarter of a day
+    }
+    const std::vector<SolarCalendarDay> leap = ringOnThePage(2028);
+    ASSERT_EQ(leap.size(), 366u);
+    for (int q = 0; q < 4; ++q) EXPECT_NEAR(ringCrossing(leap, q), almanacHours(kAlmanacSeasons[4][q], q), 0.5) << q;
 }
 
 TEST(RevisedBack, TheCalendarTakesTheYearsTheSolarTheoryHolds)
