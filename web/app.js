@@ -26,6 +26,8 @@ const TEXTS = {
     catalogueRead: (name) => `Stars from ${name}.`,
     loadFailed: "The kit could not be loaded in this browser: ",
     footerText: "The footer",
+    yearMean: "Empty: the mean calendar of 2024–2031, the examples of 2029.",
+    yearClassic: "The classic layout keeps its calendar; a year is drawn by the revised layout.",
   },
 };
 
@@ -70,6 +72,8 @@ const ui = {
   guide: byId("guide"),
   guideNote: byId("guide-note"),
   footerNote: byId("footer-note"),
+  year: byId("year"),
+  yearNote: byId("year-note"),
   catalogue: byId("catalogue"),
   starsNote: byId("stars-note"),
   tabs: byId("tabs"),
@@ -86,6 +90,8 @@ const state = {
   latitude: null, // the adjusted latitude the plate is drawn for; null while the field holds no latitude
   south: false, // the southern kit
   footerValid: true,
+  year: 0, // the calendar's year as --year takes it; 0 for none (the decade's mean)
+  yearValid: true,
   catalogue: new Uint8Array(0),
   catalogueName: "",
   tab: "tq_mater",
@@ -115,6 +121,8 @@ function readOptions() {
     paper: ui.form.elements.paper.value,
     layout: ui.form.elements.layout.value,
     guide: state.guideChosen,
+    // The classic layout keeps its calendar: the field is held and gives no year.
+    year: ui.form.elements.layout.value === "revised" ? state.year : 0,
   };
 }
 
@@ -149,6 +157,21 @@ function readFooterField() {
   state.footerValid = read.valid;
   ui.footer.setAttribute("aria-invalid", String(!read.valid));
   showNote(ui.footerNote, read.valid ? "" : `${texts.footerText} ${read.message}`, "error");
+  updateDownloads();
+}
+
+// The year as --year reads it: empty for the decade's mean, else a year the
+// calendar is drawn for. The classic layout holds the field.
+function readYearField() {
+  const revised = ui.form.elements.layout.value === "revised";
+  ui.year.disabled = !revised;
+  const read = state.kit.readYear(ui.year.value);
+  state.year = read.valid ? read.year : 0;
+  state.yearValid = !revised || read.valid;
+  ui.year.setAttribute("aria-invalid", String(!state.yearValid));
+  if (!revised) showNote(ui.yearNote, texts.yearClassic, "note");
+  else if (!read.valid) showNote(ui.yearNote, read.message, "error");
+  else showNote(ui.yearNote, read.year === 0 ? texts.yearMean : "", "note");
   updateDownloads();
 }
 
@@ -236,12 +259,12 @@ function paintPreview() {
 
 // The preview of the selected page: what the kit draws, painted on a canvas.
 function drawPreview() {
-  if (state.latitude === null || !state.footerValid) return; // the last good page stays; the note says why
+  if (state.latitude === null || !state.footerValid || !state.yearValid) return; // the last good page stays; the note says why
   const options = { ...readOptions(), format: "svg" };
   const readsLatitude = state.kit.pageReadsLatitude(state.tab, options);
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
                               options.footer, options.stars, options.catalogueName, options.catalogue.length,
-                              options.language, options.paper, options.layout, options.guide]);
+                              options.language, options.paper, options.layout, options.guide, options.year]);
   const drawn = key !== state.previewKey;
   if (drawn) {
     const page = state.kit.drawKitPreview(state.tab, options);
@@ -313,7 +336,7 @@ function downloadKit() {
 
 function updateDownloads() {
   const format = ui.form.elements.format.value;
-  const ready = state.kit !== null && state.latitude !== null && state.footerValid;
+  const ready = state.kit !== null && state.latitude !== null && state.footerValid && state.yearValid;
   ui.downloadKit.disabled = !ready;
   ui.downloadKit.textContent = texts.wholeKit(format, state.stems.length);
   for (const button of ui.pageDownloads.querySelectorAll("button")) {
@@ -435,10 +458,12 @@ function wireControls() {
     readLatitudeField();
   }));
   ui.footer.addEventListener("input", onInput(readFooterField));
+  ui.year.addEventListener("input", onInput(readYearField));
   ui.tabs.addEventListener("keydown", onTabKey);
   // Options that may change which pages the kit has.
   const pagesChanged = onInput(() => {
     showGuide();
+    readYearField();
     buildTabsAndButtons();
   });
   ui.language.addEventListener("change", pagesChanged);
@@ -479,6 +504,7 @@ async function start() {
   buildTabsAndButtons();
   wireControls();
   readLatitudeField();
+  readYearField();
   selectTab(state.tab, false);
   // For scripts driving the page (the browser tests and the benchmark).
   window.tessarindolPage = {

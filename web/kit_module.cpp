@@ -22,8 +22,10 @@
 #include "app/kit.h"
 #include "app/kit_pages.h"
 #include "app/latitude_reading.h"
+#include "astronomy/sun.h"
 #include "bundled_stars.h"
 #include "drawing/windows1252.h"
+#include "plates/solar_calendar.h"
 
 namespace {
 
@@ -70,6 +72,30 @@ WebText readPageText(const std::string& text)
                                tq::describeCharacter(*converted.unshowable))};
 }
 
+// The year field read as --year reads its argument: digits only, a year the
+// calendar is drawn for; empty for the decade's mean (year 0).
+struct WebYear {
+    bool valid = false;
+    int year = 0;
+    std::string message;
+};
+
+WebYear readYear(const std::string& text)
+{
+    if (text.empty()) return {true, 0, ""};
+    tq::KitOptions options{.layout = tq::Layout::revised};
+    const bool digits = text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (digits) {
+        options.year = std::stoi(text);
+        const std::string problem = tq::yearProblem(options);
+        if (problem.empty()) return {true, *options.year, ""};
+        return {false, 0, fmt::format("{}: {}", text, problem)};
+    }
+    return {false, 0,
+            fmt::format("'{}' is not a year: give one from {} to {}", tq::shortenedForMessage(text),
+                        tq::kFirstSolarYear, tq::kLastSolarYear)};
+}
+
 // Every choice of the page. Field names are the script's.
 struct WebKitOptions {
     double latitude = tq::kDefaultLatitude;  // degrees from the equator, adjusted again here
@@ -84,6 +110,7 @@ struct WebKitOptions {
     std::string paper = "a4";                // "a4" or "letter", as --paper
     std::string layout = "classic";          // "classic" or "revised", as --layout
     bool guide = false;                      // the guide page, as --guide (the revised layout always has it)
+    int year = 0;                            // the calendar's year, as --year; 0: the decade's mean
 };
 
 tq::OutputFormat outputFormat(const std::string& name)
@@ -102,7 +129,8 @@ tq::KitOptions kitOptions(const WebKitOptions& options)
             .language = tq::languageFromCode(options.language).value_or(tq::Language::classic),
             .paper = tq::paperFromName(options.paper).value_or(tq::Paper::a4),
             .layout = tq::layoutFromName(options.layout).value_or(tq::Layout::classic),
-            .guide = options.guide};
+            .guide = options.guide,
+            .year = options.year != 0 ? std::optional<int>(options.year) : std::nullopt};
 }
 
 // The page `stem` of the kit for these options, or null when the kit has no such page.
@@ -300,6 +328,10 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("latitude", &WebLatitude::latitude)
         .field("south", &WebLatitude::south)
         .field("message", &WebLatitude::message);
+    emscripten::value_object<WebYear>("WebYear")
+        .field("valid", &WebYear::valid)
+        .field("year", &WebYear::year)
+        .field("message", &WebYear::message);
     emscripten::value_object<WebText>("WebText").field("valid", &WebText::valid).field("message", &WebText::message);
     emscripten::value_object<WebKitOptions>("WebKitOptions")
         .field("latitude", &WebKitOptions::latitude)
@@ -313,9 +345,11 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("language", &WebKitOptions::language)
         .field("paper", &WebKitOptions::paper)
         .field("layout", &WebKitOptions::layout)
-        .field("guide", &WebKitOptions::guide);
+        .field("guide", &WebKitOptions::guide)
+        .field("year", &WebKitOptions::year);
     emscripten::function("readLatitude", &readLatitude);
     emscripten::function("readPageText", &readPageText);
+    emscripten::function("readYear", &readYear);
     emscripten::function("makeKitPage", &makeKitPage);
     emscripten::function("drawKitPreview", &drawKitPreview);
     emscripten::function("kitPageStems", &kitPageStems);

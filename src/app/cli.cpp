@@ -1,7 +1,7 @@
 // tessarindol: writes the pages of the astrolabe kit from the command line.
 //
 //   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
-//               [--lang CODE] [--paper a4|letter] [--layout classic|revised] [--guide]
+//               [--lang CODE] [--paper a4|letter] [--layout classic|revised] [--guide] [--year YYYY]
 //
 // Exit status: 0 when every page was written, 1 when a page could not
 // be written, 2 for a usage error (nothing is written then). A message that
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -30,7 +31,9 @@
 #include "app/catalogue_file.h"
 #include "app/kit.h"
 #include "app/latitude_reading.h"
+#include "astronomy/sun.h"
 #include "drawing/windows1252.h"
+#include "plates/solar_calendar.h"
 
 namespace {
 
@@ -48,6 +51,19 @@ void say(std::FILE* stream, std::string_view line)
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
+}
+
+// A year as digits only, at most four of them.
+int yearNumber(const std::string& text)
+{
+    int year = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, year);
+    const bool digits = !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || error != std::errc{} || ptr != end)
+        throw UsageError{fmt::format("--year '{}' is not a year: give one from {} to {}", tq::shortenedForMessage(text),
+                                     tq::kFirstSolarYear, tq::kLastSolarYear)};
+    return year;
 }
 
 // Command-line text is UTF-8; the pages take Windows-1252. Text that is not
@@ -137,6 +153,11 @@ int run(int argc, char** argv)
         ->type_name("LAYOUT");
     bool guide = false;
     app.add_flag("--guide", guide, "also write the guide page tq_guide: the parts, how to build the kit and use it");
+    std::optional<std::string> yearText;
+    app.add_option("--year", yearText,
+                   "with --layout revised: the year the calendar ring and the guide's examples are drawn for, "
+                   "1900 to 2100 (default: the calendar of 2024-2031, the examples of 2029)")
+        ->type_name("YYYY");
 
     try {
         app.parse(argc, argv);
@@ -160,6 +181,11 @@ int run(int argc, char** argv)
         settings.options.paper = chosen(paperText, "--paper", "paper", tq::kPapers, &tq::paperName);
         settings.options.layout = chosen(layoutText, "--layout", "layout", tq::kLayouts, &tq::layoutName);
         settings.footerText = pageText(footer, "--footer");
+        if (yearText) {
+            settings.options.year = yearNumber(*yearText);
+            if (const std::string problem = tq::yearProblem(settings.options); !problem.empty())
+                throw UsageError{"--year " + *yearText + ": " + problem};
+        }
         if (latitudeText) {
             latitude = tq::readLatitudeText(*latitudeText);
             if (!latitude.valid) throw UsageError{"LATITUDE " + latitude.problem};

@@ -53,6 +53,10 @@ struct KitOptions {
     Paper paper = Paper::a4;
     Layout layout = Layout::classic;
     bool guide = false;  // add the guide page (the revised layout always has it)
+    // The year the revised calendar ring and the guide's examples are drawn
+    // for (kFirstSolarYear to kLastSolarYear); none: the mean of the present
+    // decade. The classic layout takes none.
+    std::optional<int> year;
 };
 
 // +1 for the north, -1 for the south: the factor every declination of a

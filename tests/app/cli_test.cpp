@@ -43,7 +43,7 @@ TEST(CommandLine, HelpAndVersion)
     const ToolRun help = runTool(dir.path(), "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("LATITUDE"), std::string::npos);
-    for (const char* option : {"--stars", "--lang CODE", "--paper PAPER", "--layout LAYOUT", "--guide"})
+    for (const char* option : {"--stars", "--lang CODE", "--paper PAPER", "--layout LAYOUT", "--guide", "--year YYYY"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ToolRun version = runTool(dir.path(), "--version");
     EXPECT_EQ(version.status, 0);
@@ -90,6 +90,15 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
         {"--layout modern", "--layout: unknown layout 'modern'; choose one of classic, revised"},
         {"--layout", "--layout"},
         {"--guide=maybe", "--guide"},
+        {"--year 2027", "--year 2027: the classic layout keeps its calendar"},
+        {"--year 2027 --layout classic --guide", "--year 2027: the classic layout"},
+        {"--year 1899 --layout revised", "--year 1899: the calendar is drawn for the years 1900 to 2100"},
+        {"--year 2101 --layout revised", "--year 2101"},
+        {"--year 20x7 --layout revised", "--year '20x7' is not a year: give one from 1900 to 2100"},
+        {"--year=-2027 --layout revised", "--year '-2027' is not a year"},
+        {"--year ' 2027' --layout revised", "--year ' 2027' is not a year"},
+        {"--year '' --layout revised", "--year '' is not a year"},
+        {"--year --layout revised", "--year"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -186,6 +195,8 @@ TEST(CommandLine, KitOptionsReachTheKit)
         {"--layout revised", {.layout = Layout::revised}},
         {"--layout Revised --guide --paper letter", {.paper = Paper::letter, .layout = Layout::revised, .guide = true}},
         {"--guide", {.guide = true}},
+        {"--layout revised --year 2028", {.layout = Layout::revised, .year = 2028}},
+        {"--layout revised --year 1900 --lang de", {.language = Language::de, .layout = Layout::revised, .year = 1900}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -613,6 +614,39 @@ TEST_F(DialogTest, TheRevisedLayoutHoldsTheGuideBox)
         EXPECT_TRUE(guide->isEnabled());
         EXPECT_EQ(tq::hasGuide(dialog_->kitOptions()), chosen);
     }
+}
+
+// The year: held back with the classic layout, which keeps its calendar;
+// with the revised layout the back and the guide written are those of the year.
+TEST_F(DialogTest, TheYearReachesTheRevisedKitOnly)
+{
+    auto* layout = optionControl<QComboBox>(*dialog_, "layout");
+    auto* year = optionControl<QSpinBox>(*dialog_, "year");
+    ASSERT_TRUE(layout && year);
+    EXPECT_FALSE(year->isEnabled());
+    EXPECT_FALSE(dialog_->kitOptions().year.has_value());
+    EXPECT_EQ(year->minimum(), 1899);
+    EXPECT_EQ(year->maximum(), 2100);
+    choose(layout, tq::Layout::revised);
+    EXPECT_TRUE(year->isEnabled());
+    EXPECT_FALSE(dialog_->kitOptions().year.has_value());  // the decade's mean until a year is chosen
+    year->setValue(2028);
+    EXPECT_EQ(dialog_->kitOptions().year, 2028);
+
+    typeAndPress(QStringLiteral("47.4"));
+    const tq::KitOptions options{.layout = tq::Layout::revised, .year = 2028};
+    const tq::PageInput input{.options = options, .latitudeOverPi = 47.4 / 180};
+    for (const tq::KitPage* page : {&tq::kMaterBackPage, &tq::kGuidePage}) {
+        const std::string name = tq::pageFileName(*page, tq::OutputFormat::pdf);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tq::test::readFile(folder_.path() / name), tq::makePage(*page, input));
+    }
+
+    choose(layout, tq::Layout::classic);
+    EXPECT_FALSE(year->isEnabled());
+    EXPECT_FALSE(dialog_->kitOptions().year.has_value());
+    choose(layout, tq::Layout::revised);
+    EXPECT_EQ(dialog_->kitOptions().year, 2028);  // kept for the revised layout
 }
 
 // The four options reach the kit: the pages written are those of kitPages()

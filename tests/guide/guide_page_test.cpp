@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,35 @@ TEST(GuidePage, ReaderFindsTheWorkedNumbers)
             EXPECT_NE(squeezed.find(time), std::string::npos) << time;
             EXPECT_NE(squeezed.find(std::to_string(examples.starTime->altitude) + "°"), std::string::npos);
         }
+    }
+}
+
+// The revised kit's examples: the dates of a real year, sunrise and sunset
+// as almanacs give them, the star on the night of the solstice's date.
+TEST(GuidePage, RevisedExamplesGiveTheYearsDates)
+{
+    struct Case {
+        double latitude;
+        Language language;
+        std::optional<int> year;
+        std::vector<std::string> words;  // UTF-8, as pdftotext gives them
+    };
+    const Case cases[] = {
+        {66.6, Language::en, std::nullopt, {"21 December", "2 h 8 min", "21/22 December", "2029", "refraction"}},
+        {89.9, Language::de, std::nullopt, {"20. März", "die Sonne läuft am Horizont entlang", "Refraktion"}},
+        {51.1, Language::fr, 2026, {"21 juin", "Nuit du 21 au 22 décembre", "2026"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        KitOptions options;
+        options.layout = Layout::revised;
+        options.language = c.language;
+        options.year = c.year;
+        const std::string pdf = makePage(kGuidePage, guideInput(c.latitude, options));
+        std::string squeezed;
+        for (const char ch : pdfToText(pdf))
+            if (!(ch == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += ch == '\n' ? ' ' : ch;
+        for (const std::string& word : c.words) EXPECT_NE(squeezed.find(word), std::string::npos) << word;
     }
 }
 

@@ -7,6 +7,15 @@
 //
 // Times are local apparent solar time, without the equation of time, as the
 // kit's calendar (which gives only the sun's place) and hour rim show them.
+//
+// The examples of a real year against the almanac: the dates of its
+// equinoxes and solstices, the sun's declination on them, sunrise and sunset
+// with the upper limb on the horizon and standard refraction,
+//
+//   cos H0 = (sin(-0.833) - sin(phi) sin(delta)) / (cos(phi) cos(delta)),
+//
+// and a star's time from an independent ephemeris.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -180,6 +189,173 @@ INSTANTIATE_TEST_SUITE_P(Latitudes, WorkedExamplesTest,
                                            LatitudeCase{"polarCircle", 66.6, true},
                                            LatitudeCase{"northPole", 90, false}, LatitudeCase{"southPole", -90, false},
                                            LatitudeCase{"nearPole", 89.9, false}));
+
+// 2029 in the almanac: the dates (UT) of the March equinox, June solstice,
+// September equinox and December solstice (20 March 08:01, 21 June 01:48,
+// 22 September 17:37, 21 December 14:14), and the sun's apparent
+// declination at 12h UT on them.
+struct AlmanacDay {
+    Season season;
+    int day, month;
+    double declination;  // degrees
+};
+constexpr AlmanacDay kAlmanac2029[]{
+    {Season::marchEquinox, 20, 3, 0.066},
+    {Season::juneSolstice, 21, 6, 23.436},
+    {Season::septemberEquinox, 22, 9, 0.091},
+    {Season::decemberSolstice, 21, 12, -23.436},
+};
+
+const AlmanacDay& almanacDay(Season season)
+{
+    for (const AlmanacDay& d : kAlmanac2029)
+        if (d.season == season) return d;
+    return kAlmanac2029[0];
+}
+
+TEST(AlmanacExamples, FallOnTheYearsDatesWithSunriseAsAlmanacsGiveIt)
+{
+    constexpr double kSunrise = -0.833 * kRad;  // the sun's centre when its upper limb touches the horizon
+    for (const double latitude : {51.1, -33.9, 0.0, 40.0, 60.0, -55.0}) {
+        SCOPED_TRACE(latitude);
+        const WorkedExamples examples = almanacExamples(latitude, 2029, 23.44);
+        EXPECT_EQ(examples.year, 2029);
+        EXPECT_EQ(examples.days[0].season, latitude < 0 ? Season::decemberSolstice : Season::juneSolstice);
+        const double phi = latitude * kRad;
+        for (const SunDay& day : examples.days) {
+            const AlmanacDay& almanac = almanacDay(day.season);
+            SCOPED_TRACE(almanac.month);
+            EXPECT_EQ(day.date.day, almanac.day);
+            EXPECT_EQ(day.date.month, almanac.month);
+            EXPECT_NEAR(day.declination, almanac.declination, 0.01);
+            ASSERT_EQ(day.path, SunPath::risesAndSets);
+            const double delta = almanac.declination * kRad;
+            const double h0 =
+                std::acos((std::sin(kSunrise) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta))) /
+                kRad;
+            // The sun's declination changes through the day: up to a minute.
+            EXPECT_NEAR(day.riseMinutes(), 720 - 4 * h0, 1.5);
+            EXPECT_NEAR(day.setMinutes(), 720 + 4 * h0, 1.5);
+            const double azimuth = std::acos((std::sin(delta) - std::sin(phi) * std::sin(kSunrise)) /
+                                             (std::cos(phi) * std::cos(kSunrise))) /
+                                   kRad;
+            EXPECT_NEAR(day.riseAzimuthRounded, azimuth, 1);  // to the degree, the declination of the moment
+            EXPECT_NEAR(day.setAzimuthRounded, 360 - azimuth, 1);
+        }
+    }
+}
+
+TEST(AlmanacExamples, SayWhereTheSunStaysUpOrDownOrSkimsTheHorizon)
+{
+    struct Case {
+        const char* name;
+        double latitude;
+        std::array<SunPath, 4> paths;  // the hemisphere's summer solstice, March, September, its winter solstice
+    };
+    constexpr SunPath up = SunPath::neverSets, down = SunPath::neverRises, along = SunPath::alongHorizon,
+                      both = SunPath::risesAndSets;
+    const Case cases[]{
+        {"polar circle", 66.6, {up, both, both, both}},           {"Svalbard", 78.2, {up, both, both, down}},
+        {"near the north pole", 89.9, {up, along, along, down}},  {"north pole", 90, {up, along, along, down}},
+        {"near the south pole", -89.9, {up, along, along, down}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkedExamples examples = almanacExamples(c.latitude, 2029, 23.44);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(examples.days[i].path, c.paths[i]) << i;
+    }
+    // On the polar circle at the December solstice the sun's centre stays
+    // below the geometric horizon, but refraction shows its upper limb for
+    // about two hours around noon.
+    const SunDay winter = almanacExamples(66.6, 2029, 23.44).days[3];
+    EXPECT_NEAR(winter.dayMinutes(), 128, 5);
+    EXPECT_EQ(winter.riseMinutes() + winter.setMinutes(), 1440);
+}
+
+// Every latitude the kit draws: each row agrees with the textbook formula
+// for the almanac's declination where the sun crosses the horizon steeply
+// enough for the day's change of declination to stay within a minute, and
+// says in words where it does not rise or set or only skims the horizon
+// (its centre within a degree of it all day).
+TEST(AlmanacExamples, AgreeWithTheTextbookAtEveryLatitude)
+{
+    constexpr double kSunrise = -0.833 * kRad;
+    for (int tenths = -900; tenths <= 900; ++tenths) {
+        const double latitude = tenths / 10.0;
+        SCOPED_TRACE(latitude);
+        const WorkedExamples examples = almanacExamples(latitude, 2029, 23.44);
+        const double phi = latitude * kRad;
+        for (const SunDay& day : examples.days) {
+            const double delta = almanacDay(day.season).declination * kRad;
+            // The sun's centre within a degree of the horizon all day: it runs along it.
+            const double noon = 90 - std::abs(latitude - almanacDay(day.season).declination);
+            const double midnight = std::abs(latitude + almanacDay(day.season).declination) - 90;
+            if (noon < 0.98 && midnight > -0.98) {
+                EXPECT_EQ(day.path, SunPath::alongHorizon);
+                continue;
+            }
+            if (noon < 1.02 && midnight > -1.02) continue;  // the band's edge: the declination of the moment decides
+            const double cosH =
+                (std::sin(kSunrise) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+            if (std::abs(cosH) < 0.9) {
+                ASSERT_EQ(day.path, SunPath::risesAndSets);
+                // The declination moves up to 0.25 degree between noon and the
+                // event (at the equinoxes); near the poles that moves the event by hours.
+                const auto halfDay = [&](double d) {
+                    return 4 / kRad *
+                           std::acos(std::clamp(
+                               (std::sin(kSunrise) - std::sin(phi) * std::sin(d)) / (std::cos(phi) * std::cos(d)), -1.0,
+                               1.0));
+                };
+                const double h0 = halfDay(delta);
+                const double drift =
+                    std::max(std::abs(halfDay(delta + 0.25 * kRad) - h0), std::abs(halfDay(delta - 0.25 * kRad) - h0));
+                EXPECT_NEAR(day.riseMinutes(), 720 - h0, 1 + drift);
+                EXPECT_NEAR(day.setMinutes(), 720 + h0, 1 + drift);
+            } else if (cosH < -1.02) {
+                EXPECT_TRUE(day.path == SunPath::neverSets || day.path == SunPath::alongHorizon);
+            } else if (cosH > 1.02) {
+                EXPECT_TRUE(day.path == SunPath::neverRises || day.path == SunPath::alongHorizon);
+            }
+            if (day.path == SunPath::risesAndSets) {
+                EXPECT_LT(day.riseMinutes(), day.setMinutes());
+                // East of the meridian at rising, west at setting (near the
+                // poles both close to north or south).
+                EXPECT_TRUE(day.riseAzimuthRounded >= 0 && day.riseAzimuthRounded <= 180) << day.riseAzimuthRounded;
+                EXPECT_TRUE(day.setAzimuthRounded == 0 || day.setAzimuthRounded >= 180) << day.setAzimuthRounded;
+                EXPECT_LT(day.setAzimuthRounded, 360);
+            }
+        }
+        if (HasFailure()) return;
+    }
+}
+
+TEST(AlmanacExamples, StarTimeIsForTheRightNight)
+{
+    struct Case {
+        double latitude;
+        const char* star;
+        int evening, month;  // the night of this day and the next
+        int minutes;         // local apparent solar time from an independent ephemeris (2029)
+    };
+    const Case cases[]{
+        {51.1, "Capella", 21, 12, 2 * 60 + 19},
+        {66.6, "Capella", 21, 12, 2 * 60 + 4},
+        {-33.9, "Antares", 21, 6, 43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        const WorkedExamples examples = almanacExamples(c.latitude, 2029, 23.44);
+        ASSERT_TRUE(examples.starTime.has_value());
+        const StarTime& t = *examples.starTime;
+        EXPECT_EQ(t.star.name, c.star);
+        EXPECT_EQ(t.nightStart.day, c.evening);
+        EXPECT_EQ(t.nightStart.month, c.month);
+        EXPECT_EQ(t.altitude, 60);
+        EXPECT_TRUE(t.west);
+        EXPECT_LE(minutesApart(t.solarTimeRounded, c.minutes), 2);
+    }
+}
 
 TEST(HourAngleOnPlate, IsTheSphericalHourAngleForAnyAltitude)
 {

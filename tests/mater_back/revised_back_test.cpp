@@ -18,9 +18,11 @@
 #include "plates/cut_marks.h"
 #include "plates/layout.h"
 #include "plates/mater_back/revised_mater_back.h"
+#include "plates/mater_back/rings.h"
 #include "plates/page_texts.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
+#include "plates/solar_calendar.h"
 #include "support/pdf_support.h"
 
 namespace tq::test {
@@ -63,12 +65,125 @@ TEST(RevisedBack, MonthNamesStandAtTheMiddleOfTheirMonths)
     const PageInput input = revisedInput(51.1);
     const OrderedLog log = drawRevised(kMaterBackPage, input);
     const MonthTexts& months = kitTexts(input.options).months;
-    // January spans the ticks of 31 December and 31 January, 8 and 39 days
-    // after the winter solstice (23 December, 270 degrees) on a quarter of 89 days.
+    // January spans the Sun's apparent longitude from 1 January 0h UT to
+    // 1 February 0h UT, 280.45 and 312.01 degrees in the mean of 2024-2031
+    // (an independent ephemeris).
+    int found = 0;
     for (const Call& c : log.texts()) {
         if (c.text != months[0]) continue;
-        EXPECT_NEAR(directionDegrees(boxCentre(boxOf(c))), 270 + 90 * (8 + 39) / 2.0 / 89, 0.01);
+        ++found;
+        EXPECT_NEAR(directionDegrees(boxCentre(boxOf(c))), (280.45 + 312.01) / 2, 0.05);
     }
+    EXPECT_EQ(found, 1);
+}
+
+// The almanac's instants of the seasons (USNO, UT), 2024-2031.
+struct AlmanacSeason {
+    int year, month, day, hour, minute;
+};
+constexpr AlmanacSeason kAlmanacSeasons[8][4]{
+    {{2024, 3, 20, 3, 6}, {2024, 6, 20, 20, 51}, {2024, 9, 22, 12, 44}, {2024, 12, 21, 9, 20}},
+    {{2025, 3, 20, 9, 1}, {2025, 6, 21, 2, 42}, {2025, 9, 22, 18, 19}, {2025, 12, 21, 15, 3}},
+    {{2026, 3, 20, 14, 46}, {2026, 6, 21, 8, 24}, {2026, 9, 23, 0, 5}, {2026, 12, 21, 20, 50}},
+    {{2027, 3, 20, 20, 24}, {2027, 6, 21, 14, 10}, {2027, 9, 23, 6, 1}, {2027, 12, 22, 2, 42}},
+    {{2028, 3, 20, 2, 17}, {2028, 6, 20, 20, 1}, {2028, 9, 22, 11, 45}, {2028, 12, 21, 8, 19}},
+    {{2029, 3, 20, 8, 1}, {2029, 6, 21, 1, 48}, {2029, 9, 22, 17, 37}, {2029, 12, 21, 14, 14}},
+    {{2030, 3, 20, 13, 51}, {2030, 6, 21, 7, 31}, {2030, 9, 22, 23, 27}, {2030, 12, 21, 20, 9}},
+    {{2031, 3, 20, 19, 40}, {2031, 6, 21, 13, 17}, {2031, 9, 23, 5, 15}, {2031, 12, 22, 1, 55}},
+};
+// Reference dates: 0h UT of 20 March, 20 June, 22 September, 21 December.
+constexpr int kReferenceDates[4][2]{{3, 20}, {6, 20}, {9, 22}, {12, 21}};
+
+// Hours from the reference date's 0h UT at which the ring reaches the
+// longitude 90 q: each tick is the end of its day, and the Sun moves
+// evenly in between.
+double ringCrossing(const std::vector<SolarCalendarDay>& ring, int q)
+{
+    std::size_t reference = 0;
+    while (ring[reference].month != kReferenceDates[q][0] || ring[reference].day != kReferenceDates[q][1]) ++reference;
+    // The tick before the reference date is its 0h.
+    for (std::size_t i = reference; i < ring.size(); ++i) {
+        const double before = std::remainder(ring[i - 1].longitude - 90.0 * q, 360);
+        const double after = std::remainder(ring[i].longitude - 90.0 * q, 360);
+        if (before < 0 && after >= 0) return 24 * (static_cast<double>(i - reference) + -before / (after - before));
+    }
+    return NAN;
+}
+
+double almanacHours(const AlmanacSeason& s, int q)
+{
+    return 24 * (s.day - kReferenceDates[q][1]) + s.hour + s.minute / 60.0;
+}
+
+TEST(RevisedBack, CalendarRingPutsTheSeasonsOnTheAlmanacsDates)
+{
+    constexpr double kQuarterDay = 6;  // hours
+    const std::vector<SolarCalendarDay> mean = solarCalendar(std::nullopt);
+    ASSERT_EQ(mean.size(), 365u);
+    for (int q = 0; q < 4; ++q) {
+        SCOPED_TRACE(q);
+        double sum = 0;
+        for (const auto& year : kAlmanacSeasons) sum += almanacHours(year[q], q);
+        EXPECT_NEAR(ringCrossing(mean, q), sum / 8, kQuarterDay);
+    }
+    // A year of the user's: its own seasons, and 29 February in a leap year.
+    for (std::size_t y : {2u, 4u}) {
+        const int year = kAlmanacSeasons[y][0].year;
+        const std::vector<SolarCalendarDay> ring = solarCalendar(year);
+        EXPECT_EQ(ring.size(), year % 4 == 0 ? 366u : 365u);
+        for (int q = 0; q < 4; ++q) {
+            SCOPED_TRACE(fmt::format("{} {}", year, q));
+            EXPECT_NEAR(ringCrossing(ring, q), almanacHours(kAlmanacSeasons[y][q], q), 0.5);
+        }
+    }
+}
+
+// The calendar ring as drawn: every radial tick from the ring's outer edge
+// inwards, in the order drawn (from the end of 1 January), dated by the
+// month lengths of a common or a leap year.
+std::vector<SolarCalendarDay> ringOnThePage(std::optional<int> year)
+{
+    PageInput input = revisedInput(51.1);
+    input.options.year = year;
+    const OrderedLog log = drawRevised(kMaterBackPage, input);
+    std::vector<double> directions;
+    for (const Call& c : log.lines()) {
+        const double from = pageRadius(c.from), to = pageRadius(c.to);
+        if (std::abs(from - 144 * kCalendarOuter) > 0.01 || to > from - 0.5 || to < 144 * kCalendarInner - 0.01)
+            continue;
+        if (std::abs(std::remainder(directionDegrees(c.from) - directionDegrees(c.to), 360)) > 1e-6) continue;
+        directions.push_back(directionDegrees(c.from));
+    }
+    const bool leap = directions.size() == 366;
+    const int lengths[12]{31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::vector<SolarCalendarDay> ring;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= lengths[month - 1]; ++day)
+            if (ring.size() < directions.size()) ring.push_back({month, day, directions[ring.size()]});
+    return ring;
+}
+
+TEST(RevisedBack, TheDrawnRingsSeasonsFallOnTheAlmanacsDates)
+{
+    const std::vector<SolarCalendarDay> mean = ringOnThePage(std::nullopt);
+    ASSERT_EQ(mean.size(), 365u);
+    for (int q = 0; q < 4; ++q) {
+        SCOPED_TRACE(q);
+        double sum = 0;
+        for (const auto& year : kAlmanacSeasons) sum += almanacHours(year[q], q);
+        EXPECT_NEAR(ringCrossing(mean, q), sum / 8, 6);  // a quarter of a day
+    }
+    const std::vector<SolarCalendarDay> leap = ringOnThePage(2028);
+    ASSERT_EQ(leap.size(), 366u);
+    for (int q = 0; q < 4; ++q) EXPECT_NEAR(ringCrossing(leap, q), almanacHours(kAlmanacSeasons[4][q], q), 0.5) << q;
+}
+
+TEST(RevisedBack, TheCalendarTakesTheYearsTheSolarTheoryHolds)
+{
+    EXPECT_TRUE(calendarYearAccepted(1900));
+    EXPECT_TRUE(calendarYearAccepted(2100));
+    EXPECT_FALSE(calendarYearAccepted(1899));
+    EXPECT_FALSE(calendarYearAccepted(2101));
 }
 
 TEST(RevisedBack, RingTextsReadUprightAndSixAndNineAreUnderlined)
@@ -161,6 +276,26 @@ TEST(RevisedBack, TheSunsDeclinationIsForTheRevisedObliquity)
     for (const Call& c : log.texts()) texts.push_back(c.text);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "+22.6\xB0"), texts.end());  // Gemini and Cancer
     EXPECT_NE(std::find(texts.begin(), texts.end(), "-5.9\xB0"), texts.end());   // Virgo... Libra and Pisces
+}
+
+TEST(RevisedBack, TheSunsDeclinationTakesTheLanguagesDecimalSign)
+{
+    struct Case {
+        Language language;
+        std::string_view expected;
+    };
+    const Case cases[]{{Language::en, "+5.9\xB0"}, {Language::de, "+5,9\xB0"}, {Language::fr, "+5,9\xB0"},
+                       {Language::es, "+5,9\xB0"}, {Language::it, "+5,9\xB0"}, {Language::nl, "+5,9\xB0"},
+                       {Language::pt, "+5,9\xB0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(languageCode(c.language)));
+        PageInput input = revisedInput(51.1);
+        input.options.language = c.language;
+        const OrderedLog log = drawRevised(kMaterBackPage, input);
+        int found = 0;
+        for (const Call& call : log.texts()) found += call.text == c.expected;
+        EXPECT_EQ(found, 2);  // Aries and Virgo
+    }
 }
 
 // The vanes: each strip of the back carries two pinholes at one distance

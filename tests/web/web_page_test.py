@@ -343,6 +343,39 @@ def check_option_downloads(page, cli, downloads, stars, cases):
     page.set_kit_options()
 
 
+def set_year(page, text):
+    field = page.driver.find_element(By.ID, "year")
+    field.send_keys(Keys.CONTROL, "a")
+    field.send_keys(Keys.BACKSPACE)
+    field.send_keys(text)
+
+
+def check_year(page, cli, downloads):
+    """The year field is --year: held with the classic layout, refused out of range as the command line refuses it."""
+    driver = page.driver
+    field = driver.find_element(By.ID, "year")
+    note = driver.find_element(By.ID, "year-note")
+    page.set_option("layout", "classic")
+    check(not field.is_enabled() and "classic layout" in note.text,
+          f"the classic layout does not hold the year field, or does not say why: {note.text!r}")
+    refused = cli.run("--no-stars", "--year", "2028", "-o", str(cli.workdir), "51.1")
+    check(refused.returncode == 2 and "classic layout" in refused.stderr, f"the command line's classic --year: {refused.stderr!r}")
+    page.set_option("layout", "revised")
+    page.set_option("stars", "none")
+    check(field.is_enabled(), "the revised layout does not offer the year field")
+    set_year(page, "1899")
+    cli_refuses = cli.run("--no-stars", "--layout", "revised", "--year", "1899", "-o", str(cli.workdir), "51.1")
+    check(cli_refuses.returncode == 2 and "1900 to 2100" in note.text and "1900 to 2100" in cli_refuses.stderr,
+          f"a year out of range: page says {note.text!r}, command line {cli_refuses.stderr!r}")
+    check(not driver.find_element(By.ID, "download-kit").is_enabled(), "downloads stay enabled for that year")
+    set_year(page, "2028")
+    check_downloads(page, cli, downloads, "51.1", "pdf", "year 2028",
+                    ["--no-stars", "--layout", "revised", "--year", "2028"])
+    set_year(page, "")
+    page.set_option("stars", "bundled")
+    page.set_option("layout", "classic")
+
+
 def fast_test(page, cli, downloads, stars, own_catalogue, full):
     """Every check when `full`; else a few latitudes and one kit (the page opened a second way)."""
     page.cli = cli
@@ -355,6 +388,7 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     if not full:
         return
     check_option_controls(page, cli)
+    check_year(page, cli, downloads)
     # One combination of options here; the others with the slow sweep.
     check_option_downloads(page, cli, downloads, stars, OPTION_CASES[:1])
     page.set_option("stars", "none")

@@ -3,9 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QSpinBox>
 #include <QVariant>
 
 #include <memory>
+
+#include "astronomy/sun.h"
+#include "plates/solar_calendar.h"
 
 namespace tq {
 namespace {
@@ -168,6 +172,39 @@ KitOptionControl makeGuideControl(QWidget* parent)
                 }};
 }
 
+KitOptionControl makeYearControl(QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QStringLiteral("year"));
+    // The value below the first year stands for no year of the user's: the
+    // mean calendar of the decade.
+    box->setRange(kFirstSolarYear - 1, kLastSolarYear);
+    box->setSpecialValueText(QCoreApplication::translate("tq::KitOptionControls", "Mittel %1–%2")
+                                 .arg(kFirstDecadeYear)
+                                 .arg(kLastDecadeYear));
+    box->setValue(box->minimum());
+    box->setToolTip(QCoreApplication::translate(
+        "tq::KitOptionControls", "Das Jahr des Kalenderrings und der Beispiele (überarbeitete Gestaltung)"));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Kalenderjahr"),
+            .widget = box,
+            // The classic layout keeps its calendar: it takes no year.
+            .read =
+                [box](KitOptions& options) {
+                    options.year.reset();
+                    if (options.layout == Layout::revised && box->value() != box->minimum())
+                        options.year = box->value();
+                },
+            .show =
+                [box](const KitOptions& options) {
+                    box->setEnabled(options.layout == Layout::revised);
+                    if (options.year) box->setValue(*options.year);
+                },
+            .onChange =
+                [box](std::function<void()> changed) {
+                    QObject::connect(box, &QSpinBox::valueChanged, box, [changed = std::move(changed)] { changed(); });
+                }};
+}
+
 std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
 {
     std::vector<KitOptionControl> controls;
@@ -178,6 +215,7 @@ std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
     controls.push_back(makePaperControl(parent));
     controls.push_back(makeLayoutControl(parent));
     controls.push_back(makeGuideControl(parent));
+    controls.push_back(makeYearControl(parent));  // after the layout, which it reads
     return controls;
 }
 

@@ -51,6 +51,12 @@ KitOptionControl makeLayoutControl(QWidget* parent);
 // options whenever the layout changes.
 KitOptionControl makeGuideControl(QWidget* parent);
 
+// The year of the revised calendar ring and the guide's examples
+// (KitOptions::year): the decade's mean, or a year the solar theory holds
+// for. The classic layout keeps its calendar: with it the box is disabled
+// and reads no year; `read` must come after the layout's.
+KitOptionControl makeYearControl(QWidget* parent);
+
 // Every option of the kit, in the order of the rows.
 std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent);
 

@@ -15,6 +15,7 @@
 #include "plates/mater_front/plate_caption.h"
 #include "plates/scale_bar.h"
 #include "plates/sky.h"
+#include "plates/solar_calendar.h"
 
 namespace tq {
 namespace {
@@ -210,6 +211,24 @@ std::string_view seasonDateText(const GuideTexts& texts, Season season)
     return texts.seasonDates[static_cast<std::size_t>(season)];
 }
 
+// The date of a row: the classic calendar's, or the day of a real year's
+// equinox or solstice.
+std::string dayDateText(const GuideTexts& texts, const WorkedExamples& examples, const SunDay& day)
+{
+    if (examples.year == 0) return std::string(seasonDateText(texts, day.season));
+    return fillIn(texts.seasonDayDates[static_cast<std::size_t>(day.season)], {{"d", std::to_string(day.date.day)}});
+}
+
+// The night of the star example: the classic calendar's date, or the
+// evening's and the morning's days of a real year ("21/22 December").
+std::string nightDateText(const GuideTexts& texts, const WorkedExamples& examples, const StarTime& star)
+{
+    if (examples.year == 0) return std::string(seasonDateText(texts, star.season));
+    const std::string days = fillIn(
+        texts.nightDays, {{"a", std::to_string(star.nightStart.day)}, {"b", std::to_string(star.nightStart.day + 1)}});
+    return fillIn(texts.seasonDayDates[static_cast<std::size_t>(star.season)], {{"d", days}});
+}
+
 // Sets text into columns: lines wrapped greedily at spaces by the
 // Helvetica advance widths, justified by spreading the words, and carried
 // on into the next column when one is full.
@@ -371,7 +390,7 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
     std::vector<std::string> spans;  // the text across the middle columns of a row without sunrise or sunset
     spans.emplace_back();
     for (const SunDay& day : examples.days) {
-        std::array<std::string, 6> cells{std::string(seasonDateText(texts, day.season))};
+        std::array<std::string, 6> cells{dayDateText(texts, examples, day)};
         std::string span;
         switch (day.path) {
             case SunPath::risesAndSets:
@@ -428,7 +447,9 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
 
     const double obliquity = examples.obliquity;
     const std::string eps = decimalText(obliquity, obliquity == std::floor(obliquity) ? 0 : 2, separator);
-    flow.paragraph(fillIn(texts.examplesNote, {{"eps", eps}}), size, true, 0.3 * kLeadingFactor * bodySize);
+    const std::string note = examples.year == 0 ? fillIn(texts.examplesNote, {{"eps", eps}})
+                                                : fillIn(texts.almanacNote, {{"year", std::to_string(examples.year)}});
+    flow.paragraph(note, size, true, 0.3 * kLeadingFactor * bodySize);
 
     if (!examples.starTime) {
         flow.paragraph(texts.noStarExample, bodySize, true, 0);
@@ -438,7 +459,7 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
     const std::string altitude = std::to_string(star.altitude);
     const std::string time = clockText(star.solarTimeRounded);
     flow.paragraph(fillIn(texts.starExample,
-                          {{"date", seasonDateText(texts, star.season)},
+                          {{"date", nightDateText(texts, examples, star)},
                            {"star", star.star.name},
                            {"alt", altitude},
                            {"side", star.west ? texts.west : texts.east},
@@ -575,6 +596,8 @@ double guideObliquity(const KitOptions& options)
 WorkedExamples guideExamples(const PageInput& input)
 {
     const double latitude = input.latitudeOverPi * 180 * declinationSign(input.options);
+    if (input.options.layout == Layout::revised)
+        return almanacExamples(latitude, exampleYear(input.options.year), guideObliquity(input.options));
     return workedExamples(latitude, guideObliquity(input.options));
 }
 

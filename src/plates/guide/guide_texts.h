@@ -8,6 +8,8 @@
 //   {alt}   an altitude in degrees             {side}  the star's side of the sky
 //   {sign}  the sun's place on the ecliptic    {time}  a time, "21:14"
 //   {h} {m} hours and minutes of a duration
+//   {d}     a day of the month                 {a} {b} the evening's and the morning's day
+//   {year}  the year of the examples' dates
 //
 // A tilde is a space at which a line never breaks ("100~%", and in French
 // before a colon: "la page~: ...").
@@ -65,6 +67,11 @@ struct GuideTexts {
     std::string_view revisedTimeText;   // the time on the 24-hour scale, in local sun time
     std::string_view setReteText;       // the rete set for a date and time: what is up
     std::string_view twilightText;      // the twilight lines, when the plate has them
+
+    // The examples of a real year (the revised layout).
+    std::array<std::string_view, 4> seasonDayDates;  // "{d} March", "{d} June", "{d} September", "{d} December"
+    std::string_view nightDays;                      // "{a}/{b}": the two days of a night, put in for {d}
+    std::string_view almanacNote;                    // {year}
 };
 
 // The texts in `language`; the classic mixture is set in English.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astronomy/sun.h"
 #include "geometry/angles.h"
 #include "math/elementary.h"
 
@@ -77,6 +78,7 @@ SunDay sunDay(Season season, double latitude, double obliquity)
 {
     SunDay day;
     day.season = season;
+    day.date = seasonDate(season);
     day.declination = sunDeclination(seasonLongitude(season), obliquity);
     // At a pole the horizon is the equator: the sun's day circle is an
     // almucantar and never crosses it.
@@ -89,6 +91,8 @@ SunDay sunDay(Season season, double latitude, double obliquity)
                                                 : SunPath::neverRises;
         if (day.path == SunPath::alongHorizon) return day;
         day.halfDayMinutes = day.path == SunPath::neverSets ? kNoonMinutes : 0;
+        day.rise = kNoonMinutes - day.halfDayMinutes;
+        day.set = kNoonMinutes + day.halfDayMinutes;
         return day;
     }
     const double c = hourAngleCosineOnPlate(radians(latitude), radians(day.declination), 0);
@@ -100,6 +104,8 @@ SunDay sunDay(Season season, double latitude, double obliquity)
         day.path = SunPath::neverSets;
         day.hourAngle = kHalfTurn;
         day.halfDayMinutes = kNoonMinutes;
+        day.rise = 0;
+        day.set = kMinutesPerDay;
         return day;
     }
     if (!(c < 1 - kTouching)) {
@@ -108,19 +114,20 @@ SunDay sunDay(Season season, double latitude, double obliquity)
     }
     day.hourAngle = degrees(crAcos(c));
     day.halfDayMinutes = roundedMinutes(day.hourAngle * kMinutesPerDegreeOfHourAngle);
+    day.rise = kNoonMinutes - day.halfDayMinutes;
+    day.set = kNoonMinutes + day.halfDayMinutes;
     day.riseAzimuth = azimuthAt(latitude, day.declination, -day.hourAngle);
     day.riseAzimuthRounded = roundedDegrees(day.riseAzimuth);
     day.setAzimuthRounded = (static_cast<int>(kFullTurn) - day.riseAzimuthRounded) % static_cast<int>(kFullTurn);
     return day;
 }
 
-std::optional<StarTime> starTime(double latitude, double obliquity)
+// The star example for the night of the winter solstice, the sun at the
+// declination and right ascension (degrees) it has that night.
+std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double sunAlpha)
 {
     const bool south = latitude < 0;
     const Season winter = south ? Season::juneSolstice : Season::decemberSolstice;
-    const double sunLongitude = seasonLongitude(winter);
-    const double sunDelta = sunDeclination(sunLongitude, obliquity);
-    const double sunAlpha = sunRightAscension(sunLongitude, obliquity);
     for (const GuideStar& star : guideStars(south)) {
         std::optional<StarTime> best;
         for (int altitude = kLowestExampleAltitude; altitude <= kHighestExampleAltitude; altitude += kAlmucantarStep) {
@@ -146,6 +153,94 @@ std::optional<StarTime> starTime(double latitude, double obliquity)
         if (best) return best;
     }
     return std::nullopt;
+}
+
+std::optional<StarTime> starTime(double latitude, double obliquity)
+{
+    const Season winter = latitude < 0 ? Season::juneSolstice : Season::decemberSolstice;
+    const double sunLongitude = seasonLongitude(winter);
+    const double sunDelta = sunDeclination(sunLongitude, obliquity);
+    const double sunAlpha = sunRightAscension(sunLongitude, obliquity);
+    return starTimeWithSun(latitude, sunDelta, sunAlpha);
+}
+
+constexpr double kMinutesPerHour = 60;
+
+CalendarDate dateOf(const CivilTime& t) { return {t.day, t.month}; }
+
+// A day of a real year: the UT date of the season's instant, sunrise and
+// sunset there (at Greenwich: the longitude moves the sun's declination by
+// the few minutes of a time zone at most).
+SunDay almanacDay(Season season, double latitude, int year)
+{
+    SunDay day;
+    day.season = season;
+    const CivilTime instant = civilTime(seasonInstant(year, static_cast<int>(season)));
+    day.date = dateOf(instant);
+    day.declination = sunPlace(julianDay({instant.year, instant.month, instant.day, 12})).declination;
+    const SunriseSunset sun = sunriseSunset(instant.year, instant.month, instant.day, latitude);
+    switch (sun.kind) {
+        case SunHorizon::grazes:
+            day.path = SunPath::alongHorizon;
+            return day;
+        case SunHorizon::neverSets:
+            day.path = SunPath::neverSets;
+            day.rise = 0;
+            day.set = kMinutesPerDay;
+            return day;
+        case SunHorizon::neverRises:
+            day.path = SunPath::neverRises;
+            return day;
+        case SunHorizon::risesAndSets:
+            break;
+    }
+    day.rise = roundedMinutes(sun.riseApparent * kMinutesPerHour);
+    day.set = roundedMinutes(sun.setApparent * kMinutesPerHour);
+    day.hourAngle = (sun.setApparent - sun.riseApparent) / 2 * kMinutesPerHour / kMinutesPerDegreeOfHourAngle;
+    day.riseAzimuth = sun.riseAzimuth;
+    day.riseAzimuthRounded = roundedDegrees(sun.riseAzimuth) % static_cast<int>(kFullTurn);
+    day.setAzimuthRounded = roundedDegrees(sun.setAzimuth) % static_cast<int>(kFullTurn);
+    return day;
+}
+
+constexpr double kPrecessionPerCentury = 1.3969713;  // degrees: general precession in longitude per Julian century
+
+// The sun's right ascension and declination (degrees) at a Julian day (UT)
+// in the frame of the rete's stars: its longitude carried back from the
+// equinox of date to that of J2000.0 by the precession, on the ecliptic of
+// the kit's obliquity.
+struct SunOnRete {
+    double declination, rightAscension, equationOfTime;
+};
+SunOnRete sunOnRete(double jd, double obliquity)
+{
+    const SunPlace sun = sunPlace(jd);
+    const double longitude = sun.longitude - kPrecessionPerCentury * (jd - kJ2000) / kDaysPerJulianCentury;
+    return {sunDeclination(longitude, obliquity), sunRightAscension(longitude, obliquity), sun.equationOfTime};
+}
+
+// The star example on the night of the year's winter solstice: the night of
+// the solstice's date (UT) and the day after, the sun where it stands at
+// the moment the example gives.
+std::optional<StarTime> almanacStarTime(double latitude, int year, double obliquity)
+{
+    const int quarter =
+        latitude < 0 ? static_cast<int>(Season::juneSolstice) : static_cast<int>(Season::decemberSolstice);
+    const CivilTime solstice = civilTime(seasonInstant(year, quarter));
+    const double evening = julianDay({solstice.year, solstice.month, solstice.day, 0});
+    const double midnight = evening + 1;  // local midnight at Greenwich, in the night's middle
+    SunOnRete sun = sunOnRete(midnight, obliquity);
+    std::optional<StarTime> example;
+    // Twice with the sun at the moment found: it moves 0.04 degree an hour.
+    for (int pass = 0; pass < 3; ++pass) {
+        example = starTimeWithSun(latitude, sun.declination, sun.rightAscension);
+        if (!example) return example;
+        double minutes = example->solarTime - sun.equationOfTime;
+        if (minutes > kNoonMinutes) minutes -= kMinutesPerDay;  // in the evening before midnight
+        sun = sunOnRete(midnight + minutes / kMinutesPerDay, obliquity);
+    }
+    example->nightStart = dateOf(solstice);
+    return example;
 }
 
 }  // namespace
@@ -230,6 +325,22 @@ WorkedExamples workedExamples(double latitude, double obliquity)
                                                            Season::septemberEquinox, Season::decemberSolstice};
     for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = sunDay(order[i], latitude, obliquity);
     examples.starTime = starTime(latitude, obliquity);
+    return examples;
+}
+
+WorkedExamples almanacExamples(double latitude, int year, double obliquity)
+{
+    WorkedExamples examples;
+    examples.latitude = latitude;
+    examples.obliquity = obliquity;
+    examples.year = year;
+    const bool south = latitude < 0;
+    const std::array<Season, 4> order = south ? std::array{Season::decemberSolstice, Season::marchEquinox,
+                                                           Season::septemberEquinox, Season::juneSolstice}
+                                              : std::array{Season::juneSolstice, Season::marchEquinox,
+                                                           Season::septemberEquinox, Season::decemberSolstice};
+    for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = almanacDay(order[i], latitude, year);
+    examples.starTime = almanacStarTime(latitude, year, obliquity);
     return examples;
 }
 

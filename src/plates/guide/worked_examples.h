@@ -14,9 +14,15 @@
 // Times are local apparent solar time, as the kit's hour rim shows it: the
 // calendar of the back gives the sun's place on the ecliptic and nothing
 // else, so the equation of time is left out, as are the observer's longitude
-// in the time zone and summer time. The sun's centre is taken on the
-// geometric horizon (no refraction, no semi-diameter), as the plate's
-// horizon circle is drawn.
+// in the time zone and summer time.
+//
+// Two sets of examples: those of the classic calendar (workedExamples), on
+// its dates of the equinoxes and solstices, with the sun's centre on the
+// geometric horizon (no refraction, no semi-diameter) as the plate's horizon
+// circle is drawn; and those of a real year (almanacExamples), on the dates
+// (UT) of that year's equinoxes and solstices, with sunrise and sunset as
+// almanacs give them: the sun's upper limb on the horizon with standard
+// refraction, its centre 0.833 degrees below the geometric horizon.
 #pragma once
 
 #include <array>
@@ -48,21 +54,25 @@ enum class SunPath {
     risesAndSets,
     neverSets,     // the day circle lies wholly above the horizon: daylight all day
     neverRises,    // wholly below: night all day
-    alongHorizon,  // at a pole on an equinox: the day circle is the horizon itself
+    alongHorizon,  // at a pole on an equinox: the day circle is the horizon itself; with
+                   // refraction, near a pole: the sun skims the horizon all day
 };
 
 struct SunDay {
     Season season;
+    CalendarDate date{};     // the day of the row
     double declination = 0;  // degrees, the sun's, north positive
     SunPath path = SunPath::risesAndSets;
     double hourAngle = 0;        // degrees, the sun's hour angle at sunset (0..180); at sunrise it is minus this
     int halfDayMinutes = 0;      // hourAngle in minutes of time, rounded: sunrise and sunset are noon -/+ this
     double riseAzimuth = 0;      // degrees from north through east, where the sun rises
     int riseAzimuthRounded = 0;  // the same to the degree
-    int setAzimuthRounded = 0;   // 360 less the rise azimuth, to the degree, 0..359 (the horizon is symmetric)
-    int riseMinutes() const { return kNoonMinutes - halfDayMinutes; }
-    int setMinutes() const { return kNoonMinutes + halfDayMinutes; }
-    int dayMinutes() const { return 2 * halfDayMinutes; }
+    int setAzimuthRounded = 0;   // where it sets, to the degree, 0..359 (on the classic calendar 360 less the rise)
+    int rise = kNoonMinutes;     // sunrise, minutes after local midnight (0 when the sun does not set)
+    int set = kNoonMinutes;      // sunset (1440 when the sun does not set)
+    int riseMinutes() const { return rise; }
+    int setMinutes() const { return set; }
+    int dayMinutes() const { return set - rise; }
 };
 
 // A bright star the example can use, from the catalogues the rete draws.
@@ -75,18 +85,20 @@ struct GuideStar {
 // The time of night from a star's altitude.
 struct StarTime {
     GuideStar star;
-    Season season;             // the night of this date: the winter solstice of the kit's hemisphere
-    int altitude = 0;          // degrees, an almucantar of the plate
-    bool west = false;         // the star is west of the meridian (setting), else east (rising)
-    double hourAngle = 0;      // degrees, the star's, west positive
-    double solarTime = 0;      // minutes after local midnight, unrounded
-    int solarTimeRounded = 0;  // minutes after local midnight, 0..1439
-    double sunAltitude = 0;    // degrees, the sun's at that moment (below the horizon)
+    Season season;              // the night of this date: the winter solstice of the kit's hemisphere
+    int altitude = 0;           // degrees, an almucantar of the plate
+    bool west = false;          // the star is west of the meridian (setting), else east (rising)
+    double hourAngle = 0;       // degrees, the star's, west positive
+    double solarTime = 0;       // minutes after local midnight, unrounded
+    int solarTimeRounded = 0;   // minutes after local midnight, 0..1439
+    double sunAltitude = 0;     // degrees, the sun's at that moment (below the horizon)
+    CalendarDate nightStart{};  // with a real year: the evening's date (the night of it and the next day)
 };
 
 struct WorkedExamples {
     double latitude = 0;               // degrees, signed: north positive
     double obliquity = 0;              // degrees
+    int year = 0;                      // the year of the dates; 0: the classic calendar's
     std::array<SunDay, 4> days;        // the hemisphere's summer solstice, the two equinoxes, its winter solstice
     std::optional<StarTime> starTime;  // none where no bright star's altitude tells the time
 };
@@ -94,6 +106,11 @@ struct WorkedExamples {
 // The examples for a latitude (degrees, north positive, as the kit draws it:
 // -90 to 90) and the obliquity of the ecliptic the kit's rete uses.
 WorkedExamples workedExamples(double latitude, double obliquity);
+
+// The examples for a latitude on the dates of a year's equinoxes and
+// solstices, the sun from the solar theory, sunrise and sunset as almanacs
+// give them. `obliquity` is the kit's, recorded for the page.
+WorkedExamples almanacExamples(double latitude, int year, double obliquity);
 
 // The cosine of the hour angle at which a body of declination `declination`
 // stands at altitude `altitude` for latitude `latitude` (all radians, north

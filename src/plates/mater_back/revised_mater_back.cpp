@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -16,10 +18,12 @@
 #include "plates/mater_back/calendar_ring.h"
 #include "plates/mater_back/rings.h"
 #include "plates/page_texts.h"
+#include "plates/print_sizes.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
 #include "plates/sky.h"
+#include "plates/solar_calendar.h"
 
 namespace tq {
 namespace {
@@ -28,8 +32,6 @@ constexpr int kCircleSegments = 360;
 constexpr double kLabelGap = 1.2;  // points between a tick and the number beside it
 
 // Calendar ring.
-constexpr std::array<int, 12> kMonthLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kYearDays = 365;
 constexpr double kFiveDayTickInner = 1.43;
 constexpr double kMonthNameRadius = 1.33;  // centre of the month names, between 1.29 and 1.37
 constexpr double kDayNumberRadius = 1.40;  // centre of the day numbers, inside the five-day ticks
@@ -57,36 +59,6 @@ constexpr double kLegendRow = 8;        // points between baselines
 constexpr double kLegendColumnGap = 6;  // points
 constexpr double kLegendTop = 561;      // page points: baseline of the heading
 
-int dayOfYear(int month, int day)
-{
-    int n = day - 1;
-    for (int m = 1; m < month; ++m) n += kMonthLengths[static_cast<std::size_t>(m - 1)];
-    return n;
-}
-
-// The direction of a day of the year (0 = 1 January) on the ring, in
-// degrees: the quarters of the classic calendar, each spread evenly over a
-// quarter turn from its equinox or solstice.
-double dayDegrees(int n)
-{
-    for (const CalendarQuarter& q : kCalendarQuarters) {
-        const int offset = (n - dayOfYear(q.firstDay.month, q.firstDay.day) + kYearDays) % kYearDays;
-        if (offset < q.days) return q.baseDegrees + 90.0 * offset / q.days;
-    }
-    return 0;
-}
-
-struct Date {
-    int month, day;
-};
-Date dateOf(int n)
-{
-    int month = 1;
-    while (n >= kMonthLengths[static_cast<std::size_t>(month - 1)])
-        n -= kMonthLengths[static_cast<std::size_t>(month++ - 1)];
-    return {month, n + 1};
-}
-
 // Degrees a text centred beside a tick is turned from it, clockwise.
 double besideTick(std::string_view text, int size, double r)
 {
@@ -104,19 +76,25 @@ void drawPivot(Canvas& page)
     drawPiercePoint(page, {0, 0, 0}, kPivotHoleRadius);
 }
 
-void drawCalendar(Canvas& page, const MonthTexts& months)
+// The calendar ring: each day's tick at the end of the day, where the Sun's
+// apparent longitude then stands on the zodiac ring, so that the space
+// before a tick is its day and a date lies on the radius of the Sun's place.
+void drawCalendar(Canvas& page, const MonthTexts& months, std::optional<int> year)
 {
     for (const double r : {kCalendarInner, kDayNumberBand, kDayTickBand, kCalendarOuter})
-        plateCircle(page, black, penWidth, {0, 0, 0}, r, kCircleSegments);
-    for (int n = 0; n < kYearDays; ++n) {
-        const Date date = dateOf(n);
-        const bool last = date.day == kMonthLengths[static_cast<std::size_t>(date.month - 1)];
+        plateCircle(page, black, kMainLineWidth, {0, 0, 0}, r, kCircleSegments);
+    const std::vector<SolarCalendarDay> days = solarCalendar(year);
+    double monthStart = days.back().longitude;  // the end of the last day of December
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const SolarCalendarDay& date = days[i];
+        const bool last = i + 1 == days.size() || days[i + 1].month != date.month;
         double inner = kDayTickBand;
         if (date.day % 5 == 0) inner = kFiveDayTickInner;
         if (date.day % 10 == 0) inner = kDayNumberBand;
         if (last) inner = kCalendarInner;
-        const double degrees = dayDegrees(n);
-        plateLine(page, black, penWidth, polarPoint(kCalendarOuter, degrees), polarPoint(inner, degrees));
+        const double degrees = date.longitude;
+        plateLine(page, black, last ? kMainLineWidth : kSecondaryLineWidth, polarPoint(kCalendarOuter, degrees),
+                  polarPoint(inner, degrees));
         if (date.day % 10 == 0) {
             const std::string number = fmt::format("{}", date.day);
             drawRingText(page, kDayNumberRadius, degrees - besideTick(number, kCalendarTextSize, kDayNumberRadius),
@@ -124,11 +102,11 @@ void drawCalendar(Canvas& page, const MonthTexts& months)
         }
         if (last) {
             // The month's name at the middle of its span, from the last day of the month before.
-            const double before = dayDegrees((n - date.day + kYearDays) % kYearDays);
-            double span = degrees - before;
+            double span = degrees - monthStart;
             if (span < 0) span += 360;
-            drawRingText(page, kMonthNameRadius, before + span / 2, months[static_cast<std::size_t>(date.month - 1)],
-                         kCalendarTextSize);
+            drawRingText(page, kMonthNameRadius, monthStart + span / 2,
+                         months[static_cast<std::size_t>(date.month - 1)], kCalendarTextSize);
+            monthStart = degrees;
         }
     }
 }
@@ -245,8 +223,10 @@ void drawLegend(Canvas& page, const KitTexts& texts, const RevisedMaterTexts& wo
     std::array<std::array<std::string, 4>, 12> cells;
     for (std::size_t s = 0; s < 12; ++s) {
         const double declination = signedDegrees(std::round(sunDeclination(30.0 * s + 15) * 10) / 10);
+        std::string number = fmt::format("{:+.1f}\xB0", declination);
+        std::replace(number.begin(), number.end(), '.', texts.decimalSeparator);  // "+5,9" where the kit writes commas
         cells[s] = {std::string(texts.signAbbreviations[s]), std::string(texts.latinSignNames[s]),
-                    std::string(texts.localSignNames[s]), fmt::format("{:+.1f}\xB0", declination)};
+                    std::string(texts.localSignNames[s]), number};
     }
     std::array<double, 4> widths{};
     for (const auto& row : cells)
@@ -277,7 +257,9 @@ void drawLegend(Canvas& page, const KitTexts& texts, const RevisedMaterTexts& wo
 
 constexpr std::array<Section, 8> kSections{
     [](Canvas& page, const PageInput&) { drawPivot(page); },
-    [](Canvas& page, const PageInput& input) { drawCalendar(page, kitTexts(input.options).months); },
+    [](Canvas& page, const PageInput& input) {
+        drawCalendar(page, kitTexts(input.options).months, input.options.year);
+    },
     [](Canvas& page, const PageInput& input) { drawZodiac(page, kitTexts(input.options).signAbbreviations); },
     [](Canvas& page, const PageInput& input) { drawShadowSquare(page, revisedMaterTexts(input.options)); },
     [](Canvas& page, const PageInput& input) {

@@ -159,6 +159,11 @@ constexpr GuideTexts kGuide{
         "Dämmerung (hell genug, um draußen zu lesen), bis 12° nautische Dämmerung (die hellsten Sterne und "
         "der Horizont sind beide zu sehen), bis 18° astronomische Dämmerung; jenseits der 18°-Linie ist der "
         "Himmel ganz dunkel."_w1252,
+    .seasonDayDates = {"{d}. März"_w1252, "{d}. Juni"_w1252, "{d}. September"_w1252, "{d}. Dezember"_w1252},
+    .nightDays = "{a}./{b}"_w1252,
+    .almanacNote =
+        "Auf- und Untergang wie im Jahrbuch: der obere Sonnenrand am Horizont, mit der üblichen Refraktion "
+        "(Sonnenmitte 0,83° unter dem Horizont); Daten von {year}; Zeiten in wahrer Ortszeit."_w1252,
 };
 
 }  // namespace

@@ -150,6 +150,11 @@ constexpr GuideTexts kGuide{
         "While the sun's point lies between the horizon and the 6° line it is civil twilight (light enough "
         "to read outdoors), down to 12° nautical twilight (the brightest stars and the horizon both seen), "
         "down to 18° astronomical twilight; beyond the 18° line the sky is fully dark."_w1252,
+    .seasonDayDates = {"{d} March"_w1252, "{d} June"_w1252, "{d} September"_w1252, "{d} December"_w1252},
+    .nightDays = "{a}/{b}"_w1252,
+    .almanacNote =
+        "Sunrise and sunset as almanacs give them: the sun's upper edge on the horizon, with the usual refraction "
+        "(its centre 0.83° below the horizon); dates of {year}; times in local solar time."_w1252,
 };
 
 }  // namespace

@@ -153,6 +153,11 @@ constexpr GuideTexts kGuide{
         "civil (hay luz para leer al aire libre), hasta 12° el crepúsculo náutico (se ven a la vez las "
         "estrellas más brillantes y el horizonte), hasta 18° el crepúsculo astronómico; más allá de la línea "
         "de 18° el cielo está del todo oscuro."_w1252,
+    .seasonDayDates = {"{d} de marzo"_w1252, "{d} de junio"_w1252, "{d} de septiembre"_w1252, "{d} de diciembre"_w1252},
+    .nightDays = "{a} al {b}"_w1252,
+    .almanacNote =
+        "Salida y puesta como en los almanaques: el borde superior del Sol en el horizonte, con la refracción "
+        "habitual (centro a 0,83° bajo el horizonte); fechas de {year}; horas solares locales."_w1252,
 };
 
 }  // namespace

@@ -154,6 +154,11 @@ constexpr GuideTexts kGuide{
         "crépuscule civil (assez de lumière pour lire dehors), jusqu'à 12° le crépuscule nautique (on voit à "
         "la fois les étoiles les plus brillantes et l'horizon), jusqu'à 18° le crépuscule astronomique~; "
         "au-delà de la ligne de 18°, le ciel est tout à fait noir."_w1252,
+    .seasonDayDates = {"{d} mars"_w1252, "{d} juin"_w1252, "{d} septembre"_w1252, "{d} décembre"_w1252},
+    .nightDays = "{a} au {b}"_w1252,
+    .almanacNote =
+        "Lever et coucher comme dans les éphémérides~: le bord supérieur du Soleil sur l'horizon, avec la "
+        "réfraction habituelle (centre à 0,83° sous l'horizon)~; dates de {year}~; heures solaires locales."_w1252,
 };
 
 }  // namespace

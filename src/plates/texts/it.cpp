@@ -151,6 +151,11 @@ constexpr GuideTexts kGuide{
         "leggere all'aperto), fino a 12° il crepuscolo nautico (si vedono insieme le stelle più luminose e "
         "l'orizzonte), fino a 18° il crepuscolo astronomico; oltre la linea dei 18° il cielo è del tutto "
         "buio."_w1252,
+    .seasonDayDates = {"{d} marzo"_w1252, "{d} giugno"_w1252, "{d} settembre"_w1252, "{d} dicembre"_w1252},
+    .nightDays = "{a}/{b}"_w1252,
+    .almanacNote =
+        "Alba e tramonto come negli almanacchi: il bordo superiore del Sole sull'orizzonte, con la rifrazione "
+        "consueta (centro 0,83° sotto l'orizzonte); date del {year}; ore solari locali."_w1252,
 };
 
 }  // namespace

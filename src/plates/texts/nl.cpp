@@ -154,6 +154,11 @@ constexpr GuideTexts kGuide{
         "(licht genoeg om buiten te lezen), tot 12° nautische schemering (de helderste sterren en de horizon "
         "zijn allebei te zien), tot 18° astronomische schemering; voorbij de 18°-lijn is de hemel helemaal "
         "donker."_w1252,
+    .seasonDayDates = {"{d} maart"_w1252, "{d} juni"_w1252, "{d} september"_w1252, "{d} december"_w1252},
+    .nightDays = "{a} op {b}"_w1252,
+    .almanacNote =
+        "Op- en ondergang zoals in almanakken: de bovenrand van de zon op de horizon, met de gewone refractie "
+        "(middelpunt 0,83° onder de horizon); data van {year}; tijden in ware plaatselijke zonnetijd."_w1252,
 };
 
 }  // namespace

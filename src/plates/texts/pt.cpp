@@ -149,6 +149,11 @@ constexpr GuideTexts kGuide{
         "ler ao ar livre), até 12° o crepúsculo náutico (veem-se ao mesmo tempo as estrelas mais brilhantes "
         "e o horizonte), até 18° o crepúsculo astronómico; para lá da linha dos 18° o céu está completamente "
         "escuro."_w1252,
+    .seasonDayDates = {"{d} de março"_w1252, "{d} de junho"_w1252, "{d} de setembro"_w1252, "{d} de dezembro"_w1252},
+    .nightDays = "{a} para {b}"_w1252,
+    .almanacNote =
+        "Nascer e ocaso como nos almanaques: o bordo superior do Sol no horizonte, com a refração habitual "
+        "(centro a 0,83° abaixo do horizonte); datas de {year}; horas solares locais."_w1252,
 };
 
 }  // namespace

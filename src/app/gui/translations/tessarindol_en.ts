@@ -217,5 +217,17 @@
         <source>Anleitung</source>
         <translation>Guide</translation>
     </message>
+    <message>
+        <source>Mittel %1–%2</source>
+        <translation>Mean %1–%2</translation>
+    </message>
+    <message>
+        <source>Das Jahr des Kalenderrings und der Beispiele (überarbeitete Gestaltung)</source>
+        <translation>The year of the calendar ring and the examples (revised layout)</translation>
+    </message>
+    <message>
+        <source>Kalenderjahr</source>
+        <translation>Calendar year</translation>
+    </message>
 </context>
 </TS>

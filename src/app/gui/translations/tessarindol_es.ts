@@ -217,5 +217,17 @@
         <source>Anleitung</source>
         <translation>Guía</translation>
     </message>
+    <message>
+        <source>Mittel %1–%2</source>
+        <translation>Media %1–%2</translation>
+    </message>
+    <message>
+        <source>Das Jahr des Kalenderrings und der Beispiele (überarbeitete Gestaltung)</source>
+        <translation>El año del anillo del calendario y de los ejemplos (diseño revisado)</translation>
+    </message>
+    <message>
+        <source>Kalenderjahr</source>
+        <translation>Año del calendario</translation>
+    </message>
 </context>
 </TS>

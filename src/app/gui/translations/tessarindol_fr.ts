@@ -217,5 +217,17 @@
         <source>Anleitung</source>
         <translation>Guide</translation>
     </message>
+    <message>
+        <source>Mittel %1–%2</source>
+        <translation>Moyenne %1–%2</translation>
+    </message>
+    <message>
+        <source>Das Jahr des Kalenderrings und der Beispiele (überarbeitete Gestaltung)</source>
+        <translation>L&apos;année de l&apos;anneau du calendrier et des exemples (mise en page révisée)</translation>
+    </message>
+    <message>
+        <source>Kalenderjahr</source>
+        <translation>Année du calendrier</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,17 @@
         <source>Anleitung</source>
         <translation>Guida</translation>
     </message>
+    <message>
+        <source>Mittel %1–%2</source>
+        <translation>Media %1–%2</translation>
+    </message>
+    <message>
+        <source>Das Jahr des Kalenderrings und der Beispiele (überarbeitete Gestaltung)</source>
+        <translation>L&apos;anno dell&apos;anello del calendario e degli esempi (impaginazione rivista)</translation>
+    </message>
+    <message>
+        <source>Kalenderjahr</source>
+        <translation>Anno del calendario</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,17 @@
         <source>Anleitung</source>
         <translation>Handleiding</translation>
     </message>
+    <message>
+        <source>Mittel %1–%2</source>
+        <translation>Gemiddelde %1–%2</translation>
+    </message>
+    <message>
+        <source>Das Jahr des Kalenderrings und der Beispiele (überarbeitete Gestaltung)</source>
+        <translation>Het jaar van de kalenderring en de voorbeelden (herziene opmaak)</translation>
+    </message>
+    <message>
+        <source>Kalenderjahr</source>
+        <translation>Kalenderjaar</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,17 @@
         <source>Anleitung</source>
         <translation>Guia</translation>
     </message>
+    <message>
+        <source>Mittel %1–%2</source>
+        <translation>Média %1–%2</translation>
+    </message>
+    <message>
+        <source>Das Jahr des Kalenderrings und der Beispiele (überarbeitete Gestaltung)</source>
+        <translation>O ano do anel do calendário e dos exemplos (desenho revisto)</translation>
+    </message>
+    <message>
+        <source>Kalenderjahr</source>
+        <translation>Ano do calendário</translation>
+    </message>
 </context>
 </TS>
