@@ -558,6 +558,63 @@ TEST(RevisedStarMap, NamesWithoutAFreePlaceAreLeftOutAndReported)
         << warnings[0];
 }
 
+// A spot crowded with thousands of lines fills its cells: a text near it is
+// refused even where the few lines kept would leave room, and one further
+// off is not; figure lines fill a cell only for texts that avoid them.
+TEST(FreePlaces, ACellCrowdedPastItsCapacityTakesNoText)
+{
+    // Two points into one 8-point cell of the grid that starts at the
+    // corner of the field.
+    constexpr double kReach = kReteOuter + 10;
+    const Vec3 star{transl.x - kReach + 8 * 50 + 2, transl.y - kReach + 8 * 50 + 4, 0};
+    const auto box = [](Vec3 at) { return textBox(6, at, 0, "Name"); };
+    const Vec3 beside{star.x + 2.5, star.y - 2, 0};  // right of the star, in its cell
+    const Vec3 farOff{star.x + 40, star.y - 2, 0};   // five cells away
+    struct Case {
+        int lines;
+        LineKind kind;
+        bool besideFree, besideFreeAcrossFigures;
+    };
+    const Case kCases[] = {
+        {1, LineKind::hard, true, true},
+        {10'000, LineKind::hard, false, false},
+        {1, LineKind::figure, true, true},
+        {10'000, LineKind::figure, false, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.lines) + (c.kind == LineKind::hard ? " hard" : " figure"));
+        FreePlaces field(transl, kReach);
+        for (int k = 0; k < c.lines; ++k) field.addLine({star.x - 1, star.y, 0}, {star.x + 1, star.y, 0}, c.kind);
+        EXPECT_EQ(field.isFree(box(beside), true), c.besideFree);
+        EXPECT_EQ(field.isFree(box(beside), false), c.besideFreeAcrossFigures);
+        EXPECT_TRUE(field.isFree(box(farOff), true));
+        EXPECT_FALSE(field.isFree(box({star.x - 5, star.y - 2, 0}), true));  // across the lines
+    }
+}
+
+// Thousands of named stars at one spot: a few names are placed, clear of
+// every cross, and the rest are reported.
+TEST(RevisedStarMap, ThousandsOfStarsAtOneSpotLeaveTheirNamesOut)
+{
+    std::string catalogue;
+    for (int k = 0; k < 5000; ++k) catalogue += "1 45.0 40.0 2.0 0 1 ,Crowded star " + std::to_string(k) + "\n";
+    std::istringstream stars(catalogue);
+    CatalogueReport report;
+    RecordingCanvas page;
+    drawKitPage(page, kRetePage,
+                {.options = {.layout = Layout::revised}, .catalogue = &stars, .catalogueReport = &report});
+    std::vector<TextBox> names;
+    for (const RecordingCanvas::Text& t : page.texts)
+        if (t.text.rfind("Crowded", 0) == 0) names.push_back(boxOf(t));
+    EXPECT_GE(names.size(), 4u);
+    EXPECT_EQ(names.size() + report.unplacedNames.size(), 5000u);
+    for (const TextBox& name : names)
+        for (const RecordingCanvas::Line& l : page.lines)
+            if (isCrossArm(l)) {
+                ASSERT_FALSE(segmentCrossesBox(l.from, l.to, name));
+            }
+}
+
 // The classic rete is untouched by the revised layout's choices.
 TEST(RevisedRete, TheClassicKitStillDrawsTheClassicRete)
 {

@@ -8,8 +8,9 @@ namespace tq {
 namespace {
 
 constexpr double kCellSize = 8;  // points
-// Items of one kind a cell keeps before it counts as full. The bundled
-// catalogues' retes put at most about a dozen in any cell.
+// Items of one kind a cell keeps before it counts as full. No cell of the
+// bundled catalogues' retes comes to it: their names stand where they stand
+// without the limit.
 constexpr int kCellCapacity = 48;
 
 }  // namespace
