@@ -43,17 +43,23 @@ struct Symbol {
     bool burst;    // with a diagonal cross too
 };
 
+// The pens of the crosses, by brightness: the first row whose magnitude
+// the star reaches; fainter stars are drawn in the secondary pen.
+struct SymbolPen {
+    double magnitude;  // this bright or brighter
+    double width;      // points
+};
+constexpr std::array<SymbolPen, 3> kSymbolPens{{{0.5, 0.5}, {kBurstMagnitude, 0.4}, {2.5, kMainLineWidth}}};
+
 // The cross of a star of `magnitude`: its half-arm shrinks steadily with the
-// magnitude; its pen is one of four, a tenth of a point heavier for each
-// magnitude brighter than 2.5.
+// magnitude, its pen in steps of a tenth of a point.
 Symbol symbolOf(double magnitude)
 {
     const double arm =
         std::clamp(kSymbolArmAtZero - magnitude * kSymbolArmPerMagnitude, kSymbolArmLeast, kSymbolArmMost);
     double width = kSecondaryLineWidth;
-    if (magnitude <= 2.5) width = 0.3;
-    if (magnitude <= kBurstMagnitude) width = 0.4;
-    if (magnitude <= 0.5) width = 0.5;
+    for (auto pen = kSymbolPens.rbegin(); pen != kSymbolPens.rend(); ++pen)
+        if (magnitude <= pen->magnitude) width = pen->width;
     return {arm, width, magnitude <= kBurstMagnitude};
 }
 
