@@ -1,7 +1,11 @@
 // The rete page built in memory: the rings alone, and with the bundled
-// star catalogue read from memory.
+// star catalogue read from memory; the revised rete with a large catalogue
+// whose stars all stand at one spot, against one of as many stars spread
+// over the sky (the names' layout must cost about the same for both).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,5 +55,44 @@ void BM_ReteWithBundledCatalogue(benchmark::State& state)
     state.counters["stars"] = report.recordsRead;
 }
 BENCHMARK(BM_ReteWithBundledCatalogue)->Unit(benchmark::kMicrosecond);
+
+// `count` named stars of magnitude 2, all at one spot (crowded) or spread
+// evenly over the rete's sky by a fixed sequence (a golden-angle spiral in
+// right ascension, declinations from -20 to +85 degrees).
+std::string syntheticCatalogue(std::int64_t count, bool crowded)
+{
+    std::string text;
+    char record[96];
+    for (std::int64_t k = 0; k < count; ++k) {
+        double ra = 100, dec = 30;
+        if (!crowded) {
+            ra = static_cast<double>((k * 137508) % 360000) / 1000;
+            dec = -20 + 105 * static_cast<double>(k) / static_cast<double>(count);
+        }
+        std::snprintf(record, sizeof record, "1 %.4f %.4f 2.00 0 1 HIP %lld, Star%lld\n", ra, dec,
+                      static_cast<long long>(k), static_cast<long long>(k));
+        text += record;
+    }
+    return text;
+}
+
+// The revised rete with state.range(0) stars: crowded (range(1) == 1) or spread.
+void BM_RevisedReteLargeCatalogue(benchmark::State& state)
+{
+    const bool crowded = state.range(1) == 1;
+    const std::string catalogue = syntheticCatalogue(state.range(0), crowded);
+    const tq::KitOptions options{.layout = tq::Layout::revised};
+    tq::CatalogueReport report;
+    for (auto _ : state) {
+        std::istringstream stars(catalogue);
+        const std::string rete =
+            tq::makePage(tq::kRetePage, {.options = options, .catalogue = &stars, .catalogueReport = &report});
+        benchmark::DoNotOptimize(rete.data());
+    }
+    state.counters["stars"] = report.recordsRead;
+    state.counters["unplaced"] = static_cast<double>(report.unplacedNames.size());
+    state.SetLabel(crowded ? "crowded at one spot" : "spread");
+}
+BENCHMARK(BM_RevisedReteLargeCatalogue)->ArgsProduct({{5'000, 20'000, 80'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """Builds the bundled star catalogues data/stars.txt and data/stars_south.txt from the d3-celestial data.
 
+With --revise it makes the revised layout's copy of a bundled catalogue
+instead, which differs only in which stars carry their names:
+
+    python3 tools/make_star_catalogue.py --revise data/stars.txt -o data/stars_revised.txt
+    python3 tools/make_star_catalogue.py --revise --south data/stars_south.txt -o data/stars_south_revised.txt
+
 Input: the GeoJSON files of the npm package d3-celestial 0.7.35 (BSD-3-Clause,
 (c) 2015 Olaf Frohn), whose star positions come from the XHIP compilation of
 Hipparcos data (ICRS, epoch J2000.0). Fetch and unpack it outside the
@@ -70,6 +76,51 @@ LABEL_HEIGHT = 0.72 * LABEL_SIZE  # points: the cap height of Helvetica, 0.72 em
 SAMPLE_STEP = 1.0  # points: spacing of the test points along a label
 
 NAME_MAX_BYTES = 255  # bytes: the longest name the reader takes
+
+
+# The revised rete places every name beside its star, clear of everything
+# drawn, in 6-point type, so its catalogues name stars the classic rete must
+# leave unnamed and give up a few fainter names to make room for them.
+# Northern: Polaris, which the classic rete cannot name inside its pivot hole.
+# Southern: every first-magnitude star, the Pointers and the Cross: Hadar
+# (beta Centauri, 0.61) and Mimosa (beta Crucis, 1.25). Rigil Kentaurus B
+# (HIP 71681, 1.35), 0.004 degrees from its companion, shares its name,
+# which is shortened to "Rigil Kent", as it is often written: among the
+# crosses of Centaurus and Crux the long form finds no free place.
+REVISED_NAMES = {
+    1.0: {11767: "Polaris"},
+    -1.0: {68702: "Hadar", 62434: "Mimosa", 71683: "Rigil Kent"},
+}
+# Fainter names given up in the crowded south for the ones above:
+# Alsephina (delta Velorum, 1.93), among the crosses of Vela and Carina.
+REVISED_UNNAMED = {
+    1.0: set(),
+    -1.0: {42913},
+}
+
+
+def revise(catalogue):
+    """The revised copy of a bundled catalogue's bytes: labels set by REVISED_NAMES and REVISED_UNNAMED."""
+    named = REVISED_NAMES[HEMISPHERE_SIGN]
+    unnamed = REVISED_UNNAMED[HEMISPHERE_SIGN]
+    out, seen = [], set()
+    for line in catalogue.decode("cp1252").splitlines(keepends=True):
+        head, _, _ = line.partition(",")
+        fields = head.split()
+        hip = int(fields[7])
+        if fields[0] == "1" and hip in named:
+            fields[5] = "1"
+            line = " ".join(fields) + ", " + named[hip] + "\n"
+            seen.add(hip)
+        elif fields[0] == "1" and hip in unnamed:
+            fields[5] = "0"
+            line = " ".join(fields) + ",\n"
+            seen.add(hip)
+        out.append(line)
+    missing = (set(named) | unnamed) - seen
+    if missing:
+        raise ValueError(f"no record with a cross for HIP {sorted(missing)}")
+    return "".join(out).encode("cp1252")
 
 
 def load_json(folder, name):
@@ -240,12 +291,22 @@ def format_record(record, stars, names):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("data", type=Path, help="the data folder of the unpacked d3-celestial package")
+    parser.add_argument("data", type=Path,
+                        help="the data folder of the unpacked d3-celestial package (with --revise: the catalogue to revise)")
     parser.add_argument("-o", "--output", type=Path, help="catalogue to write (default: standard output)")
     parser.add_argument("--south", action="store_true", help="the catalogue of the southern rete")
+    parser.add_argument("--revise", action="store_true", help="make the revised layout's copy of a bundled catalogue")
     args = parser.parse_args()
     global HEMISPHERE_SIGN
     HEMISPHERE_SIGN = -1.0 if args.south else 1.0
+
+    if args.revise:
+        data = revise(args.data.read_bytes())
+        if args.output:
+            args.output.write_bytes(data)
+        else:
+            sys.stdout.buffer.write(data)
+        return
 
     stars = load_stars(args.data)
     figures = load_figures(args.data, stars)

@@ -164,11 +164,12 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
     tq::CatalogueText catalogue;
     if (options.stars == "bundled") {
         // The catalogue the command line reads when none is named: the
-        // revised rete's northern sky names Polaris.
+        // revised rete's skies name Polaris, Hadar and Mimosa.
         const std::string_view name = tq::bundledCatalogueName(kit.hemisphere, kit.layout);
-        const std::string_view bytes = name == tq::kSouthCatalogueFile     ? tq::bundledSouthernStars()
-                                       : name == tq::kRevisedCatalogueFile ? tq::bundledRevisedStars()
-                                                                           : tq::bundledStars();
+        const std::string_view bytes = name == tq::kSouthCatalogueFile          ? tq::bundledSouthernStars()
+                                       : name == tq::kRevisedCatalogueFile      ? tq::bundledRevisedStars()
+                                       : name == tq::kRevisedSouthCatalogueFile ? tq::bundledRevisedSouthernStars()
+                                                                                : tq::bundledStars();
         catalogue = tq::decodeCatalogue(std::string(bytes));
         catalogueName = name;
     } else if (options.stars == "own") {

@@ -88,7 +88,8 @@ std::filesystem::path programDir()
 
 std::string_view bundledCatalogueName(Hemisphere hemisphere, Layout layout)
 {
-    if (hemisphere == Hemisphere::south) return kSouthCatalogueFile;
+    if (hemisphere == Hemisphere::south)
+        return layout == Layout::revised ? kRevisedSouthCatalogueFile : kSouthCatalogueFile;
     return layout == Layout::revised ? kRevisedCatalogueFile : kCatalogueFile;
 }
 

@@ -27,6 +27,9 @@ inline constexpr std::string_view kSouthCatalogueFile = "stars_south.txt";  // t
 // classic rete leaves it unnamed, as its name would start inside the pivot
 // hole; the revised rete places names clear of the hole).
 inline constexpr std::string_view kRevisedCatalogueFile = "stars_revised.txt";
+// The southern sky for the revised rete: stars_south.txt with every
+// first-magnitude star named (Hadar, Mimosa), a fainter name given up.
+inline constexpr std::string_view kRevisedSouthCatalogueFile = "stars_south_revised.txt";
 
 // Clamp to 0..90 and round half up to 0.1: x10, +0.5, truncate to a 32-bit
 // integer, /10. The caller must reject a latitude that is not a finite number.
@@ -65,7 +68,7 @@ KitReport generateKit(const KitSettings& settings);
 // The catalogue the rete reads when none is named: stars.txt (stars_south.txt
 // for the southern kit) in the current directory, else the catalogue installed
 // with the program (share/tessarindol beside the program's bin folder), else none.
-// The installed catalogue of a northern revised kit is stars_revised.txt.
+// The installed catalogue of a revised kit is stars_revised.txt (stars_south_revised.txt in the south).
 std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere = Hemisphere::north,
                                                       Layout layout = Layout::classic);
 

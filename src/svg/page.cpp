@@ -36,6 +36,11 @@ constexpr std::size_t kTypicalPageBytes = 512 * 1024;  // reserved at once
 constexpr std::size_t kMaxNumberBytes = kMaxFixedChars;
 constexpr std::size_t kMaxUtf8Bytes = 6;  // the longest a page byte becomes: "&quot;"
 constexpr std::size_t kMaxLineBytes = 64 + 8 * kMaxNumberBytes;
+// XML readers limit the length of one attribute value (libxml2 refuses more
+// than 10 MB without its "huge" switch, others less): a path whose d has
+// grown past this is closed and the pen's next line starts a new one. No
+// page of the ordinary kit comes near it (its longest d is a few tens of kB).
+constexpr std::size_t kMaxPathDataBytes = 256 * 1024;
 constexpr std::size_t maxTextBytes(std::size_t textSize)
 {
     return 160 + 8 * kMaxNumberBytes + kMaxUtf8Bytes * textSize;
@@ -144,10 +149,11 @@ void SvgPage::closePath()
 // segments come.
 void SvgPage::line(Vec3 colour, double width, Vec3 from, Vec3 to)
 {
-    if (pathOpen_ && !samePen(colour, width, colour_, width_)) closePath();
+    if (pathOpen_ && (!samePen(colour, width, colour_, width_) || used_ - pathData_ > kMaxPathDataBytes)) closePath();
     Writer w(room(2 * kMaxLineBytes), top_);
     if (!pathOpen_) {
         w.put("<path stroke=\"").colour(colour).put("\" stroke-width=\"").number<2>(width).put("\" d=\"");
+        pathData_ = static_cast<std::size_t>(w.end() - bytes_.data());
         pathOpen_ = true;
         colour_ = colour;
         width_ = width;

@@ -44,8 +44,9 @@ private:
 
     std::string bytes_;
     std::size_t used_ = 0;
-    double top_;             // points: y of the sheet's top edge
-    bool pathOpen_ = false;  // a <path> is open, drawn with pen colour_ and width_
+    double top_;                // points: y of the sheet's top edge
+    bool pathOpen_ = false;     // a <path> is open, drawn with pen colour_ and width_
+    std::size_t pathData_ = 0;  // where the open path's d attribute begins in bytes_
     Vec3 colour_{};
     double width_ = 0;
     bool pending_ = false;  // a segment that starts a subpath waits for the next one

@@ -48,7 +48,7 @@ struct Kit {
     const char* catalogue;
 };
 constexpr Kit kKits[] = {{"north", Hemisphere::north, "stars_revised.txt"},
-                         {"south", Hemisphere::south, "stars_south.txt"}};
+                         {"south", Hemisphere::south, "stars_south_revised.txt"}};
 
 // The revised rete of a kit drawn onto a recording canvas, as the pages draw
 // it (the southern one through its mirror), with what it reports.
@@ -83,11 +83,12 @@ double distanceToSegment(Vec3 p, Vec3 a, Vec3 b)
 bool isBlack(Vec3 c) { return c.x == 0 && c.y == 0 && c.z == 0; }
 bool isBlue(Vec3 c) { return c.x == 0 && c.y == 0 && c.z == 1; }
 
-// A star's cross: a blue arm, exactly level or upright and short. (A figure
-// line is never both.)
+// A star's cross: a blue arm, exactly level, upright or diagonal, and short.
+// (A figure line is hardly ever both.)
 bool isCrossArm(const RecordingCanvas::Line& l)
 {
-    return isBlue(l.colour) && (l.from.x == l.to.x || l.from.y == l.to.y) && vecDist(l.from, l.to) < 4;
+    const double dx = std::fabs(l.to.x - l.from.x), dy = std::fabs(l.to.y - l.from.y);
+    return isBlue(l.colour) && (dx == 0 || dy == 0 || std::fabs(dx - dy) < 1e-9) && vecDist(l.from, l.to) < 7;
 }
 
 // The texts on the rete itself (not the scale bar or the footer beside it).
@@ -95,8 +96,13 @@ bool onRete(const RecordingCanvas::Text& t) { return vecDist(centreOf(boxOf(t)),
 
 bool isNumber(const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), ::isdigit); }
 
-// The hour numbers (size 5) and the ecliptic's numbers and sign names (size 4).
-bool isRingLabel(const RecordingCanvas::Text& t) { return onRete(t) && (t.size == 4 || isNumber(t.text)); }
+// The hour numbers and the ecliptic's numbers and sign names (of the
+// classic texts, which the kits drawn here use).
+bool isRingLabel(const RecordingCanvas::Text& t)
+{
+    const auto& signs = kClassicTexts.signAbbreviations;
+    return onRete(t) && (isNumber(t.text) || std::find(signs.begin(), signs.end(), t.text) != signs.end());
+}
 
 // What pdftotext makes of a page, without the spaces and line ends it puts
 // between the letters of a turned text.
@@ -233,8 +239,10 @@ TEST_P(RevisedRete, NothingIsDrawnInsideThePivotHole)
 }
 
 // A text's top points away from the pivot: its up direction is the
-// direction from the pivot to the middle of its box. Hour numbers and the
-// ecliptic's labels stand centred on their ray; a star's name is turned by
+// direction from the pivot to the middle of its box. Hour numbers stand
+// centred on their ray; the ecliptic's labels stand square to their ring,
+// their tops away from its centre (at the top of the rete, away from the
+// pivot too); a star's name is turned by
 // its star's direction and stands beside the star, so it may lie a little
 // off that direction.
 TEST_P(RevisedRete, EveryTextReadsUprightAtTheTopOfTheRete)
@@ -245,7 +253,10 @@ TEST_P(RevisedRete, EveryTextReadsUprightAtTheTopOfTheRete)
     for (const RecordingCanvas::Text& t : drawn.page.texts) {
         if (!onRete(t)) continue;
         const Vec3 up{-std::sin(t.angle * kDegree), std::cos(t.angle * kDegree), 0};
-        const Vec3 out = vecAdd(centreOf(boxOf(t)), vecScale(-1, transl));
+        const bool hour = vecDist(centreOf(boxOf(t)), transl) > kReteHourRingInner * kPointsPerPlateUnit;
+        const double sign = GetParam().hemisphere == Hemisphere::south ? -1.0 : 1.0;
+        const Vec3 from = isRingLabel(t) && !hour ? toPage(revisedEclipticCentre(sign)) : transl;
+        const Vec3 out = vecAdd(centreOf(boxOf(t)), vecScale(-1, from));
         const double off = std::acos(std::clamp(vecDot(up, out) / vecNorm(out), -1.0, 1.0)) / kDegree;
         if (isRingLabel(t))
             EXPECT_LT(off, 0.01) << t.text;
@@ -273,7 +284,9 @@ TEST_P(RevisedRete, SixAndNineAreUnderlined)
     const DrawnRete drawn = drawRevisedRete(GetParam());
     int hours = 0;
     for (const RecordingCanvas::Text& t : drawn.page.texts) {
-        if (!isNumber(t.text) || t.size != kRevisedHourLabelSize || !onRete(t)) continue;
+        if (!isNumber(t.text) || t.size != kRevisedHourLabelSize || !onRete(t) ||
+            vecDist(centreOf(boxOf(t)), transl) < kReteHourRingInner * kPointsPerPlateUnit)
+            continue;
         ++hours;
         const TextBox box = boxOf(t);
         const Vec3 along = vecAdd(box.corners[1], vecScale(-1, box.corners[0]));
@@ -322,6 +335,121 @@ TEST_P(RevisedRete, PagesAreReadByRealReaders)
     }
 }
 
+// What an office laser at 100 % prints clearly, often in grey: no text below
+// 6 points, no line below 0.2 points, the rings and the ecliptic at 0.3, and
+// no colour lighter in grey (Rec. 709 luminance) than a mid grey.
+TEST_P(RevisedRete, PrintsOnAMonochromeOfficePrinter)
+{
+    const DrawnRete drawn = drawRevisedRete(GetParam());
+    for (const RecordingCanvas::Text& t : drawn.page.texts)
+        if (onRete(t)) {
+            EXPECT_GE(t.size, 6) << t.text;
+        }
+    int mainRing = 0;
+    for (const RecordingCanvas::Line& l : drawn.page.lines) {
+        if (vecDist(l.from, transl) > kReteOuter + 1) continue;  // the scale bar beside the rete
+        EXPECT_GE(l.width, 0.2) << l.from.x << " " << l.from.y;
+        const double luminance = 0.2126 * l.colour.x + 0.7152 * l.colour.y + 0.0722 * l.colour.z;
+        EXPECT_LE(luminance, 0.45);
+        // The inner edge of the hour ring, a circle of the main pen.
+        if (std::fabs(vecDist(l.from, transl) - kReteHourRingInner * kPointsPerPlateUnit) < 0.01 &&
+            std::fabs(vecDist(l.to, transl) - kReteHourRingInner * kPointsPerPlateUnit) < 0.01) {
+            EXPECT_EQ(l.width, 0.3);
+            ++mainRing;
+        }
+    }
+    EXPECT_GT(mainRing, 100);
+}
+
+// A catalogue record as the file format defines it, read here on its own.
+struct Record {
+    bool drawn;
+    double ra, dec, magnitude;
+    bool labelled;
+    std::string name;
+};
+
+std::vector<Record> readRecords(const std::string& text)
+{
+    std::vector<Record> records;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line.substr(0, line.find(',')));
+        int draw = 0, lineFlag = 0, label = 0;
+        Record r{};
+        fields >> draw >> r.ra >> r.dec >> r.magnitude >> lineFlag >> label;
+        r.drawn = draw == 1;
+        r.labelled = label == 1;
+        r.name = line.substr(line.find(',') + 1);
+        r.name.erase(0, r.name.find_first_not_of(' '));
+        records.push_back(r);
+    }
+    return records;
+}
+
+// The brightest stars stand out: a star's cross is longer and drawn with a
+// pen at least as heavy as that of any fainter star, and every star of the
+// first magnitude (1.5 or brighter) is named, beside its own cross.
+TEST_P(RevisedRete, BrighterStarsHaveBiggerCrossesAndTheFirstMagnitudeIsNamed)
+{
+    const DrawnRete drawn = drawRevisedRete(GetParam());
+    const std::vector<Record> records = readRecords(readData(GetParam().catalogue));
+    struct Cross {
+        double magnitude, arm, width;
+    };
+    std::vector<Cross> crosses;
+    // A star that shares its place with a brighter one (the two stars of
+    // Rigil Kentaurus) shares its cross too.
+    const auto companion = [&records](const Record& r) {
+        return std::any_of(records.begin(), records.end(), [&](const Record& o) {
+            return o.drawn && o.magnitude < r.magnitude && std::fabs(o.ra - r.ra) < 0.01 &&
+                   std::fabs(o.dec - r.dec) < 0.01;
+        });
+    };
+    for (const Record& r : records) {
+        if (!r.drawn || companion(r) || std::any_of(records.begin(), records.end(), [&](const Record& o) {
+                return &o != &r && o.drawn && companion(o) && std::fabs(o.ra - r.ra) < 0.01 &&
+                       std::fabs(o.dec - r.dec) < 0.01;
+            }))
+            continue;
+        // The star's page point, from the stereographic projection of the
+        // (mirrored in the south) sky: radius tan(45 - dec / 2) plate units.
+        const double dec = GetParam().hemisphere == Hemisphere::south ? -r.dec : r.dec;
+        const double radius = std::tan((45 - dec / 2) * kDegree) * kPointsPerPlateUnit;
+        const double x =
+            GetParam().hemisphere == Hemisphere::south ? -std::cos(r.ra * kDegree) : std::cos(r.ra * kDegree);
+        const Vec3 at{transl.x + radius * x, transl.y + radius * std::sin(r.ra * kDegree), 0};
+        if (radius > kReteHourRingInner * kPointsPerPlateUnit || radius < 2 * kHoleRadius) continue;
+        // Its level arm: the cross arm whose middle is the star.
+        const auto arm = std::find_if(drawn.page.lines.begin(), drawn.page.lines.end(), [&](const auto& l) {
+            return isCrossArm(l) && l.from.y == l.to.y && vecDist(vecScale(0.5, vecAdd(l.from, l.to)), at) < 0.01;
+        });
+        ASSERT_NE(arm, drawn.page.lines.end()) << r.name << " " << r.ra << " " << r.dec;
+        crosses.push_back({r.magnitude, vecDist(arm->from, arm->to), arm->width});
+        if (r.magnitude <= 1.5 && r.labelled) {
+            const auto name = std::find_if(drawn.page.texts.begin(), drawn.page.texts.end(),
+                                           [&](const RecordingCanvas::Text& t) { return t.text == r.name; });
+            ASSERT_NE(name, drawn.page.texts.end()) << r.name;
+            EXPECT_LT(vecDist(centreOf(boxOf(*name)), at), 40.0) << r.name;  // points: beside its star
+        }
+    }
+    std::sort(crosses.begin(), crosses.end(), [](const Cross& a, const Cross& b) { return a.magnitude < b.magnitude; });
+    for (std::size_t k = 1; k < crosses.size(); ++k) {
+        EXPECT_GE(crosses[k - 1].arm, crosses[k].arm - 1e-9) << crosses[k].magnitude;
+        EXPECT_GE(crosses[k - 1].width, crosses[k].width) << crosses[k].magnitude;
+    }
+    ASSERT_GT(crosses.size(), 300u);
+    EXPECT_GT(crosses.front().arm, 2.5 * crosses.back().arm);
+    EXPECT_GT(crosses.front().width, 2 * crosses.back().width);
+    // Every first-magnitude star is named, unless it shares its place with a
+    // brighter one, which is.
+    for (const Record& r : records)
+        if (r.drawn && r.magnitude <= 1.5 && !companion(r)) {
+            EXPECT_TRUE(r.labelled) << "unnamed first-magnitude star at " << r.ra << " " << r.dec;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kits, RevisedRete, ::testing::ValuesIn(kKits));
 
 // Polaris lies 0.9 points from the pivot, inside the hole: its cross is cut
@@ -339,7 +467,7 @@ TEST(RevisedStarMap, PolarisIsNamedBesideThePivotHole)
 // that keep their direction; a cross inside the hole is not drawn at all.
 TEST(RevisedStarMap, LinesStopAtTheEdgeOfThePivotHole)
 {
-    std::istringstream stars("1 0 80 1 0 0 ,\n1 180 80 1 1 0 ,\n1 0 89.9 1 0 0 ,\n");
+    std::istringstream stars("1 0 80 3 0 0 ,\n1 180 80 3 1 0 ,\n1 0 89.9 3 0 0 ,\n");
     RecordingCanvas page;
     drawKitPage(page, kRetePage, {.options = {.layout = Layout::revised}, .catalogue = &stars});
     std::vector<RecordingCanvas::Line> blue;
@@ -377,6 +505,34 @@ TEST(RevisedStarMap, TheRevisedCatalogueDiffersFromTheClassicOneOnlyByPolarisNam
     EXPECT_EQ(differing, 1);
 }
 
+// The southern revised catalogue is the southern one with Hadar and Mimosa
+// named, Rigil Kentaurus shortened and Alsephina unnamed, nothing else changed.
+TEST(RevisedStarMap, TheSouthernRevisedCatalogueDiffersFromTheSouthernOneOnlyByItsNames)
+{
+    struct Change {
+        const char *classic, *revised;
+    };
+    const Change kChanges[] = {
+        {"1 131.1759 -54.7088 1.93 1 1 HIP 42913, Alsephina", "1 131.1759 -54.7088 1.93 1 0 HIP 42913,"},
+        {"1 210.9559 -60.3730 0.61 1 0 HIP 68702,", "1 210.9559 -60.3730 0.61 1 1 HIP 68702, Hadar"},
+        {"1 191.9303 -59.6888 1.25 0 0 HIP 62434,", "1 191.9303 -59.6888 1.25 0 1 HIP 62434, Mimosa"},
+        {"1 219.9021 -60.8340 -0.01 0 1 HIP 71683, Rigil Kentaurus",
+         "1 219.9021 -60.8340 -0.01 0 1 HIP 71683, Rigil Kent"},
+    };
+    std::istringstream classic(readData("stars_south.txt")), revised(readData("stars_south_revised.txt"));
+    std::string a, b;
+    std::size_t differing = 0;
+    while (std::getline(classic, a) && std::getline(revised, b))
+        if (a != b) {
+            ASSERT_LT(differing, std::size(kChanges)) << b;
+            EXPECT_EQ(a, kChanges[differing].classic);
+            EXPECT_EQ(b, kChanges[differing].revised);
+            ++differing;
+        }
+    EXPECT_FALSE(std::getline(classic, a) || std::getline(revised, b));
+    EXPECT_EQ(differing, std::size(kChanges));
+}
+
 // A crowd of names around one point: those that find no place are left out,
 // counted, and told in a warning; the others keep clear of each other.
 TEST(RevisedStarMap, NamesWithoutAFreePlaceAreLeftOutAndReported)
@@ -390,7 +546,7 @@ TEST(RevisedStarMap, NamesWithoutAFreePlaceAreLeftOutAndReported)
                 {.options = {.layout = Layout::revised}, .catalogue = &stars, .catalogueReport = &report});
     const auto names = std::count_if(page.texts.begin(), page.texts.end(),
                                      [](const RecordingCanvas::Text& t) { return t.text.rfind("Crowded", 0) == 0; });
-    EXPECT_GT(names, 5);
+    EXPECT_GE(names, 4);  // 6-point names around one cross
     EXPECT_EQ(static_cast<std::size_t>(names) + report.unplacedNames.size(), 60u);
     ASSERT_FALSE(report.unplacedNames.empty());
     EXPECT_TRUE(std::is_sorted(report.unplacedNames.begin(), report.unplacedNames.end()));
@@ -402,6 +558,63 @@ TEST(RevisedStarMap, NamesWithoutAFreePlaceAreLeftOutAndReported)
         << warnings[0];
 }
 
+// A spot crowded with thousands of lines fills its cells: a text near it is
+// refused even where the few lines kept would leave room, and one further
+// off is not; figure lines fill a cell only for texts that avoid them.
+TEST(FreePlaces, ACellCrowdedPastItsCapacityTakesNoText)
+{
+    // Two points into one 8-point cell of the grid that starts at the
+    // corner of the field.
+    constexpr double kReach = kReteOuter + 10;
+    const Vec3 star{transl.x - kReach + 8 * 50 + 2, transl.y - kReach + 8 * 50 + 4, 0};
+    const auto box = [](Vec3 at) { return textBox(6, at, 0, "Name"); };
+    const Vec3 beside{star.x + 2.5, star.y - 2, 0};  // right of the star, in its cell
+    const Vec3 farOff{star.x + 40, star.y - 2, 0};   // five cells away
+    struct Case {
+        int lines;
+        LineKind kind;
+        bool besideFree, besideFreeAcrossFigures;
+    };
+    const Case kCases[] = {
+        {1, LineKind::hard, true, true},
+        {10'000, LineKind::hard, false, false},
+        {1, LineKind::figure, true, true},
+        {10'000, LineKind::figure, false, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.lines) + (c.kind == LineKind::hard ? " hard" : " figure"));
+        FreePlaces field(transl, kReach);
+        for (int k = 0; k < c.lines; ++k) field.addLine({star.x - 1, star.y, 0}, {star.x + 1, star.y, 0}, c.kind);
+        EXPECT_EQ(field.isFree(box(beside), true), c.besideFree);
+        EXPECT_EQ(field.isFree(box(beside), false), c.besideFreeAcrossFigures);
+        EXPECT_TRUE(field.isFree(box(farOff), true));
+        EXPECT_FALSE(field.isFree(box({star.x - 5, star.y - 2, 0}), true));  // across the lines
+    }
+}
+
+// Thousands of named stars at one spot: a few names are placed, clear of
+// every cross, and the rest are reported.
+TEST(RevisedStarMap, ThousandsOfStarsAtOneSpotLeaveTheirNamesOut)
+{
+    std::string catalogue;
+    for (int k = 0; k < 5000; ++k) catalogue += "1 45.0 40.0 2.0 0 1 ,Crowded star " + std::to_string(k) + "\n";
+    std::istringstream stars(catalogue);
+    CatalogueReport report;
+    RecordingCanvas page;
+    drawKitPage(page, kRetePage,
+                {.options = {.layout = Layout::revised}, .catalogue = &stars, .catalogueReport = &report});
+    std::vector<TextBox> names;
+    for (const RecordingCanvas::Text& t : page.texts)
+        if (t.text.rfind("Crowded", 0) == 0) names.push_back(boxOf(t));
+    EXPECT_GE(names.size(), 4u);
+    EXPECT_EQ(names.size() + report.unplacedNames.size(), 5000u);
+    for (const TextBox& name : names)
+        for (const RecordingCanvas::Line& l : page.lines)
+            if (isCrossArm(l)) {
+                ASSERT_FALSE(segmentCrossesBox(l.from, l.to, name));
+            }
+}
+
 // The classic rete is untouched by the revised layout's choices.
 TEST(RevisedRete, TheClassicKitStillDrawsTheClassicRete)
 {
@@ -409,7 +622,8 @@ TEST(RevisedRete, TheClassicKitStillDrawsTheClassicRete)
     EXPECT_EQ(kRetePage.sections(KitOptions{.layout = Layout::revised}).data(), revisedReteSections().data());
     EXPECT_EQ(bundledCatalogueName(Hemisphere::north, Layout::classic), "stars.txt");
     EXPECT_EQ(bundledCatalogueName(Hemisphere::north, Layout::revised), "stars_revised.txt");
-    EXPECT_EQ(bundledCatalogueName(Hemisphere::south, Layout::revised), "stars_south.txt");
+    EXPECT_EQ(bundledCatalogueName(Hemisphere::south, Layout::classic), "stars_south.txt");
+    EXPECT_EQ(bundledCatalogueName(Hemisphere::south, Layout::revised), "stars_south_revised.txt");
 
     // Without a catalogue of the user's in the current folder, the installed
     // one for the kit is read: the revised one for a northern revised kit.

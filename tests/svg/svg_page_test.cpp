@@ -2,6 +2,7 @@
 // same picture as the PDF pages, checked with readers we did not write
 // (xmllint, librsvg against poppler).
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/kit_pages.h"
+#include "drawing/conventions.h"
 #include "pdf/page.h"
 #include "support/pdf_support.h"
 #include "svg/page.h"
@@ -152,6 +154,41 @@ TEST(SvgPage, LetterPagesAreTheLetterSheetAndAgreeWithTheirPdfPages)
             EXPECT_EQ(same.status, 0) << same.output;
         }
     }
+}
+
+// A pen's lines are one path while it lasts; a page of hundreds of
+// thousands of lines in one pen (a catalogue of 150,000 stars) splits them
+// over several paths, so that no attribute comes near the length XML readers
+// refuse (libxml2: 10 MB) and no line is lost.
+TEST(SvgPage, APenWithVeryManyLinesIsSplitIntoPathsThatXmlReadersAccept)
+{
+    constexpr int kCrosses = 200'000;  // 400,000 lines, about 12 MB of path data
+    SvgPage page;
+    for (int k = 0; k < kCrosses; ++k) {
+        const Vec3 at{50 + (k % 500) * 1.0, 100 + (k / 500) * 1.5, 0};
+        page.line(blue, 0.2, {at.x - 0.3, at.y, 0}, {at.x + 0.3, at.y, 0});
+        page.line(blue, 0.2, {at.x, at.y - 0.3, 0}, {at.x, at.y + 0.3, 0});
+    }
+    const std::string bytes = std::move(page).finish();
+    std::size_t longest = 0, subpaths = 0;
+    for (std::size_t d = bytes.find(" d=\""); d != std::string::npos; d = bytes.find(" d=\"", d + 1)) {
+        const std::size_t end = bytes.find('"', d + 4);
+        longest = std::max(longest, end - d - 4);
+        subpaths += static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(d),
+                                                        bytes.begin() + static_cast<std::ptrdiff_t>(end), 'M'));
+    }
+    EXPECT_GT(bytes.size(), 10'000'000u);
+    EXPECT_LT(longest, 1'000'000u);
+    EXPECT_EQ(subpaths, 2u * kCrosses);
+
+    test::TempDir dir;
+    const fs::path svg = dir.path() / "many.svg";
+    writeFile(svg, bytes);
+    const test::ToolResult valid = xmllint(svg);
+    EXPECT_EQ(valid.status, 0) << valid.output;
+    const test::ToolResult drawn = test::runCommand(RSVG_CONVERT_EXECUTABLE " -d 20 -p 20 -o '" +
+                                                    (dir.path() / "many.png").string() + "' '" + svg.string() + "'");
+    EXPECT_EQ(drawn.status, 0) << drawn.output;
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ namespace tq {
 namespace {
 
 constexpr double kCellSize = 8;  // points
+// Items of one kind a cell keeps before it counts as full. No cell of the
+// bundled catalogues' retes comes to it: their names stand where they stand
+// without the limit.
+constexpr int kCellCapacity = 48;
 
 }  // namespace
 
@@ -46,13 +50,23 @@ void FreePlaces::insert(const TextBox& shape, Item::Kind kind)
     const Item item{shape, kind, boundsOf(shape)};
     const CellRange range = cellsOf(item.bounds);
     const int index = static_cast<int>(items_.size());
-    items_.push_back(item);
-    const auto add = [this, index](int row, int column) {
-        cells_[static_cast<std::size_t>(row * side_ + column)].push_back(index);
+    bool kept = false;
+    const auto add = [this, index, kind, &kept](int row, int column) {
+        Cell& cell = cells_[static_cast<std::size_t>(row * side_ + column)];
+        int& count = kind == Item::figureLine ? cell.figures : cell.blocking;
+        if (count >= kCellCapacity) return;  // full: the item is not needed there
+        ++count;
+        cell.items.push_back(index);
+        kept = true;
+    };
+    // Kept only if some cell took it.
+    const auto keep = [this, &item, &kept] {
+        if (kept) items_.push_back(item);
     };
     if (kind == Item::text || range.column0 == range.column1) {
         for (int row = range.row0; row <= range.row1; ++row)
             for (int column = range.column0; column <= range.column1; ++column) add(row, column);
+        keep();
         return;
     }
     // A line goes into the cells it passes through: in each column of its
@@ -72,6 +86,7 @@ void FreePlaces::insert(const TextBox& shape, Item::Kind kind)
         // A row more on each side: the heights are rounded.
         for (int row = std::max(0, rows.row0 - 1); row <= std::min(side_ - 1, rows.row1 + 1); ++row) add(row, column);
     }
+    keep();
 }
 
 void FreePlaces::addBox(const TextBox& box) { insert(box, Item::text); }
@@ -88,8 +103,10 @@ bool FreePlaces::isFree(const TextBox& box, bool avoidFigures) const
     const Bounds near = boundsOf(aroundTexts);  // holds aroundLines too
     const CellRange range = cellsOf(near);
     for (int row = range.row0; row <= range.row1; ++row)
-        for (int column = range.column0; column <= range.column1; ++column)
-            for (const int index : cells_[static_cast<std::size_t>(row * side_ + column)]) {
+        for (int column = range.column0; column <= range.column1; ++column) {
+            const Cell& cell = cells_[static_cast<std::size_t>(row * side_ + column)];
+            if (cell.blocking >= kCellCapacity || (avoidFigures && cell.figures >= kCellCapacity)) return false;
+            for (const int index : cell.items) {
                 const Item& item = items_[static_cast<std::size_t>(index)];
                 // Apart on either axis: apart (the exact tests below count touching as apart too).
                 if (item.bounds.x0 >= near.x1 || near.x0 >= item.bounds.x1 || item.bounds.y0 >= near.y1 ||
@@ -107,6 +124,7 @@ bool FreePlaces::isFree(const TextBox& box, bool avoidFigures) const
                         break;
                 }
             }
+        }
     return true;
 }
 

@@ -51,13 +51,18 @@ private:
     struct CellRange {
         int column0, column1, row0, row1;
     };
+    struct Cell {
+        std::vector<int> items;  // indices into items_
+        int blocking = 0;        // texts and hard lines kept
+        int figures = 0;         // figure lines kept
+    };
     CellRange cellsOf(const Bounds& bounds) const;
     void insert(const TextBox& shape, Item::Kind kind);
 
     Vec3 origin_;
     int side_;  // cells per side
     std::vector<Item> items_;
-    std::vector<std::vector<int>> cells_;
+    std::vector<Cell> cells_;
 };
 
 // A canvas that draws nothing but records every line (hard) and every text's

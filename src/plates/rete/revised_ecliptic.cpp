@@ -5,7 +5,9 @@
 
 #include "drawing/conventions.h"
 #include "math/elementary.h"
+#include "plates/print_sizes.h"
 #include "plates/rete/ecliptic_ring.h"
+#include "plates/rete/print_pen.h"
 #include "plates/rete/rete_layout.h"
 #include "plates/rete/upright_labels.h"
 #include "plates/sky.h"
@@ -17,6 +19,11 @@ namespace {
 constexpr double kFullTurnDegrees = 360;
 constexpr std::int64_t kSignDegrees = 30;  // degrees of longitude per sign
 constexpr std::int64_t kSignMiddle = 15;   // where a sign's name stands, degrees into it
+// The degrees into a sign that are numbered: 6-point numbers at 10 and 20
+// would touch the sign's name between them, so the numbers stand a quarter
+// of the sign from its ends.
+constexpr std::int64_t kFirstNumbered = 5;
+constexpr std::int64_t kLastNumbered = 25;
 
 // Depth of a tick, as a fraction of the ring's width measured from the
 // ecliptic towards the ring's centre. The labels stand in the inner part of
@@ -50,13 +57,16 @@ double revisedEclipticRadius()
     return (r.capricorn + r.cancer) / 2;
 }
 
-void drawRevisedEclipticRing(Canvas& page, const SignTexts& signAbbreviations, double declinationSign)
+void drawRevisedEclipticRing(Canvas& canvas, const SignTexts& signAbbreviations, double declinationSign)
 {
+    // The ecliptic and the ring's inner edge in the main pen, the ticks in the secondary one.
+    PrintPen ring(canvas, kMainLineWidth);
+    PrintPen page(canvas, kSecondaryLineWidth);
     const Vec3 c = revisedEclipticCentre(declinationSign);
     const double outer = revisedEclipticRadius();
     const double inner = outer - kEclipticRingWidth;
-    const auto circle = [&page, c](double radius) {
-        drawSampled(page, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [c, radius](double t) {
+    const auto circle = [&ring, c](double radius) {
+        drawSampled(ring, black, kReteOrder, 0.0, 2.0, kReteCircleSteps, [c, radius](double t) {
             return Vec3{radius * crCos(t * pi) + c.x, radius * crSin(t * pi) + c.y, 0};
         });
     };
@@ -76,12 +86,18 @@ void drawRevisedEclipticRing(Canvas& page, const SignTexts& signAbbreviations, d
 
         const std::int64_t intoSign = degree % kSignDegrees;
         const Vec3 labelCentre = vecAdd(p, vecScale(kLabelDepth * kEclipticRingWidth, u));
+        // Square to the ring: the label's top points away from the ring's
+        // centre, as its ticks do, which at the top of the rete is away from
+        // the pivot too.
+        const double angle = uprightAngle(positionAngle(vecScale(-1, u)));
+        const auto label = [&page, angle, labelCentre](std::string_view text) {
+            pdfText(page, black, kRevisedEclipticLabelSize,
+                    centredStart(kRevisedEclipticLabelSize, toPage(labelCentre), angle, text), angle, text);
+        };
         if (intoSign == kSignMiddle)
-            drawUprightLabel(page, kRevisedEclipticLabelSize, labelCentre,
-                             signAbbreviations[static_cast<std::size_t>(degree / kSignDegrees)]);
-        else if (intoSign % 10 == 0 && intoSign != 0)
-            drawUprightLabel(page, kRevisedEclipticLabelSize, labelCentre,
-                             formatFixed(static_cast<double>(intoSign), 1, 0).view());
+            label(signAbbreviations[static_cast<std::size_t>(degree / kSignDegrees)]);
+        else if (intoSign == kFirstNumbered || intoSign == kLastNumbered)
+            label(formatFixed(static_cast<double>(intoSign), 1, 0).view());
     }
     circle(inner);
 }

@@ -9,17 +9,19 @@
 // stands on that day. The ticks run from the ecliptic (the outer circle)
 // towards the ring's centre, square to the ring; a tick every degree,
 // longer at 5 and 10 degrees, right across the ring at the start of each
-// sign; the numbers 10 and 20 and the sign's name at its middle, 15 degrees
-// into it, all with their tops away from the pivot.
+// sign; the numbers 5 and 25 and the sign's name at its middle, 15 degrees
+// into it, all with their tops away from the ring's centre (square to the
+// ring, like the ticks; at the top of the rete, away from the pivot).
 #pragma once
 
 #include "drawing/canvas.h"
 #include "geometry/vec3.h"
 #include "plates/page_texts.h"
+#include "plates/print_sizes.h"
 
 namespace tq {
 
-inline constexpr int kRevisedEclipticLabelSize = 4;  // points
+inline constexpr int kRevisedEclipticLabelSize = kMinimumPrintTextSize;  // points
 
 // The plate point of ecliptic longitude `longitudeDegrees` on the revised
 // ecliptic (its outer circle); a declination sign of -1 gives the point of

@@ -11,6 +11,7 @@
 #include "plates/layout.h"
 #include "plates/page_texts.h"
 #include "plates/rete/hour_ring.h"
+#include "plates/rete/print_pen.h"
 #include "plates/rete/rete_layout.h"
 #include "plates/rete/revised_ecliptic.h"
 #include "plates/rete/revised_star_map.h"
@@ -64,7 +65,11 @@ void drawHourNumber(Canvas& page, double hour, double theta)
     }
 }
 
-void drawPivot(Canvas& page) { drawPiercePoint(page, {0, 0, 0}, kPivotHoleRadius); }
+void drawPivot(Canvas& canvas)
+{
+    PrintPen page(canvas, kSecondaryLineWidth);
+    drawPiercePoint(page, {0, 0, 0}, kPivotHoleRadius);
+}
 
 void drawRevisedEcliptic(Canvas& page, const PageInput& input)
 {
@@ -97,9 +102,12 @@ constexpr std::array<Section, 6> kSections{
 
 }  // namespace
 
-void drawRevisedHourRing(Canvas& page)
+void drawRevisedHourRing(Canvas& canvas)
 {
-    drawCircle(page, black, kReteOrder, kReteHourRingInner, kReteCircleSteps);
+    // The ring's inner edge in the main pen, its ticks and marks in the secondary one.
+    PrintPen ring(canvas, kMainLineWidth);
+    PrintPen page(canvas, kSecondaryLineWidth);
+    drawCircle(ring, black, kReteOrder, kReteHourRingInner, kReteCircleSteps);
     // t counts quarter hours as a double, 0 to 95; hour 0 is written 24.
     for (double t = 0; t < kQuarterHours; t = t + 1.0) {
         const double theta = ((t / kQuarterHours) * 2) * pi;

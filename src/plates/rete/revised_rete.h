@@ -12,6 +12,11 @@
 // - Star names are placed beside their stars where they cover no other
 //   text, no scale, no tick and no star; a name that finds no free place is
 //   left out and reported.
+// - Every text is at least 6 points and every line at least the secondary
+//   print pen (rings and the ecliptic in the main one), so that the rete
+//   survives an office printer; a star's cross grows in size and weight
+//   with its brightness, and first-magnitude stars carry a second, diagonal
+//   cross.
 // - The outline to cut along is drawn heavier, and a scale bar lets the
 //   builder check that the page was printed at 100 %.
 #pragma once
@@ -20,17 +25,18 @@
 
 #include "drawing/canvas.h"
 #include "plates/page_input.h"
+#include "plates/print_sizes.h"
 #include "plates/rete/free_places.h"
 
 namespace tq {
 
 // Hour ring, in plate units about the pivot. The inner and outer circles are
 // those of the classic rete (1.59, 1.67).
-inline constexpr double kRevisedHourBaseline = 1.6045;     // baselines of the hour numbers
-inline constexpr double kRevisedHourUnderline = 1.5975;    // the line under 6 and 9
-inline constexpr double kRevisedHourTickInner = 1.636;     // inner end of the hour ticks
-inline constexpr double kRevisedQuarterTickInner = 1.652;  // inner end of the quarter-hour ticks
-inline constexpr int kRevisedHourLabelSize = 5;            // points
+inline constexpr double kRevisedHourBaseline = 1.6035;               // baselines of the hour numbers
+inline constexpr double kRevisedHourUnderline = 1.5970;              // the line under 6 and 9
+inline constexpr double kRevisedHourTickInner = 1.640;               // inner end of the hour ticks
+inline constexpr double kRevisedQuarterTickInner = 1.653;            // inner end of the quarter-hour ticks
+inline constexpr int kRevisedHourLabelSize = kMinimumPrintTextSize;  // points
 
 // The page point of the scale bar's left end: the lower left corner of the
 // sheet, clear of the rete, the footer and the edge.

@@ -9,6 +9,7 @@
 #include "drawing/conventions.h"
 #include "math/elementary.h"
 #include "plates/layout.h"
+#include "plates/print_sizes.h"
 #include "plates/rete/hour_ring.h"
 #include "plates/rete/star_map.h"
 #include "plates/rete/upright_labels.h"
@@ -16,6 +17,16 @@
 namespace tq {
 
 namespace {
+
+// A star's cross on the revised rete grows with the star's brightness, in
+// length and in weight, so that the bright stars a newcomer looks for first
+// stand out; the arms cross at the star, the point to set the rule on.
+constexpr double kSymbolArmAtZero = 2.6;         // points: half-arm of a magnitude-0 star
+constexpr double kSymbolArmPerMagnitude = 0.45;  // points the half-arm shrinks per magnitude
+constexpr double kSymbolArmLeast = 0.8;          // points: the half-arm of the faintest stars
+constexpr double kSymbolArmMost = 3.2;           // points: the half-arm of the brightest
+constexpr double kBurstMagnitude = 1.5;          // a star this bright or brighter also has a diagonal cross
+constexpr double kBurstShare = 0.6;              // the diagonal cross's half-arm, as a share of the upright one's
 
 constexpr double kNameGap = 1.2;                  // points between the end of a cross's arm and its name
 constexpr double kNameStep = 3;                   // points: each next round of places lies this much further out
@@ -25,6 +36,32 @@ constexpr double kDiagonal = 0.7071067811865476;  // cos 45 degrees: the corner 
 // thousands of stars would spend its time on names that find no place.
 // Only the brightest this many are tried, the others are left out.
 constexpr std::size_t kNamesTried = 2000;
+
+struct Symbol {
+    double arm;    // points: half the length of the upright and level arms
+    double width;  // points: the pen
+    bool burst;    // with a diagonal cross too
+};
+
+// The pens of the crosses, by brightness: the first row whose magnitude
+// the star reaches; fainter stars are drawn in the secondary pen.
+struct SymbolPen {
+    double magnitude;  // this bright or brighter
+    double width;      // points
+};
+constexpr std::array<SymbolPen, 3> kSymbolPens{{{0.5, 0.5}, {kBurstMagnitude, 0.4}, {2.5, kMainLineWidth}}};
+
+// The cross of a star of `magnitude`: its half-arm shrinks steadily with the
+// magnitude, its pen in steps of a tenth of a point.
+Symbol symbolOf(double magnitude)
+{
+    const double arm =
+        std::clamp(kSymbolArmAtZero - magnitude * kSymbolArmPerMagnitude, kSymbolArmLeast, kSymbolArmMost);
+    double width = kSecondaryLineWidth;
+    for (auto pen = kSymbolPens.rbegin(); pen != kSymbolPens.rend(); ++pen)
+        if (magnitude <= pen->magnitude) width = pen->width;
+    return {arm, width, magnitude <= kBurstMagnitude};
+}
 
 struct PendingName {
     Vec3 star;  // plate units
@@ -83,7 +120,7 @@ namespace {
 // pivot, starting with the star's, and turned so that it reads upright there.
 std::optional<NamePlace> findPlaceBesideTheHole(const FreePlaces& field, Vec3 star, std::string_view name)
 {
-    const TextBox flat = textBox(kStarLabelSize, {0, 0, 0}, 0, name);
+    const TextBox flat = textBox(kRevisedStarLabelSize, {0, 0, 0}, 0, name);
     const double halfHeight = (flat.corners[3].y - flat.corners[0].y) / 2;
     const double direction = positionAngle(star);
     constexpr std::array<double, 8> kTurns{0, 45, -45, 90, -90, 135, -135, 180};  // degrees from the star's direction
@@ -94,8 +131,8 @@ std::optional<NamePlace> findPlaceBesideTheHole(const FreePlaces& field, Vec3 st
                 const double psi = (direction + turn) / 180 * pi;
                 const Vec3 centre = vecAdd(transl, Vec3{d * crCos(psi), d * crSin(psi), 0});
                 const double angle = uprightAngle(direction + turn);
-                const Vec3 start = centredStart(kStarLabelSize, centre, angle, name);
-                const TextBox box = textBox(kStarLabelSize, start, angle, name);
+                const Vec3 start = centredStart(kRevisedStarLabelSize, centre, angle, name);
+                const TextBox box = textBox(kRevisedStarLabelSize, start, angle, name);
                 if (withinHourRing(box) && field.isFree(box, avoidFigures)) return NamePlace{start, angle, box};
             }
         }
@@ -111,7 +148,7 @@ std::optional<NamePlace> findNamePlace(const FreePlaces& field, Vec3 star, doubl
     const double radians = angle / 180 * pi;
     const Vec3 along{crCos(radians), crSin(radians), 0};
     const Vec3 up{-along.y, along.x, 0};
-    const TextBox flat = textBox(kStarLabelSize, {0, 0, 0}, 0, name);
+    const TextBox flat = textBox(kRevisedStarLabelSize, {0, 0, 0}, 0, name);
     const double w = flat.corners[1].x;
     const double bottom = flat.corners[0].y;
     const double top = flat.corners[3].y;
@@ -134,7 +171,7 @@ std::optional<NamePlace> findNamePlace(const FreePlaces& field, Vec3 star, doubl
                                                                 {-c - w, -c - top}}};
             for (const auto& [x, y] : offsets) {
                 const Vec3 start = vecAdd(at, vecAdd(vecScale(x, along), vecScale(y, up)));
-                const TextBox box = textBox(kStarLabelSize, start, angle, name);
+                const TextBox box = textBox(kRevisedStarLabelSize, start, angle, name);
                 if (withinHourRing(box) && field.isFree(box, avoidFigures)) return NamePlace{start, angle, box};
             }
         }
@@ -144,27 +181,41 @@ std::optional<NamePlace> findNamePlace(const FreePlaces& field, Vec3 star, doubl
 CatalogueReport drawRevisedStarMap(Canvas& page, std::istream& catalogue, double declinationSign, FreePlaces field)
 {
     std::vector<PendingName> names;
-    const auto drawLine = [&page, &field](Vec3 from, Vec3 to, LineKind kind) {
+    const auto drawLine = [&page, &field](Vec3 from, Vec3 to, LineKind kind, double width) {
         outsideHole(from, to, [&](Vec3 a, Vec3 b) {
-            drawTick(page, blue, a, b);
+            pdfLine(page, blue, width, toPage(a), toPage(b));
             field.addLine(toPage(a), toPage(b), kind);
         });
     };
     CatalogueReport report = readStarMap(
         catalogue, declinationSign,
         [&](const StarRecord& star, int number, std::optional<Vec3> previous) -> std::optional<Vec3> {
-            const auto [ph, arms, fits] = starCross(star);
-            if (!fits) return std::nullopt;
+            const StarCross cross = starCross(star);
+            const Vec3 ph = cross.point;
             const bool drawn = star.drawFlag > 0;
+            const Symbol symbol = symbolOf(star.magnitude);
+            // The arms' ends in plate units: level, upright, then the two diagonals.
+            const double a = symbol.arm / kPointsPerPlateUnit;
+            const double d = a * kBurstShare * kDiagonal;
+            const std::array<std::array<Vec3, 2>, 4> arms{{{Vec3{ph.x - a, ph.y, 0}, Vec3{ph.x + a, ph.y, 0}},
+                                                           {Vec3{ph.x, ph.y - a, 0}, Vec3{ph.x, ph.y + a, 0}},
+                                                           {Vec3{ph.x - d, ph.y - d, 0}, Vec3{ph.x + d, ph.y + d, 0}},
+                                                           {Vec3{ph.x - d, ph.y + d, 0}, Vec3{ph.x + d, ph.y - d, 0}}}};
+            const std::size_t armCount = symbol.burst ? 4 : 2;
+            bool fits = cross.fits;
+            if (drawn)
+                for (std::size_t k = 0; k < armCount; ++k)
+                    for (const Vec3& end : arms[k]) fits = fits && withinPageRange(toPage(end));
+            if (!fits) return std::nullopt;
 
             if (drawn) {
-                drawLine(arms[0], arms[1], LineKind::hard);
-                drawLine(arms[2], arms[3], LineKind::hard);
+                for (std::size_t k = 0; k < armCount; ++k)
+                    drawLine(arms[k][0], arms[k][1], LineKind::hard, symbol.width);
                 const std::string_view name = trimmed(star.name);
                 if (star.labelFlag > 0 && !name.empty())
-                    names.push_back({ph, crossArm(star.magnitude), std::string(name), star.magnitude, number});
+                    names.push_back({ph, a, std::string(name), star.magnitude, number});
             }
-            if (star.lineFlag > 0 && previous) drawLine(ph, *previous, LineKind::figure);
+            if (star.lineFlag > 0 && previous) drawLine(ph, *previous, LineKind::figure, kSecondaryLineWidth);
             return ph;
         });
 
@@ -179,7 +230,7 @@ CatalogueReport drawRevisedStarMap(Canvas& page, std::istream& catalogue, double
             report.unplacedNames.push_back(name.record);
             continue;
         }
-        pdfText(page, black, kStarLabelSize, place->start, place->angle, name.name);
+        pdfText(page, black, kRevisedStarLabelSize, place->start, place->angle, name.name);
         field.addBox(place->box);
     }
     std::sort(report.unplacedNames.begin(), report.unplacedNames.end());

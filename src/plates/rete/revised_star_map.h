@@ -1,8 +1,10 @@
 // The stars of the revised rete: the catalogue drawn as on the classic rete
-// (a blue cross per star, blue figure lines) with two differences: nothing
-// is drawn inside the pivot hole (crosses and lines stop at its edge), and
-// the names are laid out after all stars are drawn, brightest first, each in
-// the first free place around its star.
+// (a blue cross per star, blue figure lines) with three differences: each
+// cross's size and weight grow with its star's brightness (first-magnitude
+// stars get a diagonal cross too), nothing is drawn inside the pivot hole
+// (crosses and lines stop at its edge), and the names, in 6-point type, are
+// laid out after all stars are drawn, brightest first, each in the first
+// free place around its star.
 //
 // A name reads upright when its star stands at the top of the rete: its top
 // points away from the pivot, along the star's direction. The places tried
@@ -23,10 +25,13 @@
 
 #include "drawing/canvas.h"
 #include "drawing/text_box.h"
+#include "plates/print_sizes.h"
 #include "plates/rete/catalogue_report.h"
 #include "plates/rete/free_places.h"
 
 namespace tq {
+
+inline constexpr int kRevisedStarLabelSize = kMinimumPrintTextSize;  // points: the star names
 
 // A name's place: where its baseline starts (page points), its angle, its box.
 struct NamePlace {
