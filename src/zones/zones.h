@@ -1,0 +1,44 @@
+// Time zones: the offset from UTC and the summer time a zone is in at an
+// instant. A zone is an IANA name ("Europe/Berlin"), whose rules come from the
+// system's time-zone database, or a fixed offset ("+01:00", "-03:30", "UTC").
+//
+// The rest of the program sees a zone only as a function from a UTC instant
+// to its state (ZoneRules), so that another source of the same rules (a web
+// browser's own time-zone data) can stand in for the database.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+inline constexpr int kLargestZoneOffset = 14 * 60;  // minutes: no zone is further from UTC (Kiribati, +14:00)
+
+struct ZoneState {
+    int offsetMinutes = 0;     // local time minus UTC, minutes
+    bool summerTime = false;   // the zone keeps summer (daylight-saving) time
+    std::string abbreviation;  // "CET", "CEST", "AEDT"; "+0330" where the zone has none of its own
+};
+
+using ZoneRules = std::function<ZoneState(std::chrono::sys_seconds)>;
+
+struct ZoneReading {
+    ZoneRules rules;      // empty when the zone is unknown
+    std::string name;     // the zone as the pages and messages name it: "Europe/Berlin", "UTC+01:00"
+    std::string problem;  // why the zone is unknown
+};
+
+// "+01:00", "-03:30", "+0530", "+1", "UTC", "UTC+01:00", "Z": minutes east of
+// UTC, at most 14 hours either way; none for anything else.
+std::optional<int> parseFixedOffset(std::string_view text);
+
+// A zone by its IANA name (as the database spells it) or a fixed offset.
+ZoneReading readZone(std::string_view text);
+
+// "UTC", "UTC+01:00", "UTC-03:30"
+std::string fixedOffsetName(int offsetMinutes);
+
+}  // namespace tq
