@@ -71,11 +71,11 @@ PlaceSetting resolvePlace(const PlaceRequest& request, const std::optional<std::
             return setting;
         }
         if (!lookup.chosen) {
-            setting.problem = fmt::format("--place '{}' matches {} towns; choose one by typing it as shown{}:",
-                                          shortenedForMessage(*request.place), lookup.matches,
-                                          lookup.matches > lookup.candidates.size()
-                                              ? fmt::format(" (the {} largest)", lookup.candidates.size())
-                                              : "");
+            setting.problem = fmt::format(
+                "--place '{}' matches {} town{}; choose one by typing it as shown{}:",
+                shortenedForMessage(*request.place), lookup.matches, lookup.matches == 1 ? "" : "s",
+                lookup.matches > lookup.candidates.size() ? fmt::format(" (the {} largest)", lookup.candidates.size())
+                                                          : "");
             for (const PlaceCandidate& candidate : lookup.candidates)
                 setting.listing.push_back(candidateLine(candidate));
             return setting;
