@@ -2,10 +2,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStringListModel>
 #include <QVariant>
 
+#include <cmath>
 #include <memory>
+#include <optional>
+
+#include "app/latitude_text.h"
+#include "app/place_setting.h"
+#include "zones/zones.h"
 
 namespace tq {
 namespace {
@@ -168,6 +178,123 @@ KitOptionControl makeGuideControl(QWidget* parent)
                 }};
 }
 
+namespace {
+
+constexpr std::size_t kSuggestedPlaces = 8;  // towns offered while a name is typed
+
+// The gazetteer, read when it is first searched; none when it is not installed.
+struct GazetteerSource {
+    bool tried = false;
+    std::optional<Gazetteer> gazetteer;
+    const Gazetteer* get()
+    {
+        if (!tried) {
+            tried = true;
+            if (const std::optional<std::filesystem::path> path = defaultGazetteer()) {
+                GazetteerReading reading = readGazetteerFile(*path);
+                if (reading.problem.empty()) gazetteer = std::move(reading.gazetteer);
+            }
+        }
+        return gazetteer ? &*gazetteer : nullptr;
+    }
+};
+
+QString longitudeText(double degrees)
+{
+    return QStringLiteral("%1%2")
+        .arg(std::fabs(degrees), 0, 'f', 4)
+        .arg(degrees < 0 ? QLatin1Char('W') : QLatin1Char('E'));
+}
+
+}  // namespace
+
+KitOptionControl makePlaceControl(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("place"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* town = new QLineEdit(row);
+    town->setObjectName(QStringLiteral("town"));
+    town->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Stadt, z. B. Zürich"));
+    town->setClearButtonEnabled(true);
+    auto* longitude = new QLineEdit(row);
+    longitude->setObjectName(QStringLiteral("longitude"));
+    longitude->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Länge, z. B. 8.55E"));
+    auto* zone = new QLineEdit(row);
+    zone->setObjectName(QStringLiteral("zone"));
+    zone->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Zeitzone, z. B. Europe/Zurich"));
+    layout->addWidget(town, 2);
+    layout->addWidget(longitude, 1);
+    layout->addWidget(zone, 1);
+
+    auto* suggestions = new QStringListModel(row);
+    auto* completer = new QCompleter(suggestions, town);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    town->setCompleter(completer);
+
+    auto source = std::make_shared<GazetteerSource>();
+    auto chosen = std::make_shared<KitPlace>();  // the town picked: its name and latitude
+    // A town is looked up when it is picked from the list or the field is
+    // left: a name that means one town fills the longitude and the zone.
+    auto changedTown = std::make_shared<std::function<void()>>([] {});
+    const auto lookUp = [town, longitude, zone, source, chosen, changedTown] {
+        KitPlace found;
+        const Gazetteer* gazetteer = source->get();
+        if (gazetteer && !town->text().trimmed().isEmpty()) {
+            const PlaceLookup lookup = findPlace(*gazetteer, town->text().toStdString());
+            if (lookup.chosen) {
+                const Place& place = lookup.candidates.front().place;
+                found = {placeNameForPage(place.name), place.latitude, place.longitude, place.zone};
+                longitude->setText(longitudeText(place.longitude));
+                zone->setText(QString::fromStdString(place.zone));
+                town->setToolTip(QString::fromStdString(describeCandidate(lookup.candidates.front())));
+            } else {
+                town->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
+                                                             "Kein Ort dieses Namens, oder mehrere: wählen Sie "
+                                                             "einen aus der Liste."));
+            }
+        }
+        if (found.name != chosen->name || found.latitude != chosen->latitude) {
+            *chosen = found;
+            (*changedTown)();
+        }
+    };
+    QObject::connect(town, &QLineEdit::textEdited, town, [town, source, suggestions, completer] {
+        QStringList list;
+        if (const Gazetteer* gazetteer = source->get())
+            for (const PlaceCandidate& candidate :
+                 suggestPlaces(*gazetteer, town->text().toStdString(), kSuggestedPlaces))
+                list.append(QString::fromStdString(candidate.typeAs));
+        suggestions->setStringList(list);
+        if (!list.isEmpty()) completer->complete();
+    });
+    QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), town,
+                     [town, lookUp](const QString& text) {
+                         town->setText(text);
+                         lookUp();
+                     });
+    QObject::connect(town, &QLineEdit::editingFinished, town, lookUp);
+
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Ort"),
+            .widget = row,
+            .read =
+                [chosen, longitude, zone](KitOptions& options) {
+                    options.place = KitPlace{.name = chosen->name, .latitude = chosen->latitude};
+                    options.place.longitude = parseLongitude(longitude->text().trimmed().toStdString());
+                    const ZoneReading reading = readZone(zone->text().trimmed().toStdString());
+                    if (reading.rules) options.place.zone = reading.name;
+                },
+            .show = [](const KitOptions&) {},
+            .onChange =
+                [longitude, zone, changedTown](std::function<void()> changed) {
+                    *changedTown = changed;
+                    QObject::connect(longitude, &QLineEdit::textChanged, longitude, [changed] { changed(); });
+                    QObject::connect(zone, &QLineEdit::textChanged, zone, [changed] { changed(); });
+                }};
+}
+
 std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
 {
     std::vector<KitOptionControl> controls;
@@ -178,6 +305,7 @@ std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
     controls.push_back(makePaperControl(parent));
     controls.push_back(makeLayoutControl(parent));
     controls.push_back(makeGuideControl(parent));
+    controls.push_back(makePlaceControl(parent));
     return controls;
 }
 

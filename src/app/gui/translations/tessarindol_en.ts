@@ -217,5 +217,25 @@
         <source>Anleitung</source>
         <translation>Guide</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Town, e.g. Zürich</translation>
+    </message>
+    <message>
+        <source>Länge, z. B. 8.55E</source>
+        <translation>Longitude, e.g. 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone, z. B. Europe/Zurich</source>
+        <translation>Time zone, e.g. Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>No town of that name, or several: pick one from the list.</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,25 @@
         <source>Anleitung</source>
         <translation>Guía</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Ciudad, p. ej. Zúrich</translation>
+    </message>
+    <message>
+        <source>Länge, z. B. 8.55E</source>
+        <translation>Longitud, p. ej. 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone, z. B. Europe/Zurich</source>
+        <translation>Zona horaria, p. ej. Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>Ningún lugar con ese nombre, o varios: elija uno de la lista.</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,25 @@
         <source>Anleitung</source>
         <translation>Guide</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Ville, p. ex. Zurich</translation>
+    </message>
+    <message>
+        <source>Länge, z. B. 8.55E</source>
+        <translation>Longitude, p. ex. 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone, z. B. Europe/Zurich</source>
+        <translation>Fuseau horaire, p. ex. Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>Aucun lieu de ce nom, ou plusieurs : choisissez-en un dans la liste.</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,25 @@
         <source>Anleitung</source>
         <translation>Guida</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Città, ad es. Zurigo</translation>
+    </message>
+    <message>
+        <source>Länge, z. B. 8.55E</source>
+        <translation>Longitudine, ad es. 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone, z. B. Europe/Zurich</source>
+        <translation>Fuso orario, ad es. Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>Nessun luogo con questo nome, o più di uno: sceglietene uno dall&apos;elenco.</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,25 @@
         <source>Anleitung</source>
         <translation>Guia</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Cidade, p. ex. Zurique</translation>
+    </message>
+    <message>
+        <source>Länge, z. B. 8.55E</source>
+        <translation>Longitude, p. ex. 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone, z. B. Europe/Zurich</source>
+        <translation>Fuso horário, p. ex. Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>Nenhum lugar com este nome, ou vários: escolha um da lista.</translation>
+    </message>
 </context>
 </TS>
