@@ -1,10 +1,10 @@
 #include "app/gui/kit_option_controls.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStringListModel>
 #include <QVariant>
@@ -212,21 +212,24 @@ KitOptionControl makePlaceControl(QWidget* parent)
 {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("place"));
-    auto* layout = new QHBoxLayout(row);
+    // The town on a line of its own, the longitude and the zone below it.
+    auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* byHand = new QHBoxLayout;
     auto* town = new QLineEdit(row);
     town->setObjectName(QStringLiteral("town"));
     town->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Stadt, z. B. Zürich"));
     town->setClearButtonEnabled(true);
     auto* longitude = new QLineEdit(row);
     longitude->setObjectName(QStringLiteral("longitude"));
-    longitude->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Länge, z. B. 8.55E"));
+    longitude->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Länge: 8.55E"));
     auto* zone = new QLineEdit(row);
     zone->setObjectName(QStringLiteral("zone"));
-    zone->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Zeitzone, z. B. Europe/Zurich"));
-    layout->addWidget(town, 2);
-    layout->addWidget(longitude, 1);
-    layout->addWidget(zone, 1);
+    zone->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Zeitzone: Europe/Zurich"));
+    layout->addWidget(town);
+    byHand->addWidget(longitude, 2);
+    byHand->addWidget(zone, 3);
+    layout->addLayout(byHand);
 
     auto* suggestions = new QStringListModel(row);
     auto* completer = new QCompleter(suggestions, town);

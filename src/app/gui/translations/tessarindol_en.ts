@@ -226,12 +226,12 @@
         <translation>Town, e.g. Zürich</translation>
     </message>
     <message>
-        <source>Länge, z. B. 8.55E</source>
-        <translation>Longitude, e.g. 8.55E</translation>
+        <source>Länge: 8.55E</source>
+        <translation>Longitude: 8.55E</translation>
     </message>
     <message>
-        <source>Zeitzone, z. B. Europe/Zurich</source>
-        <translation>Time zone, e.g. Europe/Zurich</translation>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Time zone: Europe/Zurich</translation>
     </message>
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>

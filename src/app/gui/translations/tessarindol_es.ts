@@ -226,12 +226,12 @@
         <translation>Ciudad, p. ej. Zúrich</translation>
     </message>
     <message>
-        <source>Länge, z. B. 8.55E</source>
-        <translation>Longitud, p. ej. 8.55E</translation>
+        <source>Länge: 8.55E</source>
+        <translation>Longitud: 8.55E</translation>
     </message>
     <message>
-        <source>Zeitzone, z. B. Europe/Zurich</source>
-        <translation>Zona horaria, p. ej. Europe/Zurich</translation>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Zona horaria: Europe/Zurich</translation>
     </message>
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>

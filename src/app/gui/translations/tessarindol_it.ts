@@ -226,12 +226,12 @@
         <translation>Città, ad es. Zurigo</translation>
     </message>
     <message>
-        <source>Länge, z. B. 8.55E</source>
-        <translation>Longitudine, ad es. 8.55E</translation>
+        <source>Länge: 8.55E</source>
+        <translation>Longitudine: 8.55E</translation>
     </message>
     <message>
-        <source>Zeitzone, z. B. Europe/Zurich</source>
-        <translation>Fuso orario, ad es. Europe/Zurich</translation>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Fuso orario: Europe/Zurich</translation>
     </message>
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>

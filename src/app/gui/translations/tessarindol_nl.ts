@@ -226,12 +226,12 @@
         <translation>Stad, bijv. Zürich</translation>
     </message>
     <message>
-        <source>Länge, z. B. 8.55E</source>
-        <translation>Lengte, bijv. 8.55E</translation>
+        <source>Länge: 8.55E</source>
+        <translation>Lengte: 8.55E</translation>
     </message>
     <message>
-        <source>Zeitzone, z. B. Europe/Zurich</source>
-        <translation>Tijdzone, bijv. Europe/Zurich</translation>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Tijdzone: Europe/Zurich</translation>
     </message>
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>

@@ -226,12 +226,12 @@
         <translation>Cidade, p. ex. Zurique</translation>
     </message>
     <message>
-        <source>Länge, z. B. 8.55E</source>
-        <translation>Longitude, p. ex. 8.55E</translation>
+        <source>Länge: 8.55E</source>
+        <translation>Longitude: 8.55E</translation>
     </message>
     <message>
-        <source>Zeitzone, z. B. Europe/Zurich</source>
-        <translation>Fuso horário, p. ex. Europe/Zurich</translation>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Fuso horário: Europe/Zurich</translation>
     </message>
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
