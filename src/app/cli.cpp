@@ -189,8 +189,10 @@ int run(int argc, char** argv)
         }
         settings.options.place = place.place;
         if (!latitudeText && place.place.latitude) {
+            // As a typed latitude: one that rounds to the equator is the northern kit.
             settings.latitude = std::fabs(*place.place.latitude);
-            settings.options.hemisphere = *place.place.latitude < 0 ? tq::Hemisphere::south : tq::Hemisphere::north;
+            const bool south = *place.place.latitude < 0 && tq::adjustLatitude(settings.latitude) != 0;
+            settings.options.hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north;
         }
         if (output->count() > 0) {
             std::error_code error;

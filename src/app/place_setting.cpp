@@ -1,7 +1,8 @@
 #include "app/place_setting.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -32,15 +33,20 @@ std::optional<std::filesystem::path> defaultGazetteer()
 
 GazetteerReading readGazetteerFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    if (!file || file.bad()) {
+    // Read whole, in one piece: the file is some 8 MB.
+    std::string text;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (file) {
+        text.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())));
+        file.seekg(0);
+        file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    if (!file || file.gcount() != static_cast<std::streamsize>(text.size())) {
         GazetteerReading reading;
         reading.problem = fmt::format("the gazetteer {} cannot be read", path.string());
         return reading;
     }
-    GazetteerReading reading = readGazetteer(std::move(text).str());
+    GazetteerReading reading = readGazetteer(std::move(text));
     if (!reading.problem.empty())
         reading.problem = fmt::format("the gazetteer {} is damaged: {}", path.string(), reading.problem);
     return reading;

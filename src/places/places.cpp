@@ -303,6 +303,8 @@ GazetteerReading readGazetteer(std::string text)
         return reading;
     }
     Gazetteer& gazetteer = reading.gazetteer;
+    gazetteer.entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    gazetteer.keys.reserve(text.size() / 2);
     std::size_t lineNumber = 0;
     for (std::size_t offset = 0; offset < text.size();) {
         ++lineNumber;

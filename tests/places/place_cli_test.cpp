@@ -39,6 +39,7 @@ TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
         {"--place 'São Paulo'", "23.5S"},
         {"--place Reykjavik --layout revised", "64.1 --layout revised"},
         {"--place Zurich 10", "10"},
+        {"--place Pontianak", "0"},  // 0.03 S: the equator's kit is the northern one
         {"--longitude 13.4E --zone Europe/Berlin", ""},
         {"--zone -03:30", ""},
     };

@@ -363,8 +363,10 @@ void CTessarindolDlg::optionsChanged()
     if (options.place.latitude != m_placeLatitude) {
         m_placeLatitude = options.place.latitude;
         if (m_placeLatitude) {
-            options.hemisphere = *m_placeLatitude < 0 ? Hemisphere::south : Hemisphere::north;
-            m_latitudeField->setText(formatLatitudeField(adjustLatitude(std::fabs(*m_placeLatitude))));
+            // As on the command line: a latitude that rounds to the equator is the northern kit.
+            const double drawn = adjustLatitude(std::fabs(*m_placeLatitude));
+            options.hemisphere = *m_placeLatitude < 0 && drawn != 0 ? Hemisphere::south : Hemisphere::north;
+            m_latitudeField->setText(formatLatitudeField(drawn));
         }
     }
     for (const KitOptionControl& control : m_optionControls) {
