@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include <fast_float/fast_float.h>
 #include <fmt/format.h>
 
 #include "drawing/windows1252.h"
@@ -103,10 +104,12 @@ std::array<std::string_view, kFieldCount> fieldsOf(const Gazetteer& gazetteer, s
     return fieldsAt(gazetteer.text, gazetteer.entries[index].line);
 }
 
+// fast_float: the same correctly rounded reading in the browser's build,
+// whose C++ library has no from_chars for double.
 std::optional<double> number(std::string_view text)
 {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-namespace tq {
+#include "zones/fixed_offset.h"
 
-inline constexpr int kLargestZoneOffset = 14 * 60;  // minutes: no zone is further from UTC (Kiribati, +14:00)
+namespace tq {
 
 struct ZoneState {
     int offsetMinutes = 0;     // local time minus UTC, minutes
@@ -31,14 +31,7 @@ struct ZoneReading {
     std::string problem;  // why the zone is unknown
 };
 
-// "+01:00", "-03:30", "+0530", "+1", "UTC", "UTC+01:00", "Z": minutes east of
-// UTC, at most 14 hours either way; none for anything else.
-std::optional<int> parseFixedOffset(std::string_view text);
-
 // A zone by its IANA name (as the database spells it) or a fixed offset.
 ZoneReading readZone(std::string_view text);
-
-// "UTC", "UTC+01:00", "UTC-03:30"
-std::string fixedOffsetName(int offsetMinutes);
 
 }  // namespace tq
