@@ -41,7 +41,7 @@ TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
         {"--place Zurich 10", "10"},
         {"--place Pontianak", "0"},  // 0.03 S: the equator's kit is the northern one
         {"--longitude 13.4E --zone Europe/Berlin", ""},
-        {"--zone -03:30", ""},
+        {"--longitude -3.7 --zone -03:30", ""},  // negative values are values, not options
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placeArgs);
