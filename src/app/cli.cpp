@@ -2,6 +2,7 @@
 //
 //   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
 //               [--lang CODE] [--paper a4|letter] [--layout classic|revised] [--guide] [--year YYYY]
+//               [--place NAME] [--longitude DEG] [--zone ZONE]
 //
 // Exit status: 0 when every page was written, 1 when a page could not
 // be written, 2 for a usage error (nothing is written then). A message that
@@ -13,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -31,6 +33,7 @@
 #include "app/catalogue_file.h"
 #include "app/kit.h"
 #include "app/latitude_reading.h"
+#include "app/place_setting.h"
 #include "astronomy/sun.h"
 #include "drawing/windows1252.h"
 #include "plates/solar_calendar.h"
@@ -158,6 +161,18 @@ int run(int argc, char** argv)
                    "with --layout revised: the year the calendar ring and the guide's examples are drawn for, "
                    "1900 to 2100 (default: the calendar of 2024-2031, the examples of 2029)")
         ->type_name("YYYY");
+    tq::PlaceRequest placeRequest;
+    app.add_option("--place", placeRequest.place,
+                   "the town the kit is for, from the gazetteer: its latitude (unless LATITUDE is given), longitude "
+                   "and time zone; 'Frankfurt, DE' or 'Berlin, US-NH' when the name is shared")
+        ->type_name("NAME");
+    app.add_option("--longitude", placeRequest.longitude,
+                   "longitude in degrees, east positive: 13.4, -3.7, 13.4E or 3.7W (overrides the town's)")
+        ->type_name("DEGREES");
+    app.add_option("--zone", placeRequest.zone,
+                   "time zone: an IANA name such as Europe/Berlin, or an offset such as +01:00 or UTC "
+                   "(overrides the town's)")
+        ->type_name("ZONE");
 
     try {
         app.parse(argc, argv);
@@ -172,6 +187,7 @@ int run(int argc, char** argv)
 
     tq::KitSettings settings;
     tq::LatitudeReading latitude;
+    tq::PlaceSetting place;
     settings.options.format = format;
     settings.options.twilight = twilight;
     settings.options.guide = guide;
@@ -191,6 +207,18 @@ int run(int argc, char** argv)
             if (!latitude.valid) throw UsageError{"LATITUDE " + latitude.problem};
             settings.latitude = latitude.typed;
             settings.options.hemisphere = latitude.hemisphere;
+        }
+        place = tq::resolvePlace(placeRequest, placeRequest.place ? tq::defaultGazetteer() : std::nullopt);
+        if (!place.problem.empty()) {
+            for (const std::string& line : place.listing) place.problem += "\n" + line;
+            throw UsageError{place.problem};
+        }
+        settings.options.place = place.place;
+        if (!latitudeText && place.place.latitude) {
+            // As a typed latitude: one that rounds to the equator is the northern kit.
+            settings.latitude = std::fabs(*place.place.latitude);
+            const bool south = *place.place.latitude < 0 && tq::adjustLatitude(settings.latitude) != 0;
+            settings.options.hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north;
         }
         if (output->count() > 0) {
             std::error_code error;
@@ -221,6 +249,12 @@ int run(int argc, char** argv)
 
     const tq::KitReport report = tq::generateKit(settings);
     if (!latitude.note.empty()) say(stderr, "tessarindol: " + latitude.note);
+    if (!place.others.empty()) {
+        say(stderr, fmt::format("tessarindol: --place '{}' is taken as the largest town of that name; the others:",
+                                tq::shortenedForMessage(*placeRequest.place)));
+        for (const tq::PlaceCandidate& other : place.others)
+            say(stderr, fmt::format("  {}  ({})", other.typeAs, tq::describeCandidate(other)));
+    }
     for (const std::string& warning : report.warnings) say(stderr, "tessarindol: " + warning);
 
     for (const tq::PageOutcome& page : report.pages) {

@@ -65,4 +65,16 @@ std::optional<SignedLatitude> parseSignedLatitude(std::string_view text)
     return SignedLatitude{std::fabs(*value), south ? Hemisphere::south : Hemisphere::north};
 }
 
+std::optional<double> parseLongitude(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    const char last = text.back();
+    const bool lettered = last == 'E' || last == 'e' || last == 'W' || last == 'w';
+    if (lettered) text.remove_suffix(1);
+    if (lettered && (text.empty() || text.front() == '-' || text.front() == '+')) return std::nullopt;
+    const std::optional<double> value = parseLatitude(text);
+    if (!value || std::fabs(*value) > kLargestLongitude) return std::nullopt;
+    return lettered && (last == 'W' || last == 'w') ? -*value : *value;
+}
+
 }  // namespace tq

@@ -30,4 +30,11 @@ struct SignedLatitude {
 // caller after rounding.
 std::optional<SignedLatitude> parseSignedLatitude(std::string_view text);
 
+inline constexpr double kLargestLongitude = 180;  // degrees east or west of Greenwich
+
+// "13.4", "-3.7" (negative: west), "13.4E", "3.7w": degrees east of
+// Greenwich, a decimal number as above, either signed or followed by E or W
+// (either case), not both; none for anything else or beyond 180 degrees.
+std::optional<double> parseLongitude(std::string_view text);
+
 }  // namespace tq

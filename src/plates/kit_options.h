@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tq {
@@ -45,6 +46,16 @@ enum class Paper {
 // comes with the guide page.
 enum class Layout { classic, revised };
 
+// Where the kit is for, beyond its latitude: a place of the gazetteer or a
+// longitude and time zone typed by hand, filled alike by every front end.
+// Empty (the default): no place.
+struct KitPlace {
+    std::string name;                 // the place's name as the pages print it (Windows-1252); empty: none
+    std::optional<double> latitude;   // degrees, north positive, as the place lies (the plate's may be typed apart)
+    std::optional<double> longitude;  // degrees, east positive
+    std::string zone;  // an IANA time-zone name ("Europe/Berlin") or an offset ("UTC+01:00"); empty: none
+};
+
 struct KitOptions {
     OutputFormat format = OutputFormat::pdf;
     Hemisphere hemisphere = Hemisphere::north;  // the latitude of the page input is the magnitude
@@ -57,6 +68,7 @@ struct KitOptions {
     // for (kFirstSolarYear to kLastSolarYear); none: the mean of the present
     // decade. The classic layout takes none.
     std::optional<int> year;
+    KitPlace place;  // the pages do not draw it yet: a kit with a place is the kit of its latitude
 };
 
 // +1 for the north, -1 for the south: the factor every declination of a

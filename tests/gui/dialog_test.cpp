@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -767,6 +769,66 @@ TEST_F(DialogTest, TellsOfStarNamesLeftOutOfTheRevisedRete)
                                  .arg(report.unplacedNames[4]);
     EXPECT_TRUE(lines.contains(expected)) << statusLine().toStdString();
     EXPECT_TRUE(messages_.empty());  // a warning, not an error: the kit is written
+}
+
+}  // namespace
+
+namespace {
+
+// The place: a town typed into the options fills the latitude, the
+// hemisphere, the longitude and the zone, and the kit written is the command
+// line's for the same town.
+TEST_F(DialogTest, ATownFillsTheLatitudeLongitudeAndZoneAndWritesTheCommandLinesKit)
+{
+    dialog_->optionsToggle()->click();
+    auto* town = optionControl<QLineEdit>(*dialog_, "town");
+    auto* longitude = optionControl<QLineEdit>(*dialog_, "longitude");
+    auto* zone = optionControl<QLineEdit>(*dialog_, "zone");
+    auto* hemisphere = optionControl<QComboBox>(*dialog_, "hemisphere");
+    ASSERT_NE(town, nullptr);
+    ASSERT_NE(longitude, nullptr);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(dialog_->kitOptions().place.name, "");
+
+    // A shared name offers its towns and chooses none.
+    QTest::keyClicks(town, QStringLiteral("Frankfurt"));
+    ASSERT_NE(town->completer(), nullptr);
+    QStringList offered;
+    for (int i = 0; i < town->completer()->model()->rowCount(); ++i)
+        offered.append(town->completer()->model()->index(i, 0).data().toString());
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Frankfurt am Main"), QStringLiteral("Frankfurt (Oder)")}));
+    emit town->editingFinished();
+    EXPECT_EQ(dialog_->kitOptions().place.name, "");
+    EXPECT_EQ(field(), QStringLiteral("51.1"));
+
+    town->clear();
+    QTest::keyClicks(town, QStringLiteral("sydney"));
+    emit town->editingFinished();
+    const tq::KitOptions options = dialog_->kitOptions();
+    EXPECT_EQ(options.place.name, "Sydney");
+    EXPECT_EQ(options.place.zone, "Australia/Sydney");
+    ASSERT_TRUE(options.place.longitude);
+    EXPECT_NEAR(*options.place.longitude, 151.2, 0.05);
+    EXPECT_EQ(field(), QStringLiteral("33.9"));
+    EXPECT_EQ(hemisphere->currentData().toInt(), static_cast<int>(tq::Hemisphere::south));
+    EXPECT_EQ(longitude->text(), QStringLiteral("151.2073E"));
+    EXPECT_EQ(zone->text(), QStringLiteral("Australia/Sydney"));
+
+    // A zone typed by hand replaces the town's; an unknown one is no zone.
+    zone->setText(QStringLiteral("+10:00"));
+    EXPECT_EQ(dialog_->kitOptions().place.zone, "UTC+10:00");
+    zone->setText(QStringLiteral("Australia/Atlantis"));
+    EXPECT_EQ(dialog_->kitOptions().place.zone, "");
+
+    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    tq::test::TempDir byCommandLine;
+    const tq::test::ToolResult run =
+        tq::test::runCommand("'" TESSARINDOL_BIN "' --place Sydney -o '" + byCommandLine.path().string() + "' 2>&1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* name : kKitFiles) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tq::test::readFile(folder_.path() / name), tq::test::readFile(byCommandLine.path() / name));
+    }
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
 #include "app/gui/kit_option_controls.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QVariant>
 
+#include <cmath>
 #include <memory>
+#include <optional>
+
+#include "app/latitude_text.h"
+#include "app/place_setting.h"
+#include "zones/zones.h"
 
 #include "astronomy/sun.h"
 #include "plates/solar_calendar.h"
@@ -205,6 +215,126 @@ KitOptionControl makeYearControl(QWidget* parent)
                 }};
 }
 
+namespace {
+
+constexpr std::size_t kSuggestedPlaces = 8;  // towns offered while a name is typed
+
+// The gazetteer, read when it is first searched; none when it is not installed.
+struct GazetteerSource {
+    bool tried = false;
+    std::optional<Gazetteer> gazetteer;
+    const Gazetteer* get()
+    {
+        if (!tried) {
+            tried = true;
+            if (const std::optional<std::filesystem::path> path = defaultGazetteer()) {
+                GazetteerReading reading = readGazetteerFile(*path);
+                if (reading.problem.empty()) gazetteer = std::move(reading.gazetteer);
+            }
+        }
+        return gazetteer ? &*gazetteer : nullptr;
+    }
+};
+
+QString longitudeText(double degrees)
+{
+    return QStringLiteral("%1%2")
+        .arg(std::fabs(degrees), 0, 'f', 4)
+        .arg(degrees < 0 ? QLatin1Char('W') : QLatin1Char('E'));
+}
+
+}  // namespace
+
+KitOptionControl makePlaceControl(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("place"));
+    // The town on a line of its own, the longitude and the zone below it.
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* byHand = new QHBoxLayout;
+    auto* town = new QLineEdit(row);
+    town->setObjectName(QStringLiteral("town"));
+    town->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Stadt, z. B. Zürich"));
+    town->setClearButtonEnabled(true);
+    auto* longitude = new QLineEdit(row);
+    longitude->setObjectName(QStringLiteral("longitude"));
+    longitude->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Länge: 8.55E"));
+    auto* zone = new QLineEdit(row);
+    zone->setObjectName(QStringLiteral("zone"));
+    zone->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Zeitzone: Europe/Zurich"));
+    layout->addWidget(town);
+    byHand->addWidget(longitude, 2);
+    byHand->addWidget(zone, 3);
+    layout->addLayout(byHand);
+
+    auto* suggestions = new QStringListModel(row);
+    auto* completer = new QCompleter(suggestions, town);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    town->setCompleter(completer);
+
+    auto source = std::make_shared<GazetteerSource>();
+    auto chosen = std::make_shared<KitPlace>();  // the town picked: its name and latitude
+    // A town is looked up when it is picked from the list or the field is
+    // left: a name that means one town fills the longitude and the zone.
+    auto changedTown = std::make_shared<std::function<void()>>([] {});
+    const auto lookUp = [town, longitude, zone, source, chosen, changedTown] {
+        KitPlace found;
+        const Gazetteer* gazetteer = source->get();
+        if (gazetteer && !town->text().trimmed().isEmpty()) {
+            const PlaceLookup lookup = findPlace(*gazetteer, town->text().toStdString());
+            if (lookup.chosen) {
+                const Place& place = lookup.candidates.front().place;
+                found = {placeNameForPage(place.name), place.latitude, place.longitude, place.zone};
+                longitude->setText(longitudeText(place.longitude));
+                zone->setText(QString::fromStdString(place.zone));
+                town->setToolTip(QString::fromStdString(describeCandidate(lookup.candidates.front())));
+            } else {
+                town->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
+                                                             "Kein Ort dieses Namens, oder mehrere: wählen Sie "
+                                                             "einen aus der Liste."));
+            }
+        }
+        if (found.name != chosen->name || found.latitude != chosen->latitude) {
+            *chosen = found;
+            (*changedTown)();
+        }
+    };
+    QObject::connect(town, &QLineEdit::textEdited, town, [town, source, suggestions, completer] {
+        QStringList list;
+        if (const Gazetteer* gazetteer = source->get())
+            for (const PlaceCandidate& candidate :
+                 suggestPlaces(*gazetteer, town->text().toStdString(), kSuggestedPlaces))
+                list.append(QString::fromStdString(candidate.typeAs));
+        suggestions->setStringList(list);
+        if (!list.isEmpty()) completer->complete();
+    });
+    QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), town,
+                     [town, lookUp](const QString& text) {
+                         town->setText(text);
+                         lookUp();
+                     });
+    QObject::connect(town, &QLineEdit::editingFinished, town, lookUp);
+
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Ort"),
+            .widget = row,
+            .read =
+                [chosen, longitude, zone](KitOptions& options) {
+                    options.place = KitPlace{.name = chosen->name, .latitude = chosen->latitude};
+                    options.place.longitude = parseLongitude(longitude->text().trimmed().toStdString());
+                    const ZoneReading reading = readZone(zone->text().trimmed().toStdString());
+                    if (reading.rules) options.place.zone = reading.name;
+                },
+            .show = [](const KitOptions&) {},
+            .onChange =
+                [longitude, zone, changedTown](std::function<void()> changed) {
+                    *changedTown = changed;
+                    QObject::connect(longitude, &QLineEdit::textChanged, longitude, [changed] { changed(); });
+                    QObject::connect(zone, &QLineEdit::textChanged, zone, [changed] { changed(); });
+                }};
+}
+
 std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
 {
     std::vector<KitOptionControl> controls;
@@ -216,6 +346,7 @@ std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
     controls.push_back(makeLayoutControl(parent));
     controls.push_back(makeGuideControl(parent));
     controls.push_back(makeYearControl(parent));  // after the layout, which it reads
+    controls.push_back(makePlaceControl(parent));
     return controls;
 }
 

@@ -56,6 +56,12 @@ KitOptionControl makeGuideControl(QWidget* parent);
 // for. The classic layout keeps its calendar: with it the box is disabled
 // and reads no year; `read` must come after the layout's.
 KitOptionControl makeYearControl(QWidget* parent);
+// The place (KitOptions::place): a town searched in the gazetteer as the user
+// types (a short list of the largest matches to pick from), and the
+// longitude and time zone, which the town fills and the user may change.
+// Nothing else changes these fields: `show` leaves them as typed. The town's
+// latitude is for the dialog to put into its latitude field.
+KitOptionControl makePlaceControl(QWidget* parent);
 
 // Every option of the kit, in the order of the rows.
 std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent);

@@ -15,6 +15,8 @@
 #include <QSizePolicy>
 #include <QToolButton>
 
+#include <cmath>
+
 #include "app/catalogue_file.h"
 #include "app/gui/app_icon.h"
 #include "app/gui/kit_feedback.h"
@@ -356,7 +358,17 @@ void CTessarindolDlg::optionsChanged()
 {
     // An option may bear on another's control (the revised layout holds the
     // guide page): every control shows the options as they now are.
-    const KitOptions options = kitOptions();
+    KitOptions options = kitOptions();
+    // A town just chosen brings its latitude into the field and its hemisphere.
+    if (options.place.latitude != m_placeLatitude) {
+        m_placeLatitude = options.place.latitude;
+        if (m_placeLatitude) {
+            // As on the command line: a latitude that rounds to the equator is the northern kit.
+            const double drawn = adjustLatitude(std::fabs(*m_placeLatitude));
+            options.hemisphere = *m_placeLatitude < 0 && drawn != 0 ? Hemisphere::south : Hemisphere::north;
+            m_latitudeField->setText(formatLatitudeField(drawn));
+        }
+    }
     for (const KitOptionControl& control : m_optionControls) {
         const QSignalBlocker quiet(control.widget);
         control.show(options);

@@ -99,7 +99,8 @@ private:
     void previewTypedLatitude();
     void optionsChanged();
 
-    double m_latitude = 0;  // degrees north
+    double m_latitude = 0;                  // degrees north
+    std::optional<double> m_placeLatitude;  // the latitude of the town last chosen among the options
     QString m_outputFolder;
     QSize m_sizeWithoutOptions;  // the window's size before the options opened
     KitReport m_lastReport;

@@ -229,5 +229,25 @@
         <source>Kalenderjahr</source>
         <translation>Calendar year</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Town, e.g. Zürich</translation>
+    </message>
+    <message>
+        <source>Länge: 8.55E</source>
+        <translation>Longitude: 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Time zone: Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>No town of that name, or several: pick one from the list.</translation>
+    </message>
 </context>
 </TS>

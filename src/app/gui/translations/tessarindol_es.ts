@@ -229,5 +229,25 @@
         <source>Kalenderjahr</source>
         <translation>Año del calendario</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Ciudad, p. ej. Zúrich</translation>
+    </message>
+    <message>
+        <source>Länge: 8.55E</source>
+        <translation>Longitud: 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Zona horaria: Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>Ningún lugar con ese nombre, o varios: elija uno de la lista.</translation>
+    </message>
 </context>
 </TS>

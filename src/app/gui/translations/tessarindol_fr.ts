@@ -229,5 +229,25 @@
         <source>Kalenderjahr</source>
         <translation>Année du calendrier</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Ville, p. ex. Zurich</translation>
+    </message>
+    <message>
+        <source>Länge: 8.55E</source>
+        <translation>Longitude : 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Fuseau : Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>Aucun lieu de ce nom, ou plusieurs : choisissez-en un dans la liste.</translation>
+    </message>
 </context>
 </TS>

@@ -229,5 +229,25 @@
         <source>Kalenderjahr</source>
         <translation>Anno del calendario</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Città, ad es. Zurigo</translation>
+    </message>
+    <message>
+        <source>Länge: 8.55E</source>
+        <translation>Longitudine: 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Fuso orario: Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>Nessun luogo con questo nome, o più di uno: sceglietene uno dall&apos;elenco.</translation>
+    </message>
 </context>
 </TS>

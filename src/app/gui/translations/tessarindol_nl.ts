@@ -229,5 +229,25 @@
         <source>Kalenderjahr</source>
         <translation>Kalenderjaar</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Stad, bijv. Zürich</translation>
+    </message>
+    <message>
+        <source>Länge: 8.55E</source>
+        <translation>Lengte: 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Tijdzone: Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>Geen plaats met deze naam, of meerdere: kies er een uit de lijst.</translation>
+    </message>
 </context>
 </TS>

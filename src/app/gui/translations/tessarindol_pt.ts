@@ -229,5 +229,25 @@
         <source>Kalenderjahr</source>
         <translation>Ano do calendário</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Stadt, z. B. Zürich</source>
+        <translation>Cidade, p. ex. Zurique</translation>
+    </message>
+    <message>
+        <source>Länge: 8.55E</source>
+        <translation>Longitude: 8.55E</translation>
+    </message>
+    <message>
+        <source>Zeitzone: Europe/Zurich</source>
+        <translation>Fuso horário: Europe/Zurich</translation>
+    </message>
+    <message>
+        <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
+        <translation>Nenhum lugar com este nome, ou vários: escolha um da lista.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,37 @@
+// Time zones: the offset from UTC and the summer time a zone is in at an
+// instant. A zone is an IANA name ("Europe/Berlin"), whose rules come from the
+// system's time-zone database, or a fixed offset ("+01:00", "-03:30", "UTC").
+//
+// The rest of the program sees a zone only as a function from a UTC instant
+// to its state (ZoneRules), so that another source of the same rules (a web
+// browser's own time-zone data) can stand in for the database.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "zones/fixed_offset.h"
+
+namespace tq {
+
+struct ZoneState {
+    int offsetMinutes = 0;     // local time minus UTC, minutes
+    bool summerTime = false;   // the zone keeps summer (daylight-saving) time
+    std::string abbreviation;  // "CET", "CEST", "AEDT"; "+0330" where the zone has none of its own
+};
+
+using ZoneRules = std::function<ZoneState(std::chrono::sys_seconds)>;
+
+struct ZoneReading {
+    ZoneRules rules;      // empty when the zone is unknown
+    std::string name;     // the zone as the pages and messages name it: "Europe/Berlin", "UTC+01:00"
+    std::string problem;  // why the zone is unknown
+};
+
+// A zone by its IANA name (as the database spells it) or a fixed offset.
+ZoneReading readZone(std::string_view text);
+
+}  // namespace tq
