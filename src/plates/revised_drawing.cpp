@@ -141,10 +141,29 @@ void TextLayout::reserveSquare(Vec3 centre, double halfSide)
               Vec3{centre.x + halfSide, centre.y + halfSide, 0}, Vec3{centre.x - halfSide, centre.y + halfSide, 0}}});
 }
 
-bool TextLayout::fits(const TextBox& box) const
+void TextLayout::avoid(Vec3 from, Vec3 to)
+{
+    lines_.push_back(
+        {from, to, std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)});
+}
+
+bool TextLayout::fits(const TextBox& box, OverLines lines) const
 {
     const TextBox roomy = grown(box, margin_);
-    return std::none_of(boxes_.begin(), boxes_.end(), [&](const TextBox& b) { return boxesOverlap(roomy, b); });
+    if (std::any_of(boxes_.begin(), boxes_.end(), [&](const TextBox& b) { return boxesOverlap(roomy, b); }))
+        return false;
+    if (lines == OverLines::allowed) return true;
+    double left = roomy.corners[0].x, bottom = roomy.corners[0].y, right = left, top = bottom;
+    for (const Vec3& c : roomy.corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    return std::none_of(lines_.begin(), lines_.end(), [&](const Segment& s) {
+        return s.right >= left && s.left <= right && s.top >= bottom && s.bottom <= top &&
+               segmentCrossesBox(s.from, s.to, roomy);
+    });
 }
 
 void TextLayout::draw(Canvas& page, const TextPlacement& placement, std::string_view text, int size)
@@ -153,16 +172,28 @@ void TextLayout::draw(Canvas& page, const TextPlacement& placement, std::string_
     reserve(placedBox(placement, text, size));
 }
 
-bool TextLayout::place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size)
+bool TextLayout::place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size,
+                       OverLines lines)
 {
     for (const TextPlacement& candidate : candidates) {
         const TextBox box = placedBox(candidate, text, size);
-        if (!fits(box)) continue;
+        if (!fits(box, lines)) continue;
         drawPlacedText(page, candidate, text, size);
         reserve(box);
         return true;
     }
     return false;
+}
+
+void LinesAvoided::line(Vec3 colour, double width, Vec3 from, Vec3 to)
+{
+    page_.line(colour, width, from, to);
+    layout_.avoid(from, to);
+}
+
+void LinesAvoided::text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
+{
+    page_.text(colour, size, at, angle, text);
 }
 
 }  // namespace tq

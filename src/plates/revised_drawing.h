@@ -66,7 +66,14 @@ void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_vi
 inline constexpr Vec3 kRevisedScaleBarAt{24, 114, 0};
 void drawRevisedScaleBar(Canvas& page);
 
-// The boxes of the texts already set on a page and the areas kept free.
+// Whether a text may be set across a drawn line.
+enum class OverLines {
+    avoided,  // no line registered with the layout may cross the text's box
+    allowed,  // only other texts and reserved areas are kept clear
+};
+
+// The boxes of the texts already set on a page, the areas kept free and the
+// lines that texts keep clear of.
 class TextLayout {
 public:
     explicit TextLayout(double margin = 0.6) : margin_(margin) {}
@@ -75,19 +82,41 @@ public:
     void reserve(const TextBox& box) { boxes_.push_back(box); }
     // The square about a page point, half `halfSide` points wide.
     void reserveSquare(Vec3 centre, double halfSide);
+    // A drawn segment (page points) that texts placed with OverLines::avoided keep clear of.
+    void avoid(Vec3 from, Vec3 to);
 
-    bool fits(const TextBox& box) const;
+    bool fits(const TextBox& box, OverLines lines = OverLines::avoided) const;
 
     // Draws the text at its placement and reserves its box, whatever it covers.
     void draw(Canvas& page, const TextPlacement& placement, std::string_view text, int size);
 
     // Draws the text at the first placement whose box, grown by the margin,
-    // covers no reserved area; returns false and draws nothing if none fits.
-    bool place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size);
+    // covers no reserved area (and, unless allowed, is crossed by no avoided
+    // line); returns false and draws nothing if none fits.
+    bool place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size,
+               OverLines lines = OverLines::avoided);
 
 private:
+    struct Segment {
+        Vec3 from, to;
+        double left, bottom, right, top;  // its bounding box, page points
+    };
     double margin_;
     std::vector<TextBox> boxes_;
+    std::vector<Segment> lines_;
+};
+
+// A canvas that draws onto a page and registers every line it draws with a
+// layout, so that the texts set later keep clear of them.
+class LinesAvoided final : public Canvas {
+public:
+    LinesAvoided(Canvas& page, TextLayout& layout) : page_(page), layout_(layout) {}
+    void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
+    void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
+
+private:
+    Canvas& page_;
+    TextLayout& layout_;
 };
 
 }  // namespace tq

@@ -13,6 +13,8 @@ constexpr RevisedMaterTexts kEnglish{
     .fold = "fold"_w1252,
     .vane = "vane"_w1252,
     .sunDeclination = "Sun's declination"_w1252,
+    .intercardinal = {"NE", "SE", "SW", "NW"},
+    .twilightKey = {"twilight: -6° civil, -12° nautical,"_w1252, "-18° astronomical"_w1252},
 };
 
 constexpr RevisedMaterTexts kGerman{
@@ -21,6 +23,8 @@ constexpr RevisedMaterTexts kGerman{
     .fold = "falten"_w1252,
     .vane = "Diopter"_w1252,
     .sunDeclination = "Deklination der Sonne"_w1252,
+    .intercardinal = {"NO", "SO", "SW", "NW"},
+    .twilightKey = {"Dämmerung: -6° bürgerlich, -12° nautisch,"_w1252, "-18° astronomisch"_w1252},
 };
 
 constexpr RevisedMaterTexts kFrench{
@@ -29,6 +33,8 @@ constexpr RevisedMaterTexts kFrench{
     .fold = "plier"_w1252,
     .vane = "pinnule"_w1252,
     .sunDeclination = "Déclinaison du Soleil"_w1252,
+    .intercardinal = {"NE", "SE", "SO", "NO"},
+    .twilightKey = {"crépuscule : -6° civil, -12° nautique,"_w1252, "-18° astronomique"_w1252},
 };
 
 constexpr RevisedMaterTexts kSpanish{
@@ -37,6 +43,8 @@ constexpr RevisedMaterTexts kSpanish{
     .fold = "doblar"_w1252,
     .vane = "pínula"_w1252,
     .sunDeclination = "Declinación del Sol"_w1252,
+    .intercardinal = {"NE", "SE", "SO", "NO"},
+    .twilightKey = {"crepúsculo: -6° civil, -12° náutico,"_w1252, "-18° astronómico"_w1252},
 };
 
 constexpr RevisedMaterTexts kItalian{
@@ -45,6 +53,8 @@ constexpr RevisedMaterTexts kItalian{
     .fold = "piegare"_w1252,
     .vane = "pinnula"_w1252,
     .sunDeclination = "Declinazione del Sole"_w1252,
+    .intercardinal = {"NE", "SE", "SO", "NO"},
+    .twilightKey = {"crepuscolo: -6° civile, -12° nautico,"_w1252, "-18° astronomico"_w1252},
 };
 
 constexpr RevisedMaterTexts kDutch{
@@ -53,6 +63,8 @@ constexpr RevisedMaterTexts kDutch{
     .fold = "vouwen"_w1252,
     .vane = "vizier"_w1252,
     .sunDeclination = "Declinatie van de zon"_w1252,
+    .intercardinal = {"NO", "ZO", "ZW", "NW"},
+    .twilightKey = {"schemering: -6° burgerlijk, -12° nautisch,"_w1252, "-18° astronomisch"_w1252},
 };
 
 constexpr RevisedMaterTexts kPortuguese{
@@ -61,6 +73,8 @@ constexpr RevisedMaterTexts kPortuguese{
     .fold = "dobrar"_w1252,
     .vane = "pínula"_w1252,
     .sunDeclination = "Declinação do Sol"_w1252,
+    .intercardinal = {"NE", "SE", "SO", "NO"},
+    .twilightKey = {"crepúsculo: -6° civil, -12° náutico,"_w1252, "-18° astronómico"_w1252},
 };
 
 }  // namespace

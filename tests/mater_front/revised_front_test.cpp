@@ -84,14 +84,16 @@ TEST(RevisedFront, TropicsAreDrawnForTheRevisedObliquityTangentToItsEcliptic)
     }
 }
 
-// The black segments of the unequal hours: drawn after the last red line
-// and before the tropic of Capricorn, which starts on the plate's +x axis.
+// The black segments of the unequal hours: drawn after the last coloured
+// line (almucantars, verticals, twilight) and before the tropic of
+// Capricorn, which starts on the plate's +x axis.
 std::vector<Call> hourSegments(const OrderedLog& log)
 {
     const TropicRadii tropics = tropicRadii(kRevisedObliquityDegrees);
+    const auto coloured = [](const Call& c) { return !c.isText && c.colour.x + c.colour.y + c.colour.z > 0; };
     std::size_t lastRed = 0;
-    for (std::size_t i = 0; i < log.calls.size(); ++i)
-        if (!log.calls[i].isText && log.calls[i].colour.x == 1) lastRed = i;
+    while (lastRed < log.calls.size() && !coloured(log.calls[lastRed])) ++lastRed;
+    while (lastRed + 1 < log.calls.size() && coloured(log.calls[lastRed + 1])) ++lastRed;
     const std::string capricornStart = fmt::format("{:.2f}", kPivotX + 144 * tropics.capricorn);
     std::vector<Call> out;
     for (std::size_t i = lastRed + 1; i < log.calls.size(); ++i) {
@@ -205,7 +207,7 @@ TEST(RevisedFront, RimNumbersReadUprightAndSixAndNineAreUnderlined)
         expectUprightRing(log, 1.75, 1.954);
         std::size_t sixes = 0;
         for (const Call& c : log.texts()) sixes += c.text == "6" && pageRadius(c.at) > 144 * 1.75;
-        EXPECT_EQ(sixes, 2u);  // the hour ring's 6 at the right and at the left
+        EXPECT_EQ(sixes, 1u);  // the hour ring's 6, at the left (east) of a northern plate
     }
 }
 
