@@ -147,12 +147,8 @@ void TextLayout::avoid(Vec3 from, Vec3 to)
         {from, to, std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)});
 }
 
-bool TextLayout::fits(const TextBox& box, OverLines lines) const
+std::size_t TextLayout::crossings(const TextBox& roomy) const
 {
-    const TextBox roomy = grown(box, margin_);
-    if (std::any_of(boxes_.begin(), boxes_.end(), [&](const TextBox& b) { return boxesOverlap(roomy, b); }))
-        return false;
-    if (lines == OverLines::allowed) return true;
     double left = roomy.corners[0].x, bottom = roomy.corners[0].y, right = left, top = bottom;
     for (const Vec3& c : roomy.corners) {
         left = std::min(left, c.x);
@@ -160,10 +156,37 @@ bool TextLayout::fits(const TextBox& box, OverLines lines) const
         bottom = std::min(bottom, c.y);
         top = std::max(top, c.y);
     }
-    return std::none_of(lines_.begin(), lines_.end(), [&](const Segment& s) {
+    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Segment& s) {
         return s.right >= left && s.left <= right && s.top >= bottom && s.bottom <= top &&
                segmentCrossesBox(s.from, s.to, roomy);
-    });
+    }));
+}
+
+bool TextLayout::fits(const TextBox& box, OverLines lines) const
+{
+    const TextBox roomy = grown(box, margin_);
+    if (std::any_of(boxes_.begin(), boxes_.end(), [&](const TextBox& b) { return boxesOverlap(roomy, b); }))
+        return false;
+    return lines == OverLines::allowed || crossings(roomy) == 0;
+}
+
+bool TextLayout::placeLeastCrossed(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text,
+                                   int size)
+{
+    const TextPlacement* best = nullptr;
+    std::size_t fewest = 0;
+    for (const TextPlacement& candidate : candidates) {
+        const TextBox box = placedBox(candidate, text, size);
+        if (!fits(box, OverLines::allowed)) continue;
+        const std::size_t crossed = crossings(grown(box, margin_));
+        if (best && crossed >= fewest) continue;
+        best = &candidate;
+        fewest = crossed;
+        if (fewest == 0) break;
+    }
+    if (!best) return false;
+    draw(page, *best, text, size);
+    return true;
 }
 
 void TextLayout::draw(Canvas& page, const TextPlacement& placement, std::string_view text, int size)

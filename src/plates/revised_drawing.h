@@ -96,7 +96,14 @@ public:
     bool place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size,
                OverLines lines = OverLines::avoided);
 
+    // Draws the text at the placement, of those clear of other texts and
+    // reserved areas, that the fewest avoided lines cross (the first of
+    // equals); returns false and draws nothing if none is clear.
+    bool placeLeastCrossed(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size);
+
 private:
+    std::size_t crossings(const TextBox& roomy) const;
+
     struct Segment {
         Vec3 from, to;
         double left, bottom, right, top;  // its bounding box, page points

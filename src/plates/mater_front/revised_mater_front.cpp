@@ -31,6 +31,8 @@ constexpr int kTwilightSize = kMinimumPrintTextSize;  // points: twilight depths
 constexpr int kCaptionSize = 7;                       // points
 constexpr int kCreditSize = kMinimumPrintTextSize;    // points
 constexpr double kLabelGap = 1.2;                     // points between a line and a label set beside it
+constexpr double kCapHeightOfSize = 0.718;            // of the font size: the height of digits
+constexpr double kOutsideCapricorn = 0.045;           // plate units: centres of the numbers set round the plate
 constexpr double kHourNumberClearance = 4;            // points about an unequal hour number set along its line
 constexpr double kHourEndNearCapricorn = 0.1;         // plate units: an hour line ending this near is numbered outside
 
@@ -58,7 +60,14 @@ constexpr std::array<double, 16> kCompassAltitudes{-2, -4, -6, -8, -10, -12, -15
 
 // Where the azimuth numbers are sought first: under the horizon, centred on
 // their vertical carried on below it.
+// Nearest the horizon, the first three below it and the first three samples
+// above it (to 7.2 degrees) are tried before those farther away.
 constexpr std::array<double, 6> kNumberAltitudes{-2.5, -3.5, -5, -7, -9, -12};  // degrees
+constexpr std::size_t kNearNumberAltitudes = 3;
+constexpr std::size_t kNearSamples = 3;
+// No number goes above 61.2 degrees, where the verticals crowd towards the
+// zenith and a number could not be told from its neighbours'.
+constexpr std::size_t kNumberedSamples = 18;
 
 // The rim, in plate units.
 constexpr double kHourRingInner = 1.75;
@@ -160,6 +169,17 @@ void besides(std::vector<TextPlacement>& out, const Sample& s, std::string_view 
     const Vec3 at = toPage(s.p);
     out.push_back(centredOn(vecAdd(at, Vec3{half, 0, 0}), 0, text, size));
     out.push_back(centredOn(vecAdd(at, Vec3{-half, 0, 0}), 0, text, size));
+}
+
+// Places beside a sample and above and below it, for a line that may run
+// across the page rather than up it.
+void around(std::vector<TextPlacement>& out, const Sample& s, std::string_view text, int size)
+{
+    besides(out, s, text, size);
+    const double half = kCapHeightOfSize * size / 2 + kLabelGap;
+    const Vec3 at = toPage(s.p);
+    out.push_back(centredOn(vecAdd(at, Vec3{0, half, 0}), 0, text, size));
+    out.push_back(centredOn(vecAdd(at, Vec3{0, -half, 0}), 0, text, size));
 }
 
 // The azimuth of a vertical of the plate as it is read: degrees from north
@@ -281,12 +301,13 @@ void drawCaption(Canvas& page, TextLayout& layout, const PageInput& input)
 }
 
 // Sets a label at the first candidate clear of texts and lines; failing
-// that, when it must be shown, at the first clear of texts alone.
+// that, when it must be shown, at the one clear of texts that the fewest
+// lines cross.
 void placeLabel(Canvas& page, TextLayout& layout, std::span<const TextPlacement> candidates, std::string_view text,
                 int size, bool required)
 {
     if (layout.place(page, candidates, text, size)) return;
-    if (required) layout.place(page, candidates, text, size, OverLines::allowed);
+    if (required) layout.placeLeastCrossed(page, candidates, text, size);
 }
 
 // A compass name at its point of the horizon: on the vertical of that
@@ -405,12 +426,37 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
         if (line.degrees % 90 == 0) continue;
         const std::string number = fmt::format("{}", trueAzimuth(line.degrees, hemisphere));
         candidates.clear();
-        for (const double altitude : kNumberAltitudes) {
-            const Sample s = project(plate, horizonPoint(line.degrees, altitude));
-            if (labelable(plate, s)) candidates.push_back(centredOn(toPage(s.p), 0, number, kAzimuthSize));
+        const auto centredBelow = [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                const Sample s = project(plate, horizonPoint(line.degrees, kNumberAltitudes[i]));
+                if (labelable(plate, s)) candidates.push_back(centredOn(toPage(s.p), 0, number, kAzimuthSize));
+            }
+        };
+        centredBelow(0, kNearNumberAltitudes);
+        for (std::size_t j = 0; j < kNearSamples; ++j)
+            if (labelable(plate, line.samples[j])) besides(candidates, line.samples[j], number, kAzimuthSize);
+        centredBelow(kNearNumberAltitudes, kNumberAltitudes.size());
+        // A line that comes in over the plate's edge is numbered outside
+        // the edge, where it comes in.
+        for (std::size_t j = 1; j < line.samples.size(); ++j) {
+            const Sample& outside = line.samples[j - 1];
+            if (!(outside.ok && radiusOf(outside.p) >= plate.capricorn && labelable(plate, line.samples[j]))) continue;
+            // On the line carried on outwards past the edge: the chord from
+            // the sample inside to the one outside, followed until it is
+            // kOutsideCapricorn beyond the tropic.
+            const Vec3 inside = line.samples[j].p;
+            const Vec3 chord{outside.p.x - inside.x, outside.p.y - inside.y, 0};
+            const double length = vecNorm(chord);
+            const Vec3 step = vecScale(kOutsideCapricorn / 8 / length, chord);
+            Vec3 at = inside;
+            for (int k = 0; k < 64 && radiusOf(at) < plate.capricorn + kOutsideCapricorn; ++k) at = vecAdd(at, step);
+            const double direction = crAtan2(at.y, at.x) * 180 / pi;
+            for (const double turn : {0.0, 1.0, -1.0, 2.0, -2.0})
+                candidates.push_back(
+                    centredOn(toPage(polarPoint(radiusOf(at), direction + turn)), 0, number, kAzimuthSize));
         }
-        for (const Sample& s : line.samples)
-            if (labelable(plate, s)) besides(candidates, s, number, kAzimuthSize);
+        for (std::size_t j = kNearSamples; j < kNumberedSamples; ++j)
+            if (labelable(plate, line.samples[j])) around(candidates, line.samples[j], number, kAzimuthSize);
         for (const double altitude : kNumberAltitudes) {
             const Sample s = project(plate, horizonPoint(line.degrees, altitude));
             if (labelable(plate, s)) besides(candidates, s, number, kAzimuthSize);
@@ -433,8 +479,8 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
         if (line.reachesCapricorn || radiusOf(end) > plate.capricorn - kHourEndNearCapricorn) {
             const double direction = crAtan2(end.y, end.x) * 180 / pi;
             for (const double turn : {0.0, 2.0, -2.0, 4.0, -4.0})
-                candidates.push_back(
-                    centredOn(toPage(polarPoint(plate.capricorn + 0.045, direction + turn)), 0, number, kHourSize));
+                candidates.push_back(centredOn(
+                    toPage(polarPoint(plate.capricorn + kOutsideCapricorn, direction + turn)), 0, number, kHourSize));
         }
         // Along the line, only where the number stands well apart from the
         // other labels: near the pole the lines crowd against the horizon,
