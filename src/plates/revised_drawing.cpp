@@ -7,6 +7,7 @@
 #include "drawing/mirrored_canvas.h"
 #include "drawing/text_metrics.h"
 #include "math/elementary.h"
+#include "plates/print_sizes.h"
 #include "plates/scale_bar.h"
 
 namespace tq {
@@ -126,7 +127,7 @@ void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_vi
     const Vec3 drop{d.y * kUnderlineDrop * size, -d.x * kUnderlineDrop * size, 0};
     const double width = textWidth(text, size);
     const Vec3 start = vecAdd(placement.anchor, drop);
-    pdfLine(page, black, penWidth, start, vecAdd(start, vecScale(width, d)));
+    pdfLine(page, black, kSecondaryLineWidth, start, vecAdd(start, vecScale(width, d)));
 }
 
 void drawRevisedScaleBar(Canvas& page)
@@ -141,10 +142,24 @@ void TextLayout::reserveSquare(Vec3 centre, double halfSide)
               Vec3{centre.x + halfSide, centre.y + halfSide, 0}, Vec3{centre.x - halfSide, centre.y + halfSide, 0}}});
 }
 
+int TextLayout::cellIndex(double x, double y)
+{
+    const int column = std::clamp(static_cast<int>(std::floor(x / kCell)), 0, kColumns - 1);
+    const int row = std::clamp(static_cast<int>(std::floor(y / kCell)), 0, kRows - 1);
+    return row * kColumns + column;
+}
+
 void TextLayout::avoid(Vec3 from, Vec3 to)
 {
-    lines_.push_back(
-        {from, to, std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)});
+    const Segment s{
+        from, to, std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
+    const std::size_t index = lines_.size();
+    lines_.push_back(s);
+    seen_.push_back(0);
+    const int first = cellIndex(s.left, s.bottom), last = cellIndex(s.right, s.top);
+    for (int row = first / kColumns; row <= last / kColumns; ++row)
+        for (int column = first % kColumns; column <= last % kColumns; ++column)
+            cells_[static_cast<std::size_t>(row * kColumns + column)].push_back(index);
 }
 
 std::size_t TextLayout::crossings(const TextBox& roomy) const
@@ -156,10 +171,20 @@ std::size_t TextLayout::crossings(const TextBox& roomy) const
         bottom = std::min(bottom, c.y);
         top = std::max(top, c.y);
     }
-    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Segment& s) {
-        return s.right >= left && s.left <= right && s.top >= bottom && s.bottom <= top &&
-               segmentCrossesBox(s.from, s.to, roomy);
-    }));
+    ++query_;
+    std::size_t count = 0;
+    const int first = cellIndex(left, bottom), last = cellIndex(right, top);
+    for (int row = first / kColumns; row <= last / kColumns; ++row)
+        for (int column = first % kColumns; column <= last % kColumns; ++column)
+            for (const std::size_t i : cells_[static_cast<std::size_t>(row * kColumns + column)]) {
+                if (seen_[i] == query_) continue;
+                seen_[i] = query_;
+                const Segment& s = lines_[i];
+                if (s.right >= left && s.left <= right && s.top >= bottom && s.bottom <= top &&
+                    segmentCrossesBox(s.from, s.to, roomy))
+                    ++count;
+            }
+    return count;
 }
 
 bool TextLayout::fits(const TextBox& box, OverLines lines) const

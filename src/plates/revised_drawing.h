@@ -108,9 +108,18 @@ private:
         Vec3 from, to;
         double left, bottom, right, top;  // its bounding box, page points
     };
+    // The avoided lines are filed by the square cells of the page their
+    // bounding boxes touch, so that a text is tested against its neighbours only.
+    static constexpr double kCell = 16;  // points: the side of a cell
+    static constexpr int kColumns = 48;  // cells across: 768 points, wider than any sheet
+    static constexpr int kRows = 64;     // cells up: 1024 points
+    static int cellIndex(double x, double y);
     double margin_;
     std::vector<TextBox> boxes_;
     std::vector<Segment> lines_;
+    std::vector<std::vector<std::size_t>> cells_ = std::vector<std::vector<std::size_t>>(kColumns * kRows);
+    mutable std::vector<std::size_t> seen_;  // the query that last tested each line
+    mutable std::size_t query_ = 0;
 };
 
 // A canvas that draws onto a page and registers every line it draws with a

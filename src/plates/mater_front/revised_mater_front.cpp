@@ -332,9 +332,11 @@ void placeCompassName(Canvas& page, TextLayout& layout, const Plate& plate, cons
 
 // Labels a circle of the plate (samples round it, the first at the north
 // point) near its four cardinal points, or every `cardinalStep`th of them
-// from `firstCardinal` (0 north, 1 west, ...), within `reach` samples.
+// from `firstCardinal` (0 north, 1 west, ...), within `reach` samples;
+// beside the circle, or also above and below it (`everySide`).
 void labelAtCardinals(Canvas& page, TextLayout& layout, const Plate& plate, const std::vector<Sample>& circle,
-                      std::string_view text, int size, int reach, int firstCardinal = 0, int cardinalStep = 1)
+                      std::string_view text, int size, int reach, int firstCardinal = 0, int cardinalStep = 1,
+                      bool everySide = false)
 {
     const int count = static_cast<int>(circle.size()) - 1;  // the last sample closes the circle
     std::vector<TextPlacement> candidates;
@@ -344,7 +346,11 @@ void labelAtCardinals(Canvas& page, TextLayout& layout, const Plate& plate, cons
             for (const int side : {1, -1}) {
                 if (m == 0 && side < 0) continue;
                 const auto k = static_cast<std::size_t>((cardinal + side * m + count) % count);
-                if (labelable(plate, circle[k])) besides(candidates, circle[k], text, size);
+                if (!labelable(plate, circle[k])) continue;
+                if (everySide)
+                    around(candidates, circle[k], text, size);
+                else
+                    besides(candidates, circle[k], text, size);
             }
         layout.place(page, candidates, text, size);
     }
@@ -469,7 +475,7 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
     // The depths of the twilight lines, and their key.
     for (std::size_t i = 0; i < twilight.size(); ++i)
         labelAtCardinals(page, layout, plate, twilight[i], fmt::format("-{}\xB0", kTwilightDepths[i]), kTwilightSize,
-                         kTwilightSamples / 4, 1, 2);  // once in the east, once in the west
+                         kTwilightSamples / 4, 1, 2, true);  // once in the east, once in the west
     if (input.options.twilight) drawTwilightKey(page, layout, input);
     // The hour numbers just outside the tropic of Capricorn, or at the line's end.
     for (const HourLine& line : hours) {
