@@ -229,10 +229,12 @@ TEST(RevisedFront, CutLinesAreHeavierThanTheDrawing)
 
 std::vector<double> fastLatitudes() { return {0.0, 0.1, 5.0, 23.4, 33.9, 45.0, 51.1, 60.0, 66.6, 75.0, 89.9, 90.0}; }
 
-void expectNoOverlaps(double latitude, Hemisphere hemisphere, Language language = Language::classic)
+void expectNoOverlaps(double latitude, Hemisphere hemisphere, Language language = Language::classic,
+                      bool twilight = false)
 {
     PageInput input = revisedInput(latitude, hemisphere);
     input.options.language = language;
+    input.options.twilight = twilight;
     const OrderedLog log = drawRevised(kMaterFrontPage, input);
     const std::vector<Call> texts = log.texts();
     const std::vector<std::string> overlaps = overlappingTexts(texts);
@@ -252,7 +254,10 @@ TEST(RevisedFront, NoTextCoversAnotherAtSomeLatitudes)
         expectNoOverlaps(latitude, Hemisphere::south);
     }
     for (const Language language : kLanguages)
-        for (const double latitude : {0.0, 51.1, 89.9}) expectNoOverlaps(latitude, Hemisphere::north, language);
+        for (const double latitude : {0.0, 51.1, 89.9}) {
+            expectNoOverlaps(latitude, Hemisphere::north, language);
+            expectNoOverlaps(latitude, Hemisphere::south, language, true);
+        }
 }
 
 class RevisedFrontEveryLatitude : public testing::TestWithParam<int> {};
@@ -263,6 +268,7 @@ TEST_P(RevisedFrontEveryLatitude, NoTextCoversAnotherNothingComesIntoThePivotHol
         const double latitude = tenths / 10.0;
         SCOPED_TRACE(latitude);
         expectNoOverlaps(latitude, Hemisphere::north);
+        expectNoOverlaps(latitude, Hemisphere::south, Language::de, true);
         expectPivotClear(drawRevised(kMaterFrontPage, revisedInput(latitude)), kPivot, kPivotHoleRadius);
         if (HasFailure()) return;
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "plates/revised_texts.h"
 #include "plates/sky.h"
 #include "revised_log.h"
+#include "support/pdf_support.h"
 
 namespace tq::test {
 namespace {
@@ -224,6 +226,36 @@ TEST(RevisedPlateTwilight, DashedLabelledLinesOnlyWhenAsked)
         for (const std::string_view row : revisedMaterTexts(language).twilightKey)
             EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](const Call& t) { return t.text == row; }))
                 << languageCode(language) << " " << row;
+    }
+}
+
+// What a PDF reader finds on the page: the twilight labels and key only
+// when they are asked for, in the page's language, UTF-8 as poppler decodes
+// the page's WinAnsi text.
+TEST(RevisedPlateTwilight, APdfReaderFindsTheKeyOnlyWhenAsked)
+{
+    struct Case {
+        Language language;
+        bool twilight;
+        const char* expected;  // in the text, or absent from it
+    };
+    const Case cases[] = {
+        {Language::en, true, "-18° astronomical"},
+        {Language::de, true, "Dämmerung: -6° bürgerlich"},
+        {Language::en, false, "astronomical"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << languageCode(c.language) << " " << c.twilight);
+        const std::string bytes = makePage(kMaterFrontPage, input(51.1, Hemisphere::north, c.twilight, c.language));
+        TempDir dir;
+        const auto path = dir.path() / "tq_mater.pdf";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << bytes;
+        }
+        const ToolResult text = runCommand("pdftotext -enc UTF-8 '" + path.string() + "' -");
+        ASSERT_EQ(text.status, 0) << text.output;
+        EXPECT_EQ(text.output.find(c.expected) != std::string::npos, c.twilight) << text.output;
     }
 }
 
