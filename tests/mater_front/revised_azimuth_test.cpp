@@ -155,12 +155,13 @@ std::map<int, double> labelledVerticals(const OrderedLog& log, const PlateGeomet
         if (t.text == north.compass[1]) azimuth = 270;  // west
         if (!azimuth || *azimuth % 10 != 0 || *azimuth % 180 == 0 || t.size < kMinimumPrintTextSize) continue;
         const Vec3 centre = boxCentre(boxOf(t));
-        // Beside its line, or on the line carried on below the horizon.
+        // Beside its line, or on the line carried on below the horizon (where
+        // the unequal hours crowd under the horizon, up to 40 pt from its foot).
         std::size_t line = verticals.size();
-        double least = 6;  // points from the line's circle
+        double least = 8;  // points from the line's circle
         for (std::size_t i = 0; i < verticals.size(); ++i) {
             const double d = std::fabs(vecDist(centre, verticals[i].centre) - verticals[i].radius);
-            if (d < least && distanceToChain(centre, verticals[i].chain) < 25) least = d, line = i;
+            if (d < least && distanceToChain(centre, verticals[i].chain) < 40) least = d, line = i;
         }
         if (line == verticals.size()) continue;
         const double fromHorizon = plate.distanceToHorizon(centre);
@@ -177,10 +178,9 @@ struct Place {
     double latitude;  // degrees, signed
 };
 
-TEST(RevisedAzimuths, TheGuidesSunriseAzimuthsReadBetweenThePlatesNumbers)
+void expectSunriseReadable(const Place& place)
 {
-    const Place places[] = {{51.1}, {-33.9}, {66.6}, {5}, {0}, {60}, {-51.1}, {23.4}, {-66.6}, {75}};
-    for (const Place& place : places) {
+    {
         const Hemisphere hemisphere = place.latitude < 0 ? Hemisphere::south : Hemisphere::north;
         PageInput input = revisedInput(std::fabs(place.latitude), hemisphere);
         const OrderedLog log = drawRevised(kMaterFrontPage, input);
@@ -192,6 +192,8 @@ TEST(RevisedAzimuths, TheGuidesSunriseAzimuthsReadBetweenThePlatesNumbers)
             if (day.path != SunPath::risesAndSets) continue;
             const int azimuth = day.riseAzimuthRounded;
             SCOPED_TRACE(testing::Message() << place.latitude << ": sunrise at azimuth " << azimuth);
+            // The lines either side of the unrounded azimuth; the guide's
+            // whole degrees lie between their numbers or on one of them.
             // The southern plate is drawn with every declination negated.
             const double declination = hemisphere == Hemisphere::south ? -day.declination : day.declination;
             const Vec3 sunrise = plate.eastMeeting(declination);
@@ -200,8 +202,10 @@ TEST(RevisedAzimuths, TheGuidesSunriseAzimuthsReadBetweenThePlatesNumbers)
             for (const Chain& chain : redChains(log)) onHorizon = std::fmin(onHorizon, distanceToChain(sunrise, chain));
             EXPECT_LT(onHorizon, 0.5);
             // The numbered verticals either side of it.
-            const int below = azimuth / 10 * 10;
+            const int below = static_cast<int>(std::floor(day.riseAzimuth / 10)) * 10;
             const int above = below + 10;
+            EXPECT_LE(below, azimuth);
+            EXPECT_LE(azimuth, above);
             const double at = verticalOf(plate, sunrise);
 
             const auto key = [&](int a) -> std::optional<double> {
@@ -225,6 +229,25 @@ TEST(RevisedAzimuths, TheGuidesSunriseAzimuthsReadBetweenThePlatesNumbers)
         }
     }
 }
+
+TEST(RevisedAzimuths, TheGuidesSunriseAzimuthsReadBetweenThePlatesNumbers)
+{
+    for (const Place& place : {Place{51.1}, Place{-33.9}, Place{66.6}, Place{5}, Place{0}, Place{60}, Place{-51.1},
+                               Place{23.4}, Place{-66.6}, Place{75}}) {
+        expectSunriseReadable(place);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Long: every whole degree of latitude, north and south.
+class RevisedAzimuthsEveryDegree : public testing::TestWithParam<int> {};
+
+TEST_P(RevisedAzimuthsEveryDegree, TheGuidesSunriseAzimuthsReadBetweenThePlatesNumbers)
+{
+    expectSunriseReadable({static_cast<double>(GetParam())});
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, RevisedAzimuthsEveryDegree, testing::Range(-89, 90));
 
 }  // namespace
 }  // namespace tq::test

@@ -440,7 +440,7 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
         };
         centredBelow(0, kNearNumberAltitudes);
         for (std::size_t j = 0; j < kNearSamples; ++j)
-            if (labelable(plate, line.samples[j])) besides(candidates, line.samples[j], number, kAzimuthSize);
+            if (labelable(plate, line.samples[j])) around(candidates, line.samples[j], number, kAzimuthSize);
         centredBelow(kNearNumberAltitudes, kNumberAltitudes.size());
         // A line that comes in over the plate's edge is numbered outside
         // the edge, where it comes in.
