@@ -7,6 +7,7 @@
 #include "drawing/mirrored_canvas.h"
 #include "drawing/text_metrics.h"
 #include "math/elementary.h"
+#include "plates/print_sizes.h"
 #include "plates/scale_bar.h"
 
 namespace tq {
@@ -126,7 +127,7 @@ void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_vi
     const Vec3 drop{d.y * kUnderlineDrop * size, -d.x * kUnderlineDrop * size, 0};
     const double width = textWidth(text, size);
     const Vec3 start = vecAdd(placement.anchor, drop);
-    pdfLine(page, black, penWidth, start, vecAdd(start, vecScale(width, d)));
+    pdfLine(page, black, kSecondaryLineWidth, start, vecAdd(start, vecScale(width, d)));
 }
 
 void drawRevisedScaleBar(Canvas& page)
@@ -141,10 +142,76 @@ void TextLayout::reserveSquare(Vec3 centre, double halfSide)
               Vec3{centre.x + halfSide, centre.y + halfSide, 0}, Vec3{centre.x - halfSide, centre.y + halfSide, 0}}});
 }
 
-bool TextLayout::fits(const TextBox& box) const
+int TextLayout::cellIndex(double x, double y)
+{
+    const int column = std::clamp(static_cast<int>(std::floor(x / kCell)), 0, kColumns - 1);
+    const int row = std::clamp(static_cast<int>(std::floor(y / kCell)), 0, kRows - 1);
+    return row * kColumns + column;
+}
+
+void TextLayout::avoid(Vec3 from, Vec3 to)
+{
+    const Segment s{
+        from, to, std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
+    const std::size_t index = lines_.size();
+    lines_.push_back(s);
+    seen_.push_back(0);
+    const int first = cellIndex(s.left, s.bottom), last = cellIndex(s.right, s.top);
+    for (int row = first / kColumns; row <= last / kColumns; ++row)
+        for (int column = first % kColumns; column <= last % kColumns; ++column)
+            cells_[static_cast<std::size_t>(row * kColumns + column)].push_back(index);
+}
+
+std::size_t TextLayout::crossings(const TextBox& roomy) const
+{
+    double left = roomy.corners[0].x, bottom = roomy.corners[0].y, right = left, top = bottom;
+    for (const Vec3& c : roomy.corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    ++query_;
+    std::size_t count = 0;
+    const int first = cellIndex(left, bottom), last = cellIndex(right, top);
+    for (int row = first / kColumns; row <= last / kColumns; ++row)
+        for (int column = first % kColumns; column <= last % kColumns; ++column)
+            for (const std::size_t i : cells_[static_cast<std::size_t>(row * kColumns + column)]) {
+                if (seen_[i] == query_) continue;
+                seen_[i] = query_;
+                const Segment& s = lines_[i];
+                if (s.right >= left && s.left <= right && s.top >= bottom && s.bottom <= top &&
+                    segmentCrossesBox(s.from, s.to, roomy))
+                    ++count;
+            }
+    return count;
+}
+
+bool TextLayout::fits(const TextBox& box, OverLines lines) const
 {
     const TextBox roomy = grown(box, margin_);
-    return std::none_of(boxes_.begin(), boxes_.end(), [&](const TextBox& b) { return boxesOverlap(roomy, b); });
+    if (std::any_of(boxes_.begin(), boxes_.end(), [&](const TextBox& b) { return boxesOverlap(roomy, b); }))
+        return false;
+    return lines == OverLines::allowed || crossings(roomy) == 0;
+}
+
+bool TextLayout::placeLeastCrossed(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text,
+                                   int size)
+{
+    const TextPlacement* best = nullptr;
+    std::size_t fewest = 0;
+    for (const TextPlacement& candidate : candidates) {
+        const TextBox box = placedBox(candidate, text, size);
+        if (!fits(box, OverLines::allowed)) continue;
+        const std::size_t crossed = crossings(grown(box, margin_));
+        if (best && crossed >= fewest) continue;
+        best = &candidate;
+        fewest = crossed;
+        if (fewest == 0) break;
+    }
+    if (!best) return false;
+    draw(page, *best, text, size);
+    return true;
 }
 
 void TextLayout::draw(Canvas& page, const TextPlacement& placement, std::string_view text, int size)
@@ -153,16 +220,28 @@ void TextLayout::draw(Canvas& page, const TextPlacement& placement, std::string_
     reserve(placedBox(placement, text, size));
 }
 
-bool TextLayout::place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size)
+bool TextLayout::place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size,
+                       OverLines lines)
 {
     for (const TextPlacement& candidate : candidates) {
         const TextBox box = placedBox(candidate, text, size);
-        if (!fits(box)) continue;
+        if (!fits(box, lines)) continue;
         drawPlacedText(page, candidate, text, size);
         reserve(box);
         return true;
     }
     return false;
+}
+
+void LinesAvoided::line(Vec3 colour, double width, Vec3 from, Vec3 to)
+{
+    page_.line(colour, width, from, to);
+    layout_.avoid(from, to);
+}
+
+void LinesAvoided::text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
+{
+    page_.text(colour, size, at, angle, text);
 }
 
 }  // namespace tq

@@ -66,7 +66,14 @@ void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_vi
 inline constexpr Vec3 kRevisedScaleBarAt{24, 114, 0};
 void drawRevisedScaleBar(Canvas& page);
 
-// The boxes of the texts already set on a page and the areas kept free.
+// Whether a text may be set across a drawn line.
+enum class OverLines {
+    avoided,  // no line registered with the layout may cross the text's box
+    allowed,  // only other texts and reserved areas are kept clear
+};
+
+// The boxes of the texts already set on a page, the areas kept free and the
+// lines that texts keep clear of.
 class TextLayout {
 public:
     explicit TextLayout(double margin = 0.6) : margin_(margin) {}
@@ -75,19 +82,57 @@ public:
     void reserve(const TextBox& box) { boxes_.push_back(box); }
     // The square about a page point, half `halfSide` points wide.
     void reserveSquare(Vec3 centre, double halfSide);
+    // A drawn segment (page points) that texts placed with OverLines::avoided keep clear of.
+    void avoid(Vec3 from, Vec3 to);
 
-    bool fits(const TextBox& box) const;
+    bool fits(const TextBox& box, OverLines lines = OverLines::avoided) const;
 
     // Draws the text at its placement and reserves its box, whatever it covers.
     void draw(Canvas& page, const TextPlacement& placement, std::string_view text, int size);
 
     // Draws the text at the first placement whose box, grown by the margin,
-    // covers no reserved area; returns false and draws nothing if none fits.
-    bool place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size);
+    // covers no reserved area (and, unless allowed, is crossed by no avoided
+    // line); returns false and draws nothing if none fits.
+    bool place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size,
+               OverLines lines = OverLines::avoided);
+
+    // Draws the text at the placement, of those clear of other texts and
+    // reserved areas, that the fewest avoided lines cross (the first of
+    // equals); returns false and draws nothing if none is clear.
+    bool placeLeastCrossed(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size);
 
 private:
+    std::size_t crossings(const TextBox& roomy) const;
+
+    struct Segment {
+        Vec3 from, to;
+        double left, bottom, right, top;  // its bounding box, page points
+    };
+    // The avoided lines are filed by the square cells of the page their
+    // bounding boxes touch, so that a text is tested against its neighbours only.
+    static constexpr double kCell = 16;  // points: the side of a cell
+    static constexpr int kColumns = 48;  // cells across: 768 points, wider than any sheet
+    static constexpr int kRows = 64;     // cells up: 1024 points
+    static int cellIndex(double x, double y);
     double margin_;
     std::vector<TextBox> boxes_;
+    std::vector<Segment> lines_;
+    std::vector<std::vector<std::size_t>> cells_ = std::vector<std::vector<std::size_t>>(kColumns * kRows);
+    mutable std::vector<std::size_t> seen_;  // the query that last tested each line
+    mutable std::size_t query_ = 0;
+};
+
+// A canvas that draws onto a page and registers every line it draws with a
+// layout, so that the texts set later keep clear of them.
+class LinesAvoided final : public Canvas {
+public:
+    LinesAvoided(Canvas& page, TextLayout& layout) : page_(page), layout_(layout) {}
+    void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
+    void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
+
+private:
+    Canvas& page_;
+    TextLayout& layout_;
 };
 
 }  // namespace tq

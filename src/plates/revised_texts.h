@@ -4,6 +4,7 @@
 // strips, one table per language (part of the language's record, plates/language_texts.h).
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "plates/kit_options.h"
@@ -16,6 +17,12 @@ struct RevisedMaterTexts {
     std::string_view fold;            // beside the fold line of a sighting vane
     std::string_view vane;            // on a sighting vane, before it is cut out
     std::string_view sunDeclination;  // heading of the legend's column of the Sun's declination
+    // The plate's compass points between the cardinal ones (whose letters
+    // are the kit's): north-east, south-east, south-west, north-west.
+    std::array<std::string_view, 4> intercardinal;
+    // The key of the twilight lines, in two rows: which depth of the sun
+    // below the horizon ends which twilight.
+    std::array<std::string_view, 2> twilightKey;
 };
 
 // The table of the language the pages are set in (textLanguage: English

@@ -84,14 +84,16 @@ TEST(RevisedFront, TropicsAreDrawnForTheRevisedObliquityTangentToItsEcliptic)
     }
 }
 
-// The black segments of the unequal hours: drawn after the last red line
-// and before the tropic of Capricorn, which starts on the plate's +x axis.
+// The black segments of the unequal hours: drawn after the last coloured
+// line (almucantars, verticals, twilight) and before the tropic of
+// Capricorn, which starts on the plate's +x axis.
 std::vector<Call> hourSegments(const OrderedLog& log)
 {
     const TropicRadii tropics = tropicRadii(kRevisedObliquityDegrees);
+    const auto coloured = [](const Call& c) { return !c.isText && c.colour.x + c.colour.y + c.colour.z > 0; };
     std::size_t lastRed = 0;
-    for (std::size_t i = 0; i < log.calls.size(); ++i)
-        if (!log.calls[i].isText && log.calls[i].colour.x == 1) lastRed = i;
+    while (lastRed < log.calls.size() && !coloured(log.calls[lastRed])) ++lastRed;
+    while (lastRed + 1 < log.calls.size() && coloured(log.calls[lastRed + 1])) ++lastRed;
     const std::string capricornStart = fmt::format("{:.2f}", kPivotX + 144 * tropics.capricorn);
     std::vector<Call> out;
     for (std::size_t i = lastRed + 1; i < log.calls.size(); ++i) {
@@ -205,7 +207,7 @@ TEST(RevisedFront, RimNumbersReadUprightAndSixAndNineAreUnderlined)
         expectUprightRing(log, 1.75, 1.954);
         std::size_t sixes = 0;
         for (const Call& c : log.texts()) sixes += c.text == "6" && pageRadius(c.at) > 144 * 1.75;
-        EXPECT_EQ(sixes, 2u);  // the hour ring's 6 at the right and at the left
+        EXPECT_EQ(sixes, 1u);  // the hour ring's 6, at the left (east) of a northern plate
     }
 }
 
@@ -227,10 +229,12 @@ TEST(RevisedFront, CutLinesAreHeavierThanTheDrawing)
 
 std::vector<double> fastLatitudes() { return {0.0, 0.1, 5.0, 23.4, 33.9, 45.0, 51.1, 60.0, 66.6, 75.0, 89.9, 90.0}; }
 
-void expectNoOverlaps(double latitude, Hemisphere hemisphere, Language language = Language::classic)
+void expectNoOverlaps(double latitude, Hemisphere hemisphere, Language language = Language::classic,
+                      bool twilight = false)
 {
     PageInput input = revisedInput(latitude, hemisphere);
     input.options.language = language;
+    input.options.twilight = twilight;
     const OrderedLog log = drawRevised(kMaterFrontPage, input);
     const std::vector<Call> texts = log.texts();
     const std::vector<std::string> overlaps = overlappingTexts(texts);
@@ -250,7 +254,10 @@ TEST(RevisedFront, NoTextCoversAnotherAtSomeLatitudes)
         expectNoOverlaps(latitude, Hemisphere::south);
     }
     for (const Language language : kLanguages)
-        for (const double latitude : {0.0, 51.1, 89.9}) expectNoOverlaps(latitude, Hemisphere::north, language);
+        for (const double latitude : {0.0, 51.1, 89.9}) {
+            expectNoOverlaps(latitude, Hemisphere::north, language);
+            expectNoOverlaps(latitude, Hemisphere::south, language, true);
+        }
 }
 
 class RevisedFrontEveryLatitude : public testing::TestWithParam<int> {};
@@ -261,6 +268,7 @@ TEST_P(RevisedFrontEveryLatitude, NoTextCoversAnotherNothingComesIntoThePivotHol
         const double latitude = tenths / 10.0;
         SCOPED_TRACE(latitude);
         expectNoOverlaps(latitude, Hemisphere::north);
+        expectNoOverlaps(latitude, Hemisphere::south, Language::de, true);
         expectPivotClear(drawRevised(kMaterFrontPage, revisedInput(latitude)), kPivot, kPivotHoleRadius);
         if (HasFailure()) return;
     }

@@ -14,20 +14,27 @@
 #include "plates/cut_marks.h"
 #include "plates/mater_front/plate_projection.h"
 #include "plates/page_texts.h"
+#include "plates/print_sizes.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_rule_strips.h"
+#include "plates/revised_texts.h"
 #include "plates/sky.h"
 
 namespace tq {
 namespace {
 
-constexpr int kCompassSize = 7;    // points
-constexpr int kAltitudeSize = 5;   // points: almucantar numbers
-constexpr int kAzimuthSize = 4;    // points: azimuth numbers
-constexpr int kHourSize = 6;       // points: unequal hour numbers
-constexpr int kCaptionSize = 7;    // points
-constexpr int kCreditSize = 4;     // points
-constexpr double kLabelGap = 1.2;  // points between a line and a label set beside it
+constexpr int kCompassSize = 7;                       // points: compass points of the horizon
+constexpr int kAltitudeSize = kMinimumPrintTextSize;  // points: almucantar numbers
+constexpr int kAzimuthSize = kMinimumPrintTextSize;   // points: azimuth numbers
+constexpr int kHourSize = kMinimumPrintTextSize;      // points: unequal hour numbers
+constexpr int kTwilightSize = kMinimumPrintTextSize;  // points: twilight depths and their key
+constexpr int kCaptionSize = 7;                       // points
+constexpr int kCreditSize = kMinimumPrintTextSize;    // points
+constexpr double kLabelGap = 1.2;                     // points between a line and a label set beside it
+constexpr double kCapHeightOfSize = 0.718;            // of the font size: the height of digits
+constexpr double kOutsideCapricorn = 0.045;           // plate units: centres of the numbers set round the plate
+constexpr double kHourNumberClearance = 4;            // points about an unequal hour number set along its line
+constexpr double kHourEndNearCapricorn = 0.1;         // plate units: an hour line ending this near is numbered outside
 
 constexpr int kCircleSegments = 360;     // chords of a drawn circle: within 0.003 mm of the true circle
 constexpr double kAltitudeStep = 3.6;    // degrees between the samples of an azimuth line
@@ -36,22 +43,51 @@ constexpr double kAzimuthStep = 3.6;     // degrees between the samples of an al
 constexpr int kAlmucantarSamples = 100;
 constexpr int kHourLineSamples = 120;
 
+// The almucantars below the horizon where twilight ends: the sun 6, 12 and
+// 18 degrees down (civil, nautical and astronomical twilight), dashed.
+constexpr std::array<int, 3> kTwilightDepths{6, 12, 18};  // degrees below the horizon
+constexpr int kTwilightSamples = 720;                     // samples of a twilight circle, every half degree
+constexpr double kTwilightDash = 0.025;                   // plate units (3.6 points): a dash, and the gap after it
+// The key's two rows, centred under the plate between the tropic of
+// Capricorn's hour numbers and the rim.
+constexpr std::array<double, 2> kTwilightKeyCentres{-1.625, -1.685};  // plate units, below the pivot
+
+// Where the compass names are sought: along the vertical of the compass
+// point, just below the horizon first (outside the sky, clear of the grid),
+// then just above it.
+constexpr std::array<double, 16> kCompassAltitudes{-2, -4, -6, -8, -10, -12, -15, -20,
+                                                   2,  4,  6,  8,  10,  12,  15,  20};  // degrees
+
+// Where the azimuth numbers are sought first: under the horizon, centred on
+// their vertical carried on below it.
+// Nearest the horizon, the first three below it and the first three samples
+// above it (to 7.2 degrees) are tried before those farther away.
+constexpr std::array<double, 6> kNumberAltitudes{-2.5, -3.5, -5, -7, -9, -12};  // degrees
+constexpr std::size_t kNearNumberAltitudes = 3;
+constexpr std::size_t kNearSamples = 3;
+// No number goes above 61.2 degrees, where the verticals crowd towards the
+// zenith and a number could not be told from its neighbours'.
+constexpr std::size_t kNumberedSamples = 18;
+
 // The rim, in plate units.
 constexpr double kHourRingInner = 1.75;
-constexpr double kQuarterTickEnd = 1.77;
+constexpr double kQuarterTickEnd = 1.762;
+constexpr double kHourBandOuter = 1.77;  // the hour and half-hour ticks end here, under the hour numbers
 constexpr double kDegreeRingInner = 1.84;
 constexpr double kOneDegreeTickEnd = 1.86;
 constexpr double kFiveDegreeTickEnd = 1.9;
 constexpr double kDegreeRingOuter = 1.93;
 constexpr double kHourNumberRadius = 1.805;    // centre of the hour numbers, between 1.77 and 1.84
 constexpr double kDegreeNumberRadius = 1.895;  // centre of the degree numbers, outside the one-degree ticks
-constexpr int kHourNumberSize = 5;
-constexpr int kDegreeNumberSize = 7;
+constexpr int kHourNumberSize = 7;             // points
+constexpr int kDegreeNumberSize = 7;           // points
+constexpr int kHoursPerDay = 24;
+constexpr int kNoonHour = 12;
 
 // The caption and credits, above the plate between the tropic of Capricorn
 // and the rim, where no line of the plate runs.
-constexpr double kCaptionBaseline = 1.55;                          // plate units
-constexpr std::array<double, 3> kCreditCentres{1.67, 1.64, 1.61};  // plate units, from the top down
+constexpr double kCaptionBaseline = 1.55;                           // plate units
+constexpr std::array<double, 3> kCreditCentres{1.72, 1.675, 1.63};  // plate units, from the top down
 
 struct Sample {
     Vec3 p;   // plate point
@@ -83,11 +119,40 @@ bool labelable(const Plate& plate, const Sample& s)
     return r < plate.capricorn && r > kRevisedTextClearance;
 }
 
-void drawCurve(Canvas& page, Vec3 colour, const std::vector<Sample>& samples, double outer)
+void drawCurve(Canvas& page, Vec3 colour, double width, const std::vector<Sample>& samples, double outer)
 {
     for (std::size_t i = 1; i < samples.size(); ++i)
         if (samples[i - 1].ok && samples[i].ok)
-            plateLineInAnnulus(page, colour, penWidth, samples[i - 1].p, samples[i].p, kRevisedLineClearance, outer);
+            plateLineInAnnulus(page, colour, width, samples[i - 1].p, samples[i].p, kRevisedLineClearance, outer);
+}
+
+// A curve in dashes of equal length along the plate, dash and gap alike.
+void drawDashedCurve(Canvas& page, Vec3 colour, double width, const std::vector<Sample>& samples, double outer)
+{
+    int piece = 0;       // dashes and gaps so far: even while the pen is down
+    double inPiece = 0;  // plate units into the present piece
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        if (!samples[i - 1].ok || !samples[i].ok) continue;
+        const Vec3 a = samples[i - 1].p, b = samples[i].p;
+        const double length = vecDist(a, b);
+        if (!(length > 0)) continue;
+        const Vec3 along{b.x - a.x, b.y - a.y, 0};
+        double done = 0;
+        while (done < length) {
+            const double step = std::fmin(length - done, kTwilightDash - inPiece);
+            if (piece % 2 == 0) {
+                const Vec3 from = vecAdd(a, vecScale(done / length, along));
+                const Vec3 to = vecAdd(a, vecScale((done + step) / length, along));
+                plateLineInAnnulus(page, colour, width, from, to, kRevisedLineClearance, outer);
+            }
+            done += step;
+            inPiece += step;
+            if (inPiece >= kTwilightDash * (1 - 1e-9)) {
+                ++piece;
+                inPiece = 0;
+            }
+        }
+    }
 }
 
 Vec3 horizonPoint(double azimuthDegrees, double altitudeDegrees)
@@ -106,18 +171,43 @@ void besides(std::vector<TextPlacement>& out, const Sample& s, std::string_view 
     out.push_back(centredOn(vecAdd(at, Vec3{-half, 0, 0}), 0, text, size));
 }
 
+// Places beside a sample and above and below it, for a line that may run
+// across the page rather than up it.
+void around(std::vector<TextPlacement>& out, const Sample& s, std::string_view text, int size)
+{
+    besides(out, s, text, size);
+    const double half = kCapHeightOfSize * size / 2 + kLabelGap;
+    const Vec3 at = toPage(s.p);
+    out.push_back(centredOn(vecAdd(at, Vec3{0, half, 0}), 0, text, size));
+    out.push_back(centredOn(vecAdd(at, Vec3{0, -half, 0}), 0, text, size));
+}
+
+// The azimuth of a vertical of the plate as it is read: degrees from north
+// through east, 0 to 359. The plate is drawn in the northern horizon frame,
+// whose angle g turns from the north point through west. A southern plate is
+// its mirror image with the horizon point at g = 0 the south point.
+int trueAzimuth(int g, Hemisphere hemisphere)
+{
+    return hemisphere == Hemisphere::south ? (180 + g) % 360 : (360 - g) % 360;
+}
+int frameAngle(int azimuth, Hemisphere hemisphere)
+{
+    return hemisphere == Hemisphere::south ? (azimuth + 180) % 360 : (360 - azimuth) % 360;
+}
+
+// The eight points of the compass, from north through east: the kit's
+// cardinal letters and the revised words between them.
+std::array<std::string_view, 8> compassNames(const PageInput& input)
+{
+    const CompassTexts& cardinal = kitTexts(textLanguage(input.options), Hemisphere::north).compass;  // N, W, S, E
+    const auto& between = revisedMaterTexts(input.options).intercardinal;                             // NE, SE, SW, NW
+    return {cardinal[0], between[0], cardinal[3], between[1], cardinal[2], between[2], cardinal[1], between[3]};
+}
+
 struct AzimuthLine {
-    int degrees;
+    int degrees;  // the frame angle g
     std::vector<Sample> samples;
 };
-
-std::string azimuthNumber(int g)
-{
-    // The angle between the line and the east-west line.
-    int folded = g % 180;
-    folded = folded <= 90 ? 90 - folded : folded - 90;
-    return fmt::format("{}", folded);
-}
 
 struct HourLine {
     int number;  // 1 to 11
@@ -157,32 +247,38 @@ std::vector<HourLine> hourLines(const Plate& plate, double epsilon)
     return lines;
 }
 
+// The rim: a 24-hour scale read as a clock, and the degree scale. The rule
+// laid over the sun's place points to the hour: the sun crosses the upper
+// meridian (the top of the plate) at 12, the lower one at midnight, written
+// 24 as on the rete's hour ring; it rises on the eastern side, so the hours
+// run clockwise on a northern plate (the mirror turns them on a southern
+// one, where the sun rises on the right).
 void drawRim(Canvas& page, TextLayout& layout)
 {
-    plateCircle(page, black, penWidth, {0, 0, 0}, kPivotHoleRadius, 24);
+    plateCircle(page, black, kSecondaryLineWidth, {0, 0, 0}, kPivotHoleRadius, 24);
     drawPiercePoint(page, {0, 0, 0}, kPivotHoleRadius);
-    for (const double r : {kHourRingInner, kQuarterTickEnd, kDegreeRingInner, kDegreeRingOuter})
-        plateCircle(page, black, penWidth, {0, 0, 0}, r, kCircleSegments);
+    for (const double r : {kHourRingInner, kHourBandOuter, kDegreeRingInner, kDegreeRingOuter})
+        plateCircle(page, black, kMainLineWidth, {0, 0, 0}, r, kCircleSegments);
     plateCircle(page, black, kCutLineWidth, {0, 0, 0}, kDiscEdge, kCircleSegments);
 
-    for (int q = 0; q < 96; ++q) {
+    for (int q = 0; q < 4 * kHoursPerDay; ++q) {
         const double degrees = q * 3.75;
-        plateLine(page, black, penWidth, polarPoint(kHourRingInner, degrees), polarPoint(kQuarterTickEnd, degrees));
+        const bool hour = q % 4 == 0;
+        plateLine(page, black, hour ? kMainLineWidth : kSecondaryLineWidth, polarPoint(kHourRingInner, degrees),
+                  polarPoint(q % 2 == 0 ? kHourBandOuter : kQuarterTickEnd, degrees));
     }
-    // Hours: 0 at the top, 0 to 11 clockwise down either half, 6 at the right and left.
-    for (int h = 0; h < 24; ++h) {
+    // Hour h of the plate's angle (h * 15 degrees counterclockwise from the
+    // right) is the time 18 - h: 18 at the right, 12 at the top.
+    for (int h = 0; h < kHoursPerDay; ++h) {
         const double degrees = h * 15.0;
-        plateLine(page, black, penWidth, polarPoint(kQuarterTickEnd, degrees), polarPoint(kDegreeRingInner, degrees));
-        const std::string number = fmt::format("{}", (30 - h) % 12);
-        const double offset =
-            (textWidth(number, kHourNumberSize) / 2 + kLabelGap) / (kHourNumberRadius * kPointsPerPlateUnit) * 180 / pi;
-        layout.draw(page, uprightOnRing(kHourNumberRadius, degrees - offset, number, kHourNumberSize), number,
-                    kHourNumberSize);
+        const int time = (kHoursPerDay + kNoonHour + 6 - h) % kHoursPerDay;
+        const std::string number = fmt::format("{}", time == 0 ? kHoursPerDay : time);
+        layout.draw(page, uprightOnRing(kHourNumberRadius, degrees, number, kHourNumberSize), number, kHourNumberSize);
     }
     // Degrees: 0 at the top, clockwise, 90 at the right.
     for (int g = 0; g < 360; ++g) {
         const double outer = g % 10 == 0 ? kDegreeRingOuter : g % 5 == 0 ? kFiveDegreeTickEnd : kOneDegreeTickEnd;
-        plateLine(page, black, penWidth, polarPoint(kDegreeRingInner, g), polarPoint(outer, g));
+        plateLine(page, black, kSecondaryLineWidth, polarPoint(kDegreeRingInner, g), polarPoint(outer, g));
         if (g % 10 != 0) continue;
         const std::string number = fmt::format("{}", (450 - g) % 360);
         const double offset = (textWidth(number, kDegreeNumberSize) / 2 + kLabelGap) /
@@ -204,13 +300,83 @@ void drawCaption(Canvas& page, TextLayout& layout, const PageInput& input)
                     texts.credits[i], kCreditSize);
 }
 
+// Sets a label at the first candidate clear of texts and lines; failing
+// that, when it must be shown, at the one clear of texts that the fewest
+// lines cross.
+void placeLabel(Canvas& page, TextLayout& layout, std::span<const TextPlacement> candidates, std::string_view text,
+                int size, bool required)
+{
+    if (layout.place(page, candidates, text, size)) return;
+    if (required) layout.placeLeastCrossed(page, candidates, text, size);
+}
+
+// A compass name at its point of the horizon: on the vertical of that
+// azimuth just below the horizon, then above it, centred or beside it.
+// Where the point lies off the plate, the name goes beside the vertical
+// where it enters the plate, as the numbers of the verticals do.
+void placeCompassName(Canvas& page, TextLayout& layout, const Plate& plate, const AzimuthLine* line, int g,
+                      std::string_view name)
+{
+    std::vector<TextPlacement> candidates;
+    for (const double altitude : kCompassAltitudes) {
+        const Sample s = project(plate, horizonPoint(g, altitude));
+        if (!labelable(plate, s)) continue;
+        candidates.push_back(centredOn(toPage(s.p), 0, name, kCompassSize));
+        besides(candidates, s, name, kCompassSize);
+    }
+    if (line)
+        for (const Sample& s : line->samples)
+            if (labelable(plate, s)) besides(candidates, s, name, kCompassSize);
+    placeLabel(page, layout, candidates, name, kCompassSize, true);
+}
+
+// Labels a circle of the plate (samples round it, the first at the north
+// point) near its four cardinal points, or every `cardinalStep`th of them
+// from `firstCardinal` (0 north, 1 west, ...), within `reach` samples;
+// beside the circle, or also above and below it (`everySide`).
+void labelAtCardinals(Canvas& page, TextLayout& layout, const Plate& plate, const std::vector<Sample>& circle,
+                      std::string_view text, int size, int reach, int firstCardinal = 0, int cardinalStep = 1,
+                      bool everySide = false)
+{
+    const int count = static_cast<int>(circle.size()) - 1;  // the last sample closes the circle
+    std::vector<TextPlacement> candidates;
+    for (int cardinal = firstCardinal * count / 4; cardinal < count; cardinal += cardinalStep * count / 4) {
+        candidates.clear();
+        for (int m = 0; m <= reach; ++m)
+            for (const int side : {1, -1}) {
+                if (m == 0 && side < 0) continue;
+                const auto k = static_cast<std::size_t>((cardinal + side * m + count) % count);
+                if (!labelable(plate, circle[k])) continue;
+                if (everySide)
+                    around(candidates, circle[k], text, size);
+                else
+                    besides(candidates, circle[k], text, size);
+            }
+        layout.place(page, candidates, text, size);
+    }
+}
+
+// The key of the twilight lines under the plate, both rows or none.
+void drawTwilightKey(Canvas& page, TextLayout& layout, const PageInput& input)
+{
+    const auto& rows = revisedMaterTexts(input.options).twilightKey;
+    std::array<TextPlacement, 2> placements{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        placements[i] = centredOn(toPage({0, kTwilightKeyCentres[i], 0}), 0, rows[i], kTwilightSize);
+        if (!layout.fits(placedBox(placements[i], rows[i], kTwilightSize))) return;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) layout.draw(page, placements[i], rows[i], kTwilightSize);
+}
+
 }  // namespace
 
 void drawRevisedPlate(Canvas& page, const PageInput& input)
 {
     const TropicRadii tropics = tropicRadii(kRevisedObliquityDegrees);
     const Plate plate{plateValues(input.latitudeOverPi), tropics.capricorn, tropics.cancer};
-    const KitTexts& texts = kitTexts(input.options);
+    const Hemisphere hemisphere = input.options.hemisphere;
+    TextLayout layout;
+    LinesAvoided grid(page, layout);  // every line of the plate and rim, kept clear by the labels
 
     // Lines first, each kind painted over the one before; the texts last, over all of them.
     std::vector<AzimuthLine> azimuthLines;
@@ -218,7 +384,8 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
         AzimuthLine line{g, {}};
         for (int j = 0; j < kAzimuthLineSamples; ++j)
             line.samples.push_back(project(plate, horizonPoint(g, j * kAltitudeStep)));
-        drawCurve(page, redh, line.samples, plate.capricorn);
+        const bool meridian = g % 180 == 0;
+        drawCurve(grid, kPrintRed, meridian ? kMainLineWidth : kSecondaryLineWidth, line.samples, plate.capricorn);
         azimuthLines.push_back(std::move(line));
     }
     std::vector<std::vector<Sample>> almucantars;
@@ -226,68 +393,112 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
         std::vector<Sample> circle;
         for (int k = 0; k <= kAlmucantarSamples; ++k)
             circle.push_back(project(plate, horizonPoint(k % kAlmucantarSamples * kAzimuthStep, h)));
-        drawCurve(page, red, circle, plate.capricorn);
+        drawCurve(grid, kPrintRed, kMainLineWidth, circle, plate.capricorn);
         almucantars.push_back(std::move(circle));
     }
+    std::vector<std::vector<Sample>> twilight;
+    if (input.options.twilight)
+        for (const int depth : kTwilightDepths) {
+            std::vector<Sample> circle;
+            for (int k = 0; k <= kTwilightSamples; ++k)
+                circle.push_back(
+                    project(plate, horizonPoint(360.0 * (k % kTwilightSamples) / kTwilightSamples, -depth)));
+            drawDashedCurve(grid, kPrintBlue, kSecondaryLineWidth, circle, plate.capricorn);
+            twilight.push_back(std::move(circle));
+        }
     const std::vector<HourLine> hours = hourLines(plate, kRevisedObliquityDegrees);
-    for (const HourLine& line : hours) drawCurve(page, black, line.samples, plate.capricorn + 1e-9);
+    for (const HourLine& line : hours)
+        drawCurve(grid, black, kSecondaryLineWidth, line.samples, plate.capricorn + 1e-9);
     for (const double r : {plate.capricorn, 1.0, plate.cancer})
-        plateCircle(page, black, penWidth, {0, 0, 0}, r, kCircleSegments);
+        plateCircle(grid, black, kMainLineWidth, {0, 0, 0}, r, kCircleSegments);
 
-    TextLayout layout;
     layout.reserveSquare(transl, kRevisedTextClearance * kPointsPerPlateUnit);
-    drawRim(page, layout);
+    drawRim(grid, layout);
     drawCaption(page, layout, input);
 
+    // The eight compass points at the horizon, the cardinal ones first.
+    const std::array<std::string_view, 8> compass = compassNames(input);
+    for (const int azimuth : {0, 90, 180, 270, 45, 135, 225, 315}) {
+        const int g = frameAngle(azimuth, hemisphere);
+        const AzimuthLine* line = g % 10 == 0 ? &azimuthLines[static_cast<std::size_t>(g / 10)] : nullptr;
+        placeCompassName(page, layout, plate, line, g, compass[static_cast<std::size_t>(azimuth / 45)]);
+    }
+
     std::vector<TextPlacement> candidates;
-    // The compass letters at the foot of their lines, beside the line.
+    // The azimuth numbers at the foot of their lines, from north through
+    // east: just below the horizon, on the line carried on, or beside the
+    // line as it rises from the horizon or enters the plate.
     for (const AzimuthLine& line : azimuthLines) {
-        if (line.degrees % 90 != 0) continue;
-        const std::string_view letter = texts.compass[static_cast<std::size_t>(line.degrees / 90)];
+        if (line.degrees % 90 == 0) continue;
+        const std::string number = fmt::format("{}", trueAzimuth(line.degrees, hemisphere));
         candidates.clear();
-        for (const Sample& s : line.samples)
-            if (labelable(plate, s)) besides(candidates, s, letter, kCompassSize);
-        layout.place(page, candidates, letter, kCompassSize);
+        const auto centredBelow = [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                const Sample s = project(plate, horizonPoint(line.degrees, kNumberAltitudes[i]));
+                if (labelable(plate, s)) candidates.push_back(centredOn(toPage(s.p), 0, number, kAzimuthSize));
+            }
+        };
+        centredBelow(0, kNearNumberAltitudes);
+        for (std::size_t j = 0; j < kNearSamples; ++j)
+            if (labelable(plate, line.samples[j])) around(candidates, line.samples[j], number, kAzimuthSize);
+        centredBelow(kNearNumberAltitudes, kNumberAltitudes.size());
+        // A line that comes in over the plate's edge is numbered outside
+        // the edge, where it comes in.
+        for (std::size_t j = 1; j < line.samples.size(); ++j) {
+            const Sample& outside = line.samples[j - 1];
+            if (!(outside.ok && radiusOf(outside.p) >= plate.capricorn && labelable(plate, line.samples[j]))) continue;
+            // On the line carried on outwards past the edge: the chord from
+            // the sample inside to the one outside, followed until it is
+            // kOutsideCapricorn beyond the tropic.
+            const Vec3 inside = line.samples[j].p;
+            const Vec3 chord{outside.p.x - inside.x, outside.p.y - inside.y, 0};
+            const double length = vecNorm(chord);
+            const Vec3 step = vecScale(kOutsideCapricorn / 8 / length, chord);
+            Vec3 at = inside;
+            for (int k = 0; k < 64 && radiusOf(at) < plate.capricorn + kOutsideCapricorn; ++k) at = vecAdd(at, step);
+            const double direction = crAtan2(at.y, at.x) * 180 / pi;
+            for (const double turn : {0.0, 1.0, -1.0, 2.0, -2.0})
+                candidates.push_back(
+                    centredOn(toPage(polarPoint(radiusOf(at), direction + turn)), 0, number, kAzimuthSize));
+        }
+        for (std::size_t j = kNearSamples; j < kNumberedSamples; ++j)
+            if (labelable(plate, line.samples[j])) around(candidates, line.samples[j], number, kAzimuthSize);
+        for (const double altitude : kNumberAltitudes) {
+            const Sample s = project(plate, horizonPoint(line.degrees, altitude));
+            if (labelable(plate, s)) besides(candidates, s, number, kAzimuthSize);
+        }
+        placeLabel(page, layout, candidates, number, kAzimuthSize, true);
     }
     // The altitudes 10 to 70 at the four cardinal points, or near them.
-    for (std::size_t c = 1; c + 1 < almucantars.size(); ++c) {
-        const std::string number = fmt::format("{}", c * 10);
-        for (int cardinal = 0; cardinal < kAlmucantarSamples; cardinal += kAlmucantarSamples / 4) {
-            candidates.clear();
-            for (int m = 0; m <= 6; ++m)
-                for (const int side : {1, -1}) {
-                    if (m == 0 && side < 0) continue;
-                    const int k = (cardinal + side * m + kAlmucantarSamples) % kAlmucantarSamples;
-                    if (labelable(plate, almucantars[c][static_cast<std::size_t>(k)]))
-                        besides(candidates, almucantars[c][static_cast<std::size_t>(k)], number, kAltitudeSize);
-                }
-            layout.place(page, candidates, number, kAltitudeSize);
-        }
-    }
+    for (std::size_t c = 1; c + 1 < almucantars.size(); ++c)
+        labelAtCardinals(page, layout, plate, almucantars[c], fmt::format("{}", c * 10), kAltitudeSize, 6);
+    // The depths of the twilight lines, and their key.
+    for (std::size_t i = 0; i < twilight.size(); ++i)
+        labelAtCardinals(page, layout, plate, twilight[i], fmt::format("-{}\xB0", kTwilightDepths[i]), kTwilightSize,
+                         kTwilightSamples / 4, 1, 2, true);  // once in the east, once in the west
+    if (input.options.twilight) drawTwilightKey(page, layout, input);
     // The hour numbers just outside the tropic of Capricorn, or at the line's end.
     for (const HourLine& line : hours) {
         const std::string number = fmt::format("{}", line.number);
         candidates.clear();
         const Vec3 end = line.samples.back().p;
-        if (line.reachesCapricorn) {
+        if (line.reachesCapricorn || radiusOf(end) > plate.capricorn - kHourEndNearCapricorn) {
             const double direction = crAtan2(end.y, end.x) * 180 / pi;
             for (const double turn : {0.0, 2.0, -2.0, 4.0, -4.0})
-                candidates.push_back(
-                    centredOn(toPage(polarPoint(plate.capricorn + 0.045, direction + turn)), 0, number, kHourSize));
+                candidates.push_back(centredOn(
+                    toPage(polarPoint(plate.capricorn + kOutsideCapricorn, direction + turn)), 0, number, kHourSize));
         }
-        for (auto s = line.samples.rbegin(); s != line.samples.rend(); ++s)
-            if (labelable(plate, *s)) besides(candidates, *s, number, kHourSize);
+        // Along the line, only where the number stands well apart from the
+        // other labels: near the pole the lines crowd against the horizon,
+        // and a number there would read as part of its neighbours.
+        for (auto s = line.samples.rbegin(); s != line.samples.rend(); ++s) {
+            if (!labelable(plate, *s)) continue;
+            std::vector<TextPlacement> beside;
+            besides(beside, *s, number, kHourSize);
+            for (const TextPlacement& b : beside)
+                if (layout.fits(grown(placedBox(b, number, kHourSize), kHourNumberClearance))) candidates.push_back(b);
+        }
         layout.place(page, candidates, number, kHourSize);
-    }
-    // The azimuth numbers at the foot of their lines.
-    for (const AzimuthLine& line : azimuthLines) {
-        if (line.degrees % 90 == 0) continue;
-        const std::string number = azimuthNumber(line.degrees);
-        candidates.clear();
-        for (const Sample& s : line.samples)
-            if (labelable(plate, s)) besides(candidates, s, number, kAzimuthSize);
-        if (candidates.size() > 8) candidates.resize(8);
-        layout.place(page, candidates, number, kAzimuthSize);
     }
 }
 

@@ -31,6 +31,8 @@ constexpr RevisedMaterTexts kRevised{
     .fold = "falten"_w1252,
     .vane = "Diopter"_w1252,
     .sunDeclination = "Deklination der Sonne"_w1252,
+    .intercardinal = {"NO", "SO", "SW", "NW"},
+    .twilightKey = {"Dämmerung: -6° bürgerlich, -12° nautisch,"_w1252, "-18° astronomisch"_w1252},
 };
 
 constexpr GuideTexts kGuide{

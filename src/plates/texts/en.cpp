@@ -33,6 +33,8 @@ constexpr RevisedMaterTexts kRevised{
     .fold = "fold"_w1252,
     .vane = "vane"_w1252,
     .sunDeclination = "Sun's declination"_w1252,
+    .intercardinal = {"NE", "SE", "SW", "NW"},
+    .twilightKey = {"twilight: -6° civil, -12° nautical,"_w1252, "-18° astronomical"_w1252},
 };
 
 constexpr GuideTexts kGuide{

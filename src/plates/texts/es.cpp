@@ -31,6 +31,8 @@ constexpr RevisedMaterTexts kRevised{
     .fold = "doblar"_w1252,
     .vane = "pínula"_w1252,
     .sunDeclination = "Declinación del Sol"_w1252,
+    .intercardinal = {"NE", "SE", "SO", "NO"},
+    .twilightKey = {"crepúsculo: -6° civil, -12° náutico,"_w1252, "-18° astronómico"_w1252},
 };
 
 constexpr GuideTexts kGuide{

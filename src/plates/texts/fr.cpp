@@ -31,6 +31,8 @@ constexpr RevisedMaterTexts kRevised{
     .fold = "plier"_w1252,
     .vane = "pinnule"_w1252,
     .sunDeclination = "Déclinaison du Soleil"_w1252,
+    .intercardinal = {"NE", "SE", "SO", "NO"},
+    .twilightKey = {"crépuscule : -6° civil, -12° nautique,"_w1252, "-18° astronomique"_w1252},
 };
 
 constexpr GuideTexts kGuide{

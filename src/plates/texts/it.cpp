@@ -31,6 +31,8 @@ constexpr RevisedMaterTexts kRevised{
     .fold = "piegare"_w1252,
     .vane = "pinnula"_w1252,
     .sunDeclination = "Declinazione del Sole"_w1252,
+    .intercardinal = {"NE", "SE", "SO", "NO"},
+    .twilightKey = {"crepuscolo: -6° civile, -12° nautico,"_w1252, "-18° astronomico"_w1252},
 };
 
 constexpr GuideTexts kGuide{

@@ -31,6 +31,8 @@ constexpr RevisedMaterTexts kRevised{
     .fold = "vouwen"_w1252,
     .vane = "vizier"_w1252,
     .sunDeclination = "Declinatie van de zon"_w1252,
+    .intercardinal = {"NO", "ZO", "ZW", "NW"},
+    .twilightKey = {"schemering: -6° burgerlijk, -12° nautisch,"_w1252, "-18° astronomisch"_w1252},
 };
 
 constexpr GuideTexts kGuide{
