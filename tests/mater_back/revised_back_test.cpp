@@ -164,7 +164,9 @@ TEST(RevisedBack, TheSunsDeclinationIsForTheRevisedObliquity)
 }
 
 // The vanes: each strip of the back carries two pinholes at one distance
-// from their fold lines and on one line parallel to the reading edge.
+// from their fold lines and on one line parallel to the reading edge. The
+// back's strips are the front's turned over: their right arms, and the
+// vanes on them, lie below the reading edge.
 TEST(RevisedBack, RuleStripsCarryTwoVanesWithPinholesInLine)
 {
     const OrderedLog log = drawRevised(kMaterBackPage, revisedInput(0));
@@ -172,7 +174,7 @@ TEST(RevisedBack, RuleStripsCarryTwoVanesWithPinholesInLine)
         std::vector<Vec3> pinholes;
         for (const Vane& vane : kVanes) {
             const Vec3 centre{kPivotX + 144 * (vane.fold + kVaneHoleHeight),
-                              kPivotY + 144 * (c + (kVaneLow + kVaneHigh) / 2), 0};
+                              kPivotY + 144 * (c - (kVaneLow + kVaneHigh) / 2), 0};
             std::size_t outline = 0, marks = 0;
             for (const Call& l : log.lines()) {
                 const double a = std::hypot(l.from.x - centre.x, l.from.y - centre.y);

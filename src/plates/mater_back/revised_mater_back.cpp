@@ -16,6 +16,7 @@
 #include "plates/mater_back/calendar_ring.h"
 #include "plates/mater_back/rings.h"
 #include "plates/page_texts.h"
+#include "plates/revised_disc_outline.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
@@ -164,7 +165,7 @@ void drawZodiac(Canvas& page, const SignTexts& signs)
         if (t % 30 == 15)
             drawRingText(page, kSignNameRadius, t, signs[static_cast<std::size_t>(t / 30)], kZodiacTextSize);
     }
-    plateCircle(page, black, kCutLineWidth, {0, 0, 0}, kDiscEdge, kCircleSegments);
+    drawRevisedDiscOutline(page);
 }
 
 // A text centred on a page point, horizontal or reading upwards.

@@ -14,6 +14,7 @@
 #include "plates/cut_marks.h"
 #include "plates/mater_front/plate_projection.h"
 #include "plates/page_texts.h"
+#include "plates/revised_disc_outline.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/sky.h"
@@ -163,7 +164,7 @@ void drawRim(Canvas& page, TextLayout& layout)
     drawPiercePoint(page, {0, 0, 0}, kPivotHoleRadius);
     for (const double r : {kHourRingInner, kQuarterTickEnd, kDegreeRingInner, kDegreeRingOuter})
         plateCircle(page, black, penWidth, {0, 0, 0}, r, kCircleSegments);
-    plateCircle(page, black, kCutLineWidth, {0, 0, 0}, kDiscEdge, kCircleSegments);
+    drawRevisedDiscOutline(page);
 
     for (int q = 0; q < 96; ++q) {
         const double degrees = q * 3.75;
