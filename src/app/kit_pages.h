@@ -85,6 +85,15 @@ void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const
 // pieces rearranged from the A4 pages (letter_sheets.h).
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input);
 
+// The room (points) the footer has on every page of a kit with these
+// options: the least, over the pages, from the footer's start to the edge
+// of the sheet it runs towards.
+double footerRoom(const KitOptions& options);
+
+// Empty when the footer fits on every page of the kit; else what is wrong,
+// with how much fits, for the user: no page is to be written then.
+std::string footerProblem(std::string_view footerText, const KitOptions& options);
+
 // The whole file of one page. It is built in `storage`, whose contents are
 // dropped and whose capacity is reused: a kit is drawn in one buffer handed
 // from page to page, so its memory is touched only once.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/text_metrics.h"
 #include "math/elementary.h"
 
 namespace tq {
@@ -44,6 +45,20 @@ void drawLabel(Canvas& page, int size, Vec3 textort, double angle, std::string_v
     pdfText(page, black, size, toPage(textort), angle, text);
 }
 
-void drawFooter(Canvas& page, std::string_view footerText) { pdfText(page, black, 6, kFooterAnchor, 0, footerText); }
+void drawFooter(Canvas& page, std::string_view footerText)
+{
+    pdfText(page, black, kFooterSize, kFooterAnchor, 0, footerText);
+}
+
+double sheetFooterRoom(double sheetWidth) { return sheetWidth - kFooterAnchor.x; }
+
+double mirroredFooterRoom(double mirrorAxisX) { return 2 * mirrorAxisX - kFooterAnchor.x; }
+
+std::size_t footerCharactersFitting(std::string_view footerText, double room)
+{
+    std::size_t n = 0;
+    while (n < footerText.size() && textWidth(footerText.substr(0, n + 1), kFooterSize) <= room) ++n;
+    return n;
+}
 
 }  // namespace tq
