@@ -96,16 +96,23 @@ double footerRoom(const KitOptions& options)
     return room;
 }
 
+FooterFit footerFit(std::string_view footerText, const KitOptions& options)
+{
+    FooterFit fit{
+        .width = textWidth(footerText, kFooterSize), .room = footerRoom(options), .characters = footerText.size()};
+    fit.fittingCharacters = footerCharactersFitting(footerText, fit.room);
+    return fit;
+}
+
 std::string footerProblem(std::string_view footerText, const KitOptions& options)
 {
-    const double room = footerRoom(options);
-    const double width = textWidth(footerText, kFooterSize);
-    if (width <= room) return {};
-    const std::size_t fitting = footerCharactersFitting(footerText, room);
+    const FooterFit fit = footerFit(footerText, options);
+    if (fit.fits()) return {};
     return fmt::format(
         "the footer does not fit on the page: it is {:.1f} points wide, but {:.1f} points ({:.1f} mm) lie "
         "between its start and the edge of the {} sheet, room for the first {} of its {} characters",
-        width, room, room * 25.4 / 72, options.paper == Paper::letter ? "US Letter" : "A4", fitting, footerText.size());
+        fit.width, fit.room, fit.room * 25.4 / 72, options.paper == Paper::letter ? "US Letter" : "A4",
+        fit.fittingCharacters, fit.characters);
 }
 
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)

@@ -56,8 +56,15 @@ double mirroredFooterRoom(double mirrorAxisX) { return 2 * mirrorAxisX - kFooter
 
 std::size_t footerCharactersFitting(std::string_view footerText, double room)
 {
+    // The advance of each first part, summed as textWidth sums it: in
+    // thousandths of the size (a character's own advance at size 1000 is its
+    // width in thousandths), scaled at the end.
+    double thousandths = 0;
     std::size_t n = 0;
-    while (n < footerText.size() && textWidth(footerText.substr(0, n + 1), kFooterSize) <= room) ++n;
+    for (; n < footerText.size(); ++n) {
+        thousandths += textWidth(footerText.substr(n, 1), 1000);
+        if (thousandths * kFooterSize / 1000 > room) break;
+    }
     return n;
 }
 
