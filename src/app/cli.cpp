@@ -167,7 +167,7 @@ int run(int argc, char** argv)
             settings.options.hemisphere = latitude.hemisphere;
         }
         if (const std::string problem = tq::footerProblem(settings.footerText, settings.options); !problem.empty())
-            throw UsageError{"--footer: " + problem};
+            throw UsageError{"--footer " + problem};
         if (output->count() > 0) {
             std::error_code error;
             if (outputDir.empty() || !std::filesystem::is_directory(outputDir, error))

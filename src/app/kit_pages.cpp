@@ -109,7 +109,7 @@ std::string footerProblem(std::string_view footerText, const KitOptions& options
     const FooterFit fit = footerFit(footerText, options);
     if (fit.fits()) return {};
     return fmt::format(
-        "the footer does not fit on the page: it is {:.1f} points wide, but {:.1f} points ({:.1f} mm) lie "
+        "does not fit on the page: it is {:.1f} points wide, but {:.1f} points ({:.1f} mm) lie "
         "between its start and the edge of the {} sheet, room for the first {} of its {} characters",
         fit.width, fit.room, fit.room * 25.4 / 72, options.paper == Paper::letter ? "US Letter" : "A4",
         fit.fittingCharacters, fit.characters);

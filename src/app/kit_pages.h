@@ -102,7 +102,8 @@ struct FooterFit {
 FooterFit footerFit(std::string_view footerText, const KitOptions& options);
 
 // Empty when the footer fits on every page of the kit; else what is wrong,
-// with how much fits, for the user.
+// with how much fits, for the user, to follow the footer's name: "does not
+// fit on the page: it is 225.4 points wide, but ...".
 std::string footerProblem(std::string_view footerText, const KitOptions& options);
 
 // The whole file of one page. It is built in `storage`, whose contents are
