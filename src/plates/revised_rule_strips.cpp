@@ -9,6 +9,7 @@
 #include "math/elementary.h"
 #include "plates/cut_marks.h"
 #include "plates/layout.h"
+#include "plates/print_sizes.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_texts.h"
 #include "plates/rule_strips.h"
@@ -26,10 +27,10 @@ constexpr int kHoleSegments = 96;
 constexpr int kPinholeSegments = 16;
 
 constexpr double kTickLength = 0.02;  // plate units: a declination tick, across the arm
-constexpr int kScaleLabelSize = 5;    // points
-constexpr double kLabelGap = 1;       // points between a tick and its number
-constexpr int kVaneTextSize = 4;      // points
-constexpr double kFoldDash = 0.01;    // plate units: dashes of the fold line
+constexpr int kScaleLabelSize = kMinimumPrintTextSize;
+constexpr double kLabelGap = 1;  // points between a tick and its number
+constexpr int kVaneTextSize = kMinimumPrintTextSize;
+constexpr double kFoldDash = 0.01;  // plate units: dashes of the fold line
 
 struct StripSegment {
     double u1, v1, u2, v2;
@@ -66,7 +67,7 @@ void drawDeclinationScale(Canvas& page, double c, Hemisphere hemisphere)
         const SinCos sc = crSinCos(d);
         const double u = sc.cos / (1 + sc.sin);
         const Vec3 top = stripPoint(u, kTickLength, c);
-        plateLine(page, black, penWidth, stripPoint(u, 0, c), top);
+        plateLine(page, black, kSecondaryLineWidth, stripPoint(u, 0, c), top);
         const std::string number =
             hemisphere == Hemisphere::south ? southernDeclinationLabel(delta) : fmt::format("{}", delta);
         const Vec3 centre = vecAdd(toPage(top), Vec3{0, kLabelGap + 0.718 * kScaleLabelSize / 2, 0});
@@ -83,20 +84,20 @@ void drawVane(Canvas& page, const Vane& vane, double c, const RevisedMaterTexts&
               stripPoint(vane.free, kVaneHigh, c, kBackAcross));
     plateLine(page, black, kCutLineWidth, stripPoint(vane.free, kVaneHigh, c, kBackAcross),
               stripPoint(vane.fold, kVaneHigh, c, kBackAcross));
-    plateDashedLine(page, black, penWidth, stripPoint(vane.fold, kVaneLow, c, kBackAcross),
+    plateDashedLine(page, black, kSecondaryLineWidth, stripPoint(vane.fold, kVaneLow, c, kBackAcross),
                     stripPoint(vane.fold, kVaneHigh, c, kBackAcross), kFoldDash);
     const double middle = (kVaneLow + kVaneHigh) / 2;
     const Vec3 pinhole = stripPoint(vane.fold + kVaneHoleHeight, middle, c, kBackAcross);
-    plateCircle(page, black, penWidth, pinhole, kVaneHoleRadius, kPinholeSegments);
+    plateCircle(page, black, kMainLineWidth, pinhole, kVaneHoleRadius, kPinholeSegments);
     drawPiercePoint(page, pinhole, kVaneHoleRadius);
     // "fold" beside the fold line on the arm, reading up along it; the
-    // vane's name on the tab beyond the pinhole.
+    // vane's name beside the tab's free end, on the arm: the tab between the
+    // fold and its pinhole is too short for a name at a printable size.
     const double size = kVaneTextSize;
     const Vec3 foldAt =
         vecAdd(toPage(stripPoint(vane.fold, middle, c, kBackAcross)), Vec3{-(1 + 0.718 * size / 2), 0, 0});
     drawPlacedText(page, centredOn(foldAt, 90, words.fold, kVaneTextSize), words.fold, kVaneTextSize);
-    const Vec3 nameAt = toPage(
-        stripPoint((vane.fold + kVaneHoleHeight + 3 * kVaneHoleRadius + vane.free) / 2 + 0.01, middle, c, kBackAcross));
+    const Vec3 nameAt = vecAdd(toPage(stripPoint(vane.free, middle, c, kBackAcross)), Vec3{1 + 0.718 * size / 2, 0, 0});
     drawPlacedText(page, centredOn(nameAt, 90, words.vane, kVaneTextSize), words.vane, kVaneTextSize);
 }
 
@@ -106,7 +107,7 @@ void drawRevisedRuleStrips(Canvas& page, const PageInput& input, RuleStripFace f
 {
     const RevisedMaterTexts& words = revisedMaterTexts(input.options);
     for (const double c : kStripCentres) {
-        plateCircle(page, black, penWidth, {0, c, 0}, kStripHoleRadius, kHoleSegments);
+        plateCircle(page, black, kMainLineWidth, {0, c, 0}, kStripHoleRadius, kHoleSegments);
         drawPiercePoint(page, {0, c, 0}, kStripHoleRadius);
         const double across = face == RuleStripFace::front ? 1 : kBackAcross;
         for (const StripSegment& s : kOutline)
