@@ -3,12 +3,15 @@
 // pages, their outlines drawn as cut lines and their holes as pierce points.
 // On the front each carries the declination scale, its numbers upright above
 // their ticks; on the back each gets two fold-up sighting vanes with
-// pinholes on its right arm. The back's strips are the front's turned over
-// across their reading edge, so that the two sheets glued back to back are
-// cut through at once, each strip a rule on one face and an alidade on the
-// other, so that the rule can be aimed at a star or
+// pinholes on its right arm, so that the rule can be aimed at a star or
 // (letting the sunlight through the front pinhole fall on the back one) at
 // the Sun, and the altitude read where its edge crosses the altitude scale.
+//
+// The back's strips are the front's turned over across their reading edge:
+// with the two sheets glued back to back (the back turned over about the
+// vertical through the pivot) each back strip lies on a front strip, and one
+// cut through both gives a strip with the declination scale on one face and
+// the vanes on the other, the vanes' tabs on the front's blank arm.
 #pragma once
 
 #include "drawing/canvas.h"
