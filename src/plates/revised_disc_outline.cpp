@@ -5,6 +5,7 @@
 #include "drawing/conventions.h"
 #include "math/elementary.h"
 #include "plates/cut_marks.h"
+#include "plates/print_sizes.h"
 #include "plates/revised_drawing.h"
 
 namespace tq {
@@ -46,7 +47,7 @@ void drawRevisedDiscOutline(Canvas& page)
         plateLine(page, black, kCutLineWidth, previous, next);
         previous = next;
     }
-    plateCircle(page, black, penWidth, ringCentre, kThroneHoleRadius, kHoleSegments);
+    plateCircle(page, black, kMainLineWidth, ringCentre, kThroneHoleRadius, kHoleSegments);
     drawPiercePoint(page, ringCentre, kThroneHoleRadius);
 }
 
