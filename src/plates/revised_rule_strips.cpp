@@ -26,11 +26,11 @@ constexpr std::array<double, 2> kStripCentres{-2.5, 2.5};  // plate units: v of 
 constexpr int kHoleSegments = 96;
 constexpr int kPinholeSegments = 16;
 
-constexpr double kTickLength = 0.02;  // plate units: a declination tick, across the arm
-constexpr int kScaleLabelSize = kMinimumPrintTextSize;
-constexpr double kLabelGap = 1;  // points between a tick and its number
-constexpr int kVaneTextSize = kMinimumPrintTextSize;
-constexpr double kFoldDash = 0.01;  // plate units: dashes of the fold line
+constexpr double kTickLength = 0.02;                    // plate units: a declination tick, across the arm
+constexpr int kScaleLabelSize = kMinimumPrintTextSize;  // points
+constexpr double kLabelGap = 1;                         // points between a tick and its number
+constexpr int kVaneTextSize = kMinimumPrintTextSize;    // points
+constexpr double kFoldDash = 0.01;                      // plate units: dashes of the fold line
 
 struct StripSegment {
     double u1, v1, u2, v2;
@@ -50,10 +50,8 @@ constexpr std::array<StripSegment, 8> kOutline{{
 
 // The plate point of the strip point (u, v) of a strip whose hole is at
 // (0, c); `across` is +1 for the front's strips and -1 for the back's, which
-// are the front's turned over (v -> -v): glued back to back, the back sheet
-// turned over about the vertical through the pivot, each back strip's outline
-// lies on a front strip's outline, and one cut through both sheets gives a
-// strip with the declination scale on one face and the vanes on the other.
+// are the front's turned over (v -> -v), so that the two sheets glued back to
+// back are cut through at once.
 Vec3 stripPoint(double u, double v, double c, double across = 1) { return {u, across * v + c, 0}; }
 
 constexpr double kBackAcross = -1;  // the back's strips, turned over across their reading edge
