@@ -151,9 +151,10 @@ function readLatitudeField() {
   updateDownloads();
 }
 
-// The footer must be drawable in the pages' font, as on the command line.
+// The footer must be drawable in the pages' font and fit on the sheet, as on
+// the command line: the paper is part of the options it is read with.
 function readFooterField() {
-  const read = state.kit.readPageText(ui.footer.value);
+  const read = state.kit.readFooter(ui.footer.value, readOptions());
   state.footerValid = read.valid;
   ui.footer.setAttribute("aria-invalid", String(!read.valid));
   showNote(ui.footerNote, read.valid ? "" : `${texts.footerText} ${read.message}`, "error");
@@ -465,6 +466,7 @@ function wireControls() {
     showGuide();
     readYearField();
     buildTabsAndButtons();
+    readFooterField();
   });
   ui.language.addEventListener("change", pagesChanged);
   for (const radio of ui.form.elements.paper) radio.addEventListener("change", pagesChanged);

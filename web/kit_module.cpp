@@ -133,6 +133,17 @@ tq::KitOptions kitOptions(const WebKitOptions& options)
             .year = options.year != 0 ? std::optional<int>(options.year) : std::nullopt};
 }
 
+// The footer as the command line takes it: drawable in the pages' font, and
+// fitting between its start and the sheet's edge on every page of the kit;
+// else the message, to follow "The footer".
+WebText readFooter(const std::string& text, const WebKitOptions& options)
+{
+    const WebText drawable = readPageText(text);
+    if (!drawable.valid) return drawable;
+    const std::string problem = tq::footerProblem(tq::utf8ToWindows1252(text).text, kitOptions(options));
+    return {problem.empty(), problem};
+}
+
 // The page `stem` of the kit for these options, or null when the kit has no such page.
 const tq::KitPage* findPage(const std::string& stem, const tq::KitOptions& options)
 {
@@ -351,6 +362,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("readLatitude", &readLatitude);
     emscripten::function("readPageText", &readPageText);
     emscripten::function("readYear", &readYear);
+    emscripten::function("readFooter", &readFooter);
     emscripten::function("makeKitPage", &makeKitPage);
     emscripten::function("drawKitPreview", &drawKitPreview);
     emscripten::function("kitPageStems", &kitPageStems);

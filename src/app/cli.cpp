@@ -220,6 +220,8 @@ int run(int argc, char** argv)
             const bool south = *place.place.latitude < 0 && tq::adjustLatitude(settings.latitude) != 0;
             settings.options.hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north;
         }
+        if (const std::string problem = tq::footerProblem(settings.footerText, settings.options); !problem.empty())
+            throw UsageError{"--footer " + problem};
         if (output->count() > 0) {
             std::error_code error;
             if (outputDir.empty() || !std::filesystem::is_directory(outputDir, error))

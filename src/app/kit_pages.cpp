@@ -1,5 +1,6 @@
 #include "app/kit_pages.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -7,7 +8,9 @@
 #include <fmt/format.h>
 
 #include "app/letter_sheets.h"
+#include "drawing/conventions.h"
 #include "drawing/mirrored_canvas.h"
+#include "drawing/text_metrics.h"
 #include "pdf/page.h"
 #include "plates/guide/guide_page.h"
 #include "svg/page.h"
@@ -76,6 +79,40 @@ void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
         drawLetterSheet(surface, *sheet, input);
     else
         drawForHemisphere(surface, page.sections(input.options), input);
+}
+
+// A page drawn through drawForHemisphere is mirrored on a southern kit,
+// its footer with it; a Letter sheet and the guide draw their footers
+// unmirrored.
+double footerRoom(const KitOptions& options)
+{
+    const double width = paperSize(options.paper).width;
+    double room = sheetFooterRoom(width);
+    for (const KitPage& page : kitPages(options)) {
+        const bool mirrored = options.hemisphere == Hemisphere::south && page.stem != kGuidePage.stem &&
+                              letterSheet(page.stem, options) == nullptr;
+        if (mirrored) room = std::min(room, mirroredFooterRoom(kMirrorAxisX));
+    }
+    return room;
+}
+
+FooterFit footerFit(std::string_view footerText, const KitOptions& options)
+{
+    FooterFit fit{
+        .width = textWidth(footerText, kFooterSize), .room = footerRoom(options), .characters = footerText.size()};
+    fit.fittingCharacters = footerCharactersFitting(footerText, fit.room);
+    return fit;
+}
+
+std::string footerProblem(std::string_view footerText, const KitOptions& options)
+{
+    const FooterFit fit = footerFit(footerText, options);
+    if (fit.fits()) return {};
+    return fmt::format(
+        "does not fit on the page: it is {:.1f} points wide, but {:.1f} points ({:.1f} mm) lie "
+        "between its start and the edge of the {} sheet, room for the first {} of its {} characters",
+        fit.width, fit.room, fit.room * 25.4 / 72, options.paper == Paper::letter ? "US Letter" : "A4",
+        fit.fittingCharacters, fit.characters);
 }
 
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)

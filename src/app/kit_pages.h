@@ -85,6 +85,27 @@ void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const
 // pieces rearranged from the A4 pages (letter_sheets.h).
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input);
 
+// The room (points) the footer has on every page of a kit with these
+// options: the least, over the pages, from the footer's start to the edge
+// of the sheet it runs towards.
+double footerRoom(const KitOptions& options);
+
+// How a footer (Windows-1252 bytes) fits on the pages of a kit. One that
+// does not is refused by every front end, and no page is written.
+struct FooterFit {
+    double width = 0;                   // points, in the footer's font
+    double room = 0;                    // points, footerRoom(options)
+    std::size_t characters = 0;         // of the footer
+    std::size_t fittingCharacters = 0;  // how many of its first characters fit
+    bool fits() const { return width <= room; }
+};
+FooterFit footerFit(std::string_view footerText, const KitOptions& options);
+
+// Empty when the footer fits on every page of the kit; else what is wrong,
+// with how much fits, for the user, to follow the footer's name: "does not
+// fit on the page: it is 225.4 points wide, but ...".
+std::string footerProblem(std::string_view footerText, const KitOptions& options);
+
 // The whole file of one page. It is built in `storage`, whose contents are
 // dropped and whose capacity is reused: a kit is drawn in one buffer handed
 // from page to page, so its memory is touched only once.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/text_metrics.h"
 #include "math/elementary.h"
 
 namespace tq {
@@ -44,6 +45,27 @@ void drawLabel(Canvas& page, int size, Vec3 textort, double angle, std::string_v
     pdfText(page, black, size, toPage(textort), angle, text);
 }
 
-void drawFooter(Canvas& page, std::string_view footerText) { pdfText(page, black, 6, kFooterAnchor, 0, footerText); }
+void drawFooter(Canvas& page, std::string_view footerText)
+{
+    pdfText(page, black, kFooterSize, kFooterAnchor, 0, footerText);
+}
+
+double sheetFooterRoom(double sheetWidth) { return sheetWidth - kFooterAnchor.x; }
+
+double mirroredFooterRoom(double mirrorAxisX) { return 2 * mirrorAxisX - kFooterAnchor.x; }
+
+std::size_t footerCharactersFitting(std::string_view footerText, double room)
+{
+    // The advance of each first part, summed as textWidth sums it: in
+    // thousandths of the size (a character's own advance at size 1000 is its
+    // width in thousandths), scaled at the end.
+    double thousandths = 0;
+    std::size_t n = 0;
+    for (; n < footerText.size(); ++n) {
+        thousandths += textWidth(footerText.substr(n, 1), 1000);
+        if (thousandths * kFooterSize / 1000 > room) break;
+    }
+    return n;
+}
 
 }  // namespace tq

@@ -35,6 +35,7 @@ inline constexpr Vec3 redh{1, 0.6, 0.6};  // light red: azimuth lines
 inline constexpr Vec3 blue{0, 0, 1};      // the rete's stars
 
 inline constexpr Vec3 kFooterAnchor{400, 20, 0};  // page points, not mapped
+inline constexpr int kFooterSize = 6;             // points
 
 // The range a page coordinate must stay in. Every page format writes a
 // coordinate with two decimals in a field of six characters, so that each
@@ -109,5 +110,16 @@ void drawLabel(Canvas& page, int size, Vec3 textort, double angle, std::string_v
 
 // The last command of every page: the footer text, size 6, at page point (400, 20).
 void drawFooter(Canvas& page, std::string_view footerText);
+
+// The room a footer has on a sheet `sheetWidth` points wide (points): from
+// its start to the sheet's right edge. Drawn in the southern mirror about
+// x = `mirrorAxisX`, it ends where it would have started and runs towards
+// the left edge: the room is from there to that edge.
+double sheetFooterRoom(double sheetWidth);
+double mirroredFooterRoom(double mirrorAxisX);
+
+// How many of the footer's first characters (Windows-1252 bytes) fit in
+// `room` points.
+std::size_t footerCharactersFitting(std::string_view footerText, double room);
 
 }  // namespace tq

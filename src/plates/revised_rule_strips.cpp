@@ -9,8 +9,10 @@
 #include "math/elementary.h"
 #include "plates/cut_marks.h"
 #include "plates/layout.h"
+#include "plates/print_sizes.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_texts.h"
+#include "plates/rule_strips.h"
 
 namespace tq {
 namespace {
@@ -24,11 +26,11 @@ constexpr std::array<double, 2> kStripCentres{-2.5, 2.5};  // plate units: v of 
 constexpr int kHoleSegments = 96;
 constexpr int kPinholeSegments = 16;
 
-constexpr double kTickLength = 0.02;  // plate units: a declination tick, across the arm
-constexpr int kScaleLabelSize = 5;    // points
-constexpr double kLabelGap = 1;       // points between a tick and its number
-constexpr int kVaneTextSize = 4;      // points
-constexpr double kFoldDash = 0.01;    // plate units: dashes of the fold line
+constexpr double kTickLength = 0.02;                    // plate units: a declination tick, across the arm
+constexpr int kScaleLabelSize = kMinimumPrintTextSize;  // points
+constexpr double kLabelGap = 1;                         // points between a tick and its number
+constexpr int kVaneTextSize = kMinimumPrintTextSize;    // points
+constexpr double kFoldDash = 0.01;                      // plate units: dashes of the fold line
 
 struct StripSegment {
     double u1, v1, u2, v2;
@@ -46,19 +48,26 @@ constexpr std::array<StripSegment, 8> kOutline{{
     {kGap, 0, kInnerFoot, -kHalfWidth},
 }};
 
-Vec3 stripPoint(double u, double v, double c) { return {u, v + c, 0}; }
+// The plate point of the strip point (u, v) of a strip whose hole is at
+// (0, c); `across` is +1 for the front's strips and -1 for the back's, which
+// are the front's turned over (v -> -v), so that the two sheets glued back to
+// back are cut through at once.
+Vec3 stripPoint(double u, double v, double c, double across = 1) { return {u, across * v + c, 0}; }
+
+constexpr double kBackAcross = -1;  // the back's strips, turned over across their reading edge
 
 // The circle of declination d lies at tan(45 deg - d/2) = cos d / (1 + sin d)
 // from the pole on the plates: laid off from the hole along the reading edge.
-void drawDeclinationScale(Canvas& page, double c)
+void drawDeclinationScale(Canvas& page, double c, Hemisphere hemisphere)
 {
     for (int delta = 70; delta >= -30; delta -= 10) {
         const double d = delta / 180.0 * pi;
         const SinCos sc = crSinCos(d);
         const double u = sc.cos / (1 + sc.sin);
         const Vec3 top = stripPoint(u, kTickLength, c);
-        plateLine(page, black, penWidth, stripPoint(u, 0, c), top);
-        const std::string number = fmt::format("{}", delta);
+        plateLine(page, black, kSecondaryLineWidth, stripPoint(u, 0, c), top);
+        const std::string number =
+            hemisphere == Hemisphere::south ? southernDeclinationLabel(delta) : fmt::format("{}", delta);
         const Vec3 centre = vecAdd(toPage(top), Vec3{0, kLabelGap + 0.718 * kScaleLabelSize / 2, 0});
         drawPlacedText(page, centredOn(centre, 0, number, kScaleLabelSize), number, kScaleLabelSize);
     }
@@ -67,22 +76,26 @@ void drawDeclinationScale(Canvas& page, double c)
 void drawVane(Canvas& page, const Vane& vane, double c, const RevisedMaterTexts& words)
 {
     // Cut on three sides, folded on the fourth.
-    plateLine(page, black, kCutLineWidth, stripPoint(vane.fold, kVaneLow, c), stripPoint(vane.free, kVaneLow, c));
-    plateLine(page, black, kCutLineWidth, stripPoint(vane.free, kVaneLow, c), stripPoint(vane.free, kVaneHigh, c));
-    plateLine(page, black, kCutLineWidth, stripPoint(vane.free, kVaneHigh, c), stripPoint(vane.fold, kVaneHigh, c));
-    plateDashedLine(page, black, penWidth, stripPoint(vane.fold, kVaneLow, c), stripPoint(vane.fold, kVaneHigh, c),
-                    kFoldDash);
+    plateLine(page, black, kCutLineWidth, stripPoint(vane.fold, kVaneLow, c, kBackAcross),
+              stripPoint(vane.free, kVaneLow, c, kBackAcross));
+    plateLine(page, black, kCutLineWidth, stripPoint(vane.free, kVaneLow, c, kBackAcross),
+              stripPoint(vane.free, kVaneHigh, c, kBackAcross));
+    plateLine(page, black, kCutLineWidth, stripPoint(vane.free, kVaneHigh, c, kBackAcross),
+              stripPoint(vane.fold, kVaneHigh, c, kBackAcross));
+    plateDashedLine(page, black, kSecondaryLineWidth, stripPoint(vane.fold, kVaneLow, c, kBackAcross),
+                    stripPoint(vane.fold, kVaneHigh, c, kBackAcross), kFoldDash);
     const double middle = (kVaneLow + kVaneHigh) / 2;
-    const Vec3 pinhole = stripPoint(vane.fold + kVaneHoleHeight, middle, c);
-    plateCircle(page, black, penWidth, pinhole, kVaneHoleRadius, kPinholeSegments);
+    const Vec3 pinhole = stripPoint(vane.fold + kVaneHoleHeight, middle, c, kBackAcross);
+    plateCircle(page, black, kMainLineWidth, pinhole, kVaneHoleRadius, kPinholeSegments);
     drawPiercePoint(page, pinhole, kVaneHoleRadius);
     // "fold" beside the fold line on the arm, reading up along it; the
-    // vane's name on the tab beyond the pinhole.
+    // vane's name beside the tab's free end, on the arm: the tab between the
+    // fold and its pinhole is too short for a name at a printable size.
     const double size = kVaneTextSize;
-    const Vec3 foldAt = vecAdd(toPage(stripPoint(vane.fold, middle, c)), Vec3{-(1 + 0.718 * size / 2), 0, 0});
+    const Vec3 foldAt =
+        vecAdd(toPage(stripPoint(vane.fold, middle, c, kBackAcross)), Vec3{-(1 + 0.718 * size / 2), 0, 0});
     drawPlacedText(page, centredOn(foldAt, 90, words.fold, kVaneTextSize), words.fold, kVaneTextSize);
-    const Vec3 nameAt =
-        toPage(stripPoint((vane.fold + kVaneHoleHeight + 3 * kVaneHoleRadius + vane.free) / 2 + 0.01, middle, c));
+    const Vec3 nameAt = vecAdd(toPage(stripPoint(vane.free, middle, c, kBackAcross)), Vec3{1 + 0.718 * size / 2, 0, 0});
     drawPlacedText(page, centredOn(nameAt, 90, words.vane, kVaneTextSize), words.vane, kVaneTextSize);
 }
 
@@ -92,12 +105,13 @@ void drawRevisedRuleStrips(Canvas& page, const PageInput& input, RuleStripFace f
 {
     const RevisedMaterTexts& words = revisedMaterTexts(input.options);
     for (const double c : kStripCentres) {
-        plateCircle(page, black, penWidth, {0, c, 0}, kStripHoleRadius, kHoleSegments);
+        plateCircle(page, black, kMainLineWidth, {0, c, 0}, kStripHoleRadius, kHoleSegments);
         drawPiercePoint(page, {0, c, 0}, kStripHoleRadius);
+        const double across = face == RuleStripFace::front ? 1 : kBackAcross;
         for (const StripSegment& s : kOutline)
-            plateLine(page, black, kCutLineWidth, stripPoint(s.u1, s.v1, c), stripPoint(s.u2, s.v2, c));
+            plateLine(page, black, kCutLineWidth, stripPoint(s.u1, s.v1, c, across), stripPoint(s.u2, s.v2, c, across));
         if (face == RuleStripFace::front) {
-            drawDeclinationScale(page, c);
+            drawDeclinationScale(page, c, input.options.hemisphere);
         } else {
             for (const Vane& vane : kVanes) drawVane(page, vane, c, words);
         }

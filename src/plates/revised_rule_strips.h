@@ -6,6 +6,12 @@
 // pinholes on its right arm, so that the rule can be aimed at a star or
 // (letting the sunlight through the front pinhole fall on the back one) at
 // the Sun, and the altitude read where its edge crosses the altitude scale.
+//
+// The back's strips are the front's turned over across their reading edge:
+// with the two sheets glued back to back (the back turned over about the
+// vertical through the pivot) each back strip lies on a front strip, and one
+// cut through both gives a strip with the declination scale on one face and
+// the vanes on the other, the vanes' tabs on the front's blank arm.
 #pragma once
 
 #include "drawing/canvas.h"

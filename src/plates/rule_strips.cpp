@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "drawing/conventions.h"
 #include "geometry/projection.h"
 #include "math/elementary.h"
@@ -71,7 +73,7 @@ void drawOutline(Canvas& page, double c)
 // reading edge, the scale gives the declination of whatever the rule lies over.
 // The sphere point is taken in the direction a = 90 deg, above the +u axis; its
 // second component cos(a) cos(d) is a residue of about 1e-17, carried along.
-void drawDeclinationScale(Canvas& page, double c)
+void drawDeclinationScale(Canvas& page, double c, Hemisphere hemisphere)
 {
     const double a = kScaleDirection / 180 * pi;
     for (double delta = kHighestDeclination; delta > kDeclinationLimit; delta -= kDeclinationStep) {
@@ -80,18 +82,27 @@ void drawDeclinationScale(Canvas& page, double c)
         const Vec3 Q = projectStereo(zr_h, zr_z, P);
         const Vec3 textort{Q.x, Q.y + kTickLength + c, 0};
         drawTick(page, black, textort, {Q.x, Q.y + c, 0});
-        drawLabel(page, kScaleLabelSize, textort, kScaleLabelAngle, formatFixed(delta, 2, 0).view());
+        if (hemisphere == Hemisphere::south && delta != 0)
+            drawLabel(page, kScaleLabelSize, textort, kScaleLabelAngle,
+                      southernDeclinationLabel(static_cast<int>(delta)));
+        else
+            drawLabel(page, kScaleLabelSize, textort, kScaleLabelAngle, formatFixed(delta, 2, 0).view());
     }
 }
 
 }  // namespace
 
-void drawRuleStrips(Canvas& page, bool withDeclinationScale)
+std::string southernDeclinationLabel(int northern)
+{
+    return northern == 0 ? std::string("0") : fmt::format("{:+d}", -northern);
+}
+
+void drawRuleStrips(Canvas& page, bool withDeclinationScale, Hemisphere hemisphere)
 {
     for (double c = kFirstStripCentre; c < kStripCentreLimit; c += kStripSpacing) {
         drawHole(page, c);
         drawOutline(page, c);
-        if (withDeclinationScale) drawDeclinationScale(page, c);
+        if (withDeclinationScale) drawDeclinationScale(page, c, hemisphere);
     }
 }
 

@@ -2,10 +2,19 @@
 // pages; on the front each carries a declination scale on its reading edge.
 #pragma once
 
+#include <string>
+
 #include "drawing/canvas.h"
+#include "plates/kit_options.h"
 
 namespace tq {
 
-void drawRuleStrips(Canvas& page, bool withDeclinationScale);
+// The southern kit is the northern drawing in a mirror with every declination
+// negated: its scale runs from -70 at the pole out to +30.
+void drawRuleStrips(Canvas& page, bool withDeclinationScale, Hemisphere hemisphere = Hemisphere::north);
+
+// A declination of the southern scale, `northern` negated, with its sign:
+// "-60", "0", "+10". A northern kit's scale writes no plus sign.
+std::string southernDeclinationLabel(int northern);
 
 }  // namespace tq

@@ -1,5 +1,8 @@
 // The command line, run as the real program.
+#include <algorithm>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -264,6 +267,97 @@ TEST(CommandLine, SouthernLatitudesAndTwilight)
         EXPECT_EQ(twilight[0], plain[0]);
         EXPECT_EQ(twilight[1], plain[1]);
         EXPECT_NE(twilight[2], plain[2]);
+    }
+}
+
+}  // namespace
+}  // namespace tq
+
+namespace tq {
+namespace {
+
+// The footer words of every page as pdftotext finds them (a reader we did
+// not write, measuring with the PDF's own font): the left end of the first
+// and the right end of the last, and the page's width.
+struct FooterExtent {
+    double left = 1e9, right = -1e9, pageWidth = 0;
+    std::string text;
+};
+
+std::vector<FooterExtent> footerExtents(const fs::path& pdf)
+{
+    const test::ToolResult read = test::runCommand(fmt::format("{} -bbox '{}' -", PDFTOTEXT_EXECUTABLE, pdf.string()));
+    EXPECT_EQ(read.status, 0) << read.output;
+    std::vector<FooterExtent> pages;
+    double height = 0;
+    const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+    const std::regex word(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="[-0-9.]+">([^<]*)</word>)re");
+    std::istringstream lines(read.output);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, page)) {
+            pages.push_back({.pageWidth = std::stod(m[1])});
+            height = std::stod(m[2]);
+        } else if (std::regex_search(line, m, word) && !pages.empty() && std::stod(m[2]) > height - 30) {
+            FooterExtent& f = pages.back();
+            f.left = std::min(f.left, std::stod(m[1]));
+            f.right = std::max(f.right, std::stod(m[3]));
+            if (!f.text.empty()) f.text.push_back(' ');
+            f.text.append(m[4].first, m[4].second);
+        }
+    }
+    return pages;
+}
+
+// An 80-character club and class name runs off the sheet: it is refused
+// with how much fits, and nothing is written. The longest start of it that
+// fits is printed whole on every page; one character more is refused.
+TEST(CommandLine, AFooterThatRunsOffTheSheetIsRefusedWithHowMuchFits)
+{
+    const std::string club = "Astronomy Club of Greater Springfield, Year 9 Science Class 2026/27, Room B-104x";
+    ASSERT_EQ(club.size(), 80u);
+    struct Case {
+        const char* args;
+        std::size_t fitting;  // characters of the club's name that fit
+    };
+    const Case cases[] = {
+        {"51.1", 70},
+        {"-33.9", 70},
+        {"51.1 --paper letter", 75},
+        {"-33.9 --paper letter", 75},
+        {"51.1 --layout revised", 70},
+        {"-33.9 --layout revised", 70},
+        {"51.1 --layout revised --paper letter", 75},
+        {"-33.9 --layout revised --paper letter", 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string args = fmt::format("--no-stars {} --footer", c.args);
+        test::TempDir dir;
+        for (const std::size_t length : {club.size(), c.fitting + 1}) {
+            const ToolRun refused = runTool(dir.path(), fmt::format("{} '{}'", args, club.substr(0, length)));
+            EXPECT_EQ(refused.status, 2);
+            EXPECT_NE(refused.err.find(fmt::format("--footer does not fit on the page: it is ")), std::string::npos);
+            EXPECT_NE(refused.err.find(fmt::format("room for the first {} of its {} characters", c.fitting, length)),
+                      std::string::npos)
+                << refused.err;
+            EXPECT_EQ(entriesIn(dir.path()), 0u);
+        }
+        const std::string fits = club.substr(0, c.fitting);
+        const ToolRun written = runTool(dir.path(), fmt::format("{} '{}'", args, fits));
+        ASSERT_EQ(written.status, 0) << written.err;
+        std::size_t pages = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            for (const FooterExtent& page : footerExtents(entry.path())) {
+                SCOPED_TRACE(entry.path().filename().string());
+                ++pages;
+                EXPECT_EQ(page.text, fits);
+                EXPECT_GE(page.left, 0);
+                EXPECT_LE(page.right, page.pageWidth);
+                EXPECT_GT(page.right - page.left, 180);  // the room is used: at least 180 of its 195 or 212 points
+            }
+        EXPECT_GE(pages, 3u);
     }
 }
 

@@ -832,3 +832,48 @@ TEST_F(DialogTest, ATownFillsTheLatitudeLongitudeAndZoneAndWritesTheCommandLines
 }
 
 }  // namespace
+// The footer typed in the options: one that fits is printed on every page;
+// one that runs off the sheet, or holds a character the pages' font lacks,
+// writes nothing and says why, with how much fits.
+TEST_F(DialogTest, AFooterThatDoesNotFitWritesNothingAndSaysHowMuchFits)
+{
+    auto* footer = optionControl<QLineEdit>(*dialog_, "footer");
+    auto* paper = optionControl<QComboBox>(*dialog_, "paper");
+    ASSERT_TRUE(footer && paper);
+    EXPECT_EQ(footer->text(), QStringLiteral("www.tessarindol.org"));
+    const QString club = QStringLiteral("Sternwarte Südstadt e.V., Jugendgruppe Astronomie, Klasse 9b, Schuljahr 2026");
+    struct Case {
+        const char* name;
+        QString footer;
+        tq::Paper paper;
+        const char* says;  // in the message; empty: the kit is written
+    };
+    const Case cases[] = {
+        {"the club fits", QStringLiteral("Sternwarte Südstadt e.V."), tq::Paper::a4, ""},
+        {"a long footer on A4", club + club, tq::Paper::a4, "Platz für 195"},
+        {"a long footer on Letter", club + club, tq::Paper::letter, "Platz für 212"},
+        {"a character the font lacks", QStringLiteral("Ω"), tq::Paper::a4, "U+03A9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        footer->setText(c.footer);
+        choose(paper, c.paper);
+        typeAndPress(QStringLiteral("51.1"));
+        if (*c.says == 0) {
+            EXPECT_TRUE(messages_.empty());
+            const std::string file = tq::test::readFile(folder_.path() / "tq_mater.pdf");
+            EXPECT_NE(file.find("(Sternwarte S\xFC"
+                                "dstadt e.V.)"),
+                      std::string::npos);
+            continue;
+        }
+        EXPECT_TRUE(fs::is_empty(folder_.path()));
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(messages_[0].text.contains(QString::fromUtf8(c.says))) << messages_[0].text.toStdString();
+        EXPECT_TRUE(statusLine().startsWith(QStringLiteral("Nichts geschrieben: "))) << statusLine().toStdString();
+        EXPECT_FALSE(dialog_->openLinks()->isVisible());
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "plates/layout.h"
 #include "plates/mater_back/revised_mater_back.h"
 #include "plates/mater_back/rings.h"
+#include "plates/mater_front/revised_mater_front.h"
 #include "plates/page_texts.h"
+#include "plates/print_sizes.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
 #include "plates/solar_calendar.h"
@@ -299,7 +302,9 @@ TEST(RevisedBack, TheSunsDeclinationTakesTheLanguagesDecimalSign)
 }
 
 // The vanes: each strip of the back carries two pinholes at one distance
-// from their fold lines and on one line parallel to the reading edge.
+// from their fold lines and on one line parallel to the reading edge. The
+// back's strips are the front's turned over: their right arms, and the
+// vanes on them, lie below the reading edge.
 TEST(RevisedBack, RuleStripsCarryTwoVanesWithPinholesInLine)
 {
     const OrderedLog log = drawRevised(kMaterBackPage, revisedInput(0));
@@ -307,7 +312,7 @@ TEST(RevisedBack, RuleStripsCarryTwoVanesWithPinholesInLine)
         std::vector<Vec3> pinholes;
         for (const Vane& vane : kVanes) {
             const Vec3 centre{kPivotX + 144 * (vane.fold + kVaneHoleHeight),
-                              kPivotY + 144 * (c + (kVaneLow + kVaneHigh) / 2), 0};
+                              kPivotY + 144 * (c - (kVaneLow + kVaneHigh) / 2), 0};
             std::size_t outline = 0, marks = 0;
             for (const Call& l : log.lines()) {
                 const double a = std::hypot(l.from.x - centre.x, l.from.y - centre.y);
@@ -402,6 +407,53 @@ TEST(RevisedPages, CarryAScaleBarThatReadsLeftToRightInBothHemispheres)
                 bars += l.from.y == l.to.y && std::fabs(std::fabs(l.to.x - l.from.x) - 100 * 72 / 25.4) < 1e-9;
             EXPECT_EQ(bars, 1u);
         }
+}
+
+}  // namespace
+}  // namespace tq::test
+
+namespace tq::test {
+namespace {
+
+// What survives an office printer at 100 %: on the back's zodiac ring and
+// altitude scale, shadow square, sign legend and rule strips, and on the
+// front's rule strips, no text below 6 points and no drawing line below the
+// secondary width; only the pierce points' strokes stay fine, four to a
+// hole, and the underline of a lone 6 or 9.
+TEST(RevisedBack, PrintSizesOfTheRingsSquareLegendAndStrips)
+{
+    struct Case {
+        const char* name;
+        std::span<const Section> (*sections)();
+        std::vector<std::size_t> drawn;  // the sections looked at
+        std::size_t pierced;             // holes marked as pierce points in them
+    };
+    const Case cases[] = {
+        {"back: zodiac and disc, square, legend", revisedMaterBackSections, {2, 3, 4}, 1},  // the hanging ring
+        {"back: strips with vanes", revisedMaterBackSections, {5}, 2 + 2 * std::size(kVanes)},
+        {"front: strips with scales", revisedMaterFrontSections, {1}, 2},
+    };
+    for (const Case& c : cases)
+        for (const Language language : {Language::en, Language::de, Language::it})
+            for (const Hemisphere h : {Hemisphere::north, Hemisphere::south}) {
+                SCOPED_TRACE(
+                    fmt::format("{}, {}{}", c.name, languageCode(language), h == Hemisphere::south ? ", south" : ""));
+                PageInput input = revisedInput(33.9, h);
+                input.options.language = language;
+                RecordingCanvas page;
+                for (const std::size_t s : c.drawn) drawForHemisphere(page, c.sections().subspan(s, 1), input);
+                ASSERT_FALSE(page.texts.empty());
+                for (const auto& t : page.texts) EXPECT_GE(t.size, kMinimumPrintTextSize) << t.text;
+                std::size_t fine = 0, main = 0;
+                for (const auto& l : page.lines) {
+                    fine += l.width < kSecondaryLineWidth;
+                    main += l.width == kMainLineWidth;
+                }
+                std::size_t underlined = 0;
+                for (const auto& t : page.texts) underlined += t.text == "6" || t.text == "9";
+                EXPECT_EQ(fine, 4 * c.pierced + underlined);
+                EXPECT_GT(main, 0u);
+            }
 }
 
 }  // namespace

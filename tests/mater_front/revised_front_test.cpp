@@ -19,6 +19,7 @@
 #include "plates/layout.h"
 #include "plates/mater_front/revised_mater_front.h"
 #include "plates/page_texts.h"
+#include "plates/revised_disc_outline.h"
 #include "plates/sky.h"
 #include "revised_log.h"
 #include "support/pdf_support.h"
@@ -221,7 +222,8 @@ TEST(RevisedFront, CutLinesAreHeavierThanTheDrawing)
             EXPECT_EQ(l.width, kCutLineWidth);
             ++disc;
         }
-        if (l.width == kCutLineWidth && std::fabs(l.from.y - kPivotY) > 300) ++strips;
+        // Beyond the hanging ring at the top of the disc.
+        if (l.width == kCutLineWidth && std::fabs(l.from.y - kPivotY) > 144 * (kThroneCentre + kThroneRadius)) ++strips;
     }
     EXPECT_EQ(disc, 360u);
     EXPECT_EQ(strips, 16u);  // the outlines of the two rule strips

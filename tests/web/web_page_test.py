@@ -400,7 +400,20 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     check(cli_refuses.returncode == 2 and "U+263E" in note and "U+263E" in cli_refuses.stderr,
           f"a footer the page font cannot show: page says {note!r}, command line {cli_refuses.stderr!r}")
     check(not page.driver.find_element(By.ID, "download-kit").is_enabled(), "downloads stay enabled for that footer")
+    # A footer that runs off the sheet: refused with how much fits, on A4 and
+    # on Letter, by the page and the command line alike.
+    club = "Astronomy Club of Greater Springfield, Year 9 Science Class 2026/27, Room B-104x"
+    for paper, fitting in [("letter", "first 75 of its 80 characters"), ("a4", "first 70 of its 80 characters")]:
+        page.set_option("paper", paper)
+        page.set_footer(club)
+        note = page.driver.find_element(By.ID, "footer-note").text
+        cli_refuses = cli.run("--no-stars", "--paper", paper, "--footer", club, "-o", str(cli.workdir), "10")
+        check(cli_refuses.returncode == 2 and "does not fit" in note and fitting in note and fitting in cli_refuses.stderr,
+              f"a footer too long for {paper}: page says {note!r}, command line {cli_refuses.stderr!r}")
+        check(not page.driver.find_element(By.ID, "download-kit").is_enabled(),
+              f"downloads stay enabled for a footer too long for {paper}")
     page.set_footer("www.tessarindol.org")
+    check(page.driver.find_element(By.ID, "footer-note").text == "", "the note stays for a footer that fits")
     page.driver.find_element(By.ID, "catalogue").send_keys(str(own_catalogue))
     WebDriverWait(page.driver, 10).until(
         lambda d: d.execute_script("return document.querySelector('input[name=stars]:checked').value") == "own")

@@ -10,6 +10,7 @@
 #include "plates/layout.h"
 #include "plates/mater_front/mater_front.h"
 #include "plates/mater_front/revised_mater_front.h"
+#include "plates/revised_disc_outline.h"
 
 namespace tq {
 namespace {
@@ -20,8 +21,10 @@ constexpr double kDegreesPerHalfTurn = 180;  // the plate takes the latitude in 
 
 double previewRadius(const KitOptions& options)
 {
-    return options.layout == Layout::revised ? kDiscEdge * kPointsPerPlateUnit + kRevisedPreviewMargin
-                                             : kPlatePreviewRadius;
+    // The revised disc reaches furthest at the top of its hanging ring.
+    return options.layout == Layout::revised
+               ? (kThroneCentre + kThroneRadius) * kPointsPerPlateUnit + kRevisedPreviewMargin
+               : kPlatePreviewRadius;
 }
 
 // The front page's section that draws the plate disc.

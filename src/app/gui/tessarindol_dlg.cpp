@@ -22,6 +22,7 @@
 #include "app/gui/kit_feedback.h"
 #include "app/gui/latitude_field.h"
 #include "app/gui/plate_preview.h"
+#include "drawing/windows1252.h"
 
 namespace tq {
 namespace {
@@ -135,6 +136,9 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     folderRow->addWidget(m_folderField, 1);
     folderRow->addWidget(m_folderButton);
     form->addRow(tr("Ausgabeordner"), folderRow);
+    m_footerField = new QLineEdit(QString::fromUtf8(kDefaultFooter.data(), kDefaultFooter.size()), m_options);
+    m_footerField->setObjectName(QStringLiteral("footer"));
+    form->addRow(tr("Fußzeile"), m_footerField);
     m_optionControls = makeKitOptionControls(m_options);
     for (const KitOptionControl& control : m_optionControls) {
         control.show(KitOptions{});
@@ -200,6 +204,27 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     OnInitDialog();
 }
 
+std::optional<std::string> CTessarindolDlg::footerText(const KitOptions& options, QString& problem) const
+{
+    const Windows1252Text converted = utf8ToWindows1252(m_footerField->text().toStdString());
+    if (converted.unshowable) {
+        problem = tr("Die Fußzeile enthält das Zeichen %1, das die Schrift der Seiten nicht zeigen kann.")
+                      .arg(QString::fromStdString(describeCharacter(*converted.unshowable)));
+        return std::nullopt;
+    }
+    const FooterFit fit = footerFit(converted.text, options);
+    if (!fit.fits()) {
+        problem = tr("Die Fußzeile passt nicht auf die Seite: Sie ist %1 pt breit, zwischen ihrem Anfang und dem "
+                     "Rand des Blatts ist Platz für %2 pt (%3 mm), die ersten %4 ihrer %5 Zeichen.")
+                      .arg(locale().toString(fit.width, 'f', 1), locale().toString(fit.room, 'f', 1),
+                           locale().toString(fit.room * 25.4 / 72, 'f', 1))
+                      .arg(fit.fittingCharacters)
+                      .arg(fit.characters);
+        return std::nullopt;
+    }
+    return converted.text;
+}
+
 QString CTessarindolDlg::notANumberMessage() { return tr("Geben Sie eine Zahl ein."); }
 
 KitOptions CTessarindolDlg::kitOptions() const
@@ -249,6 +274,15 @@ void CTessarindolDlg::generateKit()
     KitSettings settings;
     settings.latitude = m_latitude;
     settings.options = kitOptions();
+    QString footerProblem;
+    const std::optional<std::string> footer = footerText(settings.options, footerProblem);
+    if (!footer) {
+        m_status->setText(tr("Nichts geschrieben: %1").arg(footerProblem));
+        m_openLinks->setVisible(false);
+        showMessageBox(QMessageBox::Critical, footerProblem);
+        return;
+    }
+    settings.footerText = *footer;
     settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
     settings.catalogue = defaultCatalogue(settings.options.hemisphere, settings.options.layout);
     // The catalogue is read here, so that a catalogue that cannot be used is

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QDialog>
@@ -70,6 +71,7 @@ public:
     QToolButton* optionsToggle() const { return m_optionsToggle; }
     QWidget* optionsSection() const { return m_options; }
     QToolButton* folderButton() const { return m_folderButton; }
+    QLineEdit* footerField() const { return m_footerField; }
 
 public slots:
     // One run, for a click of the button: field to member, the driver (which
@@ -97,6 +99,9 @@ private:
     void showOutputFolder(const QString& folder);
     void showOptions(bool open);
     void previewTypedLatitude();
+    // The footer of the field in the pages' font, or why it cannot be
+    // printed with these options (then nothing is written).
+    std::optional<std::string> footerText(const KitOptions& options, QString& problem) const;
     void optionsChanged();
 
     double m_latitude = 0;                  // degrees north
@@ -117,6 +122,7 @@ private:
     QWidget* m_options = nullptr;
     QLineEdit* m_folderField = nullptr;
     QToolButton* m_folderButton = nullptr;
+    QLineEdit* m_footerField = nullptr;
     std::vector<KitOptionControl> m_optionControls;
     QLabel* m_openLinks = nullptr;
     QLabel* m_status = nullptr;

@@ -19,6 +19,7 @@
 #include "plates/mater_back/rings.h"
 #include "plates/page_texts.h"
 #include "plates/print_sizes.h"
+#include "plates/revised_disc_outline.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
@@ -49,8 +50,8 @@ constexpr int kZodiacTextSize = 7;
 constexpr double kSquareOuter = 0.87;
 constexpr double kSquareShort = 0.8;
 constexpr double kSquareLong = 0.73;
-constexpr int kSquareNumberSize = 6;
-constexpr int kSquareNameSize = 5;
+constexpr int kSquareNumberSize = kMinimumPrintTextSize;
+constexpr int kSquareNameSize = kMinimumPrintTextSize;
 constexpr double kSquareNameGap = 2;  // points between the square and its names
 
 // Legend.
@@ -122,14 +123,16 @@ int altitudeOf(int t)
 void drawZodiac(Canvas& page, const SignTexts& signs)
 {
     for (const double r : {kZodiacInner, kSignDegreeBand, kDegreeBandInner, kDegreeBandOuter, kZodiacOuter})
-        plateCircle(page, black, penWidth, {0, 0, 0}, r, kCircleSegments);
+        plateCircle(page, black, kMainLineWidth, {0, 0, 0}, r, kCircleSegments);
     for (int t = 0; t < 360; ++t) {
         double inner = kDegreeBandInner;
         double outer = kDegreeBandOuter;
         if (t % 5 == 0) inner = kFiveDegreeInner, outer = kFiveDegreeOuter;
         if (t % 10 == 0) inner = kSignDegreeBand, outer = kZodiacOuter;
         if (t % 30 == 0) inner = kZodiacInner;
-        plateLine(page, black, penWidth, polarPoint(inner, t), polarPoint(outer, t));
+        // The signs' boundaries as main lines, the graduation finer.
+        plateLine(page, black, t % 30 == 0 ? kMainLineWidth : kSecondaryLineWidth, polarPoint(inner, t),
+                  polarPoint(outer, t));
         if (t % 10 == 0) {
             const std::string altitude = fmt::format("{}", altitudeOf(t));
             drawRingText(page, kAltitudeRadius, t - besideTick(altitude, kZodiacTextSize, kAltitudeRadius), altitude,
@@ -142,7 +145,7 @@ void drawZodiac(Canvas& page, const SignTexts& signs)
         if (t % 30 == 15)
             drawRingText(page, kSignNameRadius, t, signs[static_cast<std::size_t>(t / 30)], kZodiacTextSize);
     }
-    plateCircle(page, black, kCutLineWidth, {0, 0, 0}, kDiscEdge, kCircleSegments);
+    drawRevisedDiscOutline(page);
 }
 
 // A text centred on a page point, horizontal or reading upwards.
@@ -161,13 +164,16 @@ constexpr double kCapHeight = 0.718;
 void drawShadowSquare(Canvas& page, const RevisedMaterTexts& words)
 {
     // The common top edge and the line between the squares stop at the pivot hole.
-    plateLine(page, black, penWidth, {kSquareOuter, 0, 0}, {kPivotHoleRadius, 0, 0});
-    plateLine(page, black, penWidth, {-kPivotHoleRadius, 0, 0}, {-kSquareOuter, 0, 0});
-    plateLine(page, black, penWidth, {0, -kSquareOuter, 0}, {0, -kPivotHoleRadius, 0});
+    // The outer square, its top edge and middle line are read against the
+    // rule: main lines; the bands of the graduation inside, finer.
+    plateLine(page, black, kMainLineWidth, {kSquareOuter, 0, 0}, {kPivotHoleRadius, 0, 0});
+    plateLine(page, black, kMainLineWidth, {-kPivotHoleRadius, 0, 0}, {-kSquareOuter, 0, 0});
+    plateLine(page, black, kMainLineWidth, {0, -kSquareOuter, 0}, {0, -kPivotHoleRadius, 0});
     for (const double s : {kSquareOuter, kSquareShort, kSquareLong}) {
-        plateLine(page, black, penWidth, {s, 0, 0}, {s, -s, 0});
-        plateLine(page, black, penWidth, {-s, -s, 0}, {s, -s, 0});
-        plateLine(page, black, penWidth, {-s, -s, 0}, {-s, 0, 0});
+        const double width = s == kSquareOuter ? kMainLineWidth : kSecondaryLineWidth;
+        plateLine(page, black, width, {s, 0, 0}, {s, -s, 0});
+        plateLine(page, black, width, {-s, -s, 0}, {s, -s, 0});
+        plateLine(page, black, width, {-s, -s, 0}, {-s, 0, 0});
     }
     const double cap = kCapHeight * kSquareNumberSize;
     for (const double side : {1.0, -1.0}) {
@@ -178,8 +184,10 @@ void drawShadowSquare(Canvas& page, const RevisedMaterTexts& words)
             const double L = isLong ? kSquareLong : kSquareShort;
             const double f = static_cast<double>(i) / n;
             // Bottom edge, from the middle line outwards; side edge, from the top edge downwards.
-            plateLine(page, black, penWidth, {side * f * kSquareOuter, -kSquareOuter, 0}, {side * f * L, -L, 0});
-            plateLine(page, black, penWidth, {side * kSquareOuter, -f * kSquareOuter, 0}, {side * L, -f * L, 0});
+            plateLine(page, black, kSecondaryLineWidth, {side * f * kSquareOuter, -kSquareOuter, 0},
+                      {side * f * L, -L, 0});
+            plateLine(page, black, kSecondaryLineWidth, {side * kSquareOuter, -f * kSquareOuter, 0},
+                      {side * L, -f * L, 0});
             if (!isLong) continue;
             const std::string number = fmt::format("{}", i);
             const double half = textWidth(number, kSquareNumberSize) / 2;

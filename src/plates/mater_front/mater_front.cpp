@@ -49,7 +49,7 @@ constexpr std::array<Section, 5> kSections{
     [](Canvas& page, const PageInput& input) {
         drawPlateCaption(page, input.latitudeOverPi, kitTexts(input.options), input.options.hemisphere);
     },
-    [](Canvas& page, const PageInput&) { drawRuleStrips(page, true); },
+    [](Canvas& page, const PageInput& input) { drawRuleStrips(page, true, input.options.hemisphere); },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
 };
 

@@ -15,6 +15,7 @@
 #include "plates/mater_front/plate_projection.h"
 #include "plates/page_texts.h"
 #include "plates/print_sizes.h"
+#include "plates/revised_disc_outline.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
@@ -259,7 +260,7 @@ void drawRim(Canvas& page, TextLayout& layout)
     drawPiercePoint(page, {0, 0, 0}, kPivotHoleRadius);
     for (const double r : {kHourRingInner, kHourBandOuter, kDegreeRingInner, kDegreeRingOuter})
         plateCircle(page, black, kMainLineWidth, {0, 0, 0}, r, kCircleSegments);
-    plateCircle(page, black, kCutLineWidth, {0, 0, 0}, kDiscEdge, kCircleSegments);
+    drawRevisedDiscOutline(page);
 
     for (int q = 0; q < 4 * kHoursPerDay; ++q) {
         const double degrees = q * 3.75;

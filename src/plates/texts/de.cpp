@@ -145,7 +145,7 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "Die Uhrzeit: Legen Sie das Lineal über den Sonnenpunkt und lesen Sie die Stunde an der "
         "24-Stunden-Skala des Randes ab. 12 ist Mittag: Die Sonne geht durch den Meridian (die Linie von "
-        "Norden nach Süden durch den Punkt senkrecht über Ihnen) und steht am höchsten; 0 ist Mitternacht. "
+        "Norden nach Süden durch den Punkt senkrecht über Ihnen) und steht am höchsten; 24 ist Mitternacht (0 Uhr). "
         "Die Zeiten sind wahre Ortszeit, wie eine Sonnenuhr sie zeigt: Die Zeitgleichung (bis zu 16 "
         "Minuten), Ihre geographische Länge innerhalb der Zeitzone und die Sommerzeit bleiben "
         "unberücksichtigt."_w1252,

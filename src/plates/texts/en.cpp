@@ -138,7 +138,7 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "The time: lay the rule over the sun's point and read the hour on the 24-hour scale of the rim. 12 "
         "is noon, when the sun crosses the meridian (the line from north to south through the point "
-        "overhead) and stands highest; 0 is midnight. The times are local sun time, as a sundial shows "
+        "overhead) and stands highest; 24 is midnight (00:00). The times are local sun time, as a sundial shows "
         "it: the kit leaves out the equation of time (up to 16 minutes), your longitude within the time "
         "zone and summer time."_w1252,
     .setReteText =

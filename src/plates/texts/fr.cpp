@@ -141,7 +141,7 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "L'heure~: posez la règle sur le point du Soleil et lisez l'heure sur l'échelle de 24~heures du "
         "bord. 12 est midi, quand le Soleil passe au méridien (la ligne du nord au sud par le point "
-        "au-dessus de vous) et qu'il est au plus haut~; 0 est minuit. C'est l'heure solaire locale, celle "
+        "au-dessus de vous) et qu'il est au plus haut~; 24 est minuit (0~h). C'est l'heure solaire locale, celle "
         "d'un cadran solaire~: le kit ne tient compte ni de l'équation du temps (jusqu'à 16 minutes), ni de "
         "votre longitude dans le fuseau, ni de l'heure d'été."_w1252,
     .setReteText =

@@ -138,7 +138,7 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "L'ora: poni il regolo sul punto del Sole e leggi l'ora sulla scala di 24 ore del bordo. Le 12 sono "
         "mezzogiorno, quando il Sole passa sul meridiano (la linea da nord a sud per il punto sopra la tua "
-        "testa) ed è al punto più alto; le 0 sono mezzanotte. È l'ora solare locale, quella di una "
+        "testa) ed è al punto più alto; le 24 sono mezzanotte (le 0). È l'ora solare locale, quella di una "
         "meridiana: il kit non tiene conto dell'equazione del tempo (fino a 16 minuti), della tua "
         "longitudine nel fuso orario né dell'ora legale."_w1252,
     .setReteText =

@@ -141,7 +141,7 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "De tijd: leg de liniaal over het zonnepunt en lees het uur af op de 24-uursschaal van de rand. 12 is "
         "middag: de zon gaat door de meridiaan (de lijn van noord naar zuid door het punt recht boven u) en "
-        "staat het hoogst; 0 is middernacht. Het is de ware plaatselijke zonnetijd, zoals een zonnewijzer "
+        "staat het hoogst; 24 is middernacht (0 uur). Het is de ware plaatselijke zonnetijd, zoals een zonnewijzer "
         "die aangeeft: de tijdvereffening (tot 16 minuten), uw geografische lengte binnen de tijdzone en de "
         "zomertijd blijven buiten beschouwing."_w1252,
     .setReteText =

@@ -136,7 +136,7 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "A hora: ponha a régua sobre o ponto do Sol e leia a hora na escala de 24 horas da borda. 12 é o "
         "meio-dia, quando o Sol passa pelo meridiano (a linha de norte a sul pelo ponto mesmo por cima de si) "
-        "e está no ponto mais alto; 0 é a meia-noite. É a hora solar local, a de um relógio de sol: o kit "
+        "e está no ponto mais alto; 24 é a meia-noite (0 h). É a hora solar local, a de um relógio de sol: o kit "
         "não considera a equação do tempo (até 16 minutos), a sua longitude no fuso horário nem a hora de "
         "verão."_w1252,
     .setReteText =

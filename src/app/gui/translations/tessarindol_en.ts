@@ -24,6 +24,22 @@
         <translation>Output folder</translation>
     </message>
     <message>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: %1</source>
+        <translation>Nothing written: %1</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile enthält das Zeichen %1, das die Schrift der Seiten nicht zeigen kann.</source>
+        <translation>The footer holds the character %1, which the page font cannot show.</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile passt nicht auf die Seite: Sie ist %1 pt breit, zwischen ihrem Anfang und dem Rand des Blatts ist Platz für %2 pt (%3 mm), die ersten %4 ihrer %5 Zeichen.</source>
+        <translation>The footer does not fit on the page: it is %1 pt wide, and between its start and the edge of the sheet there is room for %2 pt (%3 mm), the first %4 of its %5 characters.</translation>
+    </message>
+    <message>
         <source>Geben Sie eine Zahl ein.</source>
         <translation>Enter a number.</translation>
     </message>

@@ -24,6 +24,22 @@
         <translation>Carpeta de salida</translation>
     </message>
     <message>
+        <source>Fußzeile</source>
+        <translation>Pie de página</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: %1</source>
+        <translation>No se ha escrito nada: %1</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile enthält das Zeichen %1, das die Schrift der Seiten nicht zeigen kann.</source>
+        <translation>El pie de página contiene el carácter %1, que la fuente de las páginas no puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile passt nicht auf die Seite: Sie ist %1 pt breit, zwischen ihrem Anfang und dem Rand des Blatts ist Platz für %2 pt (%3 mm), die ersten %4 ihrer %5 Zeichen.</source>
+        <translation>El pie de página no cabe en la página: mide %1 pt, y entre su comienzo y el borde de la hoja hay sitio para %2 pt (%3 mm), los primeros %4 de sus %5 caracteres.</translation>
+    </message>
+    <message>
         <source>Geben Sie eine Zahl ein.</source>
         <translation>Introduzca un número.</translation>
     </message>

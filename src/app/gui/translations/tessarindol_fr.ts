@@ -24,6 +24,22 @@
         <translation>Dossier de sortie</translation>
     </message>
     <message>
+        <source>Fußzeile</source>
+        <translation>Pied de page</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: %1</source>
+        <translation>Rien n’a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile enthält das Zeichen %1, das die Schrift der Seiten nicht zeigen kann.</source>
+        <translation>Le pied de page contient le caractère %1, que la police des pages ne peut pas afficher.</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile passt nicht auf die Seite: Sie ist %1 pt breit, zwischen ihrem Anfang und dem Rand des Blatts ist Platz für %2 pt (%3 mm), die ersten %4 ihrer %5 Zeichen.</source>
+        <translation>Le pied de page ne tient pas sur la page : il mesure %1 pt, et entre son début et le bord de la feuille il y a de la place pour %2 pt (%3 mm), soit les %4 premiers de ses %5 caractères.</translation>
+    </message>
+    <message>
         <source>Geben Sie eine Zahl ein.</source>
         <translation>Entrez un nombre.</translation>
     </message>

@@ -24,6 +24,22 @@
         <translation>Cartella di uscita</translation>
     </message>
     <message>
+        <source>Fußzeile</source>
+        <translation>Piè di pagina</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: %1</source>
+        <translation>Nulla è stato scritto: %1</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile enthält das Zeichen %1, das die Schrift der Seiten nicht zeigen kann.</source>
+        <translation>Il piè di pagina contiene il carattere %1, che il carattere tipografico delle pagine non può mostrare.</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile passt nicht auf die Seite: Sie ist %1 pt breit, zwischen ihrem Anfang und dem Rand des Blatts ist Platz für %2 pt (%3 mm), die ersten %4 ihrer %5 Zeichen.</source>
+        <translation>Il piè di pagina non entra nella pagina: è largo %1 pt, e tra il suo inizio e il bordo del foglio c’è posto per %2 pt (%3 mm), i primi %4 dei suoi %5 caratteri.</translation>
+    </message>
+    <message>
         <source>Geben Sie eine Zahl ein.</source>
         <translation>Inserire un numero.</translation>
     </message>

@@ -24,6 +24,22 @@
         <translation>Uitvoermap</translation>
     </message>
     <message>
+        <source>Fußzeile</source>
+        <translation>Voettekst</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: %1</source>
+        <translation>Niets geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile enthält das Zeichen %1, das die Schrift der Seiten nicht zeigen kann.</source>
+        <translation>De voettekst bevat het teken %1, dat het lettertype van de pagina’s niet kan tonen.</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile passt nicht auf die Seite: Sie ist %1 pt breit, zwischen ihrem Anfang und dem Rand des Blatts ist Platz für %2 pt (%3 mm), die ersten %4 ihrer %5 Zeichen.</source>
+        <translation>De voettekst past niet op de pagina: hij is %1 pt breed, en tussen zijn begin en de rand van het vel is plaats voor %2 pt (%3 mm), de eerste %4 van zijn %5 tekens.</translation>
+    </message>
+    <message>
         <source>Geben Sie eine Zahl ein.</source>
         <translation>Voer een getal in.</translation>
     </message>

@@ -24,6 +24,22 @@
         <translation>Pasta de saída</translation>
     </message>
     <message>
+        <source>Fußzeile</source>
+        <translation>Rodapé</translation>
+    </message>
+    <message>
+        <source>Nichts geschrieben: %1</source>
+        <translation>Nada foi escrito: %1</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile enthält das Zeichen %1, das die Schrift der Seiten nicht zeigen kann.</source>
+        <translation>O rodapé contém o carácter %1, que a fonte das páginas não consegue mostrar.</translation>
+    </message>
+    <message>
+        <source>Die Fußzeile passt nicht auf die Seite: Sie ist %1 pt breit, zwischen ihrem Anfang und dem Rand des Blatts ist Platz für %2 pt (%3 mm), die ersten %4 ihrer %5 Zeichen.</source>
+        <translation>O rodapé não cabe na página: tem %1 pt de largura, e entre o seu início e a margem da folha há espaço para %2 pt (%3 mm), os primeiros %4 dos seus %5 caracteres.</translation>
+    </message>
+    <message>
         <source>Geben Sie eine Zahl ein.</source>
         <translation>Introduza um número.</translation>
     </message>
