@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace tq {
 namespace {
@@ -26,6 +27,17 @@ std::error_code writeAll(int fd, std::string_view bytes)
     return {};
 }
 
+// Commits the file's bytes to the disk, so that once its name replaces the
+// previous page's, a power loss leaves one of the two whole, never an empty
+// file under the name.
+std::error_code syncFile(int fd)
+{
+    int synced = -1;
+    do synced = ::fsync(fd);
+    while (synced != 0 && errno == EINTR);
+    return synced == 0 ? std::error_code() : lastError();
+}
+
 #ifdef O_TMPFILE
 // Whether the folder's file system cannot make unnamed files, so that the
 // named scheme must be used instead.
@@ -38,6 +50,7 @@ bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error ==
 std::error_code writeUnnamed(int fd, const std::filesystem::path& path, const std::string& stem, std::string_view bytes)
 {
     std::error_code error = writeAll(fd, bytes);
+    if (!error) error = syncFile(fd);
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     std::filesystem::path temporary;
     bool linked = false;
@@ -84,10 +97,32 @@ std::error_code writeFileAtomically(const std::filesystem::path& path, std::stri
     if (fd < 0) return lastError();
 
     std::error_code error = writeAll(fd, bytes);
+    if (!error) error = syncFile(fd);
     if (::close(fd) != 0 && !error) error = lastError();
     if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
     if (error) ::unlink(temporary.c_str());
     return error;
+}
+
+bool isTemporaryOf(std::string_view entry, std::string_view fileName)
+{
+    // ".NAME.tmp" PID "-" N, both numbers decimal.
+    constexpr std::string_view kMark = ".tmp";
+    if (!entry.starts_with('.')) return false;
+    entry.remove_prefix(1);
+    if (!entry.starts_with(fileName)) return false;
+    entry.remove_prefix(fileName.size());
+    if (!entry.starts_with(kMark)) return false;
+    entry.remove_prefix(kMark.size());
+    const auto digits = [&entry] {
+        std::size_t n = 0;
+        while (n < entry.size() && entry[n] >= '0' && entry[n] <= '9') ++n;
+        entry.remove_prefix(n);
+        return n > 0;
+    };
+    if (!digits() || !entry.starts_with('-')) return false;
+    entry.remove_prefix(1);
+    return digits() && entry.empty();
 }
 
 }  // namespace tq

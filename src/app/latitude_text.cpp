@@ -28,8 +28,12 @@ std::optional<double> parseLatitude(std::string_view text)
         nonZeroInteger = nonZeroInteger || text[i] != '0';
     }
     std::size_t fractionDigits = 0;
+    bool nonZeroFraction = false;
     if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && isDigit(text[i]); ++i) ++fractionDigits;
+        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+            ++fractionDigits;
+            nonZeroFraction = nonZeroFraction || text[i] != '0';
+        }
     }
     if (i != text.size() || integerDigits + fractionDigits == 0) return std::nullopt;
 
@@ -49,6 +53,9 @@ std::optional<double> parseLatitude(std::string_view text)
     } else if (read.ec != std::errc() || read.ptr != last || !std::isfinite(value)) {
         return std::nullopt;
     }
+    // A number too small for a double is not zero: it is kept as the
+    // smallest one, so that rounding it to 0.0 is seen to change it.
+    if (value == 0 && (nonZeroInteger || nonZeroFraction)) value = std::numeric_limits<double>::denorm_min();
     return negative ? -value : value;
 }
 

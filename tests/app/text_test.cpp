@@ -36,7 +36,10 @@ TEST(LatitudeText, ReadsDecimalsOfAnyLengthAndNothingElse)
         {"000051.10000", 51.1},
         {std::string(400, '9'), std::numeric_limits<double>::max()},  // beyond a double: the largest
         {"-" + std::string(400, '9'), -std::numeric_limits<double>::max()},
-        {"0." + std::string(400, '0') + "1", 0.0},  // below a double: zero
+        // Below a double: the smallest, so that drawing it as 0.0 is a change the user is told of.
+        {"0." + std::string(400, '0') + "1", std::numeric_limits<double>::denorm_min()},
+        {"-0." + std::string(400, '0') + "1", -std::numeric_limits<double>::denorm_min()},
+        {"0." + std::string(400, '0'), 0.0},
         {"51.1" + std::string(30000, '0'), 51.1},
         {std::string(30000, '1'), std::numeric_limits<double>::max()},
         {"", std::nullopt},

@@ -249,6 +249,20 @@ void CTessarindolDlg::generateKit()
     settings.options = kitOptions();
     settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
     settings.catalogue = defaultCatalogue(settings.options.hemisphere, settings.options.layout);
+    if (!settings.catalogue) {
+        // A rete without stars is no kit; the user is told where the
+        // catalogue was looked for.
+        const QString message =
+            noCatalogueText(catalogueSearchPlaces(settings.options.hemisphere, settings.options.layout));
+        m_status->setText(message);
+        m_openLinks->setVisible(false);
+        showMessageBox(QMessageBox::Critical, message);
+        return;
+    }
+    settings.onLockWait = [this, folder = settings.outputDir] {
+        m_status->setText(tr("Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …").arg(displayPath(folder)));
+        m_status->repaint();
+    };
     // The catalogue is read here, so that a catalogue that cannot be used is
     // told in the dialog's language; the rete is then drawn without stars.
     QString catalogueProblem;

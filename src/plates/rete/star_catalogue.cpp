@@ -191,6 +191,18 @@ Conversion convertNumber(const GatheredNumber& number)
     return convertByLibrary(number.text());
 }
 
+// Whether a text holds a line end `lineEnd` with something other than white
+// space after it: a line taken into a record's text that could have been a
+// record of its own.
+bool swallowsALine(std::string_view text, char lineEnd)
+{
+    const std::size_t at = text.find(lineEnd);
+    if (at == std::string_view::npos) return false;
+    for (const char c : text.substr(at + 1))
+        if (!isClassicSpace(Traits::to_int_type(c))) return true;
+    return false;
+}
+
 }  // namespace
 
 void skipCatalogueSpace(std::istream& fin)
@@ -320,12 +332,21 @@ RecordRead readStarRecord(std::istream& fin, StarRecord& record)
     fin.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()), ',');
     const bool skippedTextTooLong = fin.fail() && !fin.eof();
     const bool nameReadable = fin.good();
+    // What the texts took that a well-formed catalogue keeps for other
+    // records: a skipped text that ran to the end over more lines, and a
+    // carriage return alone, which ends no line here.
+    const std::string_view skipped(buffer.data());
+    const bool commaMissing = fin.eof() && swallowsALine(skipped, '\n');
+    bool loneCarriageReturn = swallowsALine(skipped, '\r');
     fin.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()), '\n');
     const bool nameTooLong = nameReadable && fin.fail() && !fin.eof();
+    if (nameReadable) loneCarriageReturn = loneCarriageReturn || swallowsALine(buffer.data(), '\r');
     record.name.assign(buffer.data());  // a text ends at its first NUL byte
 
+    if (loneCarriageReturn) return RecordRead::loneCarriageReturn;
     if (skippedTextTooLong) return RecordRead::skippedTextTooLong;
     if (nameTooLong) return RecordRead::nameTooLong;
+    if (commaMissing) return RecordRead::commaMissing;
     return RecordRead::complete;
 }
 
