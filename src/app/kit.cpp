@@ -97,7 +97,12 @@ KitReport generateKit(const KitSettings& settings)
     report.hemisphere = options.hemisphere;
     report.folder = settings.outputDir.empty() ? std::filesystem::path(".") : settings.outputDir;
     const FolderLock lock(report.folder, settings.lockPatience, settings.onLockWait);
-    if (!lock.held()) {
+    // A folder that is not there (or is no folder) has nothing to lock: every
+    // page then fails to be written, with that reason. Any other folder is
+    // written only under its lock.
+    const bool noFolder =
+        lock.error() == std::errc::no_such_file_or_directory || lock.error() == std::errc::not_a_directory;
+    if (!lock.held() && !noFolder) {
         report.lockError = lock.error();
         return report;
     }

@@ -44,7 +44,7 @@ enum class RecordRead {
     nameTooLong,         // the name is cut to 255 bytes, the stream has failed
     // Drawn, but what follows was swallowed by the record's texts:
     commaMissing,        // no comma up to the end: the lines after the record were skipped as its text
-    loneCarriageReturn,  // a carriage return without a line feed (old line ends) inside the record's texts
+    loneCarriageReturn,  // a carriage return alone with a record after it inside the record's texts
 };
 
 // Whether the record's six numbers were read, so that it is drawn.
