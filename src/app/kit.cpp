@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <istream>
 #include <new>
+#include <optional>
 #include <streambuf>
 
 #include "app/catalogue_file.h"
@@ -122,20 +123,29 @@ KitReport generateKit(const KitSettings& settings)
                           .footerText = settings.footerText,
                           .catalogue = withStars ? &stars : nullptr,
                           .catalogueReport = &report.catalogue};
+    // Each page is drawn and staged in turn; then all are committed to the
+    // disk and put in place, so that the disk is waited for once, not once
+    // for each page.
     std::string file;
+    std::vector<std::optional<StagedFile>> staged;
     for (const KitPage& page : kitPages(options)) {
         PageOutcome& outcome = report.pages.emplace_back();
         outcome.path = settings.outputDir / pageFileName(page, settings.options.format);
+        std::optional<StagedFile>& stage = staged.emplace_back();
         // A page too large for the memory left is this page's error; its
         // buffer is given up, and the next page starts afresh.
         try {
             file = makePage(page, input, std::move(file));
-            outcome.error = writeFileAtomically(outcome.path, file);
+            stage.emplace(StagedFile::write(outcome.path, file));
         } catch (const std::bad_alloc&) {
             file = std::string();
             outcome.error = std::make_error_code(std::errc::not_enough_memory);
         }
     }
+    for (std::optional<StagedFile>& stage : staged)
+        if (stage) (void)stage->sync();
+    for (std::size_t k = 0; k < staged.size(); ++k)
+        if (staged[k]) report.pages[k].error = staged[k]->commit();
     if (report.allWritten())
         report.removedPages = removeOtherPages(report.folder, kitPages(options), settings.options.format);
     // The renames are made lasting together, once for the kit.

@@ -155,10 +155,11 @@ TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
          "cannot write out/tq_rete.pdf: out of memory while drawing it\npages written: out/tq_materb.pdf, "
          "out/tq_mater.pdf",
          kAllButRete},
+        // The pages are synced together before the first rename.
         {"every page synced before its rename, the folder after the last",
          "strace -o trace.txt -e trace=fsync,rename,renameat,renameat2 $T --no-stars -o out && awk '/fsync\\(/ "
-         "{synced = 1; last = \"sync\"} /rename/ {if (!synced) unsynced = 1; synced = 0; last = \"rename\"} END "
-         "{if (!unsynced && last == \"sync\") print \"synced\"}' trace.txt >&2",
+         "{if (!renames) synced++; last = \"sync\"} /rename/ {renames++; last = \"rename\"} END "
+         "{if (renames == 3 && synced >= 3 && last == \"sync\") print \"synced\"}' trace.txt >&2",
          0, "synced", kAll},
     };
     for (const Case& c : cases) {
