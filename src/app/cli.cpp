@@ -93,7 +93,14 @@ std::optional<std::string> leftOverLatitude(const std::vector<std::string>& rema
 {
     std::optional<std::string> latitude;
     std::vector<std::string> unexpected;
+    bool markSeen = false;
     for (const std::string& argument : remaining) {
+        // The parser keeps the "--" that makes every argument after it a
+        // positional one; it is no argument of its own.
+        if (argument == "--" && !markSeen) {
+            markSeen = true;
+            continue;
+        }
         if (!latitudeGiven && !latitude && argument.starts_with('-') && tq::parseSignedLatitude(argument))
             latitude = argument;
         else
