@@ -221,13 +221,28 @@ bool CTessarindolDlg::UpdateData(bool saveAndValidate)
         m_latitudeField->setText(formatLatitudeField(m_latitude));
         return true;
     }
-    const std::optional<double> latitude = parseLatitudeField(m_latitudeField->text());
+    const std::optional<FieldLatitude> latitude = parseFieldLatitude(m_latitudeField->text());
     if (!latitude) {
         showMessageBox(QMessageBox::Warning, notANumberMessage());
         return false;
     }
-    m_latitude = *latitude;
+    m_latitude = latitude->degrees;
+    if (latitude->hemisphere) chooseHemisphere(*latitude->hemisphere);
     return true;
+}
+
+void CTessarindolDlg::chooseHemisphere(Hemisphere hemisphere)
+{
+    // A sign or a letter typed with the latitude sets the hemisphere's
+    // selector, as the command line takes them.
+    KitOptions options = kitOptions();
+    if (options.hemisphere == hemisphere) return;
+    options.hemisphere = hemisphere;
+    for (const KitOptionControl& control : m_optionControls) {
+        const QSignalBlocker quiet(control.widget);
+        control.show(options);
+    }
+    optionsChanged();
 }
 
 void CTessarindolDlg::generateKit()
@@ -362,8 +377,10 @@ void CTessarindolDlg::showOptions(bool open)
 void CTessarindolDlg::previewTypedLatitude()
 {
     // The plate for the value that the button would draw; nothing is written.
-    if (const std::optional<double> latitude = parseLatitudeField(m_latitudeField->text()))
-        m_preview->setLatitude(adjustLatitude(*latitude));
+    if (const std::optional<FieldLatitude> latitude = parseFieldLatitude(m_latitudeField->text())) {
+        if (latitude->hemisphere) chooseHemisphere(*latitude->hemisphere);
+        m_preview->setLatitude(adjustLatitude(latitude->degrees));
+    }
 }
 
 void CTessarindolDlg::optionsChanged()
