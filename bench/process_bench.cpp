@@ -70,4 +70,33 @@ void BM_CommandLineKit(benchmark::State& state)
 }
 BENCHMARK(BM_CommandLineKit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What a kit's durability is measured against: the same three pages copied
+// into a folder by cp, alone and followed by a sync of the folder's file
+// system (sync -f). The kit syncs each page before its rename and the
+// folder after the last; set TMPDIR to a folder on a disk to measure that
+// (a memory file system syncs nothing).
+void copyKit(benchmark::State& state, bool sync)
+{
+    const tq::bench::ScratchFolder source;
+    const tq::bench::ScratchFolder folder;
+    if (!runProcess(commandLine(), {"-o", source.path().string()})) {
+        state.SkipWithError("tessarindol -o DIR failed");
+        return;
+    }
+    std::vector<std::string> copy;
+    for (const char* page : {"tq_materb.pdf", "tq_rete.pdf", "tq_mater.pdf"})
+        copy.push_back((source.path() / page).string());
+    copy.push_back(folder.path().string());
+    for (auto _ : state) {
+        if (!runProcess("/bin/cp", copy)) state.SkipWithError("cp failed");
+        if (sync && !runProcess("/bin/sync", {"-f", folder.path().string()})) state.SkipWithError("sync -f failed");
+    }
+}
+
+void BM_CopyKitPages(benchmark::State& state) { copyKit(state, false); }
+BENCHMARK(BM_CopyKitPages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CopyKitPagesAndSync(benchmark::State& state) { copyKit(state, true); }
+BENCHMARK(BM_CopyKitPagesAndSync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

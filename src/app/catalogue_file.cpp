@@ -1,6 +1,7 @@
 #include "app/catalogue_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,11 +53,33 @@ CatalogueText decodeCatalogue(std::string bytes)
     return result;
 }
 
-CatalogueText readCatalogueFile(const std::filesystem::path& path)
+namespace {
+
+// Waits until a named pipe has data or its writer has gone, for at most
+// `patience`. Whether it has.
+bool pipeReady(int fd, std::chrono::milliseconds patience)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + patience;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        pollfd waiting{.fd = fd, .events = POLLIN, .revents = 0};
+        const int ready =
+            ::poll(&waiting, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
+
+}  // namespace
+
+CatalogueText readCatalogueFile(const std::filesystem::path& path, std::chrono::milliseconds patience)
 {
     CatalogueText result;
+    // Without blocking: a named pipe opened to read waits for a writer,
+    // forever when none comes.
     int fd = -1;
-    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         result.problem = systemReason(errno);
@@ -70,6 +93,20 @@ CatalogueText readCatalogueFile(const std::filesystem::path& path)
     }
     if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > kCatalogueSizeLimit) {
         result.problem = sizeProblem();
+        ::close(fd);
+        return result;
+    }
+    // A pipe without a writer reads as empty at once: its first byte is
+    // waited for, for a bounded time; then it is read as any file.
+    if (S_ISFIFO(status.st_mode) && !pipeReady(fd, patience)) {
+        result.problem = fmt::format("no data came through the named pipe within {} s; nothing is writing to it",
+                                     std::chrono::duration<double>(patience).count());
+        ::close(fd);
+        return result;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        result.problem = systemReason(errno);
         ::close(fd);
         return result;
     }

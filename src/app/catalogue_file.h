@@ -2,6 +2,7 @@
 // page's encoding.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -25,9 +26,13 @@ struct CatalogueText {
 // catalogue is kept byte for byte.
 CatalogueText decodeCatalogue(std::string bytes);
 
+// How long a named pipe may keep the reader waiting for its first byte.
+inline constexpr std::chrono::milliseconds kPipePatience{30000};  // milliseconds
+
 // Opens `path` once and reads it to its end (a named pipe too), then
-// decodes it. Refused: a folder, a file that cannot be read, and a
-// catalogue larger than kCatalogueSizeLimit.
-CatalogueText readCatalogueFile(const std::filesystem::path& path);
+// decodes it. Refused: a folder, a file that cannot be read, a named pipe
+// that brings no data (nor its end) within `patience`, and a catalogue
+// larger than kCatalogueSizeLimit. The open never waits for a writer.
+CatalogueText readCatalogueFile(const std::filesystem::path& path, std::chrono::milliseconds patience = kPipePatience);
 
 }  // namespace tq

@@ -77,6 +77,20 @@ std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::s
                             "and reading stopped after it",
                             name, at));
             break;
+        case RecordRead::commaMissing:
+            warnings.push_back(
+                fmt::format("{}: record {} has no comma before its name, so everything after its six numbers to the "
+                            "end of the catalogue was skipped as its text: it is drawn without a name, and the "
+                            "lines after it are not drawn",
+                            name, at));
+            break;
+        case RecordRead::loneCarriageReturn:
+            warnings.push_back(
+                fmt::format("{}: record {} holds a carriage return that ends no line (lines must end in a line "
+                            "feed, or a carriage return and a line feed): the text after it was read as part of "
+                            "record {}, and any records there are not drawn",
+                            name, at, at));
+            break;
     }
     return warnings;
 }

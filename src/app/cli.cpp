@@ -2,10 +2,11 @@
 //
 //   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
 //               [--lang CODE] [--paper a4|letter] [--layout classic|revised] [--guide] [--year YYYY]
-//               [--place NAME] [--longitude DEG] [--zone ZONE]
+//               [--place NAME] [--longitude DEG] [--zone ZONE] [--wait SECONDS]
 //
 // Exit status: 0 when every page was written, 1 when a page could not
-// be written, 2 for a usage error (nothing is written then). A message that
+// be written or the output folder could not be locked (nothing is written
+// then), 2 for a usage error (nothing is written then). A message that
 // cannot be printed (standard error closed or full) changes none of this.
 
 #include <fcntl.h>
@@ -14,12 +15,13 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@
 #include "app/catalogue_file.h"
 #include "app/kit.h"
 #include "app/latitude_reading.h"
+#include "app/latitude_text.h"
 #include "app/place_setting.h"
 #include "astronomy/sun.h"
 #include "drawing/windows1252.h"
@@ -43,6 +46,7 @@ namespace {
 constexpr int kExitWritten = 0;
 constexpr int kExitPageFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr double kLongestWait = 86400;  // seconds: --wait at most a day
 
 struct UsageError {
     std::string message;
@@ -100,6 +104,55 @@ Value chosen(const std::string& typed, std::string_view option, std::string_view
                                  fmt::join(words, ", "))};
 }
 
+// The latitude among the arguments that the option parser left over: a
+// negative number that starts with its point ("-.5") looks like an option to
+// it. Anything else left over is a usage error, as the parser would say.
+std::optional<std::string> leftOverLatitude(const std::vector<std::string>& remaining, bool latitudeGiven)
+{
+    std::optional<std::string> latitude;
+    std::vector<std::string> unexpected;
+    bool markSeen = false;
+    for (const std::string& argument : remaining) {
+        // The parser keeps the "--" that makes every argument after it a
+        // positional one; it is no argument of its own.
+        if (argument == "--" && !markSeen) {
+            markSeen = true;
+            continue;
+        }
+        if (!latitudeGiven && !latitude && argument.starts_with('-') && tq::parseSignedLatitude(argument))
+            latitude = argument;
+        else
+            unexpected.push_back(tq::shortenedForMessage(argument));
+    }
+    if (!unexpected.empty())
+        throw UsageError{fmt::format("the following argument{} not expected: {} (see tessarindol --help)",
+                                     unexpected.size() == 1 ? " was" : "s were", fmt::join(unexpected, " "))};
+    return latitude;
+}
+
+// Where the catalogue was looked for, when none was found, and the two ways on.
+std::string noCatalogueMessage(const tq::KitOptions& options)
+{
+    std::vector<std::string> places;
+    for (const std::filesystem::path& place : tq::catalogueSearchPlaces(options.hemisphere, options.layout))
+        places.push_back(places.empty() ? place.string() + " in the current folder" : place.string());
+    const bool programFound = places.size() > 1;
+    return fmt::format(
+        "no star catalogue found: looked for {}{}; name one with --stars FILE, or draw the rete "
+        "without stars with --no-stars",
+        fmt::join(places, " and "),
+        programFound ? "" : " (the program's own folder cannot be found: /proc/self/exe is not readable)");
+}
+
+// The names of the pages written, for a message after a failure.
+std::string writtenPages(const tq::KitReport& report)
+{
+    std::vector<std::string> names;
+    for (const tq::PageOutcome& page : report.pages)
+        if (!page.error) names.push_back(page.path.string());
+    return names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", "));
+}
+
 int run(int argc, char** argv)
 {
     CLI::App app{
@@ -109,6 +162,7 @@ int run(int argc, char** argv)
         "to build and use it.",
         "tessarindol"};
     app.set_version_flag("--version", std::string(TESSARINDOL_VERSION));
+    app.allow_extras();
 
     std::optional<std::string> latitudeText;
     std::string outputDir;
@@ -133,12 +187,8 @@ int run(int argc, char** argv)
     app.add_flag("--twilight", twilight,
                  "draw the twilight lines on the plate: the sun 6, 12 and 18 degrees below the horizon");
     app.add_option("--footer", footer, "text at the foot of every page")->type_name("TEXT")->capture_default_str();
-    const std::map<std::string, tq::OutputFormat> formats{{"pdf", tq::OutputFormat::pdf},
-                                                          {"svg", tq::OutputFormat::svg}};
-    tq::OutputFormat format = tq::OutputFormat::pdf;
-    app.add_option("--format", format, "file format of the pages: pdf (default) or svg")
-        ->type_name("FORMAT")
-        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+    std::string formatText{tq::formatName(tq::OutputFormat::pdf)};
+    app.add_option("--format", formatText, "file format of the pages: pdf (default) or svg")->type_name("FORMAT");
     std::optional<std::string> languageText;
     app.add_option("--lang", languageText,
                    "language of every text on the pages: en, de, fr, es, it, nl or pt (default: the classic "
@@ -173,6 +223,11 @@ int run(int argc, char** argv)
                    "time zone: an IANA name such as Europe/Berlin, or an offset such as +01:00 or UTC "
                    "(overrides the town's)")
         ->type_name("ZONE");
+    std::optional<std::string> waitText;
+    app.add_option("--wait", waitText,
+                   "seconds to wait for what another program holds: the output folder, while another run writes "
+                   "into it, and a named pipe given as --stars, for its first data (default 30)")
+        ->type_name("SECONDS");
 
     try {
         app.parse(argc, argv);
@@ -188,10 +243,19 @@ int run(int argc, char** argv)
     tq::KitSettings settings;
     tq::LatitudeReading latitude;
     tq::PlaceSetting place;
-    settings.options.format = format;
     settings.options.twilight = twilight;
     settings.options.guide = guide;
     try {
+        if (std::optional<std::string> leftOver = leftOverLatitude(app.remaining(), latitudeText.has_value()))
+            latitudeText = std::move(leftOver);
+        settings.options.format = chosen(formatText, "--format", "format", tq::kFormats, &tq::formatName);
+        if (waitText) {
+            const std::optional<double> seconds = tq::parseLatitude(*waitText);
+            if (!seconds || *seconds < 0 || *seconds > kLongestWait)
+                throw UsageError{fmt::format("--wait '{}' is not a number of seconds from 0 to {}",
+                                             tq::shortenedForMessage(*waitText), kLongestWait)};
+            settings.lockPatience = std::chrono::milliseconds(std::llround(*seconds * 1000));
+        }
         if (languageText)
             settings.options.language = chosen(*languageText, "--lang", "language", tq::kLanguages, &tq::languageCode);
         settings.options.paper = chosen(paperText, "--paper", "paper", tq::kPapers, &tq::paperName);
@@ -234,10 +298,11 @@ int run(int argc, char** argv)
             settings.catalogue = starsFile;
         } else if (!noStars) {
             settings.catalogue = tq::defaultCatalogue(settings.options.hemisphere, settings.options.layout);
+            if (!settings.catalogue) throw UsageError{noCatalogueMessage(settings.options)};
         }
         // The catalogue is opened once (it may be a pipe) and read whole.
         if (settings.catalogue) {
-            tq::CatalogueText text = tq::readCatalogueFile(*settings.catalogue);
+            tq::CatalogueText text = tq::readCatalogueFile(*settings.catalogue, settings.lockPatience);
             if (!text.problem.empty())
                 throw UsageError{fmt::format("{} '{}' cannot be used: {}",
                                              stars->count() > 0 ? "--stars" : "the star catalogue",
@@ -249,7 +314,24 @@ int run(int argc, char** argv)
         return kExitUsage;
     }
 
+    settings.onLockWait = [&settings] {
+        say(stderr, fmt::format("tessarindol: waiting for another run writing into the folder {} (at most {} s)",
+                                settings.outputDir.empty() ? std::string(".") : settings.outputDir.string(),
+                                std::chrono::duration<double>(settings.lockPatience).count()));
+    };
     const tq::KitReport report = tq::generateKit(settings);
+    if (report.lockError) {
+        if (report.lockError == std::errc::operation_would_block)
+            say(stderr,
+                fmt::format("tessarindol: the folder {} stayed locked by another run for {} s; nothing "
+                            "was written",
+                            report.folder.string(), std::chrono::duration<double>(settings.lockPatience).count()));
+        else
+            say(stderr, fmt::format("tessarindol: cannot lock the folder {}: {} (a folder is locked through reading "
+                                    "it, so it must be readable); nothing was written",
+                                    report.folder.string(), report.lockError.message()));
+        return kExitPageFailed;
+    }
     if (!latitude.note.empty()) say(stderr, "tessarindol: " + latitude.note);
     if (!place.others.empty()) {
         say(stderr, fmt::format("tessarindol: --place '{}' is taken as the largest town of that name; the others:",
@@ -259,12 +341,21 @@ int run(int argc, char** argv)
     }
     for (const std::string& warning : report.warnings) say(stderr, "tessarindol: " + warning);
 
+    bool outOfMemory = false;
     for (const tq::PageOutcome& page : report.pages) {
-        if (page.error)
+        if (page.error == std::errc::not_enough_memory)
+            say(stderr,
+                fmt::format("tessarindol: cannot write {}: out of memory while drawing it", page.path.string()));
+        else if (page.error)
             say(stderr, fmt::format("tessarindol: cannot write {}: {}", page.path.string(), page.error.message()));
         else
             say(stdout, page.path.string());
+        outOfMemory = outOfMemory || page.error == std::errc::not_enough_memory;
     }
+    if (outOfMemory) say(stderr, "tessarindol: pages written: " + writtenPages(report));
+    for (const std::filesystem::path& removed : report.removedPages)
+        say(stderr,
+            fmt::format("tessarindol: removed {}, a page of an earlier kit that this kit has not", removed.string()));
     return report.allWritten() ? kExitWritten : kExitPageFailed;
 }
 
@@ -282,6 +373,9 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     try {
         return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        say(stderr, "tessarindol: out of memory before any page was written; nothing was written");
+        return kExitPageFailed;
     } catch (const std::exception& e) {
         say(stderr, fmt::format("tessarindol: {}", e.what()));
         return kExitPageFailed;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <istream>
+#include <new>
+#include <optional>
 #include <streambuf>
 
 #include "app/catalogue_file.h"
@@ -22,6 +24,7 @@ double adjustLatitude(double latitude)
 
 bool KitReport::allWritten() const
 {
+    if (lockError) return false;
     for (const PageOutcome& page : pages)
         if (page.error) return false;
     return true;
@@ -39,6 +42,51 @@ public:
     }
 };
 
+// Every file name a kit may have, in either format.
+std::vector<std::string> allPageFileNames()
+{
+    std::vector<std::string> names;
+    for (const OutputFormat format : {OutputFormat::pdf, OutputFormat::svg})
+        for (const KitPage& page : kLetterKitPagesWithGuide) names.push_back(pageFileName(page, format));
+    return names;
+}
+
+// Removes what runs killed while they renamed a page left in the folder:
+// only a run holding the folder's lock writes temporaries there, so under
+// the lock every temporary of a page name is stale.
+void removeStaleTemporaries(const std::filesystem::path& folder)
+{
+    const std::vector<std::string> names = allPageFileNames();
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string entryName = entry->path().filename().string();
+        for (const std::string& name : names)
+            if (isTemporaryOf(entryName, name)) stale.push_back(entry->path());
+    }
+    for (const std::filesystem::path& path : stale) std::filesystem::remove(path, error);
+}
+
+// Removes the pages of the format that the kit has not: the guide or the
+// rule strips of an earlier kit with other options. Returns those removed.
+std::vector<std::filesystem::path> removeOtherPages(const std::filesystem::path& folder,
+                                                    std::span<const KitPage> written, OutputFormat format)
+{
+    std::vector<std::filesystem::path> removed;
+    for (const KitPage& page : kLetterKitPagesWithGuide) {
+        bool inKit = false;
+        for (const KitPage& own : written) inKit = inKit || own.stem == page.stem;
+        if (inKit) continue;
+        const std::filesystem::path path = folder / pageFileName(page, format);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) &&
+            std::filesystem::remove(path, error))
+            removed.push_back(path);
+    }
+    return removed;
+}
+
 }  // namespace
 
 KitReport generateKit(const KitSettings& settings)
@@ -48,7 +96,18 @@ KitReport generateKit(const KitSettings& settings)
     KitOptions options = settings.options;
     if (report.latitude == 0) options.hemisphere = Hemisphere::north;  // the equator has one kit
     report.hemisphere = options.hemisphere;
-    const FolderLock lock(settings.outputDir);
+    report.folder = settings.outputDir.empty() ? std::filesystem::path(".") : settings.outputDir;
+    const FolderLock lock(report.folder, settings.lockPatience, settings.onLockWait);
+    // A folder that is not there (or is no folder) has nothing to lock: every
+    // page then fails to be written, with that reason. Any other folder is
+    // written only under its lock.
+    const bool noFolder =
+        lock.error() == std::errc::no_such_file_or_directory || lock.error() == std::errc::not_a_directory;
+    if (!lock.held() && !noFolder) {
+        report.lockError = lock.error();
+        return report;
+    }
+    removeStaleTemporaries(report.folder);
 
     // A catalogue that cannot be used draws a rete without stars, like a
     // missing one, with a warning.
@@ -64,13 +123,33 @@ KitReport generateKit(const KitSettings& settings)
                           .footerText = settings.footerText,
                           .catalogue = withStars ? &stars : nullptr,
                           .catalogueReport = &report.catalogue};
+    // Each page is drawn and staged in turn; then all are committed to the
+    // disk and put in place, so that the disk is waited for once, not once
+    // for each page.
     std::string file;
+    std::vector<std::optional<StagedFile>> staged;
     for (const KitPage& page : kitPages(options)) {
-        file = makePage(page, input, std::move(file));
         PageOutcome& outcome = report.pages.emplace_back();
         outcome.path = settings.outputDir / pageFileName(page, settings.options.format);
-        outcome.error = writeFileAtomically(outcome.path, file);
+        std::optional<StagedFile>& stage = staged.emplace_back();
+        // A page too large for the memory left is this page's error; its
+        // buffer is given up, and the next page starts afresh.
+        try {
+            file = makePage(page, input, std::move(file));
+            stage.emplace(StagedFile::write(outcome.path, file));
+        } catch (const std::bad_alloc&) {
+            file = std::string();
+            outcome.error = std::make_error_code(std::errc::not_enough_memory);
+        }
     }
+    for (std::optional<StagedFile>& stage : staged)
+        if (stage) (void)stage->sync();
+    for (std::size_t k = 0; k < staged.size(); ++k)
+        if (staged[k]) report.pages[k].error = staged[k]->commit();
+    if (report.allWritten())
+        report.removedPages = removeOtherPages(report.folder, kitPages(options), settings.options.format);
+    // The renames are made lasting together, once for the kit.
+    (void)lock.syncFolder();
     if (withStars)
         report.warnings = catalogueWarnings(report.catalogue, settings.catalogue->string(), options.hemisphere);
     if (!read.problem.empty())
@@ -93,17 +172,21 @@ std::string_view bundledCatalogueName(Hemisphere hemisphere, Layout layout)
     return layout == Layout::revised ? kRevisedCatalogueFile : kCatalogueFile;
 }
 
-std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere, Layout layout)
+std::vector<std::filesystem::path> catalogueSearchPlaces(Hemisphere hemisphere, Layout layout)
 {
     // A catalogue of the user's own in the current folder is read for either layout.
-    const std::string_view name = hemisphere == Hemisphere::south ? kSouthCatalogueFile : kCatalogueFile;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(name, error)) return std::filesystem::path(name);
+    std::vector<std::filesystem::path> places{hemisphere == Hemisphere::south ? kSouthCatalogueFile : kCatalogueFile};
     const std::filesystem::path dir = programDir();
-    if (dir.empty()) return std::nullopt;
-    const std::filesystem::path bundled =
-        dir.parent_path() / "share" / "tessarindol" / bundledCatalogueName(hemisphere, layout);
-    if (std::filesystem::is_regular_file(bundled, error)) return bundled;
+    if (!dir.empty())
+        places.push_back(dir.parent_path() / "share" / "tessarindol" / bundledCatalogueName(hemisphere, layout));
+    return places;
+}
+
+std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere, Layout layout)
+{
+    std::error_code error;
+    for (const std::filesystem::path& place : catalogueSearchPlaces(hemisphere, layout))
+        if (std::filesystem::is_regular_file(place, error)) return place;
     return std::nullopt;
 }
 

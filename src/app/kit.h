@@ -7,13 +7,16 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "app/folder_lock.h"
 #include "app/kit_pages.h"
 #include "plates/kit_options.h"
 #include "plates/rete/catalogue_report.h"
@@ -45,11 +48,15 @@ struct KitSettings {
     // None: the catalogue is read from `catalogue`.
     std::optional<std::string> catalogueText;
     std::string footerText{kDefaultFooter};
+    // How long to wait for another run writing into the same folder, and
+    // what to do once when the wait lasts (tell the user).
+    std::chrono::milliseconds lockPatience = kLockPatience;
+    std::function<void()> onLockWait;
 };
 
 struct PageOutcome {
     std::filesystem::path path;
-    std::error_code error;  // empty when the page was written
+    std::error_code error;  // empty when the page was written; not_enough_memory when it could not be drawn
 };
 
 struct KitReport {
@@ -58,11 +65,23 @@ struct KitReport {
     std::vector<PageOutcome> pages;             // in the order of kitPages(options)
     CatalogueReport catalogue;
     std::vector<std::string> warnings;  // about the catalogue, for the user
+    // Why the output folder could not be locked: nothing was written then
+    // (pages is empty). EWOULDBLOCK: another run held it for the whole wait.
+    std::error_code lockError;
+    std::filesystem::path folder;  // the output folder ("." for the current one)
+    // Pages of an earlier kit that this kit has not (a guide, the rule strips
+    // of US Letter), in the same format, removed once every page was written.
+    std::vector<std::filesystem::path> removedPages;
     bool allWritten() const;
 };
 
 // One run: adjust the latitude, write the pages of kitPages(options) in the format of
-// the options. The output folder is locked while they are written (FolderLock).
+// the options. The output folder is locked while they are written (FolderLock);
+// under the lock, temporary files that killed runs left of any page name are
+// removed first, and once every page is written, the pages of the format that
+// this kit has not, so that the folder holds one kit; then the folder's
+// entries are committed to the disk. A page that cannot be drawn for want of
+// memory is a page error like a write error.
 KitReport generateKit(const KitSettings& settings);
 
 // The catalogue the rete reads when none is named: stars.txt (stars_south.txt
@@ -71,6 +90,12 @@ KitReport generateKit(const KitSettings& settings);
 // The installed catalogue of a revised kit is stars_revised.txt (stars_south_revised.txt in the south).
 std::optional<std::filesystem::path> defaultCatalogue(Hemisphere hemisphere = Hemisphere::north,
                                                       Layout layout = Layout::classic);
+
+// Where defaultCatalogue looks, in order, for a message when it finds none:
+// the file in the current folder, then the installed one (left out when the
+// program's folder cannot be found).
+std::vector<std::filesystem::path> catalogueSearchPlaces(Hemisphere hemisphere = Hemisphere::north,
+                                                         Layout layout = Layout::classic);
 
 // The file name of the catalogue installed with the program for a kit.
 std::string_view bundledCatalogueName(Hemisphere hemisphere, Layout layout);

@@ -25,8 +25,9 @@ LatitudeReading readLatitudeText(std::string_view text)
     LatitudeReading reading;
     const std::optional<SignedLatitude> latitude = parseSignedLatitude(text);
     if (!latitude) {
-        reading.problem = fmt::format("'{}' is not a decimal number with a point, such as 51.1, -33.9 or 33.9S",
-                                      shortenedForMessage(text));
+        reading.problem =
+            fmt::format("'{}' is not a decimal number of degrees, such as 51.1, 47,5, -33.9, 33.9S or 51.1° N",
+                        shortenedForMessage(text));
         return reading;
     }
     reading.valid = true;

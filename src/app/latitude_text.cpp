@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include <fast_float/fast_float.h>
@@ -10,6 +12,9 @@ namespace tq {
 namespace {
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::string_view kDegreeSign = "\xC2\xB0";     // U+00B0 in UTF-8
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212 in UTF-8
 
 }  // namespace
 
@@ -28,8 +33,12 @@ std::optional<double> parseLatitude(std::string_view text)
         nonZeroInteger = nonZeroInteger || text[i] != '0';
     }
     std::size_t fractionDigits = 0;
+    bool nonZeroFraction = false;
     if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && isDigit(text[i]); ++i) ++fractionDigits;
+        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+            ++fractionDigits;
+            nonZeroFraction = nonZeroFraction || text[i] != '0';
+        }
     }
     if (i != text.size() || integerDigits + fractionDigits == 0) return std::nullopt;
 
@@ -49,18 +58,56 @@ std::optional<double> parseLatitude(std::string_view text)
     } else if (read.ec != std::errc() || read.ptr != last || !std::isfinite(value)) {
         return std::nullopt;
     }
+    // A number too small for a double is not zero: it is kept as the
+    // smallest one, so that rounding it to 0.0 is seen to change it.
+    if (value == 0 && (nonZeroInteger || nonZeroFraction)) value = std::numeric_limits<double>::denorm_min();
     return negative ? -value : value;
 }
 
 std::optional<SignedLatitude> parseSignedLatitude(std::string_view text)
 {
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    const auto trim = [&isSpace](std::string_view& t) {
+        while (!t.empty() && isSpace(t.front())) t.remove_prefix(1);
+        while (!t.empty() && isSpace(t.back())) t.remove_suffix(1);
+    };
+    trim(text);
     if (text.empty()) return std::nullopt;
+    // The hemisphere's letter, after the number or its degree sign, with or
+    // without a space: "33.9S", "51 N", "51.1° N".
     const char last = text.back();
     const bool lettered = last == 'N' || last == 'n' || last == 'S' || last == 's';
-    if (lettered) text.remove_suffix(1);
-    if (lettered && (text.empty() || text.front() == '-' || text.front() == '+')) return std::nullopt;
-    const std::optional<double> value = parseLatitude(text);
+    if (lettered) {
+        text.remove_suffix(1);
+        trim(text);
+    }
+    if (text.ends_with(kDegreeSign)) {
+        text.remove_suffix(kDegreeSign.size());
+        trim(text);
+    }
+    // The typographic minus stands for the sign.
+    bool typographicMinus = false;
+    if (text.starts_with(kMinusSign)) {
+        text.remove_prefix(kMinusSign.size());
+        typographicMinus = true;
+        if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
+    }
+    if (lettered && (text.empty() || text.front() == '-' || text.front() == '+' || typographicMinus))
+        return std::nullopt;
+    // A decimal comma, where there is no point, reads as the point.
+    std::optional<double> value;
+    const std::size_t comma = text.find(',');
+    if (comma != std::string_view::npos && text.find('.') == std::string_view::npos) {
+        std::string withPoint(text);
+        withPoint[comma] = '.';
+        value = parseLatitude(withPoint);
+    } else {
+        value = parseLatitude(text);
+    }
     if (!value) return std::nullopt;
+    if (typographicMinus) value = -*value;
     const bool south = lettered ? (last == 'S' || last == 's') : std::signbit(*value);
     return SignedLatitude{std::fabs(*value), south ? Hemisphere::south : Hemisphere::north};
 }

@@ -11,8 +11,9 @@ namespace tq {
 // A decimal number with the point as separator: "51.1", "-5", "+90", ".5",
 // "7.", of any length. Commas, exponents, "nan", "inf" and hexadecimal are
 // not latitudes: they give none. A number beyond the range of a double gives
-// the largest double of its sign, one too small for it gives zero of its
-// sign: either is clamped like any other latitude afterwards.
+// the largest double of its sign, one too small for it (but not zero) the
+// smallest double of its sign: either is clamped like any other latitude
+// afterwards.
 //
 // The text is checked and converted in one pass each, without recursion or
 // copies, so that its length costs only time.
@@ -27,7 +28,10 @@ struct SignedLatitude {
 // "-33.9" (negative: south), "33.9S", "51.1n": a decimal number as above,
 // either signed or followed by the hemisphere's letter (either case), not
 // both. A negative zero is southern here; the equator's kit is decided by the
-// caller after rounding.
+// caller after rounding. Written as people write latitudes, it may also have
+// white space around it, a decimal comma in place of the point ("47,5"), a
+// degree sign ("51.1°", "51.1° N"), a space before the letter ("51 N") and
+// the typographic minus U+2212 ("−33.9"), all in UTF-8.
 std::optional<SignedLatitude> parseSignedLatitude(std::string_view text);
 
 inline constexpr double kLargestLongitude = 180;  // degrees east or west of Greenwich

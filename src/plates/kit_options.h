@@ -84,6 +84,7 @@ std::string_view formatName(OutputFormat format);
 
 // The words the front ends take for the other options, and back. Every
 // front end offers the same choices, in the order of these lists.
+inline constexpr std::array kFormats{OutputFormat::pdf, OutputFormat::svg};
 inline constexpr std::array kLanguages{Language::en, Language::de, Language::fr, Language::es,
                                        Language::it, Language::nl, Language::pt};
 inline constexpr std::array kPapers{Paper::a4, Paper::letter};

@@ -61,7 +61,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
         const char* named;  // the message must name the argument
     };
     const Case cases[] = {
-        {"47,5", "47,5"},
+        {"47,5,1", "47,5,1"},
         {"abc", "abc"},
         {"''", "LATITUDE"},
         {"nan", "nan"},

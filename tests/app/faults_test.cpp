@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -66,14 +67,20 @@ TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
         const char* what;
         std::string script;  // run in a folder holding out/ (with a previous page in it)
         int status;
-        std::string message;  // a part of standard error; empty: not checked
+        std::string message;  // parts of standard error, one a line; empty: not checked
         Pages written;        // written and complete afterwards; every other entry of out/ as before (or a folder)
+        Pages kept = {};      // made by the script in out/ and still there afterwards
     };
     const Case cases[] = {
         {"a 30000-digit latitude is a number", "$T " + longLatitude + " --no-stars -o out", 0, "is drawn as 90.0",
          kAll},
-        {"a 400-digit decimal rounds like any other", "$T 0." + std::string(400, '0') + "1 --no-stars -o out", 0, "",
-         kAll},
+        {"a 400-digit decimal rounds like any other, with the note",
+         "$T 0." + std::string(400, '0') + "1 --no-stars -o out", 0, "(403 bytes) is drawn as 0.0 N", kAll},
+        {"a negative latitude that starts with its point", "$T -.5 --no-stars -o out", 0, "", kAll},
+        {"a latitude after the end of the options", "$T --no-stars -o out -- -.5", 0, "", kAll},
+        {"a format by number", "$T --format 1 --no-stars -o out", 2,
+         "--format: unknown format '1'; choose one of pdf, svg", kNone},
+        {"a format by another number", "$T --format 0 --no-stars -o out", 2, "unknown format '0'", kNone},
         {"a long word is refused", "$T " + longLatitude + "x -o out", 2, "is not a decimal number", kNone},
         {"a named pipe as the catalogue is read once",
          "mkfifo pipe; (printf '" + stars + "' > pipe &); $T --stars pipe -o out", 0, "", kAll},
@@ -83,7 +90,7 @@ TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
         {"standard error closed, a page error", "mkdir out/tq_rete.pdf; $T --no-stars -o out 2>&-", 1, "", kAllButRete},
         {"standard output full", "$T --no-stars -o out >/dev/full", 0, "", kAll},
         {"standard output a closed pipe", "$T --no-stars -o out | true", 0, "", kAll},
-        {"a usage error with standard error full", "$T 47,5 -o out 2>/dev/full", 2, "", kNone},
+        {"a usage error with standard error full", "$T 47x -o out 2>/dev/full", 2, "", kNone},
         {"the file-size limit", "ulimit -f 8; $T --no-stars -o out", 1, "cannot write out/tq_mater.pdf: File too large",
          kNone},
         {"a file-size limit between the pages", "ulimit -f 200; $T --no-stars -o out", 1,
@@ -107,6 +114,54 @@ TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
         {"an empty output folder", "$T --no-stars -o ''", 2, "--output '' is not an existing folder", kNone},
         {"an empty catalogue name", "$T --stars '' -o out", 2, "--stars '' names no star catalogue file", kNone},
         {"a folder as the catalogue", "mkdir s; $T --stars s -o out", 2, "--stars 's' cannot be used", kNone},
+        {"temporaries that killed runs left",
+         "printf x > out/.tq_rete.pdf.tmp999-0; printf x > out/.tq_guide.svg.tmp12-3; $T --no-stars -o out", 0, "",
+         kAll},
+        {"a temporary of another file is kept",
+         "printf x > out/.notes.txt.tmp1-0; printf x > out/.tq_rete.pdf.tmpx; $T --no-stars -o out", 0, "", kAll,
+         Pages{".notes.txt.tmp1-0", ".tq_rete.pdf.tmpx"}},
+        {"a folder locked by another program",
+         "flock out sleep 5 & sleep 0.3; $T --no-stars --wait 1.2 -o out; s=$?; kill $!; exit $s", 1,
+         "waiting for another run writing into the folder out\nthe folder out stayed locked by another run for 1.2 s; "
+         "nothing was written",
+         kNone},
+        {"a folder that cannot be read, so not locked",
+         // Written by a user without the right to read it (root reads any folder).
+         "chmod 711 .; chmod 333 out; if [ \"$(id -u)\" = 0 ]; then setpriv --reuid=65534 --regid=65534 "
+         "--clear-groups \"$T\" --no-stars -o out; else $T --no-stars -o out; fi; s=$?; chmod 755 out; exit $s",
+         1, "cannot lock the folder out: Permission denied", kNone},
+        {"the guide of an earlier kit", "$T 10 --guide --no-stars -o out >/dev/null; $T 50 --no-stars -o out", 0,
+         "removed out/tq_guide.pdf, a page of an earlier kit", kAll},
+        {"the rule strips of an earlier kit on Letter",
+         "$T --paper letter --no-stars -o out >/dev/null; $T --no-stars -o out", 0, "removed out/tq_rules.pdf", kAll},
+        {"the pages of the other format are kept",
+         "$T --format svg --guide --no-stars -o out >/dev/null; $T --no-stars -o out", 0, "", kAll,
+         Pages{"tq_materb.svg", "tq_rete.svg", "tq_mater.svg", "tq_guide.svg"}},
+        {"a named pipe without a writer", "mkfifo pipe; $T --stars pipe --wait 0.3 -o out", 2,
+         "--stars 'pipe' cannot be used: no data came through the named pipe within 0.3 s", kNone},
+        {"no catalogue beside a copied program", "cp \"$T\" ./copy; ./copy -o out", 2,
+         "no star catalogue found: looked for stars.txt in the current folder and ", kNone},
+        {"the ways on without a catalogue", "cp \"$T\" ./copy; ./copy -o out", 2,
+         "; name one with --stars FILE, or draw the rete without stars with --no-stars", kNone},
+        {"a catalogue without commas",
+         "printf '1 10 40 1 0 1 Sirius\\n1 20 30 1 0 1 Vega\\n' > s.txt; $T --stars s.txt -o out", 0,
+         "s.txt: record 1 has no comma before its name", kAll},
+        {"a catalogue with line ends of a carriage return alone",
+         "printf '1 10 40 1 0 1 x, Sirius\\r1 20 30 1 0 1 x, Vega\\r' > s.txt; $T --stars s.txt -o out", 0,
+         "s.txt: record 1 holds a carriage return that ends no line", kAll},
+        {"out of memory for the rete",
+         "awk 'BEGIN{for(i=0;i<150000;i++) printf \"1 %d %d 3 0 1 x, S%d\\n\", i%360, i%80-10, i}' > s.txt; "
+         "ulimit -v 60000; $T --stars s.txt -o out",
+         1,
+         "cannot write out/tq_rete.pdf: out of memory while drawing it\npages written: out/tq_materb.pdf, "
+         "out/tq_mater.pdf",
+         kAllButRete},
+        // The pages are synced together before the first rename.
+        {"every page synced before its rename, the folder after the last",
+         "strace -o trace.txt -e trace=fsync,rename,renameat,renameat2 $T --no-stars -o out && awk '/fsync\\(/ "
+         "{if (!renames) synced++; last = \"sync\"} /rename/ {renames++; last = \"rename\"} END "
+         "{if (renames == 3 && synced >= 3 && last == \"sync\") print \"synced\"}' trace.txt >&2",
+         0, "synced", kAll},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,15 +176,15 @@ TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
         std::cout << "[ fault    ] " << c.what << ": exit " << run.status << " in " << took << " s\n";
 
         EXPECT_EQ(run.status, c.status) << run.err;
-        if (!c.message.empty()) {
-            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        }
+        std::istringstream parts(c.message);
+        for (std::string part; std::getline(parts, part);) EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
         const auto after = snapshot(out);
         for (const auto& [name, bytes] : after) {
             SCOPED_TRACE(name);
             if (c.written.count(name)) {
                 const test::ToolResult check = test::qpdfCheck(bytes);
                 EXPECT_EQ(check.status, 0) << check.output;
+            } else if (c.kept.count(name)) {
             } else if (bytes != "<folder>") {
                 EXPECT_TRUE(before.count(name)) << "left behind";
                 if (before.count(name)) {
@@ -138,6 +193,7 @@ TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
             }
         }
         for (const std::string& name : c.written) EXPECT_TRUE(after.count(name)) << "missing: " << name;
+        for (const std::string& name : c.kept) EXPECT_TRUE(after.count(name)) << "removed: " << name;
     }
 }
 

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/catalogue_file.h"
 #include "app/kit.h"
+#include "app/latitude_reading.h"
 #include "app/latitude_text.h"
 #include "drawing/windows1252.h"
 #include "support/pdf_support.h"
@@ -36,7 +38,10 @@ TEST(LatitudeText, ReadsDecimalsOfAnyLengthAndNothingElse)
         {"000051.10000", 51.1},
         {std::string(400, '9'), std::numeric_limits<double>::max()},  // beyond a double: the largest
         {"-" + std::string(400, '9'), -std::numeric_limits<double>::max()},
-        {"0." + std::string(400, '0') + "1", 0.0},  // below a double: zero
+        // Below a double: the smallest, so that drawing it as 0.0 is a change the user is told of.
+        {"0." + std::string(400, '0') + "1", std::numeric_limits<double>::denorm_min()},
+        {std::string("-0.").append(400, '0').append("1"), -std::numeric_limits<double>::denorm_min()},
+        {"0." + std::string(400, '0'), 0.0},
         {"51.1" + std::string(30000, '0'), 51.1},
         {std::string(30000, '1'), std::numeric_limits<double>::max()},
         {"", std::nullopt},
@@ -61,6 +66,50 @@ TEST(LatitudeText, ReadsDecimalsOfAnyLengthAndNothingElse)
     // Every value ends up on the plate as any other: clamped and rounded.
     EXPECT_EQ(adjustLatitude(*parseLatitude(std::string(400, '9'))), 90.0);
     EXPECT_EQ(adjustLatitude(*parseLatitude("-" + std::string(400, '9'))), 0.0);
+}
+
+// Latitudes as people write them: a comma, a degree sign, a letter after a
+// space, white space around, the typographic minus.
+TEST(LatitudeText, ReadsLatitudesAsPeopleWriteThem)
+{
+    struct Case {
+        std::string text;
+        std::optional<double> degrees;  // none: not a latitude
+        Hemisphere hemisphere = Hemisphere::north;
+    };
+    const Case cases[] = {
+        {"47,5", 47.5},
+        {"-33,9", 33.9, Hemisphere::south},
+        {"51.1\u00b0", 51.1},
+        {"51.1\u00b0 N", 51.1},
+        {"33.9\u00b0S", 33.9, Hemisphere::south},
+        {"51 N", 51.0},
+        {"33.9 s", 33.9, Hemisphere::south},
+        {" 51.1 ", 51.1},
+        {"\t-5\n", 5.0, Hemisphere::south},
+        {"\u221233.9", 33.9, Hemisphere::south},
+        {"\u2212 33.9", std::nullopt},
+        {"\u2212-33.9", std::nullopt},
+        {"\u221233.9S", std::nullopt},
+        {"-33.9S", std::nullopt},
+        {"47,5,1", std::nullopt},
+        {"47,5.1", std::nullopt},
+        {"51.1\u00b0\u00b0", std::nullopt},
+        {"N", std::nullopt},
+        {"\u00b0", std::nullopt},
+        {"51 1", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<SignedLatitude> read = parseSignedLatitude(c.text);
+        ASSERT_EQ(read.has_value(), c.degrees.has_value());
+        if (!read) continue;
+        EXPECT_EQ(read->degrees, *c.degrees);
+        EXPECT_EQ(read->hemisphere, c.hemisphere);
+    }
+    // Rounded as any other, with the note naming the text as typed.
+    EXPECT_EQ(readLatitudeText("51,15\u00b0 N").note, "latitude 51,15\u00b0 N is drawn as 51.2 N");
 }
 
 TEST(Windows1252, ConvertsWhatThePageFontShowsAndNamesTheFirstCharacterItCannot)

@@ -196,7 +196,6 @@ TEST_F(DialogTest, AdjustsTheLatitudeWritesTheKitForItAndSaysWhy)
     };
     const Case cases[] = {
         {"95", "90", 90, "95 wird als 90 gezeichnet: höchstens 90°."},
-        {"-10", "0", 0, "-10 wird als 0 gezeichnet: mindestens 0°."},
         {"51.15", "51.2", 51.2, "51.15 wird als 51.2 gezeichnet: auf 0,1° gerundet."},
         {"47,5", "47.5", 47.5, nullptr},  // the decimal comma
         {"0.04", "0", 0, "0.04 wird als 0 gezeichnet: auf 0,1° gerundet."},
@@ -257,7 +256,7 @@ TEST_F(DialogTest, ThePictureFollowsTheTypingAndNothingIsWritten)
         double shown;  // the plate the button would draw
     };
     const Case cases[] = {{"4", 4},   {"47", 47}, {"47,", 47}, {"47,5", 47.5}, {"47,5x", 47.5},  // no number: unchanged
-                          {"", 47.5}, {"9", 9},   {"95", 90},  {"-", 90},      {"-1", 0},       {"33.33", 33.3}};
+                          {"", 47.5}, {"9", 9},   {"95", 90},  {"-", 90},      {"-1", 1},       {"33.33", 33.3}};
     QLineEdit* field = dialog_->latitudeField();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
@@ -508,6 +507,39 @@ TEST_F(DialogTest, TheFormatOptionWritesSvgPages)
         EXPECT_EQ(render.status, 0) << render.output;
     }
     for (const char* name : kKitFiles) EXPECT_FALSE(fs::exists(folder_.path() / name));
+}
+
+// A sign or a hemisphere's letter typed with the latitude chooses the
+// hemisphere and sets its selector; a plain number leaves the selector.
+TEST_F(DialogTest, ASignOrALetterChoosesTheHemisphere)
+{
+    auto* hemisphere = dialog_->optionsSection()->findChild<QComboBox*>(QStringLiteral("hemisphere"));
+    ASSERT_NE(hemisphere, nullptr);
+    struct Case {
+        const char* typed;
+        double latitude;
+        tq::Hemisphere chosen;
+    };
+    const Case cases[] = {
+        {"-33.9", 33.9, tq::Hemisphere::south},
+        {"51.1", 51.1, tq::Hemisphere::south},
+        {"51.1\u00b0 N", 51.1, tq::Hemisphere::north},
+        {"33.9S", 33.9, tq::Hemisphere::south},
+        {"+10", 10, tq::Hemisphere::north},
+        {"\u221233,9", 33.9, tq::Hemisphere::south},
+        {"-10", 10, tq::Hemisphere::south},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // Pasted: the test keyboard has no degree sign nor minus sign.
+        dialog_->latitudeField()->setText(QString::fromUtf8(c.typed));
+        QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+        EXPECT_TRUE(messages_.empty());
+        EXPECT_EQ(dialog_->latitude(), c.latitude);
+        EXPECT_EQ(dialog_->kitOptions().hemisphere, c.chosen);
+        EXPECT_EQ(static_cast<tq::Hemisphere>(hemisphere->currentData().toInt()), c.chosen);
+        EXPECT_EQ(statusLine().section(QLatin1Char('\n'), 0, 0).left(11), QStringLiteral("Geschrieben"));
+    }
 }
 
 TEST_F(DialogTest, TheHemisphereAndTwilightOptionsWriteTheSouthernKit)

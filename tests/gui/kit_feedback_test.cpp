@@ -80,11 +80,45 @@ TEST(KitFeedback, AddsTheCatalogueWarningsInTheDialogsLanguage)
     EXPECT_EQ(tq::kitStatusText(report, std::nullopt).count(QLatin1Char('\n')), 1);
 }
 
+// A run that wrote nothing for want of the folder's lock says so, naming the
+// folder, in the status line and the message box; pages of an earlier kit
+// removed are named.
+TEST(KitFeedback, TellsOfALockedFolderAndOfPagesRemoved)
+{
+    struct Case {
+        std::error_code lockError;
+        const char* says;
+    };
+    const Case cases[] = {
+        {std::make_error_code(std::errc::operation_would_block),
+         "Ein anderer Lauf schreibt in den Ordner /home/ada/kit und gibt ihn nicht frei. Nichts wurde geschrieben."},
+        {std::make_error_code(std::errc::permission_denied), "Der Ordner /home/ada/kit kann nicht gesperrt werden ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        tq::KitReport report;
+        report.folder = "/home/ada/kit";
+        report.lockError = c.lockError;
+        EXPECT_TRUE(tq::kitStatusText(report, std::nullopt).startsWith(QString::fromUtf8(c.says)));
+        EXPECT_TRUE(tq::kitErrorText(report).startsWith(QString::fromUtf8(c.says)));
+    }
+
+    tq::KitReport report = reportIn("/home/ada/kit");
+    report.removedPages = {"/home/ada/kit/tq_guide.pdf", "/home/ada/kit/tq_rules.pdf"};
+    EXPECT_TRUE(
+        tq::kitStatusText(report, std::nullopt)
+            .endsWith(QStringLiteral("\nEntfernt, da von einem früheren Bastelsatz: tq_guide.pdf, tq_rules.pdf")));
+    EXPECT_EQ(tq::noCatalogueText({"/usr/share/tessarindol/stars.txt"}),
+              QStringLiteral("Kein Sternkatalog gefunden (gesucht: /usr/share/tessarindol/stars.txt). Nichts wurde "
+                             "geschrieben."));
+}
+
 TEST(KitFeedback, EveryStopOfTheCatalogueHasItsOwnText)
 {
     QStringList texts;
-    for (const tq::RecordRead stop : {tq::RecordRead::notANumber, tq::RecordRead::incomplete,
-                                      tq::RecordRead::skippedTextTooLong, tq::RecordRead::nameTooLong}) {
+    for (const tq::RecordRead stop :
+         {tq::RecordRead::notANumber, tq::RecordRead::incomplete, tq::RecordRead::skippedTextTooLong,
+          tq::RecordRead::nameTooLong, tq::RecordRead::commaMissing, tq::RecordRead::loneCarriageReturn}) {
         const QStringList warnings =
             tq::catalogueWarningTexts({.recordsRead = 3, .stoppedAtRecord = 4, .stopReason = stop}, "x.txt");
         ASSERT_EQ(warnings.size(), 1);
@@ -93,7 +127,7 @@ TEST(KitFeedback, EveryStopOfTheCatalogueHasItsOwnText)
         texts.append(warnings[0]);
     }
     texts.removeDuplicates();
-    EXPECT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts.size(), 6);
     for (const tq::RecordRead end : {tq::RecordRead::complete, tq::RecordRead::endOfCatalogue})
         EXPECT_TRUE(tq::catalogueWarningTexts({.recordsRead = 3, .stopReason = end}, "x.txt").isEmpty());
 }

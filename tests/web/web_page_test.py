@@ -175,7 +175,8 @@ def download(page, downloads, button_css, expected_name):
 # and what it says about it; the page must say the same.
 LATITUDE_TEXTS = ["47.4", "0", "90", "95", "-5", "51.15", "+7.", ".5", "89.96", "12.34567890123456789012345",
                   "1" * 400, "0." + "0" * 60 + "1",
-                  "abc", "1e5", "5,5", "nan", "inf", " 51", "51 ", "--5", "."]
+                  "abc", "1e5", "5,5", "nan", "inf", " 51", "51 ", "--5", ".",
+                  "47,5", "51.1\u00b0", "51.1\u00b0 N", "51 N", "\u221233.9", "33.9S", "47,5,1"]
 
 
 def check_latitudes(page, cli, texts):

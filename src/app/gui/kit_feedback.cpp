@@ -127,12 +127,29 @@ QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& 
                                 .arg(name)
                                 .arg(at));
             break;
+        case RecordRead::commaMissing:
+            warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                        "%1: Datensatz %2 hat kein Komma vor seinem Namen; alles "
+                                                        "danach bis zum Ende des Katalogs wird überlesen und nicht "
+                                                        "gezeichnet.")
+                                .arg(name)
+                                .arg(at));
+            break;
+        case RecordRead::loneCarriageReturn:
+            warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                        "%1: Datensatz %2 enthält einen Wagenrücklauf ohne "
+                                                        "Zeilenvorschub; der Text danach wird zu Datensatz %2 gelesen, "
+                                                        "Datensätze dort werden nicht gezeichnet.")
+                                .arg(name)
+                                .arg(at));
+            break;
     }
     return warnings;
 }
 
 QString kitStatusText(const KitReport& report, const std::optional<std::filesystem::path>& catalogue)
 {
+    if (report.lockError) return kitErrorText(report);
     QStringList written;
     QStringList failed;
     std::filesystem::path folder;
@@ -152,12 +169,37 @@ QString kitStatusText(const KitReport& report, const std::optional<std::filesyst
     else if (!failed.isEmpty())
         lines.append(
             QCoreApplication::translate("tq::KitFeedback", "Nicht geschrieben: %1").arg(failed.join(separator)));
+    if (!report.removedPages.empty()) {
+        QStringList removed;
+        for (const std::filesystem::path& page : report.removedPages) removed.append(displayPath(page.filename()));
+        lines.append(QCoreApplication::translate("tq::KitFeedback", "Entfernt, da von einem früheren Bastelsatz: %1")
+                         .arg(removed.join(separator)));
+    }
     if (catalogue) lines.append(catalogueWarningTexts(report.catalogue, displayPath(*catalogue)));
     return lines.join(QLatin1Char('\n'));
 }
 
+QString noCatalogueText(const std::vector<std::filesystem::path>& places)
+{
+    QStringList looked;
+    for (const std::filesystem::path& place : places) looked.append(displayPath(fullPath(place)));
+    return QCoreApplication::translate("tq::KitFeedback",
+                                       "Kein Sternkatalog gefunden (gesucht: %1). Nichts wurde geschrieben.")
+        .arg(looked.join(QStringLiteral(", ")));
+}
+
 QString kitErrorText(const KitReport& report)
 {
+    if (report.lockError == std::errc::operation_would_block)
+        return QCoreApplication::translate("tq::KitFeedback",
+                                           "Ein anderer Lauf schreibt in den Ordner %1 und gibt ihn nicht frei. "
+                                           "Nichts wurde geschrieben.")
+            .arg(displayPath(fullPath(report.folder)));
+    if (report.lockError)
+        return QCoreApplication::translate("tq::KitFeedback",
+                                           "Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. "
+                                           "Nichts wurde geschrieben.")
+            .arg(displayPath(fullPath(report.folder)), systemErrorText(report.lockError));
     QStringList lines;
     for (const PageOutcome& page : report.pages)
         if (page.error)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,10 @@ QString kitStatusText(const KitReport& report, const std::optional<std::filesyst
 // The text of the message box for pages that could not be written, each named
 // with its full path and the reason; empty when every page was written.
 QString kitErrorText(const KitReport& report);
+
+// The message for a kit that found no star catalogue to read: where it was
+// looked for (catalogueSearchPlaces). Nothing is written then.
+QString noCatalogueText(const std::vector<std::filesystem::path>& places);
 
 // The full path of a page: pages without a folder go to the current one.
 std::filesystem::path fullPath(const std::filesystem::path& path);

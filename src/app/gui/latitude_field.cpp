@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "app/latitude_text.h"
+
 namespace tq {
 namespace {
 
@@ -47,6 +49,24 @@ std::optional<double> parseLatitudeField(const QString& text)
     const std::from_chars_result result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<FieldLatitude> parseFieldLatitude(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (const std::optional<double> value = parseLatitudeField(text)) {
+        std::optional<Hemisphere> hemisphere;
+        if (std::signbit(*value))
+            hemisphere = Hemisphere::south;
+        else if (trimmed.startsWith(QLatin1Char('+')))
+            hemisphere = Hemisphere::north;
+        return FieldLatitude{std::fabs(*value), hemisphere};
+    }
+    const std::optional<SignedLatitude> read = parseSignedLatitude(trimmed.toStdString());
+    if (!read) return std::nullopt;
+    const bool named = read->hemisphere == Hemisphere::south || trimmed.endsWith(QLatin1Char('N')) ||
+                       trimmed.endsWith(QLatin1Char('n'));
+    return FieldLatitude{read->degrees, named ? std::optional<Hemisphere>(read->hemisphere) : std::nullopt};
 }
 
 }  // namespace tq

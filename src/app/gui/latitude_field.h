@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "plates/kit_options.h"
+
 namespace tq {
 
 inline constexpr int kLatitudeFieldDigits = 15;  // significant digits shown: all that a double keeps exactly
@@ -23,5 +25,16 @@ QString formatLatitudeField(double degrees);
 // ("12.3abc"), an empty field, two separators, a number that a double cannot
 // hold (1e999), "nan", "inf" and hexadecimal numbers.
 std::optional<double> parseLatitudeField(const QString& text);
+
+// A field's latitude with the hemisphere it names, if it names one.
+struct FieldLatitude {
+    double degrees;                        // from the equator, 0 or more
+    std::optional<Hemisphere> hemisphere;  // south for a negative number or S; north for + or N; else none
+};
+
+// The field's text as parseLatitudeField reads it, or else as the command
+// line reads a latitude ("33.9S", "51.1° N", "−33.9"): the magnitude, and the
+// hemisphere that a sign or a letter chooses.
+std::optional<FieldLatitude> parseFieldLatitude(const QString& text);
 
 }  // namespace tq

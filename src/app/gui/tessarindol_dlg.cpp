@@ -248,13 +248,28 @@ bool CTessarindolDlg::UpdateData(bool saveAndValidate)
         m_latitudeField->setText(formatLatitudeField(m_latitude));
         return true;
     }
-    const std::optional<double> latitude = parseLatitudeField(m_latitudeField->text());
+    const std::optional<FieldLatitude> latitude = parseFieldLatitude(m_latitudeField->text());
     if (!latitude) {
         showMessageBox(QMessageBox::Warning, notANumberMessage());
         return false;
     }
-    m_latitude = *latitude;
+    m_latitude = latitude->degrees;
+    if (latitude->hemisphere) chooseHemisphere(*latitude->hemisphere);
     return true;
+}
+
+void CTessarindolDlg::chooseHemisphere(Hemisphere hemisphere)
+{
+    // A sign or a letter typed with the latitude sets the hemisphere's
+    // selector, as the command line takes them.
+    KitOptions options = kitOptions();
+    if (options.hemisphere == hemisphere) return;
+    options.hemisphere = hemisphere;
+    for (const KitOptionControl& control : m_optionControls) {
+        const QSignalBlocker quiet(control.widget);
+        control.show(options);
+    }
+    optionsChanged();
 }
 
 void CTessarindolDlg::generateKit()
@@ -285,6 +300,20 @@ void CTessarindolDlg::generateKit()
     settings.footerText = *footer;
     settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
     settings.catalogue = defaultCatalogue(settings.options.hemisphere, settings.options.layout);
+    if (!settings.catalogue) {
+        // A rete without stars is no kit; the user is told where the
+        // catalogue was looked for.
+        const QString message =
+            noCatalogueText(catalogueSearchPlaces(settings.options.hemisphere, settings.options.layout));
+        m_status->setText(message);
+        m_openLinks->setVisible(false);
+        showMessageBox(QMessageBox::Critical, message);
+        return;
+    }
+    settings.onLockWait = [this, folder = settings.outputDir] {
+        m_status->setText(tr("Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …").arg(displayPath(folder)));
+        m_status->repaint();
+    };
     // The catalogue is read here, so that a catalogue that cannot be used is
     // told in the dialog's language; the rete is then drawn without stars.
     QString catalogueProblem;
@@ -384,8 +413,10 @@ void CTessarindolDlg::showOptions(bool open)
 void CTessarindolDlg::previewTypedLatitude()
 {
     // The plate for the value that the button would draw; nothing is written.
-    if (const std::optional<double> latitude = parseLatitudeField(m_latitudeField->text()))
-        m_preview->setLatitude(adjustLatitude(*latitude));
+    if (const std::optional<FieldLatitude> latitude = parseFieldLatitude(m_latitudeField->text())) {
+        if (latitude->hemisphere) chooseHemisphere(*latitude->hemisphere);
+        m_preview->setLatitude(adjustLatitude(latitude->degrees));
+    }
 }
 
 void CTessarindolDlg::optionsChanged()

@@ -56,6 +56,7 @@ public:
     double latitude() const { return m_latitude; }
     QString outputFolder() const { return m_outputFolder; }
     KitOptions kitOptions() const;
+    void chooseHemisphere(Hemisphere hemisphere);
     // The message that the field does not hold a number.
     static QString notANumberMessage();
 

@@ -191,6 +191,33 @@ Conversion convertNumber(const GatheredNumber& number)
     return convertByLibrary(number.text());
 }
 
+// Whether a text holds a line feed with something other than white space
+// after it: lines taken into a record's text.
+bool swallowsALine(std::string_view text)
+{
+    const std::size_t at = text.find('\n');
+    if (at == std::string_view::npos) return false;
+    for (const char c : text.substr(at + 1))
+        if (!isClassicSpace(Traits::to_int_type(c))) return true;
+    return false;
+}
+
+// Whether a text holds a carriage return followed (after white space) by
+// the start of a number: the line end of a catalogue whose lines end in a
+// carriage return alone, with the next record behind it. Any other carriage
+// return is a byte of the name like any other.
+bool swallowsARecord(std::string_view text)
+{
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+        std::size_t next = at + 1;
+        while (next < text.size() && isClassicSpace(Traits::to_int_type(text[next]))) ++next;
+        if (next < text.size() &&
+            (isDigit(Traits::to_int_type(text[next])) || text[next] == '+' || text[next] == '-' || text[next] == '.'))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void skipCatalogueSpace(std::istream& fin)
@@ -320,12 +347,21 @@ RecordRead readStarRecord(std::istream& fin, StarRecord& record)
     fin.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()), ',');
     const bool skippedTextTooLong = fin.fail() && !fin.eof();
     const bool nameReadable = fin.good();
+    // What the texts took that a well-formed catalogue keeps for other
+    // records: a skipped text that ran to the end over more lines, and a
+    // carriage return alone, which ends no line here.
+    const std::string_view skipped(buffer.data());
+    const bool commaMissing = fin.eof() && swallowsALine(skipped);
+    bool loneCarriageReturn = swallowsARecord(skipped);
     fin.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()), '\n');
     const bool nameTooLong = nameReadable && fin.fail() && !fin.eof();
+    if (nameReadable) loneCarriageReturn = loneCarriageReturn || swallowsARecord(buffer.data());
     record.name.assign(buffer.data());  // a text ends at its first NUL byte
 
+    if (loneCarriageReturn) return RecordRead::loneCarriageReturn;
     if (skippedTextTooLong) return RecordRead::skippedTextTooLong;
     if (nameTooLong) return RecordRead::nameTooLong;
+    if (commaMissing) return RecordRead::commaMissing;
     return RecordRead::complete;
 }
 

@@ -42,12 +42,16 @@ enum class RecordRead {
     notANumber,          // a number field holds something else
     skippedTextTooLong,  // 255 bytes without a comma: the name is empty, the stream has failed
     nameTooLong,         // the name is cut to 255 bytes, the stream has failed
+    // Drawn, but what follows was swallowed by the record's texts:
+    commaMissing,        // no comma up to the end: the lines after the record were skipped as its text
+    loneCarriageReturn,  // a carriage return alone with a record after it inside the record's texts
 };
 
 // Whether the record's six numbers were read, so that it is drawn.
 constexpr bool hasSixNumbers(RecordRead read)
 {
-    return read == RecordRead::complete || read == RecordRead::skippedTextTooLong || read == RecordRead::nameTooLong;
+    return read == RecordRead::complete || read == RecordRead::skippedTextTooLong || read == RecordRead::nameTooLong ||
+           read == RecordRead::commaMissing || read == RecordRead::loneCarriageReturn;
 }
 
 // Reads the next record from a stream in the reader's form (CatalogueStream).

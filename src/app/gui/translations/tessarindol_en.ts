@@ -71,6 +71,10 @@
         <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
         <translation>%1 cannot be used; the rete is drawn without stars.</translation>
     </message>
+    <message>
+        <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
+        <translation>Waiting for another run writing into the folder %1 …</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -173,6 +177,30 @@
     <message>
         <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
         <translation>%1: record %2 is not drawn: its magnitude would draw a cross larger than the page.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat kein Komma vor seinem Namen; alles danach bis zum Ende des Katalogs wird überlesen und nicht gezeichnet.</source>
+        <translation>%1: record %2 has no comma before its name; everything after it up to the end of the catalogue is skipped and not drawn.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält einen Wagenrücklauf ohne Zeilenvorschub; der Text danach wird zu Datensatz %2 gelesen, Datensätze dort werden nicht gezeichnet.</source>
+        <translation>%1: record %2 holds a carriage return without a line feed; the text after it is read into record %2, and the records there are not drawn.</translation>
+    </message>
+    <message>
+        <source>Entfernt, da von einem früheren Bastelsatz: %1</source>
+        <translation>Removed, being pages of an earlier kit: %1</translation>
+    </message>
+    <message>
+        <source>Kein Sternkatalog gefunden (gesucht: %1). Nichts wurde geschrieben.</source>
+        <translation>No star catalogue found (looked for: %1). Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Ein anderer Lauf schreibt in den Ordner %1 und gibt ihn nicht frei. Nichts wurde geschrieben.</source>
+        <translation>Another run is writing into the folder %1 and does not let go of it. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
+        <translation>The folder %1 cannot be locked (%2); it must be readable for that. Nothing was written.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
         <translation>%1 no se puede usar; la red se dibuja sin estrellas.</translation>
     </message>
+    <message>
+        <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
+        <translation>Esperando a otra ejecución que escribe en la carpeta %1 …</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -173,6 +177,30 @@
     <message>
         <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
         <translation>%1: el registro %2 no se dibuja: su magnitud daría una cruz más grande que la página.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat kein Komma vor seinem Namen; alles danach bis zum Ende des Katalogs wird überlesen und nicht gezeichnet.</source>
+        <translation>%1: el registro %2 no tiene coma antes de su nombre; todo lo que sigue hasta el final del catálogo se salta y no se dibuja.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält einen Wagenrücklauf ohne Zeilenvorschub; der Text danach wird zu Datensatz %2 gelesen, Datensätze dort werden nicht gezeichnet.</source>
+        <translation>%1: el registro %2 contiene un retorno de carro sin salto de línea; el texto que sigue se lee como parte del registro %2 y los registros que hay allí no se dibujan.</translation>
+    </message>
+    <message>
+        <source>Entfernt, da von einem früheren Bastelsatz: %1</source>
+        <translation>Eliminadas, por ser páginas de un kit anterior: %1</translation>
+    </message>
+    <message>
+        <source>Kein Sternkatalog gefunden (gesucht: %1). Nichts wurde geschrieben.</source>
+        <translation>No se encontró ningún catálogo de estrellas (buscado: %1). No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Ein anderer Lauf schreibt in den Ordner %1 und gibt ihn nicht frei. Nichts wurde geschrieben.</source>
+        <translation>Otra ejecución está escribiendo en la carpeta %1 y no la libera. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
+        <translation>La carpeta %1 no se puede bloquear (%2); para ello debe poder leerse. No se escribió nada.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
         <translation>%1 ne peut pas être utilisé ; l’araignée est dessinée sans étoiles.</translation>
     </message>
+    <message>
+        <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
+        <translation>Attente d’un autre lancement qui écrit dans le dossier %1 …</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -173,6 +177,30 @@
     <message>
         <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
         <translation>%1 : l’enregistrement %2 n’est pas dessiné : sa magnitude donnerait une croix plus grande que la page.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat kein Komma vor seinem Namen; alles danach bis zum Ende des Katalogs wird überlesen und nicht gezeichnet.</source>
+        <translation>%1 : l’enregistrement %2 n’a pas de virgule avant son nom ; tout ce qui suit jusqu’à la fin du catalogue est sauté et n’est pas dessiné.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält einen Wagenrücklauf ohne Zeilenvorschub; der Text danach wird zu Datensatz %2 gelesen, Datensätze dort werden nicht gezeichnet.</source>
+        <translation>%1 : l’enregistrement %2 contient un retour chariot sans saut de ligne ; le texte qui suit est lu dans l’enregistrement %2, et les enregistrements qui s’y trouvent ne sont pas dessinés.</translation>
+    </message>
+    <message>
+        <source>Entfernt, da von einem früheren Bastelsatz: %1</source>
+        <translation>Supprimées, car pages d’un kit précédent : %1</translation>
+    </message>
+    <message>
+        <source>Kein Sternkatalog gefunden (gesucht: %1). Nichts wurde geschrieben.</source>
+        <translation>Aucun catalogue d’étoiles trouvé (cherché : %1). Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Ein anderer Lauf schreibt in den Ordner %1 und gibt ihn nicht frei. Nichts wurde geschrieben.</source>
+        <translation>Un autre lancement écrit dans le dossier %1 et ne le libère pas. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
+        <translation>Le dossier %1 ne peut pas être verrouillé (%2) ; il doit pour cela être lisible. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>

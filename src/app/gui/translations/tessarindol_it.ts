@@ -71,6 +71,10 @@
         <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
         <translation>%1 non può essere usato; la rete è disegnata senza stelle.</translation>
     </message>
+    <message>
+        <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
+        <translation>In attesa di un’altra esecuzione che scrive nella cartella %1 …</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -173,6 +177,30 @@
     <message>
         <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
         <translation>%1: il record %2 non è disegnato: la sua magnitudine darebbe una croce più grande della pagina.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat kein Komma vor seinem Namen; alles danach bis zum Ende des Katalogs wird überlesen und nicht gezeichnet.</source>
+        <translation>%1: il record %2 non ha una virgola prima del nome; tutto ciò che segue fino alla fine del catalogo viene saltato e non disegnato.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält einen Wagenrücklauf ohne Zeilenvorschub; der Text danach wird zu Datensatz %2 gelesen, Datensätze dort werden nicht gezeichnet.</source>
+        <translation>%1: il record %2 contiene un ritorno a capo senza avanzamento di riga; il testo che segue viene letto nel record %2 e i record lì contenuti non vengono disegnati.</translation>
+    </message>
+    <message>
+        <source>Entfernt, da von einem früheren Bastelsatz: %1</source>
+        <translation>Rimosse, in quanto pagine di un kit precedente: %1</translation>
+    </message>
+    <message>
+        <source>Kein Sternkatalog gefunden (gesucht: %1). Nichts wurde geschrieben.</source>
+        <translation>Nessun catalogo stellare trovato (cercato: %1). Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Ein anderer Lauf schreibt in den Ordner %1 und gibt ihn nicht frei. Nichts wurde geschrieben.</source>
+        <translation>Un’altra esecuzione sta scrivendo nella cartella %1 e non la rilascia. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
+        <translation>La cartella %1 non può essere bloccata (%2); per questo deve essere leggibile. Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
         <translation>%1 kan niet worden gebruikt; de rete wordt zonder sterren getekend.</translation>
     </message>
+    <message>
+        <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
+        <translation>Wachten op een andere run die in de map %1 schrijft …</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -173,6 +177,30 @@
     <message>
         <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
         <translation>%1: record %2 wordt niet getekend: zijn magnitude zou een kruis groter dan de pagina geven.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat kein Komma vor seinem Namen; alles danach bis zum Ende des Katalogs wird überlesen und nicht gezeichnet.</source>
+        <translation>%1: record %2 heeft geen komma vóór de naam; alles daarna tot het einde van de catalogus wordt overgeslagen en niet getekend.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält einen Wagenrücklauf ohne Zeilenvorschub; der Text danach wird zu Datensatz %2 gelesen, Datensätze dort werden nicht gezeichnet.</source>
+        <translation>%1: record %2 bevat een regelterugloop zonder regelopvoer; de tekst daarna wordt als deel van record %2 gelezen, en de records daar worden niet getekend.</translation>
+    </message>
+    <message>
+        <source>Entfernt, da von einem früheren Bastelsatz: %1</source>
+        <translation>Verwijderd, als pagina’s van een eerdere bouwplaat: %1</translation>
+    </message>
+    <message>
+        <source>Kein Sternkatalog gefunden (gesucht: %1). Nichts wurde geschrieben.</source>
+        <translation>Geen sterrencatalogus gevonden (gezocht: %1). Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Ein anderer Lauf schreibt in den Ordner %1 und gibt ihn nicht frei. Nichts wurde geschrieben.</source>
+        <translation>Een andere run schrijft in de map %1 en geeft die niet vrij. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
+        <translation>De map %1 kan niet worden vergrendeld (%2); daarvoor moet hij leesbaar zijn. Er is niets geschreven.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.</source>
         <translation>%1 não pode ser usado; a aranha é desenhada sem estrelas.</translation>
     </message>
+    <message>
+        <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
+        <translation>A aguardar outra execução que escreve na pasta %1 …</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -173,6 +177,30 @@
     <message>
         <source>%1: Datensatz %2 wird nicht gezeichnet: seine Helligkeit ergäbe ein Kreuz größer als die Seite.</source>
         <translation>%1: o registo %2 não é desenhado: a sua magnitude daria uma cruz maior do que a página.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 hat kein Komma vor seinem Namen; alles danach bis zum Ende des Katalogs wird überlesen und nicht gezeichnet.</source>
+        <translation>%1: o registo %2 não tem vírgula antes do nome; tudo o que se segue até ao fim do catálogo é saltado e não é desenhado.</translation>
+    </message>
+    <message>
+        <source>%1: Datensatz %2 enthält einen Wagenrücklauf ohne Zeilenvorschub; der Text danach wird zu Datensatz %2 gelesen, Datensätze dort werden nicht gezeichnet.</source>
+        <translation>%1: o registo %2 contém um retorno de carro sem mudança de linha; o texto seguinte é lido como parte do registo %2 e os registos aí presentes não são desenhados.</translation>
+    </message>
+    <message>
+        <source>Entfernt, da von einem früheren Bastelsatz: %1</source>
+        <translation>Removidas, por serem páginas de um kit anterior: %1</translation>
+    </message>
+    <message>
+        <source>Kein Sternkatalog gefunden (gesucht: %1). Nichts wurde geschrieben.</source>
+        <translation>Nenhum catálogo de estrelas encontrado (procurado: %1). Nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>Ein anderer Lauf schreibt in den Ordner %1 und gibt ihn nicht frei. Nichts wurde geschrieben.</source>
+        <translation>Outra execução está a escrever na pasta %1 e não a liberta. Nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
+        <translation>A pasta %1 não pode ser bloqueada (%2); para isso tem de ser legível. Nada foi escrito.</translation>
     </message>
 </context>
 <context>
