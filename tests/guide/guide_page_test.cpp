@@ -41,13 +41,13 @@ std::string clock(int minutes)
     return (h.size() < 2 ? "0" + h : h) + ":" + (m.size() < 2 ? "0" + m : m);
 }
 
-std::string pdfToText(const std::string& pdf)
+std::string pdfToText(const std::string& pdf, const char* mode = "-layout")
 {
     test::TempDir dir;
     const auto path = dir.path() / "guide.pdf";
     std::ofstream(path, std::ios::binary) << pdf;
     const test::ToolResult result =
-        test::runCommand(std::string(PDFTOTEXT_EXECUTABLE) + " -enc UTF-8 -layout " + path.string() + " -");
+        test::runCommand(std::string(PDFTOTEXT_EXECUTABLE) + " -enc UTF-8 " + mode + " " + path.string() + " -");
     EXPECT_EQ(result.status, 0) << result.output;
     return result.output;
 }
@@ -393,7 +393,9 @@ TEST(GuidePage, LongitudeIsNamedAsGeographicLongitude)
             options.language = c.language;
             options.layout = layout;
             std::string squeezed;
-            for (const char ch : pdfToText(makePage(kGuidePage, guideInput(51.1, options))))
+            // Read in reading order, column after column: side by side, the end of a
+            // line in one column would run on into the other.
+            for (const char ch : pdfToText(makePage(kGuidePage, guideInput(51.1, options)), "-raw"))
                 if (!(ch == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += ch == '\n' ? ' ' : ch;
             std::size_t bare = 0, qualified = 0;
             for (std::size_t at = squeezed.find(c.word); at != std::string::npos; at = squeezed.find(c.word, at + 1))

@@ -449,9 +449,7 @@ TEST(RevisedBack, PrintSizesOfTheRingsSquareLegendAndStrips)
                     fine += l.width < kSecondaryLineWidth;
                     main += l.width == kMainLineWidth;
                 }
-                std::size_t underlined = 0;
-                for (const auto& t : page.texts) underlined += t.text == "6" || t.text == "9";
-                EXPECT_EQ(fine, 4 * c.pierced + underlined);
+                EXPECT_EQ(fine, 4 * c.pierced);  // only the pierce points' strokes
                 EXPECT_GT(main, 0u);
             }
 }
