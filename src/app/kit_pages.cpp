@@ -19,14 +19,17 @@ std::string pageFileName(const KitPage& page, OutputFormat format)
     return fmt::format("{}.{}", page.stem, formatName(format));
 }
 
-// A southern page is the northern drawing seen in a mirror.
+// A southern page is the northern drawing seen in a mirror; what reads the
+// same in both hemispheres is drawn on `surface` itself.
 void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const PageInput& input)
 {
+    PageInput onSurface = input;
+    onSurface.unmirrored = &surface;
     if (input.options.hemisphere == Hemisphere::south) {
         MirroredCanvas mirrored(surface);
-        drawSections(mirrored, sections, input);
+        drawSections(mirrored, sections, onSurface);
     } else {
-        drawSections(surface, sections, input);
+        drawSections(surface, sections, onSurface);
     }
 }
 
