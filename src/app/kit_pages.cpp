@@ -1,5 +1,6 @@
 #include "app/kit_pages.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -81,14 +82,17 @@ void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
         drawForHemisphere(surface, page.sections(input.options), input);
 }
 
+// Every paper of the kit is a sheet the PDF page can declare.
+static_assert(std::ranges::all_of(kPapers, [](Paper paper) { return pdfDeclaresSheet(paperSize(paper)); }));
+
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)
 {
     if (input.options.format == OutputFormat::svg) {
-        SvgPage svg(std::move(storage), input.options.paper);
+        SvgPage svg(std::move(storage), paperSize(input.options.paper));
         drawKitPage(svg, page, input);
         return std::move(svg).finish();
     }
-    PdfPage pdf(std::move(storage), input.options.paper);
+    PdfPage pdf(std::move(storage), paperSize(input.options.paper));
     drawKitPage(pdf, page, input);
     return std::move(pdf).finish();
 }
