@@ -83,7 +83,8 @@ void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
 }
 
 // Every paper of the kit is a sheet the PDF page can declare.
-static_assert(std::ranges::all_of(kPapers, [](Paper paper) { return pdfDeclaresSheet(paperSize(paper)); }));
+static_assert(std::all_of(kPapers.begin(), kPapers.end(),
+                          [](Paper paper) { return pdfDeclaresSheet(paperSize(paper)); }));
 
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)
 {
