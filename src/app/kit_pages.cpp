@@ -22,14 +22,17 @@ std::string pageFileName(const KitPage& page, OutputFormat format)
     return fmt::format("{}.{}", page.stem, formatName(format));
 }
 
-// A southern page is the northern drawing seen in a mirror.
+// A southern page is the northern drawing seen in a mirror; what reads the
+// same in both hemispheres is drawn on `surface` itself.
 void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const PageInput& input)
 {
+    PageInput onSurface = input;
+    onSurface.unmirrored = &surface;
     if (input.options.hemisphere == Hemisphere::south) {
         MirroredCanvas mirrored(surface);
-        drawSections(mirrored, sections, input);
+        drawSections(mirrored, sections, onSurface);
     } else {
-        drawSections(surface, sections, input);
+        drawSections(surface, sections, onSurface);
     }
 }
 
@@ -114,15 +117,18 @@ std::string footerProblem(std::string_view footerText, const KitOptions& options
         fit.width, fit.room, fit.room * 25.4 / 72, options.paper == Paper::letter ? "US Letter" : "A4",
         fit.fittingCharacters, fit.characters);
 }
+// Every paper of the kit is a sheet the PDF page can declare.
+static_assert(std::all_of(kPapers.begin(), kPapers.end(),
+                          [](Paper paper) { return pdfDeclaresSheet(paperSize(paper)); }));
 
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)
 {
     if (input.options.format == OutputFormat::svg) {
-        SvgPage svg(std::move(storage), input.options.paper);
+        SvgPage svg(std::move(storage), paperSize(input.options.paper));
         drawKitPage(svg, page, input);
         return std::move(svg).finish();
     }
-    PdfPage pdf(std::move(storage), input.options.paper);
+    PdfPage pdf(std::move(storage), paperSize(input.options.paper));
     drawKitPage(pdf, page, input);
     return std::move(pdf).finish();
 }

@@ -78,7 +78,8 @@ std::span<const KitPage> kitPages(const KitOptions& options);
 std::string pageFileName(const KitPage& page, OutputFormat format);
 
 // Draws sections on `surface`, in page points, mirrored for the southern kit,
-// as every surface of the kit shows them.
+// as every surface of the kit shows them; the sections find `surface` itself
+// as the input's unmirrored surface.
 void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const PageInput& input);
 
 // Draws one page's sections that way; on US Letter the page's sheet of

@@ -26,9 +26,6 @@ public:
     void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
 
-    // Draws onto the page underneath, unmirrored: for texts set as a block.
-    Canvas& unmirrored() { return page_; }
-
 private:
     Canvas& page_;
 };

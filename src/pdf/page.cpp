@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <stdexcept>
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
@@ -88,24 +89,11 @@ static_assert(kHead.size() == 515);
 static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
 
 // Where the MediaBox's width and height stand in the head: two numbers of
-// three digits, "595 842" for A4. Every sheet the kit is printed on has a
-// width and a height of three digits in points, so writing its size there
-// keeps every offset of the file.
+// three digits, "595 842" for A4 (pdfDeclaresSheet).
 constexpr std::size_t kMediaBoxSizeOffset = kHead.find("595 842]");
 constexpr std::size_t kMediaBoxSizeBytes = 7;
 static_assert(kMediaBoxSizeOffset == 162 + 18);
-
-constexpr bool hasThreeDigits(double points)
-{
-    return points >= 100 && points <= 999 && points == static_cast<int>(points);
-}
-constexpr bool everySheetFitsTheMediaBox()
-{
-    for (const Paper paper : kPapers)
-        if (!hasThreeDigits(paperSize(paper).width) || !hasThreeDigits(paperSize(paper).height)) return false;
-    return true;
-}
-static_assert(everySheetFitsTheMediaBox());
+static_assert(pdfDeclaresSheet(kA4Sheet) && pdfDeclaresSheet(kLetterSheet));
 
 }  // namespace
 
@@ -235,14 +223,18 @@ std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, d
     return written;
 }
 
-PdfPage::PdfPage(std::string storage, Paper paper) : bytes_(std::move(storage)), pen_(Vec3{0, 0, 0}, 0)
+PdfPage::PdfPage(std::string storage, PaperSize sheet) : bytes_(std::move(storage)), pen_(Vec3{0, 0, 0}, 0)
 {
+    if (!pdfDeclaresSheet(sheet))
+        throw std::invalid_argument(
+            fmt::format("a PDF page cannot declare a sheet of {} x {} points: its width and "
+                        "height must be whole numbers from 100 to 999",
+                        sheet.width, sheet.height));
     // The bytes of a previous file in `storage` are simply overwritten: only
     // memory beyond them has to be zeroed when the string grows.
     if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
     char* head = room(kHead.size());
     std::memcpy(head, kHead.data(), kHead.size());
-    const PaperSize sheet = paperSize(paper);
     fmt::format_to_n(head + kMediaBoxSizeOffset, kMediaBoxSizeBytes, FMT_COMPILE("{:3d} {:3d}"),
                      static_cast<int>(sheet.width), static_cast<int>(sheet.height));
     used_ = kHead.size();

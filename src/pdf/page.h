@@ -1,4 +1,5 @@
-// A one-page PDF 1.4 file, written byte by byte, on A4 or US Letter.
+// A one-page PDF 1.4 file, written byte by byte, on a sheet of the size it is
+// given (A4, US Letter).
 //
 // The file is five fixed objects (info, catalogue, page tree with the font
 // resource, the Helvetica font with WinAnsiEncoding, the page), one plain
@@ -27,7 +28,7 @@
 
 #include "drawing/canvas.h"
 #include "drawing/fixed_format.h"
-#include "plates/kit_options.h"
+#include "drawing/paper_size.h"
 
 namespace tq {
 
@@ -75,11 +76,24 @@ char* putTextCommand(char* out, Vec3 colour, int size, Vec3 at, double angle, st
 std::size_t writeLineCommand(std::string& out, Vec3 colour, double width, Vec3 from, Vec3 to);
 std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text);
 
+// Whether a page can declare `sheet` as its size: its width and height are
+// written in a fixed place of the head as two numbers of three digits, so
+// that every offset of the file stays whatever the sheet. A4 and US Letter
+// are such sheets.
+constexpr bool pdfDeclaresSheet(PaperSize sheet)
+{
+    const auto threeDigits = [](double points) {
+        return points >= 100 && points <= 999 && points == static_cast<int>(points);
+    };
+    return threeDigits(sheet.width) && threeDigits(sheet.height);
+}
+
 class PdfPage final : public Canvas {
 public:
-    // A new page of the size of `paper` built in `storage`, whose contents
-    // are overwritten and whose memory is kept.
-    explicit PdfPage(std::string storage = {}, Paper paper = Paper::a4);
+    // A new page of the size of `sheet` built in `storage`, whose contents
+    // are overwritten and whose memory is kept. Throws std::invalid_argument
+    // for a sheet it cannot declare (pdfDeclaresSheet).
+    explicit PdfPage(std::string storage = {}, PaperSize sheet = kA4Sheet);
 
     void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;

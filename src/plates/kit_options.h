@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "drawing/paper_size.h"
+
 namespace tq {
 
 // The file format every page is written in.
@@ -98,14 +100,7 @@ std::string_view layoutName(Layout layout);  // "classic", "revised"
 std::optional<Layout> layoutFromName(std::string_view name);
 
 // The sheet's size in points (1/72 inch), as the page files declare it.
-struct PaperSize {
-    double width;
-    double height;
-};
-inline constexpr PaperSize paperSize(Paper paper)
-{
-    return paper == Paper::letter ? PaperSize{612, 792} : PaperSize{595, 842};
-}
+inline constexpr PaperSize paperSize(Paper paper) { return paper == Paper::letter ? kLetterSheet : kA4Sheet; }
 
 // The language the texts are set in: the revised layout has no classic
 // mixture and speaks English unless a language is chosen.

@@ -20,7 +20,17 @@ struct PageInput {
     std::string_view footerText = kDefaultFooter;
     std::istream* catalogue = nullptr;           // the rete's stars, read as they are drawn; none: no stars
     CatalogueReport* catalogueReport = nullptr;  // where the rete tells what it read, if anywhere
+    // The surface beneath the southern kit's mirror, for what reads the same
+    // in both hemispheres (scale bars, blocks of text); none: the page is not mirrored.
+    Canvas* unmirrored = nullptr;
 };
+
+// Where a section draws what must not be mirrored: the surface beneath the
+// mirror, or the page itself when it is not mirrored.
+inline Canvas& unmirroredSurface(Canvas& page, const PageInput& input)
+{
+    return input.unmirrored ? *input.unmirrored : page;
+}
 
 // One section of a page: it draws onto the page whatever of the input it needs.
 using Section = void (*)(Canvas& page, const PageInput& input);

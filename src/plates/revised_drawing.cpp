@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "drawing/conventions.h"
-#include "drawing/mirrored_canvas.h"
 #include "drawing/text_metrics.h"
 #include "math/elementary.h"
 #include "plates/print_sizes.h"
@@ -130,11 +129,7 @@ void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_vi
     pdfLine(page, black, kSecondaryLineWidth, start, vecAdd(start, vecScale(width, d)));
 }
 
-void drawRevisedScaleBar(Canvas& page)
-{
-    auto* mirrored = dynamic_cast<MirroredCanvas*>(&page);
-    drawScaleBar(mirrored ? mirrored->unmirrored() : page, kRevisedScaleBarAt);
-}
+void drawRevisedScaleBar(Canvas& surface) { drawScaleBar(surface, kRevisedScaleBarAt); }
 
 void TextLayout::reserveSquare(Vec3 centre, double halfSide)
 {

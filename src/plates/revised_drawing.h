@@ -62,9 +62,10 @@ void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_vi
 
 // The scale bar of a revised page, under the disc and above the bottom rule
 // strip (page points). A ruler reads from left to right on a southern
-// (mirrored) page too: it is drawn past the mirror, in the same place.
+// (mirrored) page too: it is drawn on the surface beneath the mirror, in the
+// same place.
 inline constexpr Vec3 kRevisedScaleBarAt{24, 114, 0};
-void drawRevisedScaleBar(Canvas& page);
+void drawRevisedScaleBar(Canvas& surface);
 
 // Whether a text may be set across a drawn line.
 enum class OverLines {

@@ -1,9 +1,13 @@
 #include "svg/page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "drawing/fixed_format.h"
 #include "drawing/windows1252.h"
@@ -13,23 +17,36 @@
 namespace tq {
 namespace {
 
-// The document's head for each sheet: its size on paper and the view box in
-// points. A4 is 210 x 297 mm, its view box the exact size in points; US
-// Letter is 8.5 x 11 inches, exactly 612 x 792 points.
-constexpr std::string_view kA4Head =
+// The document's head: the sheet's size on paper and the view box in points
+// stand between its opening and its rest.
+constexpr std::string_view kHeadOpening =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"210mm\" height=\"297mm\" "
-    "viewBox=\"0 0 595.2756 841.8898\">\n"
-    "<title>Tessarindol</title>\n"
-    "<g fill=\"none\" font-family=\"Helvetica, Arial, 'Nimbus Sans', 'Liberation Sans', sans-serif\">\n";
-constexpr std::string_view kLetterHead =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"215.9mm\" height=\"279.4mm\" "
-    "viewBox=\"0 0 612 792\">\n"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" ";
+constexpr std::string_view kHeadRest =
+    ">\n"
     "<title>Tessarindol</title>\n"
     "<g fill=\"none\" font-family=\"Helvetica, Arial, 'Nimbus Sans', 'Liberation Sans', sans-serif\">\n";
 
-constexpr std::string_view headFor(Paper paper) { return paper == Paper::letter ? kLetterHead : kA4Head; }
+// The sheets whose size on paper is stated exactly. A4 is 210 x 297 mm, its
+// view box the exact size in points (its drawing's 595 x 842 points are that
+// to the nearest point); US Letter is 8.5 x 11 inches, exactly 612 x 792 points.
+struct ExactSheet {
+    PaperSize sheet;        // as the drawing has it, points
+    std::string_view size;  // the size attributes of the document
+};
+constexpr std::array<ExactSheet, 2> kExactSheets{
+    {{kA4Sheet, "width=\"210mm\" height=\"297mm\" viewBox=\"0 0 595.2756 841.8898\""},
+     {kLetterSheet, "width=\"215.9mm\" height=\"279.4mm\" viewBox=\"0 0 612 792\""}}};
+
+// The size attributes of the document of a sheet: stated exactly for the
+// sheets above, in points for any other.
+std::string sizeAttributes(PaperSize sheet)
+{
+    for (const ExactSheet& exact : kExactSheets)
+        if (exact.sheet.width == sheet.width && exact.sheet.height == sheet.height) return std::string(exact.size);
+    return fmt::format("width=\"{0}pt\" height=\"{1}pt\" viewBox=\"0 0 {0} {1}\"", sheet.width, sheet.height);
+}
+
 constexpr std::string_view kTail = "</g>\n</svg>\n";
 
 constexpr std::size_t kTypicalPageBytes = 512 * 1024;  // reserved at once
@@ -119,11 +136,18 @@ bool samePen(Vec3 a, double aw, Vec3 b, double bw) { return a.x == b.x && a.y ==
 
 }  // namespace
 
-SvgPage::SvgPage(std::string storage, Paper paper) : bytes_(std::move(storage)), top_(paperSize(paper).height)
+SvgPage::SvgPage(std::string storage, PaperSize sheet) : bytes_(std::move(storage)), top_(sheet.height)
 {
+    if (!(std::isfinite(sheet.width) && std::isfinite(sheet.height) && sheet.width > 0 && sheet.height > 0))
+        throw std::invalid_argument(
+            fmt::format("an SVG page cannot declare a sheet of {} x {} points", sheet.width, sheet.height));
     if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
-    const std::string_view head = headFor(paper);
-    advance(Writer(room(head.size()), top_).put(head).end());
+    const std::string size = sizeAttributes(sheet);
+    advance(Writer(room(kHeadOpening.size() + size.size() + kHeadRest.size()), top_)
+                .put(kHeadOpening)
+                .put(size)
+                .put(kHeadRest)
+                .end());
 }
 
 char* SvgPage::room(std::size_t bytes)

@@ -2,11 +2,12 @@
 // the PDF page, for cutting plotters, laser cutters and drawing programs.
 //
 // The document is the sheet at true size (A4: width 210mm, height 297mm;
-// US Letter: 215.9mm by 279.4mm) with a view box in points, so one plate unit
-// stays two inches. The canvas works in PDF page points (origin at the lower
-// left corner, y up); SVG's origin is the upper left corner with y down, so
-// every y is written as H - y, H being the height of the PDF page (842 for
-// A4, 792 for Letter), and text rotations change sign.
+// US Letter: 215.9mm by 279.4mm; another sheet: its size in points) with a
+// view box in points, so one plate unit stays two inches. The canvas works
+// in PDF page points (origin at the lower left corner, y up); SVG's origin is
+// the upper left corner with y down, so every y is written as H - y, H being
+// the height of the PDF page (842 for A4, 792 for Letter), and text rotations
+// change sign.
 //
 // Lines drawn one after another with the same pen go into one <path>, and
 // segments that join end to end into one chain of its data ("M x y L x y L
@@ -21,15 +22,16 @@
 #include <string_view>
 
 #include "drawing/canvas.h"
-#include "plates/kit_options.h"
+#include "drawing/paper_size.h"
 
 namespace tq {
 
 class SvgPage final : public Canvas {
 public:
-    // A new page of the size of `paper` built in `storage`, whose contents
-    // are overwritten and whose memory is kept.
-    explicit SvgPage(std::string storage = {}, Paper paper = Paper::a4);
+    // A new page of the size of `sheet` built in `storage`, whose contents
+    // are overwritten and whose memory is kept. Throws std::invalid_argument
+    // for a sheet without a positive width and height.
+    explicit SvgPage(std::string storage = {}, PaperSize sheet = kA4Sheet);
 
     void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;

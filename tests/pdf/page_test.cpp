@@ -1,11 +1,13 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "pdf/page.h"
+#include "plates/kit_options.h"
 #include "support/pdf_support.h"
 
 namespace tq {
@@ -45,12 +47,14 @@ TEST(PdfPage, EmptyPageIs752BytesAndValid)
 TEST(PdfPage, DeclaresItsSheetInTheMediaBox)
 {
     struct Case {
-        Paper paper;
+        PaperSize sheet;
         const char* mediaBox;
     };
-    for (const Case c :
-         {Case{Paper::a4, "   /MediaBox [0 0 595 842]\n"}, Case{Paper::letter, "   /MediaBox [0 0 612 792]\n"}}) {
-        const std::string file = PdfPage({}, c.paper).finish();
+    for (const Case c : {Case{paperSize(Paper::a4), "   /MediaBox [0 0 595 842]\n"},
+                         Case{paperSize(Paper::letter), "   /MediaBox [0 0 612 792]\n"},
+                         Case{{420, 595}, "   /MediaBox [0 0 420 595]\n"}}) {  // A5, to the nearest point
+        SCOPED_TRACE(c.mediaBox);
+        const std::string file = PdfPage({}, c.sheet).finish();
         EXPECT_EQ(file.substr(162, 27), c.mediaBox);
         std::string a4 = PdfPage().finish();
         a4.replace(162, 27, c.mediaBox);
@@ -60,10 +64,21 @@ TEST(PdfPage, DeclaresItsSheetInTheMediaBox)
     }
 }
 
+// A sheet whose size would not stand in the head's place is refused, never
+// written into a file whose offsets it would break.
+TEST(PdfPage, RefusesASheetItCannotDeclare)
+{
+    for (const PaperSize sheet : {PaperSize{612, 1008}, PaperSize{595.3, 841.9}, PaperSize{99, 842},
+                                  PaperSize{std::nan(""), 842}, PaperSize{595, -842}}) {
+        SCOPED_TRACE(testing::Message() << sheet.width << " x " << sheet.height);
+        EXPECT_THROW(PdfPage({}, sheet), std::invalid_argument);
+    }
+}
+
 TEST(PdfPage, ObjectsStandAtTheOffsetsOfTheCrossReferenceTable)
 {
     for (const Paper paper : kPapers) {
-        PdfPage page({}, paper);
+        PdfPage page({}, paperSize(paper));
         page.line(kBlack, 0.15, {10, 20, 0}, {30, 40, 0});
         const std::string file = std::move(page).finish();
         const std::size_t objects[] = {9, 86, 138, 304, 410, 479};

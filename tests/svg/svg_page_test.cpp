@@ -3,8 +3,12 @@
 // (xmllint, librsvg against poppler).
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -189,6 +193,57 @@ TEST(SvgPage, APenWithVeryManyLinesIsSplitIntoPathsThatXmlReadersAccept)
     const test::ToolResult drawn = test::runCommand(RSVG_CONVERT_EXECUTABLE " -d 20 -p 20 -o '" +
                                                     (dir.path() / "many.png").string() + "' '" + svg.string() + "'");
     EXPECT_EQ(drawn.status, 0) << drawn.output;
+}
+
+// The document states its sheet: A4 and US Letter in their own units, any
+// other sheet in points. librsvg, set to 72 pixels to the inch, renders each
+// at the sheet's true size to within a pixel.
+TEST(SvgPage, StatesItsSheetInItsHead)
+{
+    struct Case {
+        PaperSize sheet;
+        const char* size;              // the size attributes of the document
+        double trueWidth, trueHeight;  // points: the sheet on paper
+    };
+    test::TempDir dir;
+    for (const Case c :
+         {Case{paperSize(Paper::a4), "width=\"210mm\" height=\"297mm\" viewBox=\"0 0 595.2756 841.8898\"", 595.2756,
+               841.8898},
+          Case{paperSize(Paper::letter), "width=\"215.9mm\" height=\"279.4mm\" viewBox=\"0 0 612 792\"", 612, 792},
+          Case{{420, 595}, "width=\"420pt\" height=\"595pt\" viewBox=\"0 0 420 595\"", 420, 595}}) {
+        SCOPED_TRACE(c.size);
+        SvgPage page({}, c.sheet);
+        page.line({0, 0, 0}, 1, {10, 10, 0}, {100, 100, 0});
+        const std::string bytes = std::move(page).finish();
+        EXPECT_NE(bytes.find(c.size), std::string::npos);
+        const fs::path svg = dir.path() / "sheet.svg";
+        const fs::path png = dir.path() / "sheet.png";
+        writeFile(svg, bytes);
+        const test::ToolResult valid = xmllint(svg);
+        EXPECT_EQ(valid.status, 0) << valid.output;
+        const test::ToolResult rendered = test::runCommand(RSVG_CONVERT_EXECUTABLE " --dpi-x 72 --dpi-y 72 -o '" +
+                                                           png.string() + "' '" + svg.string() + "'");
+        ASSERT_EQ(rendered.status, 0) << rendered.output;
+        const std::string header = test::readFile(png).substr(0, 24);
+        ASSERT_EQ(header.size(), 24u);
+        const auto bigEndian = [&](std::size_t at) {
+            std::uint32_t n = 0;
+            for (std::size_t i = at; i < at + 4; ++i) n = n << 8 | static_cast<unsigned char>(header[i]);
+            return static_cast<double>(n);
+        };
+        EXPECT_LT(std::fabs(bigEndian(16) - c.trueWidth), 1.0);
+        EXPECT_LT(std::fabs(bigEndian(20) - c.trueHeight), 1.0);
+    }
+}
+
+// A sheet without a size is refused, never written as a document no reader shows.
+TEST(SvgPage, RefusesASheetWithoutASize)
+{
+    for (const PaperSize sheet : {PaperSize{0, 842}, PaperSize{595, -842}, PaperSize{std::nan(""), 842},
+                                  PaperSize{595, std::numeric_limits<double>::infinity()}}) {
+        SCOPED_TRACE(testing::Message() << sheet.width << " x " << sheet.height);
+        EXPECT_THROW(SvgPage({}, sheet), std::invalid_argument);
+    }
 }
 
 }  // namespace

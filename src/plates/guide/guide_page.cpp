@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "drawing/conventions.h"
-#include "drawing/mirrored_canvas.h"
 #include "drawing/text_metrics.h"
 #include "plates/guide/guide_texts.h"
 #include "plates/mater_front/plate_caption.h"
@@ -578,14 +577,6 @@ std::string guideLatitude(const PageInput& input, const GuideTexts& texts)
     return latitudeValue(input.latitudeOverPi, letters, input.options.hemisphere);
 }
 
-// The surface the guide's texts are set on: under a mirrored canvas (the
-// southern kit), the page itself.
-Canvas& readingSurface(Canvas& page)
-{
-    if (auto* mirrored = dynamic_cast<MirroredCanvas*>(&page)) return mirrored->unmirrored();
-    return page;
-}
-
 }  // namespace
 
 double guideObliquity(const KitOptions& options)
@@ -680,7 +671,9 @@ GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pa
 
 void drawGuide(Canvas& page, const PageInput& input, std::span<const GuidePicture> pictures)
 {
-    Canvas& surface = readingSurface(page);
+    // The guide reads the same in both hemispheres: it is drawn beneath the
+    // southern kit's mirror (its pictures mirror themselves).
+    Canvas& surface = unmirroredSurface(page, input);
     std::vector<PicturedPage> pages;
     for (const GuidePicture& picture : pictures) pages.push_back(picture.page);
     const GuideLayout layout = layOutGuide(input, pages);
@@ -690,6 +683,7 @@ void drawGuide(Canvas& page, const PageInput& input, std::span<const GuidePictur
     PageInput pictured = input;
     pictured.catalogue = nullptr;
     pictured.catalogueReport = nullptr;
+    pictured.unmirrored = nullptr;  // each picture is drawn on its own canvas
     const PaperSize sheet = paperSize(input.options.paper);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const GuideLayout::Frame& f = layout.frames[i];

@@ -41,7 +41,8 @@ WorkedExamples guideExamples(const PageInput& input);
 
 // Draws the whole guide (pictures, texts, scale bar) onto `page`. `page` is
 // the surface the kit draws for the hemisphere: for a southern kit a
-// mirrored canvas, through which the guide's texts are not drawn.
+// mirrored canvas; everything of the guide is drawn on the input's surface
+// beneath it.
 void drawGuide(Canvas& page, const PageInput& input, std::span<const GuidePicture> pictures);
 
 // A piece of text set on the page.

@@ -274,7 +274,7 @@ constexpr std::array<Section, 8> kSections{
         drawLegend(page, kitTexts(input.options), revisedMaterTexts(input.options), input.options.hemisphere);
     },
     [](Canvas& page, const PageInput& input) { drawRevisedRuleStrips(page, input, RuleStripFace::back); },
-    [](Canvas& page, const PageInput&) { drawRevisedScaleBar(page); },
+    [](Canvas& page, const PageInput& input) { drawRevisedScaleBar(unmirroredSurface(page, input)); },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
 };
 

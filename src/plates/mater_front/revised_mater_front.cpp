@@ -508,7 +508,7 @@ namespace {
 constexpr std::array<Section, 4> kSections{
     drawRevisedPlate,
     [](Canvas& page, const PageInput& input) { drawRevisedRuleStrips(page, input, RuleStripFace::front); },
-    [](Canvas& page, const PageInput&) { drawRevisedScaleBar(page); },
+    [](Canvas& page, const PageInput& input) { drawRevisedScaleBar(unmirroredSurface(page, input)); },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
 };
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "drawing/conventions.h"
-#include "drawing/mirrored_canvas.h"
 #include "math/elementary.h"
 #include "plates/cut_marks.h"
 #include "plates/layout.h"
@@ -77,14 +76,8 @@ void drawRevisedEcliptic(Canvas& page, const PageInput& input)
 }
 
 // The scale bar reads left to right on either hemisphere's page: on a
-// mirrored page it is drawn on the sheet underneath.
-void drawReteScaleBar(Canvas& page)
-{
-    if (auto* mirrored = dynamic_cast<MirroredCanvas*>(&page))
-        drawScaleBar(mirrored->unmirrored(), kReteScaleBarAt);
-    else
-        drawScaleBar(page, kReteScaleBarAt);
-}
+// mirrored page it is drawn on the surface beneath the mirror.
+void drawReteScaleBar(Canvas& surface) { drawScaleBar(surface, kReteScaleBarAt); }
 
 constexpr std::array<Section, 6> kSections{
     [](Canvas& page, const PageInput&) { drawPivot(page); },
@@ -96,7 +89,7 @@ constexpr std::array<Section, 6> kSections{
             drawRevisedStarMap(page, *input.catalogue, declinationSign(input.options), revisedReteObstacles(input));
         if (input.catalogueReport) *input.catalogueReport = std::move(report);
     },
-    [](Canvas& page, const PageInput&) { drawReteScaleBar(page); },
+    [](Canvas& page, const PageInput& input) { drawReteScaleBar(unmirroredSurface(page, input)); },
     [](Canvas& page, const PageInput& input) { drawFooter(page, input.footerText); },
 };
 

@@ -1,0 +1,15 @@
+// The sheets a page is drawn on.
+#pragma once
+
+namespace tq {
+
+// The sheet's size in points (1/72 inch), as the page files declare it.
+struct PaperSize {
+    double width;
+    double height;
+};
+
+inline constexpr PaperSize kA4Sheet{595, 842};      // points: 210 x 297 mm, to the nearest point
+inline constexpr PaperSize kLetterSheet{612, 792};  // points: US Letter, 8.5 x 11 inches exactly
+
+}  // namespace tq
