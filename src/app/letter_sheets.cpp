@@ -174,7 +174,9 @@ void drawLetterSheet(Canvas& surface, const LetterSheet& sheet, const PageInput&
         ShiftedCanvas moved(surface, piece.region, piece.offset);
         drawForHemisphere(moved, piece.sections().subspan(piece.section, 1), input);
     }
-    if (sheet.scaleBarAt) drawScaleBar(surface, *sheet.scaleBarAt);
+    if (sheet.scaleBarAt)
+        drawScaleBar(surface, *sheet.scaleBarAt,
+                     input.options.layout == Layout::revised ? kPrintScaleBar : kHairlineScaleBar);
     drawFooter(surface, input.footerText);
 }
 

@@ -129,7 +129,7 @@ void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_vi
     pdfLine(page, black, kSecondaryLineWidth, start, vecAdd(start, vecScale(width, d)));
 }
 
-void drawRevisedScaleBar(Canvas& surface) { drawScaleBar(surface, kRevisedScaleBarAt); }
+void drawRevisedScaleBar(Canvas& surface) { drawScaleBar(surface, kRevisedScaleBarAt, kPrintScaleBar); }
 
 void TextLayout::reserveSquare(Vec3 centre, double halfSide)
 {

@@ -1,41 +1,45 @@
 #include "plates/scale_bar.h"
 
 #include "drawing/conventions.h"
+#include "plates/print_sizes.h"
 
 namespace tq {
+
+static_assert(kPrintScaleBar.lineWidth == kSecondaryLineWidth && kPrintScaleBar.labelSize == kMinimumPrintTextSize);
+static_assert(kHairlineScaleBar.lineWidth == penWidth);
 
 namespace {
 
 constexpr double kMajorTick = 6;  // points: the whole centimetres and inches that are labelled
 constexpr double kMinorTick = 3;  // points: the others
-constexpr int kLabelSize = 5;     // points
 
 Vec3 shifted(Vec3 at, double dx, double dy) { return {at.x + dx, at.y + dy, at.z}; }
 
 }  // namespace
 
-void drawScaleBar(Canvas& page, Vec3 at)
+void drawScaleBar(Canvas& page, Vec3 at, const ScaleBarStyle& style)
 {
+    const int labelSize = style.labelSize;
     const double inchLength = kScaleBarInches * kPointsPerInch;
-    pdfLine(page, black, penWidth, at, shifted(at, kScaleBarLength, 0));
+    pdfLine(page, black, style.lineWidth, at, shifted(at, kScaleBarLength, 0));
 
     // Centimetres above the baseline, every half centimetre, the whole ones longer.
     for (int halfCm = 0; halfCm <= 2 * kScaleBarCentimetres; ++halfCm) {
         const double x = halfCm * 0.5 * kPointsPerCentimetre;
         const double tick = halfCm % 2 == 0 ? kMajorTick : kMinorTick;
-        pdfLine(page, black, penWidth, shifted(at, x, 0), shifted(at, x, tick));
+        pdfLine(page, black, style.lineWidth, shifted(at, x, 0), shifted(at, x, tick));
     }
-    pdfText(page, black, kLabelSize, shifted(at, 1, kMajorTick + 1), 0, "0");
-    pdfText(page, black, kLabelSize, shifted(at, kScaleBarLength + 1, kMajorTick + 1), 0, "10 cm");
+    pdfText(page, black, labelSize, shifted(at, 1, kMajorTick + 1), 0, "0");
+    pdfText(page, black, labelSize, shifted(at, kScaleBarLength + 1, kMajorTick + 1), 0, "10 cm");
 
     // Inches below it, every quarter inch.
     for (int quarter = 0; quarter <= 4 * kScaleBarInches; ++quarter) {
         const double x = quarter * 0.25 * kPointsPerInch;
         const double tick = quarter % 4 == 0 ? kMajorTick : kMinorTick;
-        pdfLine(page, black, penWidth, shifted(at, x, 0), shifted(at, x, -tick));
+        pdfLine(page, black, style.lineWidth, shifted(at, x, 0), shifted(at, x, -tick));
     }
-    pdfText(page, black, kLabelSize, shifted(at, 1, -kMajorTick - kLabelSize), 0, "0");
-    pdfText(page, black, kLabelSize, shifted(at, inchLength + 1, -kMajorTick - kLabelSize), 0, "4 in");
+    pdfText(page, black, labelSize, shifted(at, 1, -kMajorTick - labelSize), 0, "0");
+    pdfText(page, black, labelSize, shifted(at, inchLength + 1, -kMajorTick - labelSize), 0, "4 in");
 }
 
 }  // namespace tq

@@ -17,10 +17,19 @@ inline constexpr double kScaleBarHeight = 9;  // points: the bar and its tallest
 // The bar's length on the page in points: the longer of its two scales (10 cm).
 inline constexpr double kScaleBarLength = kScaleBarCentimetres * kPointsPerCentimetre;
 
+// The pen and type of a bar: the classic pages' hairline and 5-point
+// labels, or the revised pages' print sizes.
+struct ScaleBarStyle {
+    double lineWidth;  // points
+    int labelSize;     // points
+};
+inline constexpr ScaleBarStyle kHairlineScaleBar{0.15, 5};
+inline constexpr ScaleBarStyle kPrintScaleBar{0.2, 6};  // kSecondaryLineWidth, kMinimumPrintTextSize
+
 // Draws the bar with its left end at the page point `at` (points, not plate
 // units): the centimetre scale above the baseline, labelled "0" and "10 cm",
 // the inch scale below it, labelled "4 in". It takes 9 points above and 9
-// below `at`, plus 8 for the labels on each side.
-void drawScaleBar(Canvas& page, Vec3 at);
+// below `at`, plus the labels' size and 3 points on each side.
+void drawScaleBar(Canvas& page, Vec3 at, const ScaleBarStyle& style = kHairlineScaleBar);
 
 }  // namespace tq

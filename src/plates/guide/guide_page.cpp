@@ -700,7 +700,8 @@ void drawGuide(Canvas& page, const PageInput& input, std::span<const GuidePictur
 
     for (const GuideLayout::Line& line : layout.lines) pdfLine(surface, black, kDiagramLineWidth, line.from, line.to);
     for (const SetText& text : layout.texts) pdfText(surface, black, text.size, text.at, 0, text.text);
-    drawScaleBar(surface, {kMargin, kScaleBarBaseline, 0});
+    drawScaleBar(surface, {kMargin, kScaleBarBaseline, 0},
+                 input.options.layout == Layout::revised ? kPrintScaleBar : kHairlineScaleBar);
     drawFooter(surface, input.footerText);
 }
 

@@ -77,7 +77,7 @@ void drawRevisedEcliptic(Canvas& page, const PageInput& input)
 
 // The scale bar reads left to right on either hemisphere's page: on a
 // mirrored page it is drawn on the surface beneath the mirror.
-void drawReteScaleBar(Canvas& surface) { drawScaleBar(surface, kReteScaleBarAt); }
+void drawReteScaleBar(Canvas& surface) { drawScaleBar(surface, kReteScaleBarAt, kPrintScaleBar); }
 
 constexpr std::array<Section, 6> kSections{
     [](Canvas& page, const PageInput&) { drawPivot(page); },
