@@ -40,6 +40,7 @@
 #include "astronomy/sun.h"
 #include "drawing/windows1252.h"
 #include "plates/solar_calendar.h"
+#include "zones/zones.h"
 
 namespace {
 
@@ -278,6 +279,7 @@ int run(int argc, char** argv)
             throw UsageError{place.problem};
         }
         settings.options.place = place.place;
+        if (!place.place.zone.empty()) settings.zone = tq::readZone(place.place.zone).rules;
         if (!latitudeText && place.place.latitude) {
             // As a typed latitude: one that rounds to the equator is the northern kit.
             settings.latitude = std::fabs(*place.place.latitude);

@@ -122,7 +122,8 @@ KitReport generateKit(const KitSettings& settings)
                           .latitudeOverPi = report.latitude / 180,
                           .footerText = settings.footerText,
                           .catalogue = withStars ? &stars : nullptr,
-                          .catalogueReport = &report.catalogue};
+                          .catalogueReport = &report.catalogue,
+                          .zone = settings.zone ? &settings.zone : nullptr};
     // Each page is drawn and staged in turn; then all are committed to the
     // disk and put in place, so that the disk is waited for once, not once
     // for each page.

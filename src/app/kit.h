@@ -20,6 +20,7 @@
 #include "app/kit_pages.h"
 #include "plates/kit_options.h"
 #include "plates/rete/catalogue_report.h"
+#include "zones/zone_rules.h"
 
 namespace tq {
 
@@ -52,6 +53,8 @@ struct KitSettings {
     // what to do once when the wait lasts (tell the user).
     std::chrono::milliseconds lockPatience = kLockPatience;
     std::function<void()> onLockWait;
+    // The rules of options.place.zone, read by the front end; empty: no zone.
+    ZoneRules zone;
 };
 
 struct PageOutcome {

@@ -9,6 +9,7 @@
 #include "drawing/canvas.h"
 #include "plates/kit_options.h"
 #include "plates/rete/catalogue_report.h"
+#include "zones/zone_rules.h"
 
 namespace tq {
 
@@ -20,6 +21,9 @@ struct PageInput {
     std::string_view footerText = kDefaultFooter;
     std::istream* catalogue = nullptr;           // the rete's stars, read as they are drawn; none: no stars
     CatalogueReport* catalogueReport = nullptr;  // where the rete tells what it read, if anywhere
+    // The time zone of the kit's place (KitOptions::place.zone), supplied by
+    // the front end; none when the kit has no zone.
+    const ZoneRules* zone = nullptr;
     // The surface beneath the southern kit's mirror, for what reads the same
     // in both hemispheres (scale bars, blocks of text); none: the page is not mirrored.
     Canvas* unmirrored = nullptr;

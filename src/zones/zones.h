@@ -14,16 +14,9 @@
 #include <string_view>
 
 #include "zones/fixed_offset.h"
+#include "zones/zone_rules.h"
 
 namespace tq {
-
-struct ZoneState {
-    int offsetMinutes = 0;     // local time minus UTC, minutes
-    bool summerTime = false;   // the zone keeps summer (daylight-saving) time
-    std::string abbreviation;  // "CET", "CEST", "AEDT"; "+0330" where the zone has none of its own
-};
-
-using ZoneRules = std::function<ZoneState(std::chrono::sys_seconds)>;
 
 struct ZoneReading {
     ZoneRules rules;      // empty when the zone is unknown

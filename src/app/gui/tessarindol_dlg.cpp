@@ -23,6 +23,7 @@
 #include "app/gui/latitude_field.h"
 #include "app/gui/plate_preview.h"
 #include "drawing/windows1252.h"
+#include "zones/zones.h"
 
 namespace tq {
 namespace {
@@ -289,6 +290,7 @@ void CTessarindolDlg::generateKit()
     KitSettings settings;
     settings.latitude = m_latitude;
     settings.options = kitOptions();
+    if (!settings.options.place.zone.empty()) settings.zone = readZone(settings.options.place.zone).rules;
     QString footerProblem;
     const std::optional<std::string> footer = footerText(settings.options, footerProblem);
     if (!footer) {
