@@ -198,19 +198,35 @@ TEST(GuidePage, SvgPageIsReadByLibrsvg)
 // Every text inside the margins, no two texts overlapping, no line (the
 // pictures, their frames, the scale bar) through a text, and the running
 // text set at 7 points or more: for every language, paper and hemisphere.
+// A zone one hour ahead of UT, two from April to September.
+const ZoneRules kSummerZone = [](std::chrono::sys_seconds instant) {
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(instant)};
+    const unsigned month = static_cast<unsigned>(date.month());
+    const bool summer = month >= 4 && month <= 9;
+    return ZoneState{summer ? 120 : 60, summer, summer ? "CEST" : "CET"};
+};
+
 TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
 {
     for (const Language language : kLanguages)
         for (const Paper paper : kPapers)
             for (const Layout layout : kLayouts)
-                for (const double latitude : {0.0, 23.5, 51.1, -33.9, 66.6, -80.0, 90.0}) {
+                for (const double latitude : {0.0, 23.5, 51.1, -33.9, 66.6, -80.0, 90.0})
+                    for (const bool onClock : {false, true}) {
+                    // On a place's clock the revised guide adds the corrections.
+                    if (onClock && layout != Layout::revised) continue;
                     SCOPED_TRACE(std::string(languageCode(language)) + " " + std::string(paperName(paper)) + " " +
-                                 std::string(layoutName(layout)) + " " + std::to_string(latitude));
+                                 std::string(layoutName(layout)) + " " + std::to_string(latitude) +
+                                 (onClock ? " on the clock" : ""));
                     KitOptions options;
                     options.language = language;
                     options.paper = paper;
                     options.layout = layout;
-                    const PageInput input = guideInput(latitude, options);
+                    PageInput input = guideInput(latitude, options);
+                    if (onClock) {
+                        input.options.place.longitude = -3.7;  // far west in its zone: the longest figures
+                        input.zone = &kSummerZone;
+                    }
                     // Three pictures, or four where the rule strips have a sheet of their own.
                     for (const std::size_t pictures : {3u, 4u}) {
                         const GuideLayout set = layOutGuide(input, std::span(kAllPictured).first(pictures));

@@ -198,6 +198,43 @@ std::string decimalText(double value, int decimals, char separator)
 
 std::string clockText(int minutes) { return fmt::format("{:02d}:{:02d}", minutes / 60, minutes % 60); }
 
+// A time of the zone's day, minutes that may lie beyond one day.
+std::string dayClockText(int minutes)
+{
+    return clockText(((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
+}
+
+// Whole minutes with their sign, the minus an en dash: "+6", "\x962".
+std::string signedMinutesText(double minutes)
+{
+    const int rounded = roundedMinutes(minutes);
+    return (rounded < 0 ? std::string(kDash) : std::string("+")) + std::to_string(std::abs(rounded));
+}
+
+// An offset from UTC: "UTC+2", "UTC+5:30", "UTC\x963"; "UTC" for none.
+std::string utcText(int offsetMinutes)
+{
+    if (offsetMinutes == 0) return "UTC";
+    const int magnitude = std::abs(offsetMinutes);
+    std::string text =
+        "UTC" + (offsetMinutes < 0 ? std::string(kDash) : std::string("+")) + std::to_string(magnitude / 60);
+    if (magnitude % 60 != 0) text += fmt::format(":{:02d}", magnitude % 60);
+    return text;
+}
+
+// A longitude with the language's letter: "13.4° E", "3.7° W".
+std::string longitudeText(const GuideTexts& texts, double longitude)
+{
+    return decimalText(std::abs(longitude), 1, texts.decimalSeparator) + "\xB0~" +
+           std::string(texts.longitudeLetters[longitude < 0 ? 1 : 0]);
+}
+
+std::string clockStateText(const GuideTexts& texts, const ClockState& state)
+{
+    return std::string(state.summerTime ? texts.summerTime : texts.standardTime) + " (" + utcText(state.offsetMinutes) +
+           ")";
+}
+
 std::string degreesText(int degrees) { return fmt::format("{}\xB0", degrees); }
 
 std::string durationText(const GuideTexts& texts, int minutes)
@@ -377,6 +414,54 @@ private:
     bool overflowed_ = false;
 };
 
+// The note under the table of a kit on a place's clock: which time each
+// date's times are in, the dates of one time together.
+std::string clockNote(const GuideTexts& texts, const WorkedExamples& examples)
+{
+    const ClockConversion& clock = *examples.clock;
+    std::vector<std::pair<std::string, std::string>> groups;  // a time, its dates
+    for (std::size_t i = 0; i < examples.days.size(); ++i) {
+        const std::string state = clockStateText(texts, clock.days[i]);
+        const std::string date = dayDateText(texts, examples, examples.days[i]);
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == state; });
+        if (group == groups.end())
+            groups.emplace_back(state, date);
+        else
+            group->second += ", " + date;
+    }
+    std::string states;
+    for (const auto& [state, dates] : groups) {
+        if (!states.empty()) states += "; ";
+        states += state + " " + dates;
+    }
+    return fillIn(
+        texts.clockNote,
+        {{"year", std::to_string(examples.year)}, {"lon", longitudeText(texts, clock.longitude)}, {"states", states}});
+}
+
+// The three corrections, and apparent noon of the first date brought to the clock.
+void setConversion(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize)
+{
+    const double paragraphGap = 0.3 * kLeadingFactor * bodySize;
+    const ClockConversion& clock = *examples.clock;
+    flow.paragraph(texts.correctionsText, bodySize, true, paragraphGap);
+    const int mean = kNoonMinutes - roundedMinutes(clock.equationOfTime);
+    const int standard = mean + roundedMinutes(clock.longitudeCorrection);
+    std::string text = fillIn(texts.conversionText, {{"date", dayDateText(texts, examples, examples.days[0])},
+                                                     {"eot", signedMinutesText(clock.equationOfTime)},
+                                                     {"mean", dayClockText(mean)},
+                                                     {"corr", signedMinutesText(clock.longitudeCorrection)},
+                                                     {"lon", longitudeText(texts, clock.longitude)},
+                                                     {"std", dayClockText(standard)},
+                                                     {"utc", utcText(clock.standardOffsetMinutes)}});
+    const ClockState& day = clock.days[0];
+    if (day.summerTime)
+        text += fillIn(texts.conversionSummer,
+                       {{"clock", dayClockText(standard + day.offsetMinutes - clock.standardOffsetMinutes)},
+                        {"utc", utcText(day.offsetMinutes)}});
+    flow.paragraph(text + ".", bodySize, true, paragraphGap);
+}
+
 // The worked examples: the table of sunrise and sunset, the note, the star.
 void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize, char separator,
                  double columnWidth)
@@ -393,9 +478,9 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
         std::string span;
         switch (day.path) {
             case SunPath::risesAndSets:
-                cells[1] = clockText(day.riseMinutes());
+                cells[1] = examples.clock ? dayClockText(day.riseMinutes()) : clockText(day.riseMinutes());
                 cells[2] = degreesText(day.riseAzimuthRounded);
-                cells[3] = clockText(day.setMinutes());
+                cells[3] = examples.clock ? dayClockText(day.setMinutes()) : clockText(day.setMinutes());
                 cells[4] = degreesText(day.setAzimuthRounded);
                 cells[5] = durationText(texts, day.dayMinutes());
                 break;
@@ -446,17 +531,24 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
 
     const double obliquity = examples.obliquity;
     const std::string eps = decimalText(obliquity, obliquity == std::floor(obliquity) ? 0 : 2, separator);
-    const std::string note = examples.year == 0 ? fillIn(texts.examplesNote, {{"eps", eps}})
-                                                : fillIn(texts.almanacNote, {{"year", std::to_string(examples.year)}});
+    std::string note = examples.year == 0 ? fillIn(texts.examplesNote, {{"eps", eps}})
+                                          : fillIn(texts.almanacNote, {{"year", std::to_string(examples.year)}});
+    if (examples.clock) note = clockNote(texts, examples);
     flow.paragraph(note, size, true, 0.3 * kLeadingFactor * bodySize);
 
+    if (examples.clock) setConversion(flow, texts, examples, bodySize);
     if (!examples.starTime) {
         flow.paragraph(texts.noStarExample, bodySize, true, 0);
         return;
     }
     const StarTime& star = *examples.starTime;
     const std::string altitude = std::to_string(star.altitude);
-    const std::string time = clockText(star.solarTimeRounded);
+    std::string time = clockText(star.solarTimeRounded);
+    if (examples.clock) {
+        const std::string onClock = clockText(examples.clock->starMinutes);
+        const std::string state = clockStateText(texts, examples.clock->star);
+        time = fillIn(texts.starClock, {{"sun", time}, {"time", onClock}, {"state", state}});
+    }
     flow.paragraph(fillIn(texts.starExample,
                           {{"date", nightDateText(texts, examples, star)},
                            {"star", star.star.name},
@@ -587,8 +679,14 @@ double guideObliquity(const KitOptions& options)
 WorkedExamples guideExamples(const PageInput& input)
 {
     const double latitude = input.latitudeOverPi * 180 * declinationSign(input.options);
-    if (input.options.layout == Layout::revised)
-        return almanacExamples(latitude, exampleYear(input.options.year), guideObliquity(input.options));
+    if (input.options.layout == Layout::revised) {
+        WorkedExamples examples =
+            almanacExamples(latitude, exampleYear(input.options.year), guideObliquity(input.options));
+        // With a place's longitude and zone the times are those of its clock.
+        const std::optional<double>& longitude = input.options.place.longitude;
+        if (longitude && input.zone && *input.zone) return onTheClock(std::move(examples), *longitude, *input.zone);
+        return examples;
+    }
     return workedExamples(latitude, guideObliquity(input.options));
 }
 

@@ -10,6 +10,10 @@
 //   {h} {m} hours and minutes of a duration
 //   {d}     a day of the month                 {a} {b} the evening's and the morning's day
 //   {year}  the year of the examples' dates
+//   {lon}   a longitude, "13.4° E"            {states} the zone's times and their dates
+//   {eot} {corr} signed minutes, "+6"         {mean} {std} {clock} times of day
+//   {utc}   an offset from UTC, "UTC+2"        {state} a zone's time, "summer time (UTC+2)"
+//   {sun}   a time of the sun, as the rule shows it
 //
 // A tilde is a space at which a line never breaks ("100~%", and in French
 // before a colon: "la page~: ...").
@@ -72,6 +76,16 @@ struct GuideTexts {
     std::array<std::string_view, 4> seasonDayDates;  // "{d} March", "{d} June", "{d} September", "{d} December"
     std::string_view nightDays;                      // "{a}/{b}": the two days of a night, put in for {d}
     std::string_view almanacNote;                    // {year}
+
+    // The examples on the clock of a place (a longitude and a time zone).
+    std::array<std::string_view, 2> longitudeLetters;  // after a longitude east, west: "E", "W"
+    std::string_view standardTime;                     // the zone's standard time
+    std::string_view summerTime;                       // its summer (daylight-saving) time
+    std::string_view clockNote;                        // {year} {lon} {states}: in place of almanacNote
+    std::string_view correctionsText;                  // from the sun's time to the clock: the three corrections
+    std::string_view conversionText;    // {date} {eot} {mean} {lon} {corr} {std} {utc}: apparent noon to zone time
+    std::string_view conversionSummer;  // {clock} {utc}: and in summer time, appended to conversionText
+    std::string_view starClock;         // {sun} {time} {state}: the star example's time, on the rule and the clock
 };
 
 // The texts in `language`; the classic mixture is set in English.

@@ -1,5 +1,6 @@
 #include "plates/guide/worked_examples.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "astronomy/sun.h"
@@ -341,6 +342,75 @@ WorkedExamples almanacExamples(double latitude, int year, double obliquity)
                                                            Season::septemberEquinox, Season::decemberSolstice};
     for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = almanacDay(order[i], latitude, year);
     examples.starTime = almanacStarTime(latitude, year, obliquity);
+    return examples;
+}
+
+namespace {
+
+constexpr double kUnixEpochJulianDay = 2440587.5;  // 1970 January 1, 0h UT
+constexpr double kSecondsPerDay = 86400;
+constexpr int kMinutesPerClockHour = 60;
+constexpr double kDegreesPerHour = 15;  // of longitude: the sky turns 15 degrees an hour
+
+std::chrono::sys_seconds instantOf(double jd)
+{
+    return std::chrono::sys_seconds{std::chrono::seconds{std::llround((jd - kUnixEpochJulianDay) * kSecondsPerDay)}};
+}
+
+ClockState clockAt(const ZoneRules& zone, double jd)
+{
+    const ZoneState state = zone(instantOf(jd));
+    return {state.offsetMinutes, state.summerTime};
+}
+
+}  // namespace
+
+WorkedExamples onTheClock(WorkedExamples examples, double longitude, const ZoneRules& zone)
+{
+    ClockConversion clock;
+    clock.longitude = longitude;
+    for (std::size_t i = 0; i < examples.days.size(); ++i) {
+        SunDay& day = examples.days[i];
+        const double midnight = julianDay({examples.year, day.date.month, day.date.day, 0});
+        clock.days[i] = clockAt(zone, midnight + (12 - longitude / kDegreesPerHour) / 24);
+        if (day.path != SunPath::risesAndSets) continue;
+        const SunriseSunset sun =
+            sunriseSunset(examples.year, day.date.month, day.date.day, examples.latitude, longitude);
+        if (sun.kind != SunHorizon::risesAndSets) continue;
+        // Each event with the zone's offset at its own instant.
+        const ClockState atRise = clockAt(zone, midnight + sun.riseUt / 24);
+        const ClockState atSet = clockAt(zone, midnight + sun.setUt / 24);
+        day.rise = roundedMinutes(sun.riseUt * kMinutesPerHour + atRise.offsetMinutes);
+        day.set = roundedMinutes(sun.setUt * kMinutesPerHour + atSet.offsetMinutes);
+    }
+    if (examples.starTime) {
+        const StarTime& star = *examples.starTime;
+        // Apparent minutes from the place's midnight after the evening's date.
+        double fromMidnight = star.solarTime;
+        if (fromMidnight > kNoonMinutes) fromMidnight -= kMinutesPerDay;
+        const double midnight = julianDay({examples.year, star.nightStart.month, star.nightStart.day, 0}) + 1;
+        const double approximate =
+            midnight + (fromMidnight - longitude * kMinutesPerDegreeOfHourAngle) / kMinutesPerDay;
+        const double ut =
+            fromMidnight - sunPlace(approximate).equationOfTime - longitude * kMinutesPerDegreeOfHourAngle;
+        clock.star = clockAt(zone, midnight + ut / kMinutesPerDay);
+        const int minutes = roundedMinutes(ut + clock.star.offsetMinutes);
+        clock.starMinutes = ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+    }
+    // The zone's standard time: a date of the examples without summer time.
+    clock.standardOffsetMinutes = clock.days[0].offsetMinutes - kMinutesPerClockHour;
+    bool found = false;
+    for (const ClockState& state : clock.days)
+        if (!found && !state.summerTime) {
+            clock.standardOffsetMinutes = state.offsetMinutes;
+            found = true;
+        }
+    if (!found && !clock.star.summerTime && examples.starTime) clock.standardOffsetMinutes = clock.star.offsetMinutes;
+    const SunDay& first = examples.days[0];
+    const double noon = julianDay({examples.year, first.date.month, first.date.day, 12 - longitude / kDegreesPerHour});
+    clock.equationOfTime = sunPlace(noon).equationOfTime;
+    clock.longitudeCorrection = clock.standardOffsetMinutes - longitude * kMinutesPerDegreeOfHourAngle;
+    examples.clock = clock;
     return examples;
 }
 

@@ -29,6 +29,8 @@
 #include <optional>
 #include <string_view>
 
+#include "zones/zone_rules.h"
+
 namespace tq {
 
 inline constexpr double kMinutesPerDegreeOfHourAngle = 4;  // the sky turns 360 degrees in 24 hours
@@ -95,12 +97,35 @@ struct StarTime {
     CalendarDate nightStart{};  // with a real year: the evening's date (the night of it and the next day)
 };
 
+// A zone's clock on one of the examples' dates.
+struct ClockState {
+    int offsetMinutes = 0;    // the clock less UT, minutes
+    bool summerTime = false;  // the zone keeps summer time then
+};
+
+// How the examples' times were brought from the sun's time to the clock of
+// a place: the zone's state on each date, and the steps for apparent noon
+// on the first date.
+struct ClockConversion {
+    double longitude = 0;            // degrees, east positive
+    std::array<ClockState, 4> days;  // the zone on each row's date, at its apparent noon
+    ClockState star;                 // the zone at the star example's moment
+    int starMinutes = 0;             // that moment on the zone's clock, minutes after its midnight, 0..1439
+    int standardOffsetMinutes = 0;   // the zone's standard time less UT, minutes
+    double equationOfTime = 0;       // minutes, apparent less mean time, at the first date's apparent noon
+    double longitudeCorrection = 0;  // minutes: the zone's standard time less local mean time
+};
+
 struct WorkedExamples {
     double latitude = 0;               // degrees, signed: north positive
     double obliquity = 0;              // degrees
     int year = 0;                      // the year of the dates; 0: the classic calendar's
     std::array<SunDay, 4> days;        // the hemisphere's summer solstice, the two equinoxes, its winter solstice
     std::optional<StarTime> starTime;  // none where no bright star's altitude tells the time
+    // With a real year and a place's zone: sunrise and sunset are the zone's
+    // clock times (minutes after the zone's midnight, possibly beyond one
+    // day), else local apparent solar time.
+    std::optional<ClockConversion> clock;
 };
 
 // The examples for a latitude (degrees, north positive, as the kit draws it:
@@ -111,6 +136,15 @@ WorkedExamples workedExamples(double latitude, double obliquity);
 // solstices, the sun from the solar theory, sunrise and sunset as almanacs
 // give them. `obliquity` is the kit's, recorded for the page.
 WorkedExamples almanacExamples(double latitude, int year, double obliquity);
+
+// A real year's examples (almanacExamples) on the clock of a place at
+// `longitude` (degrees, east positive) keeping the time of `zone`: sunrise
+// and sunset computed for the place and converted with the zone's offset on
+// the date, the star's time through the equation of time, the longitude and
+// the zone's offset at that moment. Summer time is the zone's own; its
+// standard time is the offset of a date without summer time among the
+// examples (one hour less than summer time where every date has it).
+WorkedExamples onTheClock(WorkedExamples examples, double longitude, const ZoneRules& zone);
 
 // The cosine of the hour angle at which a body of declination `declination`
 // stands at altitude `altitude` for latitude `latitude` (all radians, north

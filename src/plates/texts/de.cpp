@@ -166,6 +166,22 @@ constexpr GuideTexts kGuide{
     .almanacNote =
         "Auf- und Untergang wie im Jahrbuch: der obere Sonnenrand am Horizont, mit der üblichen Refraktion "
         "(Sonnenmitte 0,83° unter dem Horizont); Daten von {year}; Zeiten in wahrer Ortszeit."_w1252,
+    .longitudeLetters = {"O"_w1252, "W"_w1252},
+    .standardTime = "Normalzeit"_w1252,
+    .summerTime = "Sommerzeit"_w1252,
+    .clockNote =
+        "Auf- und Untergang wie im Jahrbuch: der obere Sonnenrand am Horizont, mit der üblichen Refraktion "
+        "(Sonnenmitte 0,83° unter dem Horizont); Daten von {year}; Uhrzeiten bei {lon}: {states}."_w1252,
+    .correctionsText =
+        "Von der Sonnenzeit zur Uhr: Die Zeitgleichung lässt die Sonne im Lauf des Jahres bis zu 16~Minuten "
+        "vor- oder nachgehen; die Uhr einer Zone zeigt die Zeit ihres Bezugsmeridians, 4~Minuten später je "
+        "Grad westlich davon; und in der Sommerzeit geht die Uhr eine Stunde vor."_w1252,
+    .conversionText =
+        "Beispiel, {date}: Die Sonne steht um 12:00 wahrer Zeit im Meridian; abzüglich der Zeitgleichung "
+        "({eot}~min) ist das {mean} mittlere Zeit; mit {corr}~min für die Länge {lon}, {std} Normalzeit "
+        "({utc})"_w1252,
+    .conversionSummer = ", {clock} Sommerzeit ({utc})"_w1252,
+    .starClock = "{sun}, auf der Uhr {time} {state}"_w1252,
 };
 
 }  // namespace

@@ -157,6 +157,22 @@ constexpr GuideTexts kGuide{
     .almanacNote =
         "Sunrise and sunset as almanacs give them: the sun's upper edge on the horizon, with the usual refraction "
         "(its centre 0.83° below the horizon); dates of {year}; times in local solar time."_w1252,
+    .longitudeLetters = {"E"_w1252, "W"_w1252},
+    .standardTime = "standard time"_w1252,
+    .summerTime = "summer time"_w1252,
+    .clockNote =
+        "Sunrise and sunset as almanacs give them: the sun's upper edge on the horizon, with the usual refraction "
+        "(its centre 0.83° below the horizon); dates of {year}; times on the clock at {lon}: {states}."_w1252,
+    .correctionsText =
+        "From the sun's time to the clock: the equation of time puts the sun up to 16~minutes ahead of or behind "
+        "an even clock over the year; a zone's clock keeps the time of the zone's meridian, 4~minutes later for "
+        "every degree you are west of it; and in summer time the clock is set an hour ahead."_w1252,
+    .conversionText =
+        "For example, {date}: the sun crosses the meridian at 12:00 sun time; less the equation of time "
+        "({eot}~min) that is {mean} mean time; with {corr}~min for the longitude {lon}, {std} standard time "
+        "({utc})"_w1252,
+    .conversionSummer = ", {clock} summer time ({utc})"_w1252,
+    .starClock = "{sun}, on the clock {time} {state}"_w1252,
 };
 
 }  // namespace

@@ -140,7 +140,8 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "La hora: coloque la regla sobre el punto del Sol y lea la hora en la escala de 24 horas del borde. "
         "Las 12 son el mediodía, cuando el Sol cruza el meridiano (la línea de norte a sur por el punto que "
-        "está justo encima de usted) y está en lo más alto; las 24 son la medianoche (las 0 h). Es la hora solar local, "
+        "está justo encima de usted) y está en lo más alto; las 24 son la medianoche (las 0 h). Es la hora solar "
+        "local, "
         "la de un reloj de sol: el kit no tiene en cuenta la ecuación del tiempo (hasta 16 minutos), su "
         "longitud geográfica dentro del huso horario ni el horario de verano."_w1252,
     .setReteText =
@@ -160,6 +161,23 @@ constexpr GuideTexts kGuide{
     .almanacNote =
         "Salida y puesta como en los almanaques: el borde superior del Sol en el horizonte, con la refracción "
         "habitual (centro a 0,83° bajo el horizonte); fechas de {year}; horas solares locales."_w1252,
+    .longitudeLetters = {"E"_w1252, "O"_w1252},
+    .standardTime = "hora estándar"_w1252,
+    .summerTime = "hora de verano"_w1252,
+    .clockNote =
+        "Salida y puesta como en los almanaques: el borde superior del Sol en el horizonte, con la refracción "
+        "habitual (centro a 0,83° bajo el horizonte); fechas de {year}; horas del reloj en {lon}: "
+        "{states}."_w1252,
+    .correctionsText =
+        "Del tiempo solar al reloj: la ecuación del tiempo adelanta o retrasa el Sol hasta 16~minutos respecto "
+        "a un reloj regular a lo largo del año; el reloj de un huso marca la hora de su meridiano, 4~minutos "
+        "más tarde por cada grado al oeste de él; y la hora de verano adelanta el reloj una hora."_w1252,
+    .conversionText =
+        "Ejemplo, {date}: el Sol pasa por el meridiano a las 12:00 hora solar verdadera; menos la ecuación "
+        "del tiempo ({eot}~min), {mean} tiempo medio; con {corr}~min por la longitud {lon}, {std} hora "
+        "estándar ({utc})"_w1252,
+    .conversionSummer = ", {clock} hora de verano ({utc})"_w1252,
+    .starClock = "{sun}, en el reloj las {time}, {state}"_w1252,
 };
 
 }  // namespace

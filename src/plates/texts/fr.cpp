@@ -161,6 +161,24 @@ constexpr GuideTexts kGuide{
     .almanacNote =
         "Lever et coucher comme dans les éphémérides~: le bord supérieur du Soleil sur l'horizon, avec la "
         "réfraction habituelle (centre à 0,83° sous l'horizon)~; dates de {year}~; heures solaires locales."_w1252,
+    .longitudeLetters = {"E"_w1252, "O"_w1252},
+    .standardTime = "heure normale"_w1252,
+    .summerTime = "heure d'été"_w1252,
+    .clockNote =
+        "Lever et coucher comme dans les éphémérides~: le bord supérieur du Soleil sur l'horizon, avec la "
+        "réfraction habituelle (centre à 0,83° sous l'horizon)~; dates de {year}~; heures de la montre à "
+        "{lon}~: {states}."_w1252,
+    .correctionsText =
+        "Du temps solaire à la montre~: l'équation du temps met le Soleil jusqu'à 16~minutes en avance ou en "
+        "retard sur une horloge régulière au fil de l'année~; l'heure d'un fuseau est celle de son méridien, "
+        "4~minutes plus tard par degré à l'ouest de celui-ci~; et l'heure d'été avance la montre d'une "
+        "heure."_w1252,
+    .conversionText =
+        "Exemple, {date}~: le Soleil passe au méridien à 12:00 heure solaire vraie~; moins l'équation du temps "
+        "({eot}~min), {mean} temps moyen~; avec {corr}~min pour la longitude {lon}, {std} heure normale "
+        "({utc})"_w1252,
+    .conversionSummer = ", {clock} heure d'été ({utc})"_w1252,
+    .starClock = "{sun}, soit {time} à la montre, {state}"_w1252,
 };
 
 }  // namespace

@@ -158,6 +158,24 @@ constexpr GuideTexts kGuide{
     .almanacNote =
         "Alba e tramonto come negli almanacchi: il bordo superiore del Sole sull'orizzonte, con la rifrazione "
         "consueta (centro 0,83° sotto l'orizzonte); date del {year}; ore solari locali."_w1252,
+    .longitudeLetters = {"E"_w1252, "O"_w1252},
+    .standardTime = "ora solare"_w1252,
+    .summerTime = "ora legale"_w1252,
+    .clockNote =
+        "Alba e tramonto come negli almanacchi: il bordo superiore del Sole sull'orizzonte, con la rifrazione "
+        "consueta (centro 0,83° sotto l'orizzonte); date del {year}; ore dell'orologio a {lon}: "
+        "{states}."_w1252,
+    .correctionsText =
+        "Dal tempo del Sole all'orologio: l'equazione del tempo anticipa o ritarda il Sole fino a 16~minuti "
+        "rispetto a un orologio regolare nel corso dell'anno; l'orologio di un fuso segna l'ora del suo "
+        "meridiano, 4~minuti più tardi per ogni grado a ovest di esso; e l'ora legale porta l'orologio avanti "
+        "di un'ora."_w1252,
+    .conversionText =
+        "Esempio, {date}: il Sole passa al meridiano alle 12:00 tempo vero; meno l'equazione del tempo "
+        "({eot}~min), {mean} tempo medio; con {corr}~min per la longitudine {lon}, {std} ora solare del fuso "
+        "({utc})"_w1252,
+    .conversionSummer = ", {clock} ora legale ({utc})"_w1252,
+    .starClock = "{sun}, sull'orologio le {time}, {state}"_w1252,
 };
 
 }  // namespace

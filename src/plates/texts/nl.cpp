@@ -161,6 +161,22 @@ constexpr GuideTexts kGuide{
     .almanacNote =
         "Op- en ondergang zoals in almanakken: de bovenrand van de zon op de horizon, met de gewone refractie "
         "(middelpunt 0,83° onder de horizon); data van {year}; tijden in ware plaatselijke zonnetijd."_w1252,
+    .longitudeLetters = {"O"_w1252, "W"_w1252},
+    .standardTime = "standaardtijd"_w1252,
+    .summerTime = "zomertijd"_w1252,
+    .clockNote =
+        "Op- en ondergang zoals in almanakken: de bovenrand van de zon op de horizon, met de gewone refractie "
+        "(middelpunt 0,83° onder de horizon); data van {year}; kloktijden op {lon}: {states}."_w1252,
+    .correctionsText =
+        "Van zonnetijd naar de klok: door de tijdsvereffening loopt de zon in de loop van het jaar tot 16~minuten "
+        "voor of achter op een gelijkmatige klok; de klok van een zone volgt de tijd van haar meridiaan, "
+        "4~minuten later per graad ten westen ervan; en in de zomertijd staat de klok een uur vooruit."_w1252,
+    .conversionText =
+        "Voorbeeld, {date}: de zon gaat om 12:00 ware zonnetijd door de meridiaan; min de tijdsvereffening "
+        "({eot}~min) is dat {mean} middelbare tijd; met {corr}~min voor de lengte {lon}, {std} standaardtijd "
+        "({utc})"_w1252,
+    .conversionSummer = ", {clock} zomertijd ({utc})"_w1252,
+    .starClock = "{sun}, op de klok {time} {state}"_w1252,
 };
 
 }  // namespace

@@ -156,6 +156,21 @@ constexpr GuideTexts kGuide{
     .almanacNote =
         "Nascer e ocaso como nos almanaques: o bordo superior do Sol no horizonte, com a refração habitual "
         "(centro a 0,83° abaixo do horizonte); datas de {year}; horas solares locais."_w1252,
+    .longitudeLetters = {"E"_w1252, "O"_w1252},
+    .standardTime = "hora padrão"_w1252,
+    .summerTime = "horário de verão"_w1252,
+    .clockNote =
+        "Nascer e ocaso como nos almanaques: o bordo superior do Sol no horizonte, com a refração habitual "
+        "(centro a 0,83° abaixo do horizonte); datas de {year}; horas do relógio em {lon}: {states}."_w1252,
+    .correctionsText =
+        "Do tempo solar ao relógio: a equação do tempo adianta ou atrasa o Sol até 16~minutos em relação a um "
+        "relógio regular ao longo do ano; o relógio de um fuso marca a hora do seu meridiano, 4~minutos mais "
+        "tarde por cada grau a oeste dele; e o horário de verão adianta o relógio uma hora."_w1252,
+    .conversionText =
+        "Exemplo, {date}: o Sol passa pelo meridiano às 12:00 tempo solar verdadeiro; menos a equação do tempo "
+        "({eot}~min), {mean} tempo médio; com {corr}~min pela longitude {lon}, {std} hora padrão ({utc})"_w1252,
+    .conversionSummer = ", {clock} horário de verão ({utc})"_w1252,
+    .starClock = "{sun}, no relógio {time}, {state}"_w1252,
 };
 
 }  // namespace
