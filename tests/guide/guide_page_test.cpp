@@ -213,102 +213,105 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
             for (const Layout layout : kLayouts)
                 for (const double latitude : {0.0, 23.5, 51.1, -33.9, 66.6, -80.0, 90.0})
                     for (const bool onClock : {false, true}) {
-                    // On a place's clock the revised guide adds the corrections.
-                    if (onClock && layout != Layout::revised) continue;
-                    SCOPED_TRACE(std::string(languageCode(language)) + " " + std::string(paperName(paper)) + " " +
-                                 std::string(layoutName(layout)) + " " + std::to_string(latitude) +
-                                 (onClock ? " on the clock" : ""));
-                    KitOptions options;
-                    options.language = language;
-                    options.paper = paper;
-                    options.layout = layout;
-                    PageInput input = guideInput(latitude, options);
-                    if (onClock) {
-                        input.options.place.longitude = -3.7;  // far west in its zone: the longest figures
-                        input.zone = &kSummerZone;
-                    }
-                    // Three pictures, or four where the rule strips have a sheet of their own.
-                    for (const std::size_t pictures : {3u, 4u}) {
-                        const GuideLayout set = layOutGuide(input, std::span(kAllPictured).first(pictures));
-                        EXPECT_TRUE(set.fits) << pictures;
-                        EXPECT_GE(set.bodySize, 7) << pictures;
-                        for (const auto& text : set.texts)
-                            for (const Vec3& corner : textBox(text.size, text.at, 0, text.text).corners) {
+                        // On a place's clock the revised guide adds the corrections.
+                        if (onClock && layout != Layout::revised) continue;
+                        SCOPED_TRACE(std::string(languageCode(language)) + " " + std::string(paperName(paper)) + " " +
+                                     std::string(layoutName(layout)) + " " + std::to_string(latitude) +
+                                     (onClock ? " on the clock" : ""));
+                        KitOptions options;
+                        options.language = language;
+                        options.paper = paper;
+                        options.layout = layout;
+                        PageInput input = guideInput(latitude, options);
+                        if (onClock) {
+                            input.options.place.longitude = -3.7;  // far west in its zone: the longest figures
+                            input.zone = &kSummerZone;
+                        }
+                        // Three pictures, or four where the rule strips have a sheet of their own.
+                        for (const std::size_t pictures : {3u, 4u}) {
+                            const GuideLayout set = layOutGuide(input, std::span(kAllPictured).first(pictures));
+                            EXPECT_TRUE(set.fits) << pictures;
+                            EXPECT_GE(set.bodySize, 7) << pictures;
+                            for (const auto& text : set.texts)
+                                for (const Vec3& corner : textBox(text.size, text.at, 0, text.text).corners) {
+                                    EXPECT_GE(corner.x, kMargin - 1e-9) << text.text;
+                                    EXPECT_LE(corner.x, paperSize(paper).width - kMargin + 1e-9) << text.text;
+                                }
+                            for (std::size_t i = 1; i < set.frames.size(); ++i)
+                                EXPECT_LT(set.frames[i - 1].left + set.frames[i - 1].width, set.frames[i].left);
+                        }
+
+                        test::RecordingCanvas page;
+                        drawKitPage(page, kGuidePage, input);
+                        const PaperSize sheet = paperSize(paper);
+                        std::vector<TextBox> boxes;
+                        for (const auto& text : page.texts) {
+                            const TextBox box = textBox(text.size, text.at, text.angle, text.text);
+                            for (const Vec3& corner : box.corners) {
                                 EXPECT_GE(corner.x, kMargin - 1e-9) << text.text;
-                                EXPECT_LE(corner.x, paperSize(paper).width - kMargin + 1e-9) << text.text;
+                                EXPECT_LE(corner.x, sheet.width - kMargin + 1e-9) << text.text;
+                                EXPECT_GE(corner.y, kFooterFloor) << text.text;
+                                EXPECT_LE(corner.y, sheet.height - kMargin + 1e-9) << text.text;
                             }
-                        for (std::size_t i = 1; i < set.frames.size(); ++i)
-                            EXPECT_LT(set.frames[i - 1].left + set.frames[i - 1].width, set.frames[i].left);
-                    }
+                            boxes.push_back(box);
+                        }
+                        std::vector<std::size_t> order(boxes.size());
+                        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+                        const auto low = [&](std::size_t i) {
+                            double y = boxes[i].corners[0].y;
+                            for (const Vec3& c : boxes[i].corners) y = std::min(y, c.y);
+                            return y;
+                        };
+                        const auto high = [&](std::size_t i) {
+                            double y = boxes[i].corners[0].y;
+                            for (const Vec3& c : boxes[i].corners) y = std::max(y, c.y);
+                            return y;
+                        };
+                        std::sort(order.begin(), order.end(),
+                                  [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
+                        int overlaps = 0;
+                        for (std::size_t i = 0; i < order.size(); ++i)
+                            for (std::size_t j = i + 1; j < order.size() && low(order[j]) < high(order[i]); ++j)
+                                if (boxesOverlap(boxes[order[i]], boxes[order[j]])) {
+                                    if (++overlaps < 5)
+                                        ADD_FAILURE()
+                                            << page.texts[order[i]].text << " / " << page.texts[order[j]].text;
+                                }
+                        EXPECT_EQ(overlaps, 0);
 
-                    test::RecordingCanvas page;
-                    drawKitPage(page, kGuidePage, input);
-                    const PaperSize sheet = paperSize(paper);
-                    std::vector<TextBox> boxes;
-                    for (const auto& text : page.texts) {
-                        const TextBox box = textBox(text.size, text.at, text.angle, text.text);
-                        for (const Vec3& corner : box.corners) {
-                            EXPECT_GE(corner.x, kMargin - 1e-9) << text.text;
-                            EXPECT_LE(corner.x, sheet.width - kMargin + 1e-9) << text.text;
-                            EXPECT_GE(corner.y, kFooterFloor) << text.text;
-                            EXPECT_LE(corner.y, sheet.height - kMargin + 1e-9) << text.text;
-                        }
-                        boxes.push_back(box);
-                    }
-                    std::vector<std::size_t> order(boxes.size());
-                    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-                    const auto low = [&](std::size_t i) {
-                        double y = boxes[i].corners[0].y;
-                        for (const Vec3& c : boxes[i].corners) y = std::min(y, c.y);
-                        return y;
-                    };
-                    const auto high = [&](std::size_t i) {
-                        double y = boxes[i].corners[0].y;
-                        for (const Vec3& c : boxes[i].corners) y = std::max(y, c.y);
-                        return y;
-                    };
-                    std::sort(order.begin(), order.end(),
-                              [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
-                    int overlaps = 0;
-                    for (std::size_t i = 0; i < order.size(); ++i)
-                        for (std::size_t j = i + 1; j < order.size() && low(order[j]) < high(order[i]); ++j)
-                            if (boxesOverlap(boxes[order[i]], boxes[order[j]])) {
-                                if (++overlaps < 5)
-                                    ADD_FAILURE() << page.texts[order[i]].text << " / " << page.texts[order[j]].text;
-                            }
-                    EXPECT_EQ(overlaps, 0);
-
-                    // Lines through texts, among the boxes whose bounds the line's bounds meet.
-                    struct Bounds {
-                        double left, bottom, right, top;
-                    };
-                    std::vector<Bounds> bounds;
-                    for (std::size_t i = 0; i < boxes.size(); ++i) {
-                        Bounds b{1e9, low(i), -1e9, high(i)};
-                        for (const Vec3& c : boxes[i].corners) {
-                            b.left = std::min(b.left, c.x);
-                            b.right = std::max(b.right, c.x);
-                        }
-                        bounds.push_back(b);
-                    }
-                    int crossings = 0;
-                    for (const auto& line : page.lines) {
-                        for (const Vec3& p : {line.from, line.to}) {
-                            EXPECT_GE(p.x, kMargin - 1e-9);
-                            EXPECT_LE(p.x, sheet.width - kMargin + 1e-9);
-                            EXPECT_GE(p.y, kMargin - 1e-9);
-                            EXPECT_LE(p.y, sheet.height - kMargin + 1e-9);
-                        }
-                        const double left = std::min(line.from.x, line.to.x), right = std::max(line.from.x, line.to.x);
-                        const double bottom = std::min(line.from.y, line.to.y), top = std::max(line.from.y, line.to.y);
+                        // Lines through texts, among the boxes whose bounds the line's bounds meet.
+                        struct Bounds {
+                            double left, bottom, right, top;
+                        };
+                        std::vector<Bounds> bounds;
                         for (std::size_t i = 0; i < boxes.size(); ++i) {
-                            const Bounds& b = bounds[i];
-                            if (right < b.left || left > b.right || top < b.bottom || bottom > b.top) continue;
-                            if (segmentCrossesBox(line.from, line.to, boxes[i])) ++crossings;
+                            Bounds b{1e9, low(i), -1e9, high(i)};
+                            for (const Vec3& c : boxes[i].corners) {
+                                b.left = std::min(b.left, c.x);
+                                b.right = std::max(b.right, c.x);
+                            }
+                            bounds.push_back(b);
                         }
+                        int crossings = 0;
+                        for (const auto& line : page.lines) {
+                            for (const Vec3& p : {line.from, line.to}) {
+                                EXPECT_GE(p.x, kMargin - 1e-9);
+                                EXPECT_LE(p.x, sheet.width - kMargin + 1e-9);
+                                EXPECT_GE(p.y, kMargin - 1e-9);
+                                EXPECT_LE(p.y, sheet.height - kMargin + 1e-9);
+                            }
+                            const double left = std::min(line.from.x, line.to.x),
+                                         right = std::max(line.from.x, line.to.x);
+                            const double bottom = std::min(line.from.y, line.to.y),
+                                         top = std::max(line.from.y, line.to.y);
+                            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                                const Bounds& b = bounds[i];
+                                if (right < b.left || left > b.right || top < b.bottom || bottom > b.top) continue;
+                                if (segmentCrossesBox(line.from, line.to, boxes[i])) ++crossings;
+                            }
+                        }
+                        EXPECT_EQ(crossings, 0);
                     }
-                    EXPECT_EQ(crossings, 0);
-                }
 }
 
 // The revised kit's guide teaches its parts, sighting and the hours in every

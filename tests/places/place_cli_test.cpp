@@ -29,15 +29,17 @@ ProgramRun runIn(const fs::path& dir, const std::string& program, const std::str
 TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
 {
     // The place sets the latitude (rounded to 0.1 as a typed one is); a
-    // latitude typed as well wins. For now the pages draw nothing else of it.
+    // latitude typed as well wins. Only the revised guide draws more of it:
+    // its times on the place's clock.
     struct Case {
         const char* placeArgs;
-        const char* latitudeArgs;  // the same kit by its latitude
+        const char* latitudeArgs;         // the same kit by its latitude
+        const char* clockPage = nullptr;  // the page that gives the place's clock times, where the kit has one
     };
     const Case cases[] = {
         {"--place Sydney", "-33.9"},
         {"--place 'São Paulo'", "23.5S"},
-        {"--place Reykjavik --layout revised", "64.1 --layout revised"},
+        {"--place Reykjavik --layout revised", "64.1 --layout revised", "tq_guide.pdf"},
         {"--place Zurich 10", "10"},
         {"--place Pontianak", "0"},  // 0.03 S: the equator's kit is the northern one
         {"--longitude 13.4E --zone Europe/Berlin", ""},
@@ -51,6 +53,7 @@ TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
         std::size_t pages = 0;
         for (const auto& entry : fs::directory_iterator(byLatitude.path())) {
             ++pages;
+            if (c.clockPage && entry.path().filename() == c.clockPage) continue;
             EXPECT_EQ(test::readFile(entry.path()), test::readFile(byPlace.path() / entry.path().filename()))
                 << entry.path().filename();
         }
