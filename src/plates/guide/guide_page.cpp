@@ -431,7 +431,7 @@ std::string clockNote(const GuideTexts& texts, const WorkedExamples& examples)
     }
     std::string states;
     for (const auto& [state, dates] : groups) {
-        if (!states.empty()) states += "; ";
+        if (!states.empty()) states += texts.statesSeparator;
         states += state + " " + dates;
     }
     return fillIn(

@@ -86,6 +86,7 @@ struct GuideTexts {
     std::string_view conversionText;    // {date} {eot} {mean} {lon} {corr} {std} {utc}: apparent noon to zone time
     std::string_view conversionSummer;  // {clock} {utc}: and in summer time, appended to conversionText
     std::string_view starClock;         // {sun} {time} {state}: the star example's time, on the rule and the clock
+    std::string_view statesSeparator;   // between the times of clockNote's {states}: "; "
 };
 
 // The texts in `language`; the classic mixture is set in English.

@@ -182,6 +182,7 @@ constexpr GuideTexts kGuide{
         "({utc})"_w1252,
     .conversionSummer = ", {clock} Sommerzeit ({utc})"_w1252,
     .starClock = "{sun}, auf der Uhr {time} {state}"_w1252,
+    .statesSeparator = "; "_w1252,
 };
 
 }  // namespace

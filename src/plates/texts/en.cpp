@@ -173,6 +173,7 @@ constexpr GuideTexts kGuide{
         "({utc})"_w1252,
     .conversionSummer = ", {clock} summer time ({utc})"_w1252,
     .starClock = "{sun}, on the clock {time} {state}"_w1252,
+    .statesSeparator = "; "_w1252,
 };
 
 }  // namespace

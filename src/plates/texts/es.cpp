@@ -178,6 +178,7 @@ constexpr GuideTexts kGuide{
         "estándar ({utc})"_w1252,
     .conversionSummer = ", {clock} hora de verano ({utc})"_w1252,
     .starClock = "{sun}, en el reloj las {time}, {state}"_w1252,
+    .statesSeparator = "; "_w1252,
 };
 
 }  // namespace

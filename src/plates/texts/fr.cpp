@@ -179,6 +179,7 @@ constexpr GuideTexts kGuide{
         "({utc})"_w1252,
     .conversionSummer = ", {clock} heure d'été ({utc})"_w1252,
     .starClock = "{sun}, soit {time} à la montre, {state}"_w1252,
+    .statesSeparator = "~; "_w1252,
 };
 
 }  // namespace

@@ -176,6 +176,7 @@ constexpr GuideTexts kGuide{
         "({utc})"_w1252,
     .conversionSummer = ", {clock} ora legale ({utc})"_w1252,
     .starClock = "{sun}, sull'orologio le {time}, {state}"_w1252,
+    .statesSeparator = "; "_w1252,
 };
 
 }  // namespace

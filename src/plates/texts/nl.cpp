@@ -177,6 +177,7 @@ constexpr GuideTexts kGuide{
         "({utc})"_w1252,
     .conversionSummer = ", {clock} zomertijd ({utc})"_w1252,
     .starClock = "{sun}, op de klok {time} {state}"_w1252,
+    .statesSeparator = "; "_w1252,
 };
 
 }  // namespace

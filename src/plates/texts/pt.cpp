@@ -171,6 +171,7 @@ constexpr GuideTexts kGuide{
         "({eot}~min), {mean} tempo médio; com {corr}~min pela longitude {lon}, {std} hora padrão ({utc})"_w1252,
     .conversionSummer = ", {clock} horário de verão ({utc})"_w1252,
     .starClock = "{sun}, no relógio {time}, {state}"_w1252,
+    .statesSeparator = "; "_w1252,
 };
 
 }  // namespace
