@@ -214,8 +214,10 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                 for (const double latitude : {0.0, 23.5, 51.1, -33.9, 66.6, -80.0, 90.0})
                     for (const bool onClock : {false, true}) {
                         // On a place's clock the revised guide adds the corrections
-                        // (the same words at every latitude: the temperate and polar ones).
-                        if (onClock && (layout != Layout::revised || std::abs(latitude) < 30)) continue;
+                        // (the same words at every latitude: a northern, a southern and a polar one).
+                        if (onClock &&
+                            (layout != Layout::revised || (latitude != 51.1 && latitude != -33.9 && latitude != -80.0)))
+                            continue;
                         SCOPED_TRACE(std::string(languageCode(language)) + " " + std::string(paperName(paper)) + " " +
                                      std::string(layoutName(layout)) + " " + std::to_string(latitude) +
                                      (onClock ? " on the clock" : ""));
