@@ -140,8 +140,7 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "La hora: coloque la regla sobre el punto del Sol y lea la hora en la escala de 24 horas del borde. "
         "Las 12 son el mediodía, cuando el Sol cruza el meridiano (la línea de norte a sur por el punto que "
-        "está justo encima de usted) y está en lo más alto; las 24 son la medianoche (las 0 h). Es la hora solar "
-        "local, "
+        "está justo encima de usted) y está en lo más alto; las 24 son la medianoche (las 0 h). Es la hora solar local, "
         "la de un reloj de sol: el kit no tiene en cuenta la ecuación del tiempo (hasta 16 minutos), su "
         "longitud geográfica dentro del huso horario ni el horario de verano."_w1252,
     .setReteText =
