@@ -58,7 +58,8 @@ constexpr double kTwilightDash = 0.025;                   // plate units (3.6 po
 constexpr std::array<double, 2> kTwilightKeyCentres{-1.625, -1.685};  // plate units, below the pivot
 // The clock formula's rows set up the side of the plate, where the key is
 // under it: their centres' distances from the pivot, the first outermost.
-constexpr std::array<double, 2> kClockFormulaColumns{1.675, 1.625};  // plate units
+constexpr std::array<double, 3> kClockFormulaColumns{1.66, 1.615, 1.57};                      // plate units
+constexpr std::array<double, 7> kClockFormulaShifts{0, -0.15, 0.15, -0.3, 0.3, -0.45, 0.45};  // plate units up the page
 
 // Where the compass names are sought: along the vertical of the compass
 // point, just below the horizon first (outside the sky, clear of the grid),
@@ -346,29 +347,39 @@ void drawClockFormula(Canvas& page, TextLayout& layout, const PageInput& input, 
     put("{min}", minutes);
     put("{lon}", longitudeValue(longitude, texts));
     put("{zone}", offsetName(standard.offsetMinutes));
-    std::vector<std::string> rows{formula};
-    if (standard.summerTime) rows.emplace_back(words.summerTime);
+    // One row, or broken before the parenthesis; the summer-time note under it.
+    std::vector<std::vector<std::string>> arrangements{{formula}};
+    if (const std::size_t open = formula.find(" ("); open != std::string::npos)
+        arrangements.push_back({formula.substr(0, open), formula.substr(open + 1)});
+    if (standard.summerTime)
+        for (std::vector<std::string>& rows : arrangements) rows.emplace_back(words.summerTime);
 
     constexpr int size = kMinimumPrintTextSize;
-    std::vector<std::vector<TextPlacement>> blocks;
-    // Under the plate, in the rows of the twilight key.
-    blocks.emplace_back();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        blocks.back().push_back(centredOn(toPage({0, kTwilightKeyCentres[i], 0}), 0, rows[i], size));
-    // Up the left side, and down the right one, the first row outermost.
-    for (const double side : {-1.0, 1.0}) {
-        blocks.emplace_back();
+    const auto tryBlock = [&](const std::vector<std::string>& rows, const std::vector<TextPlacement>& block) {
         for (std::size_t i = 0; i < rows.size(); ++i)
-            blocks.back().push_back(
-                centredOn(toPage({side * kClockFormulaColumns[i], 0, 0}), side * -90, rows[i], size));
-    }
-    for (const std::vector<TextPlacement>& block : blocks) {
-        bool fits = true;
-        for (std::size_t i = 0; i < rows.size(); ++i) fits = fits && layout.fits(placedBox(block[i], rows[i], size));
-        if (!fits) continue;
+            if (!layout.fits(placedBox(block[i], rows[i], size))) return false;
         for (std::size_t i = 0; i < rows.size(); ++i) layout.draw(page, block[i], rows[i], size);
-        return;
+        return true;
+    };
+    // Under the plate, in the rows of the twilight key.
+    const std::vector<std::string>& single = arrangements.front();
+    if (single.size() <= kTwilightKeyCentres.size()) {
+        std::vector<TextPlacement> block;
+        for (std::size_t i = 0; i < single.size(); ++i)
+            block.push_back(centredOn(toPage({0, kTwilightKeyCentres[i], 0}), 0, single[i], size));
+        if (tryBlock(single, block)) return;
     }
+    // Up the left side or down the right one, the first row outermost, at
+    // the horizontal diameter or moved along the rim.
+    for (const std::vector<std::string>& rows : arrangements)
+        for (const double shift : kClockFormulaShifts)
+            for (const double side : {-1.0, 1.0}) {
+                std::vector<TextPlacement> block;
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    block.push_back(
+                        centredOn(toPage({side * kClockFormulaColumns[i], shift, 0}), side * -90, rows[i], size));
+                if (tryBlock(rows, block)) return;
+            }
 }
 
 void drawCaption(Canvas& page, TextLayout& layout, const PageInput& input)
