@@ -18,10 +18,13 @@ StandardTime standardTime(const ZoneRules& zone, int year)
     const auto noon = [year](unsigned month) {
         return sys_seconds{sys_days{std::chrono::year{year} / month / 15}} + hours{12};
     };
-    const ZoneState winter = zone(noon(1));
-    const ZoneState summer = zone(noon(7));
-    const bool keepsSummer = winter.summerTime || summer.summerTime;
-    return {winter.summerTime ? summer.offsetMinutes : winter.offsetMinutes, keepsSummer};
+    // The smaller of the two offsets is standard time: summer time puts the
+    // clocks forward. The zone's own flag is not used, because a zone may
+    // keep its summer offset as legal standard time and mark its winter as
+    // the change (a negative saving, as Ireland's rules are written).
+    const ZoneState january = zone(noon(1));
+    const ZoneState july = zone(noon(7));
+    return {std::min(january.offsetMinutes, july.offsetMinutes), january.offsetMinutes != july.offsetMinutes};
 }
 
 double longitudeCorrection(double longitude, int offsetMinutes)

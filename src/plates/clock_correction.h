@@ -22,7 +22,7 @@ struct StandardTime {
 };
 
 // The zone's standard offset in a year, read at mid-January and mid-July
-// (noon UT): the offset of the one not in summer time.
+// (noon UT): the smaller of the two; the zone keeps summer time when they differ.
 StandardTime standardTime(const ZoneRules& zone, int year);
 
 // Minutes to add to local mean time to get the zone's standard time:

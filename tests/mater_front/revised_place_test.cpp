@@ -129,6 +129,16 @@ TEST(LongitudeCorrection, FourMinutesPerDegreeFromTheZonesMeridian)
     EXPECT_EQ(south.offsetMinutes, 600);
     EXPECT_TRUE(south.summerTime);
     EXPECT_FALSE(standardTime(zoneWith(-180, false), 2029).summerTime);
+    // A zone whose rules call its summer offset standard and flag its winter
+    // as the change (a negative saving): the winter offset is still the base.
+    const ZoneRules negativeSaving = [](std::chrono::sys_seconds t) {
+        const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(t)};
+        const unsigned month = static_cast<unsigned>(date.month());
+        const bool winter = month < 4 || month > 9;
+        return ZoneState{winter ? 0 : 60, winter, winter ? "GMT" : "IST"};
+    };
+    EXPECT_EQ(standardTime(negativeSaving, 2029).offsetMinutes, 0);
+    EXPECT_TRUE(standardTime(negativeSaving, 2029).summerTime);
     EXPECT_EQ(offsetName(60), "UTC+1");
     EXPECT_EQ(offsetName(-210), "UTC-3:30");
     EXPECT_EQ(offsetName(0), "UTC");

@@ -29,7 +29,7 @@ ProgramRun runIn(const fs::path& dir, const std::string& program, const std::str
 TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
 {
     // The place sets the latitude (rounded to 0.1 as a typed one is); a
-    // latitude typed as well wins. For now the pages draw nothing else of it.
+    // latitude typed as well wins. The classic pages draw nothing else of it.
     struct Case {
         const char* placeArgs;
         const char* latitudeArgs;  // the same kit by its latitude
@@ -37,7 +37,6 @@ TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
     const Case cases[] = {
         {"--place Sydney", "-33.9"},
         {"--place 'São Paulo'", "23.5S"},
-        {"--place Reykjavik --layout revised", "64.1 --layout revised"},
         {"--place Zurich 10", "10"},
         {"--place Pontianak", "0"},  // 0.03 S: the equator's kit is the northern one
         {"--longitude 13.4E --zone Europe/Berlin", ""},
@@ -56,6 +55,14 @@ TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
         }
         EXPECT_GE(pages, 3u);
     }
+    // The revised kit of a town is the kit of its latitude but for the
+    // mater's two faces, which name the place and give its clock corrections.
+    test::TempDir byPlace, byLatitude;
+    ASSERT_EQ(runIn(byPlace.path(), TESSARINDOL_BIN, "--place Reykjavik --layout revised").status, 0);
+    ASSERT_EQ(runIn(byLatitude.path(), TESSARINDOL_BIN, "64.1 --layout revised").status, 0);
+    EXPECT_EQ(test::readFile(byLatitude.path() / "tq_rete.pdf"), test::readFile(byPlace.path() / "tq_rete.pdf"));
+    for (const char* mater : {"tq_mater.pdf", "tq_materb.pdf"})
+        EXPECT_NE(test::readFile(byLatitude.path() / mater), test::readFile(byPlace.path() / mater)) << mater;
 }
 
 TEST(PlaceOptions, WhatCannotBeUnderstoodExitsWithTwoAndWritesNothing)
