@@ -23,6 +23,14 @@ struct RevisedMaterTexts {
     // The key of the twilight lines, in two rows: which depth of the sun
     // below the horizon ends which twilight.
     std::array<std::string_view, 2> twilightKey;
+    // The key of the back's clock-correction ring (between the calendar and
+    // the zodiac), in two rows: what it gives, and how it is added.
+    std::array<std::string_view, 2> correctionKey;
+    // The clock time on the plate, by the hour rim: {min} is the longitude
+    // correction with its sign ("+ 6.4"), {lon} the longitude ("13.4° E"),
+    // {zone} the zone's standard offset ("UTC+1").
+    std::string_view clockFormula;
+    std::string_view summerTime;  // under the formula, where the zone keeps summer time
 };
 
 // The table of the language the pages are set in (textLanguage: English

@@ -34,6 +34,25 @@ struct SolarCalendarDay {
 // Every day of the year (365, or 366 for a leap year of the user's), from 1 January.
 std::vector<SolarCalendarDay> solarCalendar(std::optional<int> year);
 
+// The clock correction of the revised back: the minutes to add to the time a
+// sundial (or the astrolabe) shows to get local mean time, the equation of
+// time with its sign turned (mean less apparent solar time). Its scale ring
+// is read against the calendar: a mark at the Sun's longitude where the
+// correction of the ring's year (the decade's mean, or the given year's)
+// passes each whole minute, and one at each of its four turning points.
+struct CorrectionMark {
+    double longitude;  // degrees 0..360: the Sun's apparent longitude at the mark
+    double minutes;    // the correction there: a whole minute, or the turning value
+    bool turning;      // a greatest or least value of the correction
+};
+
+// The marks in the order of the year, from 1 January.
+std::vector<CorrectionMark> clockCorrectionMarks(std::optional<int> year);
+
+// The correction read off the marks at a longitude of the Sun: linear
+// between the two marks about it.
+double readClockCorrection(const std::vector<CorrectionMark>& marks, double longitude);
+
 // Whether a year may be given: the years the solar theory holds for.
 bool calendarYearAccepted(int year);
 

@@ -1,10 +1,11 @@
 // Fuzz target: the latitude argument. Whatever the text, the parser returns;
 // a number it reads is never NaN or infinite, and for a short text it is the
-// number strtod reads.
+// number strtod reads (or, where strtod underflows to 0, the smallest double).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "app/latitude_text.h"
@@ -29,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char* end = nullptr;
     const double expected = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size()) std::abort();
-    if (std::isfinite(expected) && expected != *latitude) std::abort();
+    // A number too small for a double is read as the smallest one, not as
+    // strtod's 0, so that rounding it to 0.0 is seen to change it.
+    const bool underflow = expected == 0 && *latitude == std::numeric_limits<double>::denorm_min();
+    if (std::isfinite(expected) && expected != *latitude && !underflow) std::abort();
     return 0;
 }

@@ -29,17 +29,14 @@ ProgramRun runIn(const fs::path& dir, const std::string& program, const std::str
 TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
 {
     // The place sets the latitude (rounded to 0.1 as a typed one is); a
-    // latitude typed as well wins. Only the revised guide draws more of it:
-    // its times on the place's clock.
+    // latitude typed as well wins. The classic pages draw nothing else of it.
     struct Case {
         const char* placeArgs;
-        const char* latitudeArgs;         // the same kit by its latitude
-        const char* clockPage = nullptr;  // the page that gives the place's clock times, where the kit has one
+        const char* latitudeArgs;  // the same kit by its latitude
     };
     const Case cases[] = {
         {"--place Sydney", "-33.9"},
         {"--place 'São Paulo'", "23.5S"},
-        {"--place Reykjavik --layout revised", "64.1 --layout revised", "tq_guide.pdf"},
         {"--place Zurich 10", "10"},
         {"--place Pontianak", "0"},  // 0.03 S: the equator's kit is the northern one
         {"--longitude 13.4E --zone Europe/Berlin", ""},
@@ -53,12 +50,20 @@ TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
         std::size_t pages = 0;
         for (const auto& entry : fs::directory_iterator(byLatitude.path())) {
             ++pages;
-            if (c.clockPage && entry.path().filename() == c.clockPage) continue;
             EXPECT_EQ(test::readFile(entry.path()), test::readFile(byPlace.path() / entry.path().filename()))
                 << entry.path().filename();
         }
         EXPECT_GE(pages, 3u);
     }
+    // The revised kit of a town is the kit of its latitude but for the
+    // mater's two faces, which name the place and give its clock corrections,
+    // and the guide, which gives its times on the place's clock.
+    test::TempDir byPlace, byLatitude;
+    ASSERT_EQ(runIn(byPlace.path(), TESSARINDOL_BIN, "--place Reykjavik --layout revised").status, 0);
+    ASSERT_EQ(runIn(byLatitude.path(), TESSARINDOL_BIN, "64.1 --layout revised").status, 0);
+    EXPECT_EQ(test::readFile(byLatitude.path() / "tq_rete.pdf"), test::readFile(byPlace.path() / "tq_rete.pdf"));
+    for (const char* page : {"tq_mater.pdf", "tq_materb.pdf", "tq_guide.pdf"})
+        EXPECT_NE(test::readFile(byLatitude.path() / page), test::readFile(byPlace.path() / page)) << page;
 }
 
 TEST(PlaceOptions, WhatCannotBeUnderstoodExitsWithTwoAndWritesNothing)

@@ -38,6 +38,13 @@ constexpr double kMonthNameRadius = 1.33;  // centre of the month names, between
 constexpr double kDayNumberRadius = 1.40;  // centre of the day numbers, inside the five-day ticks
 constexpr int kCalendarTextSize = 7;
 
+// Clock-correction ring, between the calendar (1.5) and the zodiac (1.64).
+constexpr double kCorrectionTick = 1.52;           // plate units: end of a whole minute's tick
+constexpr double kCorrectionLongTick = 1.545;      // end of a tick numbered
+constexpr double kCorrectionNumberRadius = 1.578;  // centre of the numbers
+constexpr int kCorrectionTextSize = kMinimumPrintTextSize;
+constexpr double kCorrectionKeyRow = 14.5;  // legend rows from the legend's heading to the key's first baseline
+
 // Zodiac ring.
 constexpr double kFiveDegreeInner = 1.78;
 constexpr double kFiveDegreeOuter = 1.87;
@@ -70,6 +77,14 @@ void drawRingText(Canvas& page, double r, double degrees, std::string_view text,
 {
     drawPlacedText(page, uprightOnRing(r, degrees, text, size), text, size);
 }
+
+// A text centred on a page point, horizontal or reading upwards.
+void drawCentred(Canvas& page, Vec3 centre, double angle, std::string_view text, int size)
+{
+    drawPlacedText(page, centredOn(centre, angle, text, size), text, size);
+}
+
+constexpr double kCapHeight = 0.718;
 
 void drawPivot(Canvas& page)
 {
@@ -112,6 +127,35 @@ void drawCalendar(Canvas& page, const MonthTexts& months, std::optional<int> yea
     }
 }
 
+// The clock-correction ring in the free band between the calendar and the
+// zodiac: from the calendar's outer edge, a tick where the correction passes
+// each whole minute, a longer one numbered every 5 minutes and at its four
+// turning points, numbered with their values. The alidade laid through a
+// date crosses the ring between two ticks; the correction is read between
+// them. Its key goes under the legend.
+void drawCorrectionRing(Canvas& page, const KitTexts& texts, const RevisedMaterTexts& words, std::optional<int> year)
+{
+    for (const CorrectionMark& mark : clockCorrectionMarks(year)) {
+        const bool numbered = mark.turning || std::fmod(mark.minutes, 5) == 0;
+        plateLine(page, black, numbered ? kMainLineWidth : kSecondaryLineWidth,
+                  polarPoint(kCalendarOuter, mark.longitude),
+                  polarPoint(numbered ? kCorrectionLongTick : kCorrectionTick, mark.longitude));
+        if (!numbered) continue;
+        std::string number = mark.turning        ? fmt::format("{:+.1f}", mark.minutes)
+                             : mark.minutes == 0 ? fmt::format("{}", 0)
+                                                 : fmt::format("{:+.0f}", mark.minutes);
+        std::replace(number.begin(), number.end(), '.', texts.decimalSeparator);
+        drawRingText(page, kCorrectionNumberRadius, mark.longitude, number, kCorrectionTextSize);
+    }
+    for (std::size_t i = 0; i < words.correctionKey.size(); ++i)
+        drawCentred(page,
+                    {kMirrorAxisX,
+                     kLegendTop - kLegendRow * (kCorrectionKeyRow + static_cast<double>(i)) +
+                         kCapHeight * kCorrectionTextSize / 2,
+                     0},
+                    0, words.correctionKey[i], kCorrectionTextSize);
+}
+
 // The angle between the direction t and the horizontal diameter: 0 at 0 and
 // 180 degrees, 90 at 90 and 270.
 int altitudeOf(int t)
@@ -147,14 +191,6 @@ void drawZodiac(Canvas& page, const SignTexts& signs)
     }
     drawRevisedDiscOutline(page);
 }
-
-// A text centred on a page point, horizontal or reading upwards.
-void drawCentred(Canvas& page, Vec3 centre, double angle, std::string_view text, int size)
-{
-    drawPlacedText(page, centredOn(centre, angle, text, size), text, size);
-}
-
-constexpr double kCapHeight = 0.718;
 
 // The shadow square below the pivot: two squares whose common top corner is
 // the pivot. The rule laid on the sight line to the top of an object crosses
@@ -267,6 +303,10 @@ constexpr std::array<Section, 8> kSections{
     [](Canvas& page, const PageInput&) { drawPivot(page); },
     [](Canvas& page, const PageInput& input) {
         drawCalendar(page, kitTexts(input.options).months, input.options.year);
+        // The clock correction belongs with the longitude correction of the
+        // front: both are drawn for a kit with a place.
+        if (input.options.place.longitude)
+            drawCorrectionRing(page, kitTexts(input.options), revisedMaterTexts(input.options), input.options.year);
     },
     [](Canvas& page, const PageInput& input) { drawZodiac(page, kitTexts(input.options).signAbbreviations); },
     [](Canvas& page, const PageInput& input) { drawShadowSquare(page, revisedMaterTexts(input.options)); },

@@ -1,8 +1,10 @@
 #include "plates/mater_front/revised_mater_front.h"
 #include "plates/mater_front/plate_caption.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "drawing/conventions.h"
 #include "drawing/text_metrics.h"
 #include "math/elementary.h"
+#include "plates/clock_correction.h"
 #include "plates/cut_marks.h"
 #include "plates/mater_front/plate_projection.h"
 #include "plates/page_texts.h"
@@ -20,6 +23,7 @@
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
 #include "plates/sky.h"
+#include "plates/solar_calendar.h"
 
 namespace tq {
 namespace {
@@ -52,6 +56,10 @@ constexpr double kTwilightDash = 0.025;                   // plate units (3.6 po
 // The key's two rows, centred under the plate between the tropic of
 // Capricorn's hour numbers and the rim.
 constexpr std::array<double, 2> kTwilightKeyCentres{-1.625, -1.685};  // plate units, below the pivot
+// The clock formula's rows set up the side of the plate, where the key is
+// under it: their centres' distances from the pivot, the first outermost.
+constexpr std::array<double, 3> kClockFormulaColumns{1.66, 1.615, 1.57};                      // plate units
+constexpr std::array<double, 7> kClockFormulaShifts{0, -0.15, 0.15, -0.3, 0.3, -0.45, 0.45};  // plate units up the page
 
 // Where the compass names are sought: along the vertical of the compass
 // point, just below the horizon first (outside the sky, clear of the grid),
@@ -289,13 +297,102 @@ void drawRim(Canvas& page, TextLayout& layout)
     }
 }
 
+// The caption of a kit with a place: its name, the plate's latitude and the
+// place's longitude ("Berlin · 52.5° N 13.4° E"), in the caption's size or the
+// smallest, the name shortened with an ellipsis when even that is too wide
+// for the room between the tropic of Capricorn and the rim.
+void drawPlaceCaption(Canvas& page, TextLayout& layout, const PageInput& input, double longitude)
+{
+    const KitTexts& texts = kitTexts(input.options);
+    const std::string coordinates =
+        fmt::format("{} {}", latitudeValue(input.latitudeOverPi, texts, input.options.hemisphere),
+                    longitudeValue(longitude, texts));
+    const std::string& name = input.options.place.name;
+    const auto at = [](std::string_view text, int size) {
+        return TextPlacement{vecAdd(toPage({0, kCaptionBaseline, 0}), Vec3{-textWidth(text, size) / 2, 0, 0}), 0};
+    };
+    for (std::size_t keep = name.size();; --keep) {
+        std::string caption = coordinates;
+        if (!name.empty() && keep > 0)
+            caption = fmt::format("{}{} \xB7 {}", name.substr(0, keep), keep < name.size() ? "\x85" : "", coordinates);
+        for (const int size : {kCaptionSize, kMinimumPrintTextSize}) {
+            const TextPlacement placement = at(caption, size);
+            if (layout.fits(placedBox(placement, caption, size)) || (keep == 0 && size == kMinimumPrintTextSize)) {
+                layout.draw(page, placement, caption, size);
+                return;
+            }
+        }
+        if (keep == 0) return;
+    }
+}
+
+// The clock time by the hour rim: the longitude correction to the zone's
+// standard time, and a note where the zone keeps summer time; under the
+// plate, or failing that up the left or the right side of the rim.
+void drawClockFormula(Canvas& page, TextLayout& layout, const PageInput& input, double longitude)
+{
+    const RevisedMaterTexts& words = revisedMaterTexts(input.options);
+    const KitTexts& texts = kitTexts(input.options);
+    const StandardTime standard =
+        input.zone ? standardTime(*input.zone, exampleYear(input.options.year)) : StandardTime{};
+    const double correction = longitudeCorrection(longitude, standard.offsetMinutes);
+    std::string minutes(formatFixed(std::fabs(correction), 1, 1).view());
+    std::replace(minutes.begin(), minutes.end(), '.', texts.decimalSeparator);
+    minutes = fmt::format("{} {}", correction < 0 && minutes != "0.0" && minutes != "0,0" ? '-' : '+', minutes);
+    std::string formula(words.clockFormula);
+    const auto put = [&formula](std::string_view key, const std::string& value) {
+        const std::size_t at = formula.find(key);
+        if (at != std::string::npos) formula.replace(at, key.size(), value);
+    };
+    put("{min}", minutes);
+    put("{lon}", longitudeValue(longitude, texts));
+    put("{zone}", offsetName(standard.offsetMinutes));
+    // One row, or broken before the parenthesis; the summer-time note under it.
+    std::vector<std::vector<std::string>> arrangements{{formula}};
+    if (const std::size_t open = formula.find(" ("); open != std::string::npos)
+        arrangements.push_back({formula.substr(0, open), formula.substr(open + 1)});
+    if (standard.summerTime)
+        for (std::vector<std::string>& rows : arrangements) rows.emplace_back(words.summerTime);
+
+    constexpr int size = kMinimumPrintTextSize;
+    const auto tryBlock = [&](const std::vector<std::string>& rows, const std::vector<TextPlacement>& block) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (!layout.fits(placedBox(block[i], rows[i], size))) return false;
+        for (std::size_t i = 0; i < rows.size(); ++i) layout.draw(page, block[i], rows[i], size);
+        return true;
+    };
+    // Under the plate, in the rows of the twilight key.
+    const std::vector<std::string>& single = arrangements.front();
+    if (single.size() <= kTwilightKeyCentres.size()) {
+        std::vector<TextPlacement> block;
+        for (std::size_t i = 0; i < single.size(); ++i)
+            block.push_back(centredOn(toPage({0, kTwilightKeyCentres[i], 0}), 0, single[i], size));
+        if (tryBlock(single, block)) return;
+    }
+    // Up the left side or down the right one, the first row outermost, at
+    // the horizontal diameter or moved along the rim.
+    for (const std::vector<std::string>& rows : arrangements)
+        for (const double shift : kClockFormulaShifts)
+            for (const double side : {-1.0, 1.0}) {
+                std::vector<TextPlacement> block;
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    block.push_back(
+                        centredOn(toPage({side * kClockFormulaColumns[i], shift, 0}), side * -90, rows[i], size));
+                if (tryBlock(rows, block)) return;
+            }
+}
+
 void drawCaption(Canvas& page, TextLayout& layout, const PageInput& input)
 {
     const KitTexts& texts = kitTexts(input.options);
-    const std::string caption = fmt::format("{} {}", texts.latitudeCaption,
-                                            latitudeValue(input.latitudeOverPi, texts, input.options.hemisphere));
-    const double width = textWidth(caption, kCaptionSize);
-    layout.draw(page, {vecAdd(toPage({0, kCaptionBaseline, 0}), Vec3{-width / 2, 0, 0}), 0}, caption, kCaptionSize);
+    if (const std::optional<double> longitude = input.options.place.longitude) {
+        drawPlaceCaption(page, layout, input, *longitude);
+    } else {
+        const std::string caption = fmt::format("{} {}", texts.latitudeCaption,
+                                                latitudeValue(input.latitudeOverPi, texts, input.options.hemisphere));
+        const double width = textWidth(caption, kCaptionSize);
+        layout.draw(page, {vecAdd(toPage({0, kCaptionBaseline, 0}), Vec3{-width / 2, 0, 0}), 0}, caption, kCaptionSize);
+    }
     for (std::size_t i = 0; i < texts.credits.size() && i < kCreditCentres.size(); ++i)
         layout.draw(page, centredOn(toPage({0, kCreditCentres[i], 0}), 0, texts.credits[i], kCreditSize),
                     texts.credits[i], kCreditSize);
@@ -478,6 +575,8 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
         labelAtCardinals(page, layout, plate, twilight[i], fmt::format("-{}\xB0", kTwilightDepths[i]), kTwilightSize,
                          kTwilightSamples / 4, 1, 2, true);  // once in the east, once in the west
     if (input.options.twilight) drawTwilightKey(page, layout, input);
+    if (const std::optional<double> longitude = input.options.place.longitude)
+        drawClockFormula(page, layout, input, *longitude);
     // The hour numbers just outside the tropic of Capricorn, or at the line's end.
     for (const HourLine& line : hours) {
         const std::string number = fmt::format("{}", line.number);

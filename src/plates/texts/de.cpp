@@ -33,6 +33,9 @@ constexpr RevisedMaterTexts kRevised{
     .sunDeclination = "Deklination der Sonne"_w1252,
     .intercardinal = {"NO", "SO", "SW", "NW"},
     .twilightKey = {"Dämmerung: -6° bürgerlich, -12° nautisch,"_w1252, "-18° astronomisch"_w1252},
+    .correctionKey = {"Uhrkorrektur (Ring außerhalb des Kalenders), Minuten:"_w1252, "Sonnenuhr + Korrektur = mittlere Ortszeit"_w1252},
+    .clockFormula = "Uhr = Sonnenuhr + Korrektur {min} min ({lon} in {zone})"_w1252,
+    .summerTime = "in der Sommerzeit 1 h addieren"_w1252,
 };
 
 constexpr GuideTexts kGuide{

@@ -33,6 +33,9 @@ constexpr RevisedMaterTexts kRevised{
     .sunDeclination = "Declinación del Sol"_w1252,
     .intercardinal = {"NE", "SE", "SO", "NO"},
     .twilightKey = {"crepúsculo: -6° civil, -12° náutico,"_w1252, "-18° astronómico"_w1252},
+    .correctionKey = {"corrección del reloj (anillo fuera del calendario), minutos:"_w1252, "reloj de sol + corrección = hora media local"_w1252},
+    .clockFormula = "reloj = reloj de sol + corrección {min} min ({lon} en {zone})"_w1252,
+    .summerTime = "en horario de verano, sumar 1 h"_w1252,
 };
 
 constexpr GuideTexts kGuide{

@@ -33,6 +33,9 @@ constexpr RevisedMaterTexts kRevised{
     .sunDeclination = "Déclinaison du Soleil"_w1252,
     .intercardinal = {"NE", "SE", "SO", "NO"},
     .twilightKey = {"crépuscule : -6° civil, -12° nautique,"_w1252, "-18° astronomique"_w1252},
+    .correctionKey = {"correction de l'heure (anneau hors du calendrier), minutes :"_w1252, "cadran solaire + correction = temps moyen local"_w1252},
+    .clockFormula = "montre = cadran + correction {min} min ({lon} en {zone})"_w1252,
+    .summerTime = "à l'heure d'été, ajouter 1 h"_w1252,
 };
 
 constexpr GuideTexts kGuide{

@@ -33,6 +33,9 @@ constexpr RevisedMaterTexts kRevised{
     .sunDeclination = "Declinazione del Sole"_w1252,
     .intercardinal = {"NE", "SE", "SO", "NO"},
     .twilightKey = {"crepuscolo: -6° civile, -12° nautico,"_w1252, "-18° astronomico"_w1252},
+    .correctionKey = {"correzione dell'orologio (anello fuori dal calendario), minuti:"_w1252, "meridiana + correzione = tempo medio locale"_w1252},
+    .clockFormula = "orologio = meridiana + correzione {min} min ({lon} in {zone})"_w1252,
+    .summerTime = "con l'ora legale aggiungere 1 h"_w1252,
 };
 
 constexpr GuideTexts kGuide{

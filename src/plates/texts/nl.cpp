@@ -33,6 +33,9 @@ constexpr RevisedMaterTexts kRevised{
     .sunDeclination = "Declinatie van de zon"_w1252,
     .intercardinal = {"NO", "ZO", "ZW", "NW"},
     .twilightKey = {"schemering: -6° burgerlijk, -12° nautisch,"_w1252, "-18° astronomisch"_w1252},
+    .correctionKey = {"klokcorrectie (ring buiten de kalender), minuten:"_w1252, "zonnewijzer + correctie = middelbare plaatselijke tijd"_w1252},
+    .clockFormula = "klok = zonnewijzer + correctie {min} min ({lon} in {zone})"_w1252,
+    .summerTime = "in de zomertijd 1 h optellen"_w1252,
 };
 
 constexpr GuideTexts kGuide{

@@ -33,6 +33,9 @@ constexpr RevisedMaterTexts kRevised{
     .sunDeclination = "Declinação do Sol"_w1252,
     .intercardinal = {"NE", "SE", "SO", "NO"},
     .twilightKey = {"crepúsculo: -6° civil, -12° náutico,"_w1252, "-18° astronómico"_w1252},
+    .correctionKey = {"correção do relógio (anel fora do calendário), minutos:"_w1252, "relógio de sol + correção = tempo médio local"_w1252},
+    .clockFormula = "relógio = relógio de sol + correção {min} min ({lon} em {zone})"_w1252,
+    .summerTime = "na hora de verão, somar 1 h"_w1252,
 };
 
 constexpr GuideTexts kGuide{
