@@ -314,16 +314,25 @@ std::array<GuideStar, 4> guideStars(bool south)
              {"Arcturus", 213.9153, 19.1824}}};
 }
 
+namespace {
+
+// The seasons in the order the examples give them: the hemisphere's summer
+// solstice, the two equinoxes, its winter solstice.
+std::array<Season, 4> seasonsFromSummer(double latitude)
+{
+    if (latitude < 0)
+        return {Season::decemberSolstice, Season::marchEquinox, Season::septemberEquinox, Season::juneSolstice};
+    return {Season::juneSolstice, Season::marchEquinox, Season::septemberEquinox, Season::decemberSolstice};
+}
+
+}  // namespace
+
 WorkedExamples workedExamples(double latitude, double obliquity)
 {
     WorkedExamples examples;
     examples.latitude = latitude;
     examples.obliquity = obliquity;
-    const bool south = latitude < 0;
-    const std::array<Season, 4> order = south ? std::array{Season::decemberSolstice, Season::marchEquinox,
-                                                           Season::septemberEquinox, Season::juneSolstice}
-                                              : std::array{Season::juneSolstice, Season::marchEquinox,
-                                                           Season::septemberEquinox, Season::decemberSolstice};
+    const std::array<Season, 4> order = seasonsFromSummer(latitude);
     for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = sunDay(order[i], latitude, obliquity);
     examples.starTime = starTime(latitude, obliquity);
     return examples;
@@ -335,11 +344,7 @@ WorkedExamples almanacExamples(double latitude, int year, double obliquity)
     examples.latitude = latitude;
     examples.obliquity = obliquity;
     examples.year = year;
-    const bool south = latitude < 0;
-    const std::array<Season, 4> order = south ? std::array{Season::decemberSolstice, Season::marchEquinox,
-                                                           Season::septemberEquinox, Season::juneSolstice}
-                                              : std::array{Season::juneSolstice, Season::marchEquinox,
-                                                           Season::septemberEquinox, Season::decemberSolstice};
+    const std::array<Season, 4> order = seasonsFromSummer(latitude);
     for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = almanacDay(order[i], latitude, year);
     examples.starTime = almanacStarTime(latitude, year, obliquity);
     return examples;
