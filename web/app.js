@@ -106,7 +106,7 @@ const state = {
   // The place, as --place, --longitude and --zone give it.
   gazetteer: null, // the towns of places.js, read by the module (WebGazetteer); null until the town field is used
   gazetteerLoad: null, // the promise of it
-  place: null, // the town taken: { typeAs, name, latitude }; null for none
+  place: null, // the town taken: { typeAs, name as the pages print it, latitude }; null for none
   placeValid: true, // false while the town field holds a name not (yet) taken
   longitude: NaN, // degrees, east positive; NaN for none
   longitudeValid: true,
@@ -550,23 +550,25 @@ function readZoneField() {
   updateDownloads();
 }
 
-// The towns of the place search, loaded when the town field is first used:
-// a script beside the page (a page opened from disk may load scripts, not
-// fetch files).
+// The towns of the place search and the module that searches them, loaded
+// when the town field is first used: scripts beside the page (a page opened
+// from disk may load scripts, not fetch files).
 function loadGazetteer() {
   if (!state.gazetteerLoad) {
     showNote(ui.placeNote, texts.placesLoading, "note");
-    state.gazetteerLoad = new Promise((resolve, reject) => {
+    const loadScript = (name) => new Promise((resolve, reject) => {
       const script = document.createElement("script");
-      script.src = "places.js";
-      script.onload = () => {
-        const gazetteer = new state.kit.WebGazetteer(window.tessarindolPlaces ?? "");
-        delete window.tessarindolPlaces;
-        if (gazetteer.problem()) reject(new Error(gazetteer.problem()));
-        else resolve(gazetteer);
-      };
-      script.onerror = () => reject(new Error("places.js"));
+      script.src = name;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(name));
       document.head.append(script);
+    });
+    state.gazetteerLoad = Promise.all([loadScript("places.js"), loadScript("places_module.js")]).then(async () => {
+      const search = await createPlacesModule();
+      const gazetteer = new search.WebGazetteer(window.tessarindolPlaces ?? "");
+      delete window.tessarindolPlaces;
+      if (gazetteer.problem()) throw new Error(gazetteer.problem());
+      return gazetteer;
     }).then((gazetteer) => {
       state.gazetteer = gazetteer;
       if (ui.placeNote.textContent === texts.placesLoading) showNote(ui.placeNote, "", "note");
@@ -602,12 +604,12 @@ function listPlaces(places) {
 // The town fills the latitude (and hemisphere), the longitude and the zone,
 // as --place gives them; each may be changed by hand afterwards.
 function takePlace(place, note) {
-  state.place = { typeAs: place.typeAs, name: place.name, latitude: place.latitude };
+  state.place = { typeAs: place.typeAs, name: place.pageName, latitude: place.latitude };
   state.placeValid = true;
   listPlaces([]);
   ui.place.setAttribute("aria-invalid", "false");
   showNote(ui.placeNote, note, "note");
-  ui.latitude.value = place.latitudeText;
+  ui.latitude.value = state.kit.placeLatitudeText(place.latitude);
   readLatitudeField();
   ui.longitude.value = String(place.longitude);
   readLongitudeField();

@@ -26,7 +26,6 @@
 #include "astronomy/sun.h"
 #include "bundled_stars.h"
 #include "drawing/windows1252.h"
-#include "places/places.h"
 #include "plates/solar_calendar.h"
 #include "zones/fixed_offset.h"
 #include "zones/zone_rules.h"
@@ -116,7 +115,8 @@ struct WebKitOptions {
     bool guide = false;                      // the guide page, as --guide (the revised layout always has it)
     int year = 0;                            // the calendar's year, as --year; 0: the decade's mean
     // The place, as --place, --longitude and --zone give it: the town's name
-    // (UTF-8, as the gazetteer writes it; "" for none) and latitude, the
+    // as the pages print it (in UTF-8: the place search's pageName; "" for
+    // none) and latitude, the
     // longitude and the zone (each NaN or "" for none).
     std::string placeName;
     double placeLatitude = std::nan("");  // degrees, north positive, where the town lies
@@ -136,7 +136,7 @@ tq::OutputFormat outputFormat(const std::string& name)
 tq::KitPlace kitPlace(const WebKitOptions& options)
 {
     tq::KitPlace place;
-    place.name = tq::placeNameForPage(options.placeName);
+    place.name = tq::utf8ToWindows1252(options.placeName).text;
     if (!options.placeName.empty() && std::isfinite(options.placeLatitude)) place.latitude = options.placeLatitude;
     if (std::isfinite(options.longitude)) place.longitude = options.longitude;
     if (const std::optional<int> offset = tq::parseFixedOffset(options.zone))
@@ -187,6 +187,16 @@ tq::ZoneRules zoneRules(const WebKitOptions& options)
     };
 }
 
+// The latitude field's text for a town's latitude (degrees, north
+// positive): the plate's latitude, negative in the south (as the command line
+// takes the town's: one that rounds to the equator is the northern kit).
+std::string placeLatitudeText(double latitude)
+{
+    const double drawn = tq::adjustLatitude(std::fabs(latitude));
+    const long long tenths = std::llround(drawn * 10);
+    return fmt::format("{}{}.{}", latitude < 0 && drawn != 0 ? "-" : "", tenths / 10, tenths % 10);
+}
+
 // The longitude field read as --longitude reads its argument: empty for none.
 struct WebLongitude {
     bool valid = false;
@@ -223,79 +233,6 @@ WebZone readZoneField(const std::string& text, val known)
                         "nor an offset from UTC (such as +01:00)",
                         tq::shortenedForMessage(text))};
 }
-
-// A town as the page lists and takes it.
-val placeValue(const tq::PlaceCandidate& candidate)
-{
-    const tq::Place& place = candidate.place;
-    val result = val::object();
-    result.set("typeAs", candidate.typeAs);
-    result.set("name", place.name);
-    result.set("description", tq::describeCandidate(candidate));
-    result.set("latitude", place.latitude);
-    result.set("longitude", place.longitude);
-    result.set("zone", place.zone);
-    // The latitude field's text: the plate's latitude, negative in the south
-    // (as the command line takes the town's: one that rounds to the equator
-    // is the northern kit).
-    const double drawn = tq::adjustLatitude(std::fabs(place.latitude));
-    const long long tenths = std::llround(drawn * 10);
-    result.set("latitudeText",
-               fmt::format("{}{}.{}", place.latitude < 0 && drawn != 0 ? "-" : "", tenths / 10, tenths % 10));
-    return result;
-}
-
-// The page's gazetteer, read once from the text of places.js.
-class WebGazetteer {
-public:
-    explicit WebGazetteer(std::string text) : reading_(tq::readGazetteer(std::move(text))) {}
-
-    std::string problem() const { return reading_.problem; }
-
-    std::size_t size() const { return reading_.gazetteer.entries.size(); }
-
-    // The largest towns whose name begins with what is typed: [place].
-    val suggest(const std::string& typed, int limit) const
-    {
-        val list = val::array();
-        if (!reading_.problem.empty()) return list;
-        for (const tq::PlaceCandidate& candidate :
-             tq::suggestPlaces(reading_.gazetteer, typed, static_cast<std::size_t>(std::max(limit, 0))))
-            list.call<void>("push", placeValue(candidate));
-        return list;
-    }
-
-    // The town a name means, as --place finds it: { place, others: [place],
-    // matches, message } with place null and a message when the name is not
-    // known or matches several towns (then listed in others).
-    val find(const std::string& typed) const
-    {
-        val result = val::object();
-        val others = val::array();
-        result.set("place", val::null());
-        const tq::PlaceLookup lookup =
-            reading_.problem.empty() ? tq::findPlace(reading_.gazetteer, typed) : tq::PlaceLookup{};
-        result.set("matches", lookup.matches);
-        for (std::size_t i = lookup.chosen ? 1 : 0; i < lookup.candidates.size(); ++i)
-            others.call<void>("push", placeValue(lookup.candidates[i]));
-        result.set("others", others);
-        if (lookup.candidates.empty()) {
-            result.set("message", fmt::format("'{}': no such town among the {} largest of the page's list; give "
-                                              "the latitude, longitude and zone instead",
-                                              tq::shortenedForMessage(typed), size()));
-        } else if (!lookup.chosen) {
-            result.set("message", fmt::format("'{}' matches {} towns; choose one", tq::shortenedForMessage(typed),
-                                              lookup.matches));
-        } else {
-            result.set("place", placeValue(lookup.candidates.front()));
-            result.set("message", std::string());
-        }
-        return result;
-    }
-
-private:
-    tq::GazetteerReading reading_;
-};
 
 // The footer as the command line takes it: drawable in the pages' font, and
 // fitting between its start and the sheet's edge on every page of the kit;
@@ -538,12 +475,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("valid", &WebZone::valid)
         .field("name", &WebZone::name)
         .field("message", &WebZone::message);
-    emscripten::class_<WebGazetteer>("WebGazetteer")
-        .constructor<std::string>()
-        .function("problem", &WebGazetteer::problem)
-        .function("size", &WebGazetteer::size)
-        .function("suggest", &WebGazetteer::suggest)
-        .function("find", &WebGazetteer::find);
+    emscripten::function("placeLatitudeText", &placeLatitudeText);
     emscripten::function("readLongitude", &readLongitude);
     emscripten::function("readZone", &readZoneField);
     emscripten::function("readLatitude", &readLatitude);

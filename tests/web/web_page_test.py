@@ -409,6 +409,18 @@ ZONE_CASES = [
 ]
 
 
+def pick_zurich(page):
+    """Types "Zür" into the town field, picks Zürich from the list, and checks the fields it fills."""
+    driver = page.driver
+    set_text(page, "place", "Zür")
+    button = WebDriverWait(driver, 30).until(
+        lambda d: d.find_element(By.CSS_SELECTOR, "#place-suggestions button[data-type-as='Zürich']"))
+    button.click()
+    fields = {name: driver.find_element(By.ID, name).get_attribute("value") for name in ["latitude", "longitude", "zone"]}
+    check(fields == {"latitude": "47.4", "longitude": "8.55", "zone": "Europe/Zurich"},
+          f"Zürich fills the fields with {fields}")
+
+
 def check_place(page, cli, downloads, stars):
     """The town field is --place: "Zür" lists Zürich, picking it fills the latitude, longitude and zone, and the
     kit is the command line's for --place Zürich; a zone by hand is --zone; an unknown town, longitude or zone is
@@ -419,13 +431,7 @@ def check_place(page, cli, downloads, stars):
             "return window.tessarindolPage.zoneState(arguments[0], Date.parse(arguments[1]))", zone, instant)
         check(state == [offset, summer], f"{zone} at {instant}: the page has {state}, not {[offset, summer]}")
     kit_button = driver.find_element(By.ID, "download-kit")
-    set_text(page, "place", "Zür")
-    button = WebDriverWait(driver, 30).until(
-        lambda d: d.find_element(By.CSS_SELECTOR, "#place-suggestions button[data-type-as='Zürich']"))
-    button.click()
-    fields = {name: driver.find_element(By.ID, name).get_attribute("value") for name in ["latitude", "longitude", "zone"]}
-    check(fields == {"latitude": "47.4", "longitude": "8.55", "zone": "Europe/Zurich"},
-          f"Zürich fills the fields with {fields}")
+    pick_zurich(page)
     page.set_option("layout", "revised")
     revised = ["--stars", str(stars.with_name("stars_revised.txt")), "--layout", "revised"]
     check_downloads(page, cli, downloads, "47.4", "pdf", "Zürich", revised + ["--place", "Zürich"], typed=False)
@@ -466,6 +472,8 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     for latitude, format in [("51.1", "pdf"), ("0.0", "svg")][:2 if full else 1]:
         check_downloads(page, cli, downloads, latitude, format, "", bundled)
     if not full:
+        # The towns are scripts beside the page, loaded from disk too.
+        pick_zurich(page)
         return
     check_option_controls(page, cli)
     check_year(page, cli, downloads)
