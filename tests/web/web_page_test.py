@@ -6,13 +6,13 @@ disk (file://). Latitudes are typed (good and bad ones) and the slider is
 moved with the keyboard; the notes and the preview are checked against the
 command line run with the same latitude, and every page and the whole kit
 are downloaded through the page's buttons and compared byte for byte with the
-pages the command line writes for the same settings. The town field is checked
-the same way against --place, the longitude and zone fields against
---longitude and --zone, and the zone's offsets against published summer-time
-rules. The kit's options
+pages the command line writes for the same settings. The kit's options
 (language, paper, layout, guide) are checked the same way: the controls offer
 the command line's choices, the tabs and the buttons follow the pages the
-command line writes, and the downloads are its files.
+command line writes, and the downloads are its files. So are the place's
+fields: the town field against --place (picked from its list, from disk too),
+the longitude and zone fields against --longitude and --zone, and the zones'
+offsets against published summer-time rules.
 
 --sweep: all 901 latitudes from 0.0 to 90.0, typed into the field; the mater
 front the page builds for each, as PDF and SVG, against the command line's.
