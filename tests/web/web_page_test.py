@@ -439,6 +439,12 @@ def check_place(page, cli, downloads, stars):
     check_downloads(page, cli, downloads, "47.4", "pdf", "Zürich at +01:00",
                     revised + ["--place", "Zürich", "--zone", "+01:00"], typed=False)
 
+    # A southern town looked up by Enter: the southern kit, as --place Sydney.
+    set_text(page, "place", "Sydney").send_keys(Keys.ENTER)
+    WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "zone").get_attribute("value") == "Australia/Sydney")
+    shown = (page.field.get_attribute("value"), driver.find_element(By.ID, "hemisphere").text)
+    check(shown == ("-33.9", "° S"), f"Sydney fills the latitude with {shown}")
+
     # Refusals: the page's note says what the command line says, and nothing is offered.
     for field_id, text, cli_args, words in [
         ("zone", "Europe/Atlantis", ["--zone", "Europe/Atlantis"], "is neither a time zone"),
