@@ -116,8 +116,7 @@ struct WebKitOptions {
     int year = 0;                            // the calendar's year, as --year; 0: the decade's mean
     // The place, as --place, --longitude and --zone give it: the town's name
     // as the pages print it (in UTF-8: the place search's pageName; "" for
-    // none) and latitude, the
-    // longitude and the zone (each NaN or "" for none).
+    // none) and latitude, the longitude and the zone (each NaN or "" for none).
     std::string placeName;
     double placeLatitude = std::nan("");  // degrees, north positive, where the town lies
     double longitude = std::nan("");      // degrees, east positive
