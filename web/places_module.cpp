@@ -89,8 +89,8 @@ public:
             others.call<void>("push", placeValue(lookup.candidates[i]));
         result.set("others", others);
         if (lookup.candidates.empty()) {
-            result.set("message", fmt::format("'{}': no such town among the {} largest of the page's list; give "
-                                              "the latitude, longitude and zone instead",
+            result.set("message", fmt::format("'{}': no such town in the page's list of the {} largest towns; "
+                                              "give its latitude, longitude and time zone instead",
                                               tq::shortenedForMessage(typed), size()));
         } else if (!lookup.chosen) {
             result.set("message", fmt::format("'{}' matches {} towns; choose one", tq::shortenedForMessage(typed),
