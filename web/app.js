@@ -28,6 +28,12 @@ const TEXTS = {
     footerText: "The footer",
     yearMean: "Empty: the mean calendar of 2024–2031, the examples of 2029.",
     yearClassic: "The classic layout keeps its calendar; a year is drawn by the revised layout.",
+    placesLoading: "Loading the list of towns …",
+    placesFailed: "The list of towns could not be loaded: give the latitude, longitude and time zone by hand.",
+    placeUnresolved: "Pick a town from the list, or press Enter to look the name up.",
+    placeTaken: (description) => `${description}.`,
+    placeOthers: (description, count) =>
+      `${description}; taken as the largest of ${count} towns of that name (the others are listed).`,
   },
 };
 
@@ -64,6 +70,13 @@ const ui = {
   latitude: byId("latitude"),
   slider: byId("latitude-slider"),
   latitudeNote: byId("latitude-note"),
+  place: byId("place"),
+  placeSuggestions: byId("place-suggestions"),
+  placeNote: byId("place-note"),
+  longitude: byId("longitude"),
+  longitudeNote: byId("longitude-note"),
+  zone: byId("zone"),
+  zoneNote: byId("zone-note"),
   hemisphere: byId("hemisphere"),
   footer: byId("footer"),
   language: byId("language"),
@@ -90,6 +103,15 @@ const state = {
   latitude: null, // the adjusted latitude the plate is drawn for; null while the field holds no latitude
   south: false, // the southern kit
   footerValid: true,
+  // The place, as --place, --longitude and --zone give it.
+  gazetteer: null, // the towns of places.js, read by the module (WebGazetteer); null until the town field is used
+  gazetteerLoad: null, // the promise of it
+  place: null, // the town taken: { typeAs, name as the pages print it, latitude }; null for none
+  placeValid: true, // false while the town field holds a name not (yet) taken
+  longitude: NaN, // degrees, east positive; NaN for none
+  longitudeValid: true,
+  zone: "", // as typed: an IANA name or an offset; "" for none
+  zoneValid: true,
   year: 0, // the calendar's year as --year takes it; 0 for none (the decade's mean)
   yearValid: true,
   catalogue: new Uint8Array(0),
@@ -123,7 +145,70 @@ function readOptions() {
     guide: state.guideChosen,
     // The classic layout keeps its calendar: the field is held and gives no year.
     year: ui.form.elements.layout.value === "revised" ? state.year : 0,
+    placeName: state.place ? state.place.name : "",
+    placeLatitude: state.place ? state.place.latitude : NaN,
+    longitude: state.longitude,
+    zone: state.zone,
+    zoneState: zoneStateFunction(state.zone),
   };
+}
+
+// Time zones from the browser's own time-zone data: the offset from UTC at
+// an instant is what the zone's clock reads then minus the instant.
+const zoneClocks = new Map();
+
+function zoneClock(zone) {
+  let clock = zoneClocks.get(zone);
+  if (!clock) {
+    clock = new Intl.DateTimeFormat("en-US", {
+      timeZone: zone, hourCycle: "h23", year: "numeric", month: "numeric", day: "numeric",
+      hour: "numeric", minute: "numeric", second: "numeric",
+    });
+    zoneClocks.set(zone, clock);
+  }
+  return clock;
+}
+
+// Minutes east of UTC at the instant (milliseconds since 1970).
+function zoneOffsetMinutes(zone, instant) {
+  const parts = {};
+  for (const part of zoneClock(zone).formatToParts(new Date(instant))) parts[part.type] = Number(part.value);
+  const clock = Date.UTC(parts.year, parts.month - 1, parts.day, parts.hour, parts.minute, parts.second);
+  return Math.round((clock - Math.floor(instant / 1000) * 1000) / 60000);
+}
+
+// The zone's state at an instant as the module takes it: [offset in minutes,
+// summer time]. Summer time is an offset greater than the smaller of the
+// year's January and July offsets (the standard time, north or south).
+function zoneStateFunction(zone) {
+  if (!zone || !knownZone(zone)) return undefined;
+  const standard = new Map(); // year -> standard offset
+  return (instant) => {
+    const year = new Date(instant).getUTCFullYear();
+    if (!standard.has(year))
+      standard.set(year, Math.min(zoneOffsetMinutes(zone, Date.UTC(year, 0, 1)), zoneOffsetMinutes(zone, Date.UTC(year, 6, 1))));
+    const offset = zoneOffsetMinutes(zone, instant);
+    return [offset, offset > standard.get(year)];
+  };
+}
+
+// A time-zone name the browser knows, spelt as its database spells it
+// ("europe/berlin" is refused, as the command line refuses it).
+const knownZones = new Map();
+
+function knownZone(name) {
+  if (!knownZones.has(name)) knownZones.set(name, zoneKnownToBrowser(name));
+  return knownZones.get(name);
+}
+
+function zoneKnownToBrowser(name) {
+  if (!/^[A-Za-z]/.test(name)) return false;
+  try {
+    const resolved = new Intl.DateTimeFormat("en-US", { timeZone: name }).resolvedOptions().timeZone;
+    return resolved === name || resolved.toLowerCase() !== name.toLowerCase();
+  } catch {
+    return false;
+  }
 }
 
 // One page of the kit for the options: { name, bytes, warnings }.
@@ -258,14 +343,21 @@ function paintPreview() {
   }
 }
 
+// Whether every field holds what the command line would take.
+function optionsValid() {
+  return state.latitude !== null && state.footerValid && state.yearValid && state.placeValid && state.longitudeValid &&
+    state.zoneValid;
+}
+
 // The preview of the selected page: what the kit draws, painted on a canvas.
 function drawPreview() {
-  if (state.latitude === null || !state.footerValid || !state.yearValid) return; // the last good page stays; the note says why
+  if (!optionsValid()) return; // the last good page stays; the note says why
   const options = { ...readOptions(), format: "svg" };
   const readsLatitude = state.kit.pageReadsLatitude(state.tab, options);
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
                               options.footer, options.stars, options.catalogueName, options.catalogue.length,
-                              options.language, options.paper, options.layout, options.guide, options.year]);
+                              options.language, options.paper, options.layout, options.guide, options.year,
+                              options.placeName, options.placeLatitude, options.longitude, options.zone]);
   const drawn = key !== state.previewKey;
   if (drawn) {
     const page = state.kit.drawKitPreview(state.tab, options);
@@ -337,7 +429,7 @@ function downloadKit() {
 
 function updateDownloads() {
   const format = ui.form.elements.format.value;
-  const ready = state.kit !== null && state.latitude !== null && state.footerValid && state.yearValid;
+  const ready = state.kit !== null && optionsValid();
   ui.downloadKit.disabled = !ready;
   ui.downloadKit.textContent = texts.wholeKit(format, state.stems.length);
   for (const button of ui.pageDownloads.querySelectorAll("button")) {
@@ -437,6 +529,135 @@ function buildOptionControls() {
 
 // The revised layout always has the guide page: its box shows that, checked
 // and held, and shows the user's own choice again with the classic layout.
+// The longitude field read as --longitude reads its argument.
+function readLongitudeField() {
+  const read = state.kit.readLongitude(ui.longitude.value.trim());
+  ui.longitude.setAttribute("aria-invalid", String(!read.valid));
+  showNote(ui.longitudeNote, read.message, read.valid ? "note" : "error");
+  state.longitudeValid = read.valid;
+  state.longitude = read.valid ? read.longitude : NaN;
+  updateDownloads();
+}
+
+// The zone field read as --zone reads its argument: an unknown zone is an error.
+function readZoneField() {
+  const text = ui.zone.value.trim();
+  const read = state.kit.readZone(text, knownZone);
+  ui.zone.setAttribute("aria-invalid", String(!read.valid));
+  showNote(ui.zoneNote, read.message, read.valid ? "note" : "error");
+  state.zoneValid = read.valid;
+  state.zone = read.valid ? text : "";
+  updateDownloads();
+}
+
+// The towns of the place search and the module that searches them, loaded
+// when the town field is first used: scripts beside the page (a page opened
+// from disk may load scripts, not fetch files).
+function loadGazetteer() {
+  if (!state.gazetteerLoad) {
+    showNote(ui.placeNote, texts.placesLoading, "note");
+    const loadScript = (name) => new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = name;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(name));
+      document.head.append(script);
+    });
+    state.gazetteerLoad = Promise.all([loadScript("places.js"), loadScript("places_module.js")]).then(async () => {
+      const search = await createPlacesModule();
+      const gazetteer = new search.WebGazetteer(window.tessarindolPlaces ?? "");
+      delete window.tessarindolPlaces;
+      if (gazetteer.problem()) throw new Error(gazetteer.problem());
+      return gazetteer;
+    }).then((gazetteer) => {
+      state.gazetteer = gazetteer;
+      if (ui.placeNote.textContent === texts.placesLoading) showNote(ui.placeNote, "", "note");
+      onPlaceTyped();
+      return gazetteer;
+    }, (error) => {
+      showNote(ui.placeNote, texts.placesFailed, "error");
+      throw error;
+    });
+    state.gazetteerLoad.catch(() => {});
+  }
+  return state.gazetteerLoad;
+}
+
+// The towns listed under the field, each a button that takes it.
+function listPlaces(places) {
+  ui.placeSuggestions.replaceChildren(...places.map((place) => {
+    const item = document.createElement("li");
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = `${place.typeAs} (${place.description})`;
+    button.dataset.typeAs = place.typeAs;
+    button.addEventListener("click", onInput(() => {
+      ui.place.value = place.typeAs;
+      takePlace(place, texts.placeTaken(place.description));
+      ui.place.focus();
+    }));
+    item.append(button);
+    return item;
+  }));
+}
+
+// The town fills the latitude (and hemisphere), the longitude and the zone,
+// as --place gives them; each may be changed by hand afterwards.
+function takePlace(place, note) {
+  state.place = { typeAs: place.typeAs, name: place.pageName, latitude: place.latitude };
+  state.placeValid = true;
+  listPlaces([]);
+  ui.place.setAttribute("aria-invalid", "false");
+  showNote(ui.placeNote, note, "note");
+  ui.latitude.value = state.kit.placeLatitudeText(place.latitude);
+  readLatitudeField();
+  ui.longitude.value = String(place.longitude);
+  readLongitudeField();
+  ui.zone.value = place.zone;
+  readZoneField();
+}
+
+// As the user types: the largest towns whose name begins so. A name is taken
+// when it is picked from the list or looked up (Enter, or leaving the field).
+function onPlaceTyped() {
+  const text = ui.place.value.trim();
+  if (state.place && text === state.place.typeAs) return;
+  state.place = null;
+  state.placeValid = text === "";
+  ui.place.setAttribute("aria-invalid", "false");
+  showNote(ui.placeNote, text === "" || !state.gazetteer ? ui.placeNote.textContent : texts.placeUnresolved, "note");
+  if (text === "") showNote(ui.placeNote, "", "note");
+  listPlaces(state.gazetteer && text !== "" ? state.gazetteer.suggest(text, 8) : []);
+  updateDownloads();
+}
+
+// The name looked up as --place looks it up.
+async function lookUpPlace() {
+  const text = ui.place.value.trim();
+  if (text === "" || (state.place && text === state.place.typeAs)) return;
+  let gazetteer;
+  try {
+    gazetteer = await loadGazetteer();
+  } catch {
+    return;
+  }
+  if (ui.place.value.trim() !== text) return;
+  state.inputStart = performance.now();
+  const found = gazetteer.find(text);
+  if (found.place) {
+    takePlace(found.place, found.others.length > 0 ? texts.placeOthers(found.place.description, found.matches)
+                                                   : texts.placeTaken(found.place.description));
+    listPlaces(found.others);
+  } else {
+    state.placeValid = false;
+    ui.place.setAttribute("aria-invalid", "true");
+    showNote(ui.placeNote, found.message, "error");
+    listPlaces(found.others.length > 0 ? found.others : gazetteer.suggest(text, 8));
+    updateDownloads();
+  }
+  drawPreview();
+}
+
 function showGuide() {
   const revised = ui.form.elements.layout.value === "revised";
   ui.guide.disabled = revised;
@@ -454,6 +675,29 @@ function onInput(handler) {
 
 function wireControls() {
   ui.latitude.addEventListener("input", onInput(readLatitudeField));
+  ui.place.addEventListener("focus", () => loadGazetteer());
+  ui.place.addEventListener("input", onInput(() => {
+    loadGazetteer();
+    onPlaceTyped();
+  }));
+  // Enter, or leaving the field other than for its list, looks the name up.
+  ui.place.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") lookUpPlace();
+    if (event.key === "ArrowDown") ui.placeSuggestions.querySelector("button")?.focus();
+  });
+  ui.place.addEventListener("blur", (event) => {
+    if (!ui.placeSuggestions.contains(event.relatedTarget)) lookUpPlace();
+  });
+  ui.placeSuggestions.addEventListener("keydown", (event) => {
+    const buttons = [...ui.placeSuggestions.querySelectorAll("button")];
+    const at = buttons.indexOf(document.activeElement);
+    if (event.key === "ArrowDown" && at + 1 < buttons.length) buttons[at + 1].focus();
+    else if (event.key === "ArrowUp") (at > 0 ? buttons[at - 1] : ui.place).focus();
+    else return;
+    event.preventDefault();
+  });
+  ui.longitude.addEventListener("input", onInput(readLongitudeField));
+  ui.zone.addEventListener("input", onInput(readZoneField));
   ui.slider.addEventListener("input", onInput(() => {
     ui.latitude.value = Number(ui.slider.value).toFixed(1);
     readLatitudeField();
@@ -506,6 +750,8 @@ async function start() {
   buildTabsAndButtons();
   wireControls();
   readLatitudeField();
+  readLongitudeField();
+  readZoneField();
   readYearField();
   selectTab(state.tab, false);
   // For scripts driving the page (the browser tests and the benchmark).
@@ -516,6 +762,8 @@ async function start() {
     previewText: () =>
       state.previewOptions === null ? "" : new TextDecoder().decode(buildPage(state.previewStem, state.previewOptions).bytes),
     timings: state.timings,
+    // A zone's [offset in minutes, summer time] at an instant (milliseconds), as the pages get it.
+    zoneState: (zone, instant) => zoneStateFunction(zone)?.(instant) ?? null,
   };
   document.documentElement.dataset.ready = "true";
 }

@@ -22,10 +22,13 @@
 #include "app/kit.h"
 #include "app/kit_pages.h"
 #include "app/latitude_reading.h"
+#include "app/latitude_text.h"
 #include "astronomy/sun.h"
 #include "bundled_stars.h"
 #include "drawing/windows1252.h"
 #include "plates/solar_calendar.h"
+#include "zones/fixed_offset.h"
+#include "zones/zone_rules.h"
 
 namespace {
 
@@ -111,11 +114,35 @@ struct WebKitOptions {
     std::string layout = "classic";          // "classic" or "revised", as --layout
     bool guide = false;                      // the guide page, as --guide (the revised layout always has it)
     int year = 0;                            // the calendar's year, as --year; 0: the decade's mean
+    // The place, as --place, --longitude and --zone give it: the town's name
+    // as the pages print it (in UTF-8: the place search's pageName; "" for
+    // none) and latitude, the longitude and the zone (each NaN or "" for none).
+    std::string placeName;
+    double placeLatitude = std::nan("");  // degrees, north positive, where the town lies
+    double longitude = std::nan("");      // degrees, east positive
+    std::string zone;                     // an IANA name the browser knows, or an offset such as "+01:00"
+    // For a named zone: the page's function from a UTC instant (milliseconds)
+    // to [offset in minutes, summer time], from the browser's time-zone data.
+    val zoneState = val::undefined();
 };
 
 tq::OutputFormat outputFormat(const std::string& name)
 {
     return name == "svg" ? tq::OutputFormat::svg : tq::OutputFormat::pdf;
+}
+
+// The place of the page's choices, named as the command line names it.
+tq::KitPlace kitPlace(const WebKitOptions& options)
+{
+    tq::KitPlace place;
+    place.name = tq::utf8ToWindows1252(options.placeName).text;
+    if (!options.placeName.empty() && std::isfinite(options.placeLatitude)) place.latitude = options.placeLatitude;
+    if (std::isfinite(options.longitude)) place.longitude = options.longitude;
+    if (const std::optional<int> offset = tq::parseFixedOffset(options.zone))
+        place.zone = tq::fixedOffsetName(*offset);
+    else
+        place.zone = options.zone;
+    return place;
 }
 
 // The kit's options for the page's choices. The page offers only the words
@@ -130,7 +157,80 @@ tq::KitOptions kitOptions(const WebKitOptions& options)
             .paper = tq::paperFromName(options.paper).value_or(tq::Paper::a4),
             .layout = tq::layoutFromName(options.layout).value_or(tq::Layout::classic),
             .guide = options.guide,
-            .year = options.year != 0 ? std::optional<int>(options.year) : std::nullopt};
+            .year = options.year != 0 ? std::optional<int>(options.year) : std::nullopt,
+            .place = kitPlace(options)};
+}
+
+// "+0100", "-0330": a zone's state has an abbreviation; the pages print the
+// offset and words, never this.
+std::string offsetAbbreviation(int offsetMinutes)
+{
+    const int magnitude = std::abs(offsetMinutes);
+    return fmt::format("{}{:02}{:02}", offsetMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+}
+
+// The rules of the options' zone: a fixed offset here, a named zone from the
+// browser through the page's function; empty for none.
+tq::ZoneRules zoneRules(const WebKitOptions& options)
+{
+    if (options.zone.empty()) return {};
+    if (const std::optional<int> offset = tq::parseFixedOffset(options.zone))
+        return [offset = *offset, name = tq::fixedOffsetName(*offset)](std::chrono::sys_seconds) {
+            return tq::ZoneState{offset, false, name};
+        };
+    if (options.zoneState.isUndefined() || options.zoneState.isNull()) return {};
+    return [state = options.zoneState](std::chrono::sys_seconds instant) {
+        const val read = state(1000.0 * static_cast<double>(instant.time_since_epoch().count()));
+        const int offset = read[0].as<int>();
+        return tq::ZoneState{offset, read[1].as<bool>(), offsetAbbreviation(offset)};
+    };
+}
+
+// The latitude field's text for a town's latitude (degrees, north
+// positive): the plate's latitude, negative in the south (as the command line
+// takes the town's: one that rounds to the equator is the northern kit).
+std::string placeLatitudeText(double latitude)
+{
+    const double drawn = tq::adjustLatitude(std::fabs(latitude));
+    const long long tenths = std::llround(drawn * 10);
+    return fmt::format("{}{}.{}", latitude < 0 && drawn != 0 ? "-" : "", tenths / 10, tenths % 10);
+}
+
+// The longitude field read as --longitude reads its argument: empty for none.
+struct WebLongitude {
+    bool valid = false;
+    double longitude = std::nan("");  // degrees, east positive; NaN for none
+    std::string message;
+};
+
+WebLongitude readLongitude(const std::string& text)
+{
+    if (text.empty()) return {true, std::nan(""), ""};
+    if (const std::optional<double> longitude = tq::parseLongitude(text)) return {true, *longitude, ""};
+    return {false, std::nan(""),
+            fmt::format("'{}' is not a longitude: degrees from -180 to 180, east positive, such as 13.4, -3.7, "
+                        "13.4E or 3.7W",
+                        tq::shortenedForMessage(text))};
+}
+
+// The zone field read as --zone reads its argument: a fixed offset, or a name
+// the page's function `known` finds in the browser's time-zone data; empty
+// for none. `name` is the zone as the pages name it.
+struct WebZone {
+    bool valid = false;
+    std::string name;
+    std::string message;
+};
+
+WebZone readZoneField(const std::string& text, val known)
+{
+    if (text.empty()) return {true, "", ""};
+    if (const std::optional<int> offset = tq::parseFixedOffset(text)) return {true, tq::fixedOffsetName(*offset), ""};
+    if (known(text).as<bool>()) return {true, text, ""};
+    return {false, "",
+            fmt::format("'{}' is neither a time zone of the browser's time-zone database (such as Europe/Berlin) "
+                        "nor an offset from UTC (such as +01:00)",
+                        tq::shortenedForMessage(text))};
 }
 
 // The footer as the command line takes it: drawable in the pages' font, and
@@ -194,11 +294,13 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
     std::istringstream stars(std::move(catalogue.bytes));
     const std::string footer = tq::utf8ToWindows1252(options.footer).text;
     tq::CatalogueReport report;
+    const tq::ZoneRules zone = zoneRules(options);
     const tq::PageInput input{.options = kit,
                               .latitudeOverPi = tq::adjustLatitude(options.latitude) / 180,
                               .footerText = footer,
                               .catalogue = withStars ? &stars : nullptr,
-                              .catalogueReport = &report};
+                              .catalogueReport = &report,
+                              .zone = zone ? &zone : nullptr};
     draw(*page, input);
 
     if (withStars && (page->reads & tq::readsCatalogue))
@@ -358,7 +460,23 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("paper", &WebKitOptions::paper)
         .field("layout", &WebKitOptions::layout)
         .field("guide", &WebKitOptions::guide)
-        .field("year", &WebKitOptions::year);
+        .field("year", &WebKitOptions::year)
+        .field("placeName", &WebKitOptions::placeName)
+        .field("placeLatitude", &WebKitOptions::placeLatitude)
+        .field("longitude", &WebKitOptions::longitude)
+        .field("zone", &WebKitOptions::zone)
+        .field("zoneState", &WebKitOptions::zoneState);
+    emscripten::value_object<WebLongitude>("WebLongitude")
+        .field("valid", &WebLongitude::valid)
+        .field("longitude", &WebLongitude::longitude)
+        .field("message", &WebLongitude::message);
+    emscripten::value_object<WebZone>("WebZone")
+        .field("valid", &WebZone::valid)
+        .field("name", &WebZone::name)
+        .field("message", &WebZone::message);
+    emscripten::function("placeLatitudeText", &placeLatitudeText);
+    emscripten::function("readLongitude", &readLongitude);
+    emscripten::function("readZone", &readZoneField);
     emscripten::function("readLatitude", &readLatitude);
     emscripten::function("readPageText", &readPageText);
     emscripten::function("readYear", &readYear);

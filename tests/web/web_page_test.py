@@ -9,7 +9,10 @@ are downloaded through the page's buttons and compared byte for byte with the
 pages the command line writes for the same settings. The kit's options
 (language, paper, layout, guide) are checked the same way: the controls offer
 the command line's choices, the tabs and the buttons follow the pages the
-command line writes, and the downloads are its files.
+command line writes, and the downloads are its files. So are the place's
+fields: the town field against --place (picked from its list, from disk too),
+the longitude and zone fields against --longitude and --zone, and the zones'
+offsets against published summer-time rules.
 
 --sweep: all 901 latitudes from 0.0 to 90.0, typed into the field; the mater
 front the page builds for each, as PDF and SVG, against the command line's.
@@ -245,10 +248,13 @@ def check_preview_canvas(page, title):
     check(0.005 < inked < 0.5, f"{title}: {inked:.2%} of the preview is inked")
 
 
-def check_downloads(page, cli, downloads, latitude, format, extra_page_args, cli_args):
-    page.type_latitude(latitude)
+def check_downloads(page, cli, downloads, latitude, format, extra_page_args, cli_args, typed=True):
+    """The page's downloads against the command line's pages; `typed`: the latitude is typed into the field and
+    given to the command line, else the page's field already holds it (from a town) and the command line has none."""
+    if typed:
+        page.type_latitude(latitude)
     page.set_option("format", format)
-    expected = cli.pages(*cli_args, "--format", format, latitude)
+    expected = cli.pages(*cli_args, "--format", format, *([latitude] if typed else []))
     stems = [name.removesuffix(f".{format}") for name in expected]
     check(page.download_stems() == stems,
           f"{extra_page_args}: the page offers {page.download_stems()}, the command line writes {stems}")
@@ -377,6 +383,91 @@ def check_year(page, cli, downloads):
     page.set_option("layout", "classic")
 
 
+def set_text(page, field_id, text):
+    field = page.driver.find_element(By.ID, field_id)
+    field.send_keys(Keys.CONTROL, "a", Keys.NULL, Keys.BACKSPACE)
+    if text:
+        field.send_keys(text)
+    return field
+
+
+# Summer time switching in two zones, one on each side of the equator, from the
+# published rules (EU: last Sunday of March and of October at 01:00 UTC; New
+# South Wales: first Sunday of April at 03:00 and of October at 02:00 local):
+# (zone, instant as ISO UTC, offset in minutes, summer time).
+ZONE_CASES = [
+    ("Europe/Zurich", "2026-03-29T00:59:59Z", 60, False),
+    ("Europe/Zurich", "2026-03-29T01:00:00Z", 120, True),
+    ("Europe/Zurich", "2026-10-25T00:59:59Z", 120, True),
+    ("Europe/Zurich", "2026-10-25T01:00:00Z", 60, False),
+    ("Australia/Sydney", "2026-04-04T15:59:59Z", 660, True),
+    ("Australia/Sydney", "2026-04-04T16:00:00Z", 600, False),
+    ("Australia/Sydney", "2026-10-03T15:59:59Z", 600, False),
+    ("Australia/Sydney", "2026-10-03T16:00:00Z", 660, True),
+    ("Asia/Kolkata", "2026-07-01T00:00:00Z", 330, False),
+    ("America/St_Johns", "2026-07-01T00:00:00Z", -150, True),
+]
+
+
+def pick_zurich(page):
+    """Types "Zür" into the town field, picks Zürich from the list, and checks the fields it fills."""
+    driver = page.driver
+    set_text(page, "place", "Zür")
+    button = WebDriverWait(driver, 30).until(
+        lambda d: d.find_element(By.CSS_SELECTOR, "#place-suggestions button[data-type-as='Zürich']"))
+    button.click()
+    fields = {name: driver.find_element(By.ID, name).get_attribute("value") for name in ["latitude", "longitude", "zone"]}
+    check(fields == {"latitude": "47.4", "longitude": "8.55", "zone": "Europe/Zurich"},
+          f"Zürich fills the fields with {fields}")
+
+
+def check_place(page, cli, downloads, stars):
+    """The town field is --place: "Zür" lists Zürich, picking it fills the latitude, longitude and zone, and the
+    kit is the command line's for --place Zürich; a zone by hand is --zone; an unknown town, longitude or zone is
+    refused on the page as on the command line, with nothing to download."""
+    driver = page.driver
+    for zone, instant, offset, summer in ZONE_CASES:
+        state = driver.execute_script(
+            "return window.tessarindolPage.zoneState(arguments[0], Date.parse(arguments[1]))", zone, instant)
+        check(state == [offset, summer], f"{zone} at {instant}: the page has {state}, not {[offset, summer]}")
+    kit_button = driver.find_element(By.ID, "download-kit")
+    pick_zurich(page)
+    page.set_option("layout", "revised")
+    revised = ["--stars", str(stars.with_name("stars_revised.txt")), "--layout", "revised"]
+    check_downloads(page, cli, downloads, "47.4", "pdf", "Zürich", revised + ["--place", "Zürich"], typed=False)
+    set_text(page, "zone", "+01:00")
+    check_downloads(page, cli, downloads, "47.4", "pdf", "Zürich at +01:00",
+                    revised + ["--place", "Zürich", "--zone", "+01:00"], typed=False)
+
+    # A southern town looked up by Enter: the southern kit, as --place Sydney.
+    set_text(page, "place", "Sydney").send_keys(Keys.ENTER)
+    WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "zone").get_attribute("value") == "Australia/Sydney")
+    shown = (page.field.get_attribute("value"), driver.find_element(By.ID, "hemisphere").text)
+    check(shown == ("-33.9", "° S"), f"Sydney fills the latitude with {shown}")
+
+    # Refusals: the page's note says what the command line says, and nothing is offered.
+    for field_id, text, cli_args, words in [
+        ("zone", "Europe/Atlantis", ["--zone", "Europe/Atlantis"], "is neither a time zone"),
+        ("zone", "europe/zurich", ["--zone", "europe/zurich"], "is neither a time zone"),
+        ("longitude", "200", ["--longitude", "200"], "is not a longitude: degrees from -180 to 180"),
+        ("place", "Xyzzyville", ["--place", "Xyzzyville"], "no such town"),
+    ]:
+        field = set_text(page, field_id, text)
+        if field_id == "place":
+            field.send_keys(Keys.ENTER)
+        note = driver.find_element(By.ID, f"{field_id}-note")
+        WebDriverWait(driver, 10).until(lambda d: words in note.text)
+        refused = cli.run("--no-stars", *cli_args, "-o", str(cli.workdir), "47.4")
+        check(refused.returncode == 2 and words in refused.stderr,
+              f"{field_id} {text!r}: the command line says {refused.stderr!r}")
+        check(not kit_button.is_enabled(), f"{field_id} {text!r}: downloads stay enabled")
+        check(field.get_attribute("aria-invalid") == "true", f"{field_id} {text!r} is not marked as refused")
+        set_text(page, field_id, "")
+    check(kit_button.is_enabled(), "downloads stay disabled with the place fields empty")
+    check_downloads(page, cli, downloads, "47.4", "pdf", "no place", revised)
+    page.set_option("layout", "classic")
+
+
 def fast_test(page, cli, downloads, stars, own_catalogue, full):
     """Every check when `full`; else a few latitudes and one kit (the page opened a second way)."""
     page.cli = cli
@@ -387,9 +478,12 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     for latitude, format in [("51.1", "pdf"), ("0.0", "svg")][:2 if full else 1]:
         check_downloads(page, cli, downloads, latitude, format, "", bundled)
     if not full:
+        # The towns are scripts beside the page, loaded from disk too.
+        pick_zurich(page)
         return
     check_option_controls(page, cli)
     check_year(page, cli, downloads)
+    check_place(page, cli, downloads, stars)
     # One combination of options here; the others with the slow sweep.
     check_option_downloads(page, cli, downloads, stars, OPTION_CASES[:1])
     page.set_option("stars", "none")
