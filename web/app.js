@@ -11,7 +11,7 @@
 // languages it has. Every kit language gets its entry here.
 const TEXTS = {
   en: {
-    pages: { tq_mater: "Mater front (plate)", tq_rete: "Rete", tq_materb: "Mater back", tq_guide: "Guide" },
+    pages: { tq_mater: "Mater front (plate)", tq_rete: "Rete", tq_materb: "Mater back", tq_guide: "Guide", tq_rules: "Rule strips" },
     plateFor: (latitude) => `Plate for ${latitude}`,
     drawnFor: (latitude) => `Drawn for ${latitude}`,
     sameAtEveryLatitude: "The same at every latitude",
@@ -24,6 +24,9 @@ const TEXTS = {
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Choose a catalogue file to draw its stars.",
     catalogueRead: (name) => `Stars from ${name}.`,
+    refused: "Nothing is drawn while a field holds what the kit cannot take; its note says why.",
+    hemispheres: { north: "Northern hemisphere", south: "Southern hemisphere" },
+    version: (version) => `Version ${version}`,
     loadFailed: "The kit could not be loaded in this browser: ",
     footerText: "The footer",
     yearMean: "Empty: the mean calendar of 2024–2031, the examples of 2029.",
@@ -78,6 +81,8 @@ const ui = {
   zone: byId("zone"),
   zoneNote: byId("zone-note"),
   hemisphere: byId("hemisphere"),
+  hemisphereSaid: byId("hemisphere-said"),
+  version: byId("version"),
   footer: byId("footer"),
   language: byId("language"),
   papers: byId("paper-choices"),
@@ -116,6 +121,7 @@ const state = {
   yearValid: true,
   catalogue: new Uint8Array(0),
   catalogueName: "",
+  catalogueProblem: "", // why the chosen catalogue file cannot be used, as --stars says it; "" when it can
   tab: "tq_mater",
   stems: [], // the pages of the kit for the options, in the order they are written
   guideChosen: false, // the guide box as the user left it (the revised layout checks it and holds it)
@@ -230,6 +236,9 @@ function readLatitudeField() {
   state.latitude = read.valid ? read.latitude : null;
   state.south = read.valid && read.south;
   ui.hemisphere.textContent = state.south ? "° S" : "° N";
+  // Said to a screen reader when it changes; the symbol alone says little.
+  const hemisphere = texts.hemispheres[state.south ? "south" : "north"];
+  if (read.valid && ui.hemisphereSaid.textContent !== hemisphere) ui.hemisphereSaid.textContent = hemisphere;
   // The slider runs from the south pole (-90) to the north pole (90).
   if (read.valid && document.activeElement !== ui.slider)
     ui.slider.value = String(state.south ? -read.latitude : read.latitude);
@@ -346,12 +355,36 @@ function paintPreview() {
 // Whether every field holds what the command line would take.
 function optionsValid() {
   return state.latitude !== null && state.footerValid && state.yearValid && state.placeValid && state.longitudeValid &&
-    state.zoneValid;
+    state.zoneValid && !(ui.form.elements.stars.value === "own" && state.catalogueProblem);
+}
+
+// A refused field leaves no page on the canvas, whichever tab is selected:
+// the canvas is blanked and says why, until every field is taken again.
+function clearPreview() {
+  state.preview = null;
+  state.previewKey = "";
+  state.previewOptions = null;
+  const context = ui.preview.getContext("2d");
+  context.setTransform(1, 0, 0, 1, 0, 0);
+  context.clearRect(0, 0, ui.preview.width, ui.preview.height);
+  ui.preview.setAttribute("aria-label", `${texts.pages[state.tab] ?? state.tab}: ${texts.refused}`);
+  ui.preview.dataset.latitude = "";
+  ui.caption.textContent = texts.refused;
+}
+
+// The own catalogue refused as --stars refuses its file; the note says why.
+function showCatalogueProblem() {
+  if (ui.form.elements.stars.value === "own" && state.catalogueProblem)
+    showNote(ui.starsNote, state.catalogueProblem, "error");
+  updateDownloads();
 }
 
 // The preview of the selected page: what the kit draws, painted on a canvas.
 function drawPreview() {
-  if (!optionsValid()) return; // the last good page stays; the note says why
+  if (!optionsValid()) {
+    clearPreview();
+    return;
+  }
   const options = { ...readOptions(), format: "svg" };
   const readsLatitude = state.kit.pageReadsLatitude(state.tab, options);
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
@@ -721,13 +754,16 @@ function wireControls() {
   });
   for (const radio of ui.form.elements.format) radio.addEventListener("change", updateDownloads);
   ui.form.elements.twilight.addEventListener("change", onInput(() => {}));
-  for (const radio of ui.form.elements.stars) radio.addEventListener("change", onInput(() => {}));
+  for (const radio of ui.form.elements.stars) radio.addEventListener("change", onInput(showCatalogueProblem));
   ui.catalogue.addEventListener("change", async () => {
     const file = ui.catalogue.files[0];
     if (!file) return;
     state.catalogue = new Uint8Array(await file.arrayBuffer());
     state.catalogueName = file.name;
+    const read = state.kit.readCatalogue(state.catalogue, file.name);
+    state.catalogueProblem = read.valid ? "" : read.message;
     ui.form.elements.stars.value = "own";
+    showCatalogueProblem();
     state.previewKey = "";
     selectTab("tq_rete", false);
   });
@@ -746,6 +782,7 @@ async function start() {
     return;
   }
   buildOptionControls();
+  ui.version.textContent = texts.version(state.kit.programVersion());
   showGuide();
   buildTabsAndButtons();
   wireControls();

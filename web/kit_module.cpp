@@ -244,6 +244,24 @@ WebText readFooter(const std::string& text, const WebKitOptions& options)
     return {problem.empty(), problem};
 }
 
+// The user's own catalogue as --stars reads its file: refused, with the
+// command line's message, when it is too large or holds a character the page
+// font cannot show; `name` is the file's name.
+WebText readCatalogue(const std::string& bytes, const std::string& name)
+{
+    std::string problem;
+    if (bytes.size() > tq::kCatalogueSizeLimit)
+        problem =
+            fmt::format("the catalogue is larger than {} MiB, the most a rete can take", tq::kCatalogueSizeLimit >> 20);
+    else
+        problem = tq::decodeCatalogue(bytes).problem;
+    if (problem.empty()) return {true, ""};
+    return {false, fmt::format("--stars '{}' cannot be used: {}", tq::shortenedForMessage(name), problem)};
+}
+
+// The program's version, as --version prints it.
+std::string programVersion() { return TESSARINDOL_VERSION; }
+
 // The page `stem` of the kit for these options, or null when the kit has no such page.
 const tq::KitPage* findPage(const std::string& stem, const tq::KitOptions& options)
 {
@@ -481,6 +499,8 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("readPageText", &readPageText);
     emscripten::function("readYear", &readYear);
     emscripten::function("readFooter", &readFooter);
+    emscripten::function("readCatalogue", &readCatalogue);
+    emscripten::function("programVersion", &programVersion);
     emscripten::function("makeKitPage", &makeKitPage);
     emscripten::function("drawKitPreview", &drawKitPreview);
     emscripten::function("kitPageStems", &kitPageStems);

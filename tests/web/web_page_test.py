@@ -468,6 +468,100 @@ def check_place(page, cli, downloads, stars):
     page.set_option("layout", "classic")
 
 
+def canvas_inked(page):
+    """The share of the preview canvas painted darker than mid-grey."""
+    return page.driver.execute_script("""
+        const canvas = document.getElementById('preview-image');
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let inked = 0;
+        for (let i = 0; i < pixels.length; i += 4) if (pixels[i + 3] > 0 && pixels[i] + pixels[i + 1] + pixels[i + 2] < 384) inked++;
+        return inked / (canvas.width * canvas.height);
+    """)
+
+
+def check_cleared(page, what):
+    """Nothing on the canvas and nothing of a page in its label, on every tab; nothing to download."""
+    driver = page.driver
+    for stem in page.tabs():
+        driver.find_element(By.ID, f"tab-{stem}").click()
+        preview = driver.find_element(By.ID, "preview-image")
+        label = preview.get_attribute("aria-label")
+        check(canvas_inked(page) == 0, f"{what}, {stem} tab: a page stays on the canvas")
+        check("Plate for" not in label and "Drawn for" not in label and "same at every" not in label,
+              f"{what}, {stem} tab: the canvas is labelled {label!r}")
+        check(preview.get_attribute("data-latitude") == "", f"{what}, {stem} tab: the canvas names a latitude")
+        buttons = driver.find_elements(By.CSS_SELECTOR, "#download-kit, button.page-download")
+        check(not any(b.is_enabled() for b in buttons), f"{what}, {stem} tab: downloads stay enabled")
+
+
+def check_refusals_clear(page, cli, workdir):
+    """A refused latitude, footer or star file leaves no page on the canvas and offers nothing; a star file the
+    command line refuses is refused on the page with the command line's message."""
+    driver = page.driver
+    page.type_latitude("abc")
+    check_cleared(page, "latitude 'abc'")
+    page.type_latitude("51.1")
+    driver.find_element(By.ID, "tab-tq_mater").click()
+    check(canvas_inked(page) > 0.005, "the plate is not drawn again for a good latitude")
+    page.set_footer("Sternwarte \u263e")
+    check_cleared(page, "a footer the page font cannot show")
+    page.set_footer("www.tessarindol.org")
+    greek = workdir / "greek_utf8.txt"
+    greek.write_text("1 17.4330 35.6206 2.07 1 1 HIP 5447, Mirach\n1 9.8320 30.8610 3.27 1 0 HIP 3092, \u03b4 And\n",
+                     encoding="utf-8")
+    large = workdir / "large.txt"
+    line = b"1 17.4330 35.6206 2.07 1 1 HIP 5447, Mirach\n"
+    large.write_bytes(line * ((8 << 20) // len(line) + 1))
+    note = driver.find_element(By.ID, "stars-note")
+    for path in [greek, large]:
+        refused = cli.run("--stars", path.name, "-o", str(workdir), "51.1")
+        check(refused.returncode == 2, f"the command line takes {path.name}")
+        message = refused.stderr.strip().removeprefix("tessarindol: ")
+        driver.find_element(By.ID, "catalogue").send_keys(str(path))
+        WebDriverWait(driver, 30).until(lambda d: "cannot be used" in note.text)
+        check(note.text == message and "error" in note.get_attribute("class"),
+              f"{path.name}: the page says {note.text!r}, the command line {message!r}")
+        check_cleared(page, f"the star file {path.name}")
+        page.set_option("stars", "bundled")
+        check(driver.find_element(By.ID, "download-kit").is_enabled(), "the bundled stars are refused after a bad file")
+        check(note.text == "", f"the note {note.text!r} stays with the bundled stars")
+        driver.execute_script("document.getElementById('catalogue').value = ''")
+    driver.find_element(By.ID, "tab-tq_mater").click()
+
+
+def check_page_furniture(page, cli):
+    """The Letter kit's fifth page has a name; the page has its icon inline and shows the program's version;
+    the hemisphere is said to a screen reader."""
+    driver = page.driver
+    page.set_option("paper", "letter")
+    tab = driver.find_element(By.ID, "tab-tq_rules").text
+    button = driver.find_element(By.CSS_SELECTOR, "button.page-download[data-stem=tq_rules]").text
+    check(tab == "Rule strips" and button in ("tq_rules.pdf (Rule strips)", "tq_rules.svg (Rule strips)"), f"the fifth page: tab {tab!r}, button {button!r}")
+    named = [e.text for e in driver.find_elements(By.CSS_SELECTOR, "[role=tab], button.page-download")]
+    check(not any("undefined" in t or t.startswith("tq_") and "(" not in t for t in named), f"unnamed pages: {named}")
+    page.set_option("paper", "a4")
+    # The icon is a data: URL the browser itself decodes into an image.
+    size = driver.execute_async_script("""
+        const done = arguments[0];
+        const link = document.querySelector('link[rel=icon]');
+        if (!link || !link.href.startsWith('data:image/')) return done(null);
+        const image = new Image();
+        image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+        image.onerror = () => done(null);
+        image.src = link.href;
+    """)
+    check(size is not None and size[0] > 0 and size[1] > 0, f"the page's icon is not an inline image: {size}")
+    version = cli.run("--version").stdout.strip()
+    shown = driver.find_element(By.ID, "version").text
+    check(version != "" and version in shown, f"the page shows {shown!r}, the program says {version!r}")
+    said = driver.find_element(By.ID, "hemisphere-said")
+    check(said.get_attribute("aria-live") == "polite", "the hemisphere is not announced")
+    for text, hemisphere in [("-33.9", "Southern hemisphere"), ("33.9S", "Southern hemisphere"), ("51.1", "Northern hemisphere")]:
+        page.type_latitude(text)
+        check(said.get_attribute("textContent") == hemisphere,
+              f"latitude {text!r}: the screen reader hears {said.get_attribute('textContent')!r}")
+
+
 def fast_test(page, cli, downloads, stars, own_catalogue, full):
     """Every check when `full`; else a few latitudes and one kit (the page opened a second way)."""
     page.cli = cli
@@ -482,6 +576,8 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
         pick_zurich(page)
         return
     check_option_controls(page, cli)
+    check_page_furniture(page, cli)
+    check_refusals_clear(page, cli, cli.workdir)
     check_year(page, cli, downloads)
     check_place(page, cli, downloads, stars)
     # One combination of options here; the others with the slow sweep.
