@@ -864,6 +864,29 @@ TEST_F(DialogTest, ATownFillsTheLatitudeLongitudeAndZoneAndWritesTheCommandLines
 }
 
 }  // namespace
+// The stars of the options: none draws the command line's rete of
+// --no-stars; back on the bundled catalogue, the rete has its stars again.
+TEST_F(DialogTest, NoStarsInTheOptionsDrawTheCommandLinesReteWithoutStars)
+{
+    auto* stars = optionControl<QComboBox>(*dialog_, "stars");
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->currentIndex(), tq::CTessarindolDlg::kBundledStars);
+    tq::test::TempDir byCommandLine;
+    const tq::test::ToolResult run =
+        tq::test::runCommand("'" TESSARINDOL_BIN "' 51.1 --no-stars -o '" + byCommandLine.path().string() + "' 2>&1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string withoutStars = tq::test::readFile(byCommandLine.path() / "tq_rete.pdf");
+
+    stars->setCurrentIndex(tq::CTessarindolDlg::kNoStars);
+    typeAndPress(QStringLiteral("51.1"));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(tq::test::readFile(folder_.path() / "tq_rete.pdf"), withoutStars);
+
+    stars->setCurrentIndex(tq::CTessarindolDlg::kBundledStars);
+    typeAndPress(QStringLiteral("51.1"));
+    EXPECT_NE(tq::test::readFile(folder_.path() / "tq_rete.pdf"), withoutStars);
+}
+
 // The footer typed in the options: one that fits is printed on every page;
 // one that runs off the sheet, or holds a character the pages' font lacks,
 // writes nothing and says why, with how much fits.

@@ -1,6 +1,7 @@
 #include "app/gui/tessarindol_dlg.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -140,6 +141,13 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     m_footerField = new QLineEdit(QString::fromUtf8(kDefaultFooter.data(), kDefaultFooter.size()), m_options);
     m_footerField->setObjectName(QStringLiteral("footer"));
     form->addRow(tr("Fußzeile"), m_footerField);
+    // The stars of the rete: the catalogue installed with the program, or
+    // none (a rete without stars, as --no-stars).
+    m_starsChoice = new QComboBox(m_options);
+    m_starsChoice->setObjectName(QStringLiteral("stars"));
+    m_starsChoice->addItem(tr("mitgelieferter Katalog"));
+    m_starsChoice->addItem(tr("keine (Rete ohne Sterne)"));
+    form->addRow(tr("Sterne"), m_starsChoice);
     m_optionControls = makeKitOptionControls(m_options);
     for (const KitOptionControl& control : m_optionControls) {
         control.show(KitOptions{});
@@ -301,12 +309,14 @@ void CTessarindolDlg::generateKit()
     }
     settings.footerText = *footer;
     settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
-    settings.catalogue = defaultCatalogue(settings.options.hemisphere, settings.options.layout);
-    if (!settings.catalogue) {
-        // A rete without stars is no kit; the user is told where the
-        // catalogue was looked for.
+    const bool withStars = m_starsChoice->currentIndex() == kBundledStars;
+    if (withStars) settings.catalogue = defaultCatalogue(settings.options.hemisphere, settings.options.layout);
+    if (withStars && !settings.catalogue) {
+        // A rete that lost its stars unasked is no kit; the user is told
+        // where the catalogue was looked for, and how to draw none.
         const QString message =
-            noCatalogueText(catalogueSearchPlaces(settings.options.hemisphere, settings.options.layout));
+            noCatalogueText(catalogueSearchPlaces(settings.options.hemisphere, settings.options.layout)) +
+            QLatin1Char('\n') + tr("Unter „Sterne“ in den Optionen lässt sich die Rete ohne Sterne zeichnen.");
         m_status->setText(message);
         m_openLinks->setVisible(false);
         showMessageBox(QMessageBox::Critical, message);

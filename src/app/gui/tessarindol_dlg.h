@@ -24,6 +24,7 @@
 #include "app/gui/kit_option_controls.h"
 #include "app/kit.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -73,6 +74,10 @@ public:
     QWidget* optionsSection() const { return m_options; }
     QToolButton* folderButton() const { return m_folderButton; }
     QLineEdit* footerField() const { return m_footerField; }
+    // The stars of the rete: kBundledStars (the default) or kNoStars.
+    QComboBox* starsChoice() const { return m_starsChoice; }
+    static constexpr int kBundledStars = 0;
+    static constexpr int kNoStars = 1;
 
 public slots:
     // One run, for a click of the button: field to member, the driver (which
@@ -124,6 +129,7 @@ private:
     QLineEdit* m_folderField = nullptr;
     QToolButton* m_folderButton = nullptr;
     QLineEdit* m_footerField = nullptr;
+    QComboBox* m_starsChoice = nullptr;
     std::vector<KitOptionControl> m_optionControls;
     QLabel* m_openLinks = nullptr;
     QLabel* m_status = nullptr;

@@ -4,6 +4,22 @@
 <context>
     <name>tq::CTessarindolDlg</name>
     <message>
+        <source>Sterne</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>mitgelieferter Katalog</source>
+        <translation>bundled catalogue</translation>
+    </message>
+    <message>
+        <source>keine (Rete ohne Sterne)</source>
+        <translation>none (rete without stars)</translation>
+    </message>
+    <message>
+        <source>Unter „Sterne“ in den Optionen lässt sich die Rete ohne Sterne zeichnen.</source>
+        <translation>Under “Stars” in the options the rete can be drawn without stars.</translation>
+    </message>
+    <message>
         <source>nördlicher Breitengrad</source>
         <translation>northern latitude</translation>
     </message>

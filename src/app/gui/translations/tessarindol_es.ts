@@ -4,6 +4,22 @@
 <context>
     <name>tq::CTessarindolDlg</name>
     <message>
+        <source>Sterne</source>
+        <translation>Estrellas</translation>
+    </message>
+    <message>
+        <source>mitgelieferter Katalog</source>
+        <translation>catálogo incluido</translation>
+    </message>
+    <message>
+        <source>keine (Rete ohne Sterne)</source>
+        <translation>ninguna (red sin estrellas)</translation>
+    </message>
+    <message>
+        <source>Unter „Sterne“ in den Optionen lässt sich die Rete ohne Sterne zeichnen.</source>
+        <translation>En «Estrellas», en las opciones, la red puede dibujarse sin estrellas.</translation>
+    </message>
+    <message>
         <source>nördlicher Breitengrad</source>
         <translation>latitud norte</translation>
     </message>

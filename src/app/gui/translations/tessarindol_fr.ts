@@ -4,6 +4,22 @@
 <context>
     <name>tq::CTessarindolDlg</name>
     <message>
+        <source>Sterne</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>mitgelieferter Katalog</source>
+        <translation>catalogue fourni</translation>
+    </message>
+    <message>
+        <source>keine (Rete ohne Sterne)</source>
+        <translation>aucune (araignée sans étoiles)</translation>
+    </message>
+    <message>
+        <source>Unter „Sterne“ in den Optionen lässt sich die Rete ohne Sterne zeichnen.</source>
+        <translation>Sous « Étoiles » dans les options, l’araignée peut être dessinée sans étoiles.</translation>
+    </message>
+    <message>
         <source>nördlicher Breitengrad</source>
         <translation>latitude nord</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>tq::CTessarindolDlg</name>
     <message>
+        <source>Sterne</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>mitgelieferter Katalog</source>
+        <translation>catalogo incluso</translation>
+    </message>
+    <message>
+        <source>keine (Rete ohne Sterne)</source>
+        <translation>nessuna (rete senza stelle)</translation>
+    </message>
+    <message>
+        <source>Unter „Sterne“ in den Optionen lässt sich die Rete ohne Sterne zeichnen.</source>
+        <translation>In «Stelle» tra le opzioni la rete si può disegnare senza stelle.</translation>
+    </message>
+    <message>
         <source>nördlicher Breitengrad</source>
         <translation>latitudine nord</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>tq::CTessarindolDlg</name>
     <message>
+        <source>Sterne</source>
+        <translation>Sterren</translation>
+    </message>
+    <message>
+        <source>mitgelieferter Katalog</source>
+        <translation>meegeleverde catalogus</translation>
+    </message>
+    <message>
+        <source>keine (Rete ohne Sterne)</source>
+        <translation>geen (rete zonder sterren)</translation>
+    </message>
+    <message>
+        <source>Unter „Sterne“ in den Optionen lässt sich die Rete ohne Sterne zeichnen.</source>
+        <translation>Onder ‘Sterren’ in de opties kan de rete zonder sterren worden getekend.</translation>
+    </message>
+    <message>
         <source>nördlicher Breitengrad</source>
         <translation>noorderbreedte</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>tq::CTessarindolDlg</name>
     <message>
+        <source>Sterne</source>
+        <translation>Estrelas</translation>
+    </message>
+    <message>
+        <source>mitgelieferter Katalog</source>
+        <translation>catálogo incluído</translation>
+    </message>
+    <message>
+        <source>keine (Rete ohne Sterne)</source>
+        <translation>nenhuma (aranha sem estrelas)</translation>
+    </message>
+    <message>
+        <source>Unter „Sterne“ in den Optionen lässt sich die Rete ohne Sterne zeichnen.</source>
+        <translation>Em «Estrelas», nas opções, a aranha pode ser desenhada sem estrelas.</translation>
+    </message>
+    <message>
         <source>nördlicher Breitengrad</source>
         <translation>latitude norte</translation>
     </message>
