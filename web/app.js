@@ -56,7 +56,7 @@ const TEXTS = {
     classicTextsHeld: "Classic (German, English and Latin): classic layout only",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)" },
     layouts: { classic: "Classic", revised: "Revised: upright texts, pierce marks, sighting vanes" },
-    summary: { classic: "Classic layout", revised: "Revised layout", guide: "with guide page", classicTexts: "German, English, Latin" },
+    summary: { classic: "Classic", revised: "Revised", guide: "with guide", classicTexts: "German, English, Latin" },
     guideAlways: "The revised layout always comes with the guide page.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Choose a catalogue file to draw its stars.",
@@ -117,7 +117,7 @@ const TEXTS = {
     classicTextsHeld: "Klassisch (Deutsch, Englisch und Latein): nur klassische Gestaltung",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 Zoll)" },
     layouts: { classic: "Klassisch", revised: "Überarbeitet: aufrechte Texte, Stechmarken, Visiere" },
-    summary: { classic: "Klassische Gestaltung", revised: "Überarbeitete Gestaltung", guide: "mit Anleitung", classicTexts: "Deutsch, Englisch, Latein" },
+    summary: { classic: "Klassisch", revised: "Überarbeitet", guide: "mit Anleitung", classicTexts: "Deutsch, Englisch, Latein" },
     guideAlways: "Die überarbeitete Gestaltung hat immer die Anleitungsseite.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Wählen Sie eine Katalogdatei, um ihre Sterne zu zeichnen.",
@@ -178,7 +178,7 @@ const TEXTS = {
     classicTextsHeld: "Classique (allemand, anglais et latin) : mise en page classique seulement",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 po)" },
     layouts: { classic: "Classique", revised: "Révisée : textes droits, repères de perçage, pinnules" },
-    summary: { classic: "Mise en page classique", revised: "Mise en page révisée", guide: "avec page de guide", classicTexts: "allemand, anglais, latin" },
+    summary: { classic: "Classique", revised: "Révisé", guide: "avec guide", classicTexts: "allemand, anglais, latin" },
     guideAlways: "La mise en page révisée a toujours la page de guide.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Choisissez un fichier de catalogue pour dessiner ses étoiles.",
@@ -239,7 +239,7 @@ const TEXTS = {
     classicTextsHeld: "Clásico (alemán, inglés y latín): solo con el diseño clásico",
     papers: { a4: "A4 (210 × 297 mm)", letter: "Carta EE. UU. (8,5 × 11 pulg.)" },
     layouts: { classic: "Clásico", revised: "Revisado: textos derechos, marcas de perforación, pínulas" },
-    summary: { classic: "Diseño clásico", revised: "Diseño revisado", guide: "con página de guía", classicTexts: "alemán, inglés, latín" },
+    summary: { classic: "Clásico", revised: "Revisado", guide: "con guía", classicTexts: "alemán, inglés, latín" },
     guideAlways: "El diseño revisado siempre lleva la página de guía.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Elija un archivo de catálogo para dibujar sus estrellas.",
@@ -300,7 +300,7 @@ const TEXTS = {
     classicTextsHeld: "Classico (tedesco, inglese e latino): solo con l’impaginazione classica",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 pollici)" },
     layouts: { classic: "Classica", revised: "Rivista: testi diritti, segni per i fori, traguardi di mira" },
-    summary: { classic: "Impaginazione classica", revised: "Impaginazione rivista", guide: "con pagina di guida", classicTexts: "tedesco, inglese, latino" },
+    summary: { classic: "Classico", revised: "Rivisto", guide: "con guida", classicTexts: "tedesco, inglese, latino" },
     guideAlways: "L’impaginazione rivista ha sempre la pagina di guida.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Scegli un file di catalogo per disegnarne le stelle.",
@@ -361,7 +361,7 @@ const TEXTS = {
     classicTextsHeld: "Klassiek (Duits, Engels en Latijn): alleen met de klassieke opmaak",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 inch)" },
     layouts: { classic: "Klassiek", revised: "Herzien: rechtopstaande teksten, prikmerken, vizieren" },
-    summary: { classic: "Klassieke opmaak", revised: "Herziene opmaak", guide: "met handleiding", classicTexts: "Duits, Engels, Latijn" },
+    summary: { classic: "Klassiek", revised: "Herzien", guide: "met handleiding", classicTexts: "Duits, Engels, Latijn" },
     guideAlways: "De herziene opmaak heeft altijd de handleiding.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Kies een catalogusbestand om de sterren ervan te tekenen.",
@@ -422,7 +422,7 @@ const TEXTS = {
     classicTextsHeld: "Clássico (alemão, inglês e latim): só com o desenho clássico",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 pol.)" },
     layouts: { classic: "Clássico", revised: "Revisto: textos direitos, marcas de furação, pínulas" },
-    summary: { classic: "Desenho clássico", revised: "Desenho revisto", guide: "com página de guia", classicTexts: "alemão, inglês, latim" },
+    summary: { classic: "Clássico", revised: "Revisto", guide: "com guia", classicTexts: "alemão, inglês, latim" },
     guideAlways: "O desenho revisto tem sempre a página de guia.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Escolha um ficheiro de catálogo para desenhar as suas estrelas.",
@@ -1034,7 +1034,7 @@ function chooseKit() {
 function showKitSummary() {
   const options = readOptions();
   const revised = options.layout === "revised";
-  const layout = texts.summary[options.layout] + (revised || options.guide ? ` ${texts.summary.guide}` : "");
+  const layout = texts.summary[options.layout] + (revised || options.guide ? `, ${texts.summary.guide}` : "");
   const language = state.language === "" && !revised ? texts.summary.classicTexts
                                                       : LANGUAGE_NAMES[ui.language.value] ?? ui.language.value;
   const paper = { a4: "A4", letter: "US Letter" }[options.paper] ?? options.paper;
@@ -1047,9 +1047,10 @@ function showKitSummary() {
 function showPageTexts() {
   document.documentElement.lang = pageLanguage;
   document.title = texts.title;
-  for (const element of document.querySelectorAll("[data-text]")) element.textContent = texts[element.dataset.text];
+  const text = (key) => texts[key] ?? TEXTS.en[key];
+  for (const element of document.querySelectorAll("[data-text]")) element.textContent = text(element.dataset.text);
   for (const element of document.querySelectorAll("[data-text-label]"))
-    element.setAttribute("aria-label", texts[element.dataset.textLabel]);
+    element.setAttribute("aria-label", text(element.dataset.textLabel));
 }
 
 // The revised layout always has the guide page: its box shows that, checked
