@@ -7,19 +7,57 @@
 // which copies it into KitOptions.
 "use strict";
 
-// Texts of the page, by language; the page takes the first of the browser's
-// languages it has. Every kit language gets its entry here.
+// Texts of the page, by language: one table for each of the kit's languages.
+// The page speaks the first of the browser's languages it has (English
+// otherwise), and the kit's pages start in that language too. Messages the
+// module gives about a field's value (a latitude, a footer, a star file, a
+// town) are the command line's, in English. Keys named in the page's
+// data-text (an element's text) and data-text-label (its aria-label).
 const TEXTS = {
   en: {
+    title: "Tessarindol: an astrolabe kit for your latitude",
+    intro: "A paper planispheric astrolabe for your latitude: print the pages at 100 %, cut them out and pin them together.",
+    latitude: "Latitude",
+    latitudeSlider: "Latitude in degrees, negative in the south",
+    place: "Town",
+    placeHint: "A town fills in the latitude, longitude and time zone.",
+    placeSuggestions: "Towns that match",
+    downloads: "Download",
+    tabs: "Pages of the kit",
+    preview: "Preview",
+    singlePages: "Single pages",
+    moreOptions: "The kit's options",
+    kitChoice: "The revised kit has upright texts, pierce marks, sighting vanes and a guide page. " +
+      "The classic kit keeps the original layout with German, English and Latin texts.",
+    classicKit: "The classic kit instead",
+    revisedKit: "The revised kit with its guide instead",
+    language: "Language of the pages",
+    paper: "Paper",
+    layout: "Layout",
+    guide: "Guide page: how to build and use the astrolabe",
+    format: "File format",
+    twilight: "Twilight lines (−6°, −12°, −18°)",
+    year: "Calendar year",
+    longitude: "Longitude (east positive, such as 13.4 or 3.7W)",
+    zone: "Time zone (such as Europe/Berlin or +01:00)",
+    stars: "Stars on the rete",
+    starsBundled: "the bundled catalogue",
+    starsOwn: "my own catalogue:",
+    catalogue: "Your own star catalogue",
+    starsNone: "no stars",
+    footer: "Footer text",
     pages: { tq_mater: "Mater front (plate)", tq_rete: "Rete", tq_materb: "Mater back", tq_guide: "Guide", tq_rules: "Rule strips" },
     plateFor: (latitude) => `Plate for ${latitude}`,
     drawnFor: (latitude) => `Drawn for ${latitude}`,
     sameAtEveryLatitude: "The same at every latitude",
-    wholeKit: (format, count) =>
-      `The whole kit (ZIP of ${COUNT_WORDS[count] ?? count} ${format.toUpperCase()} pages)`,
+    counts: { 3: "three", 4: "four", 5: "five" },
+    wholeKit: (format, count) => `The whole kit (ZIP of ${count} ${format} pages)`,
+    wholeKitShort: "The whole kit (ZIP)",
     classicTexts: "Classic (German, English and Latin)",
+    classicTextsHeld: "Classic (German, English and Latin): classic layout only",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)" },
     layouts: { classic: "Classic", revised: "Revised: upright texts, pierce marks, sighting vanes" },
+    summary: { classic: "Classic", revised: "Revised", guide: "with guide", classicTexts: "German, English, Latin" },
     guideAlways: "The revised layout always comes with the guide page.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Choose a catalogue file to draw its stars.",
@@ -28,7 +66,7 @@ const TEXTS = {
     hemispheres: { north: "Northern hemisphere", south: "Southern hemisphere" },
     version: (version) => `Version ${version}`,
     loadFailed: "The kit could not be loaded in this browser: ",
-    footerText: "The footer",
+    footerProblem: (message) => `The footer ${message}`,
     yearMean: "Empty: the mean calendar of 2024–2031, the examples of 2029.",
     yearClassic: "The classic layout keeps its calendar; a year is drawn by the revised layout.",
     placesLoading: "Loading the list of towns …",
@@ -38,9 +76,379 @@ const TEXTS = {
     placeOthers: (description, count) =>
       `${description}; taken as the largest of ${count} towns of that name (the others are listed).`,
   },
+  de: {
+    title: "Tessarindol: ein Astrolabium-Bausatz für Ihre geographische Breite",
+    intro: "Ein ebenes Astrolabium aus Papier für Ihre Breite: die Seiten in 100 % drucken, ausschneiden und zusammenstecken.",
+    latitude: "Geographische Breite",
+    latitudeSlider: "Breite in Grad, negativ im Süden",
+    place: "Ort",
+    placeHint: "Ein Ort setzt Breite, Länge und Zeitzone.",
+    placeSuggestions: "Passende Orte",
+    downloads: "Herunterladen",
+    tabs: "Seiten des Bausatzes",
+    preview: "Vorschau",
+    singlePages: "Einzelne Seiten",
+    moreOptions: "Einstellungen des Bausatzes",
+    kitChoice: "Der überarbeitete Bausatz hat aufrechte Beschriftungen, Stechmarken, Visiere und eine Anleitungsseite. " +
+      "Der klassische Bausatz behält die ursprüngliche Gestaltung mit deutschen, englischen und lateinischen Texten.",
+    classicKit: "Stattdessen der klassische Bausatz",
+    revisedKit: "Stattdessen der überarbeitete Bausatz mit Anleitung",
+    language: "Sprache der Seiten",
+    paper: "Papier",
+    layout: "Gestaltung",
+    guide: "Anleitungsseite: Bau und Gebrauch des Astrolabiums",
+    format: "Dateiformat",
+    twilight: "Dämmerungslinien (−6°, −12°, −18°)",
+    year: "Kalenderjahr",
+    longitude: "Geographische Länge (Osten positiv, etwa 13.4 oder 3.7W)",
+    zone: "Zeitzone (etwa Europe/Berlin oder +01:00)",
+    stars: "Sterne auf der Rete",
+    starsBundled: "der mitgelieferte Katalog",
+    starsOwn: "mein eigener Katalog:",
+    catalogue: "Ihr eigener Sternkatalog",
+    starsNone: "keine Sterne",
+    footer: "Fußzeile",
+    pages: { tq_mater: "Mater vorn (Platte)", tq_rete: "Rete", tq_materb: "Mater hinten", tq_guide: "Anleitung", tq_rules: "Linealstreifen" },
+    plateFor: (latitude) => `Platte für ${latitude}`,
+    drawnFor: (latitude) => `Gezeichnet für ${latitude}`,
+    sameAtEveryLatitude: "Für jede Breite gleich",
+    counts: { 3: "drei", 4: "vier", 5: "fünf" },
+    wholeKit: (format, count) => `Der ganze Bausatz (ZIP mit ${count} ${format}-Seiten)`,
+    wholeKitShort: "Der ganze Bausatz (ZIP)",
+    classicTexts: "Klassisch (Deutsch, Englisch und Latein)",
+    classicTextsHeld: "Klassisch (Deutsch, Englisch und Latein): nur klassische Gestaltung",
+    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 Zoll)" },
+    layouts: { classic: "Klassisch", revised: "Überarbeitet: aufrechte Texte, Stechmarken, Visiere" },
+    summary: { classic: "Klassisch", revised: "Überarbeitet", guide: "mit Anleitung", classicTexts: "Deutsch, Englisch, Latein" },
+    guideAlways: "Die überarbeitete Gestaltung hat immer die Anleitungsseite.",
+    download: (name, title) => `${name} (${title})`,
+    chooseCatalogue: "Wählen Sie eine Katalogdatei, um ihre Sterne zu zeichnen.",
+    catalogueRead: (name) => `Sterne aus ${name}.`,
+    refused: "Nichts wird gezeichnet, solange ein Feld etwas enthält, das der Bausatz nicht annimmt; der Hinweis am Feld sagt, warum.",
+    hemispheres: { north: "Nordhalbkugel", south: "Südhalbkugel" },
+    version: (version) => `Version ${version}`,
+    loadFailed: "Der Bausatz konnte in diesem Browser nicht geladen werden: ",
+    footerProblem: (message) => `Fußzeile: the footer ${message}`,
+    yearMean: "Leer: der mittlere Kalender von 2024–2031, die Beispiele von 2029.",
+    yearClassic: "Die klassische Gestaltung behält ihren Kalender; ein Jahr zeichnet die überarbeitete Gestaltung.",
+    placesLoading: "Die Liste der Orte wird geladen …",
+    placesFailed: "Die Liste der Orte konnte nicht geladen werden: geben Sie Breite, Länge und Zeitzone von Hand ein.",
+    placeUnresolved: "Wählen Sie einen Ort aus der Liste, oder drücken Sie die Eingabetaste, um den Namen nachzuschlagen.",
+    placeTaken: (description) => `${description}.`,
+    placeOthers: (description, count) =>
+      `${description}; genommen als größter von ${count} Orten dieses Namens (die anderen sind aufgelistet).`,
+  },
+  fr: {
+    title: "Tessarindol : un astrolabe à construire pour votre latitude",
+    intro: "Un astrolabe planisphérique en papier pour votre latitude : imprimez les pages à 100 %, découpez-les et assemblez-les avec une attache.",
+    latitude: "Latitude",
+    latitudeSlider: "Latitude en degrés, négative au sud",
+    place: "Ville",
+    placeHint: "Une ville remplit la latitude, la longitude et le fuseau horaire.",
+    placeSuggestions: "Villes correspondantes",
+    downloads: "Télécharger",
+    tabs: "Pages du kit",
+    preview: "Aperçu",
+    singlePages: "Pages séparées",
+    moreOptions: "Options du kit",
+    kitChoice: "Le kit révisé a des textes droits, des repères de perçage, des pinnules et une page de guide. " +
+      "Le kit classique garde la mise en page d’origine avec des textes en allemand, anglais et latin.",
+    classicKit: "Le kit classique à la place",
+    revisedKit: "Le kit révisé avec son guide à la place",
+    language: "Langue des pages",
+    paper: "Papier",
+    layout: "Mise en page",
+    guide: "Page de guide : construire et utiliser l’astrolabe",
+    format: "Format de fichier",
+    twilight: "Lignes de crépuscule (−6°, −12°, −18°)",
+    year: "Année du calendrier",
+    longitude: "Longitude (positive à l’est, par exemple 13.4 ou 3.7W)",
+    zone: "Fuseau horaire (par exemple Europe/Paris ou +01:00)",
+    stars: "Étoiles de l’araignée",
+    starsBundled: "le catalogue fourni",
+    starsOwn: "mon propre catalogue :",
+    catalogue: "Votre propre catalogue d’étoiles",
+    starsNone: "pas d’étoiles",
+    footer: "Texte du pied de page",
+    pages: { tq_mater: "Mère, face (tympan)", tq_rete: "Araignée", tq_materb: "Mère, dos", tq_guide: "Guide", tq_rules: "Bandes d’alidade" },
+    plateFor: (latitude) => `Tympan pour ${latitude}`,
+    drawnFor: (latitude) => `Dessiné pour ${latitude}`,
+    sameAtEveryLatitude: "Identique à toutes les latitudes",
+    counts: { 3: "trois", 4: "quatre", 5: "cinq" },
+    wholeKit: (format, count) => `Le kit complet (ZIP de ${count} pages ${format})`,
+    wholeKitShort: "Le kit complet (ZIP)",
+    classicTexts: "Classique (allemand, anglais et latin)",
+    classicTextsHeld: "Classique (allemand, anglais et latin) : mise en page classique seulement",
+    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 po)" },
+    layouts: { classic: "Classique", revised: "Révisée : textes droits, repères de perçage, pinnules" },
+    summary: { classic: "Classique", revised: "Révisé", guide: "avec guide", classicTexts: "allemand, anglais, latin" },
+    guideAlways: "La mise en page révisée a toujours la page de guide.",
+    download: (name, title) => `${name} (${title})`,
+    chooseCatalogue: "Choisissez un fichier de catalogue pour dessiner ses étoiles.",
+    catalogueRead: (name) => `Étoiles de ${name}.`,
+    refused: "Rien n’est dessiné tant qu’un champ contient ce que le kit ne peut pas prendre ; sa note dit pourquoi.",
+    hemispheres: { north: "Hémisphère nord", south: "Hémisphère sud" },
+    version: (version) => `Version ${version}`,
+    loadFailed: "Le kit n’a pas pu être chargé dans ce navigateur : ",
+    footerProblem: (message) => `Pied de page : the footer ${message}`,
+    yearMean: "Vide : le calendrier moyen de 2024–2031, les exemples de 2029.",
+    yearClassic: "La mise en page classique garde son calendrier ; une année est dessinée par la mise en page révisée.",
+    placesLoading: "Chargement de la liste des villes …",
+    placesFailed: "La liste des villes n’a pas pu être chargée : donnez la latitude, la longitude et le fuseau horaire à la main.",
+    placeUnresolved: "Choisissez une ville dans la liste, ou appuyez sur Entrée pour chercher le nom.",
+    placeTaken: (description) => `${description}.`,
+    placeOthers: (description, count) =>
+      `${description} ; prise comme la plus grande des ${count} villes de ce nom (les autres sont listées).`,
+  },
+  es: {
+    title: "Tessarindol: un astrolabio para construir en su latitud",
+    intro: "Un astrolabio planisférico de papel para su latitud: imprima las páginas al 100 %, recórtelas y únalas con un pasador.",
+    latitude: "Latitud",
+    latitudeSlider: "Latitud en grados, negativa en el sur",
+    place: "Ciudad",
+    placeHint: "Una ciudad rellena la latitud, la longitud y la zona horaria.",
+    placeSuggestions: "Ciudades que coinciden",
+    downloads: "Descargar",
+    tabs: "Páginas del kit",
+    preview: "Vista previa",
+    singlePages: "Páginas sueltas",
+    moreOptions: "Opciones del kit",
+    kitChoice: "El kit revisado tiene textos derechos, marcas de perforación, pínulas y una página de guía. " +
+      "El kit clásico mantiene el diseño original con textos en alemán, inglés y latín.",
+    classicKit: "El kit clásico en su lugar",
+    revisedKit: "El kit revisado con su guía en su lugar",
+    language: "Idioma de las páginas",
+    paper: "Papel",
+    layout: "Diseño",
+    guide: "Página de guía: cómo construir y usar el astrolabio",
+    format: "Formato de archivo",
+    twilight: "Líneas de crepúsculo (−6°, −12°, −18°)",
+    year: "Año del calendario",
+    longitude: "Longitud (positiva al este, por ejemplo 13.4 o 3.7W)",
+    zone: "Zona horaria (por ejemplo Europe/Madrid o +01:00)",
+    stars: "Estrellas de la red",
+    starsBundled: "el catálogo incluido",
+    starsOwn: "mi propio catálogo:",
+    catalogue: "Su propio catálogo de estrellas",
+    starsNone: "sin estrellas",
+    footer: "Texto del pie de página",
+    pages: { tq_mater: "Madre, anverso (lámina)", tq_rete: "Red", tq_materb: "Madre, reverso", tq_guide: "Guía", tq_rules: "Tiras de regla" },
+    plateFor: (latitude) => `Lámina para ${latitude}`,
+    drawnFor: (latitude) => `Dibujada para ${latitude}`,
+    sameAtEveryLatitude: "Igual en todas las latitudes",
+    counts: { 3: "tres", 4: "cuatro", 5: "cinco" },
+    wholeKit: (format, count) => `El kit completo (ZIP de ${count} páginas ${format})`,
+    wholeKitShort: "El kit completo (ZIP)",
+    classicTexts: "Clásico (alemán, inglés y latín)",
+    classicTextsHeld: "Clásico (alemán, inglés y latín): solo con el diseño clásico",
+    papers: { a4: "A4 (210 × 297 mm)", letter: "Carta EE. UU. (8,5 × 11 pulg.)" },
+    layouts: { classic: "Clásico", revised: "Revisado: textos derechos, marcas de perforación, pínulas" },
+    summary: { classic: "Clásico", revised: "Revisado", guide: "con guía", classicTexts: "alemán, inglés, latín" },
+    guideAlways: "El diseño revisado siempre lleva la página de guía.",
+    download: (name, title) => `${name} (${title})`,
+    chooseCatalogue: "Elija un archivo de catálogo para dibujar sus estrellas.",
+    catalogueRead: (name) => `Estrellas de ${name}.`,
+    refused: "No se dibuja nada mientras un campo contenga algo que el kit no admite; su nota dice por qué.",
+    hemispheres: { north: "Hemisferio norte", south: "Hemisferio sur" },
+    version: (version) => `Versión ${version}`,
+    loadFailed: "El kit no se pudo cargar en este navegador: ",
+    footerProblem: (message) => `Pie de página: the footer ${message}`,
+    yearMean: "Vacío: el calendario medio de 2024–2031, los ejemplos de 2029.",
+    yearClassic: "El diseño clásico mantiene su calendario; un año lo dibuja el diseño revisado.",
+    placesLoading: "Cargando la lista de ciudades …",
+    placesFailed: "No se pudo cargar la lista de ciudades: indique la latitud, la longitud y la zona horaria a mano.",
+    placeUnresolved: "Elija una ciudad de la lista, o pulse Intro para buscar el nombre.",
+    placeTaken: (description) => `${description}.`,
+    placeOthers: (description, count) =>
+      `${description}; tomada como la mayor de ${count} ciudades con ese nombre (las otras se listan).`,
+  },
+  it: {
+    title: "Tessarindol: un astrolabio da costruire per la tua latitudine",
+    intro: "Un astrolabio piano di carta per la tua latitudine: stampa le pagine al 100 %, ritagliale e uniscile con un perno.",
+    latitude: "Latitudine",
+    latitudeSlider: "Latitudine in gradi, negativa a sud",
+    place: "Città",
+    placeHint: "Una città imposta latitudine, longitudine e fuso orario.",
+    placeSuggestions: "Città corrispondenti",
+    downloads: "Scarica",
+    tabs: "Pagine del kit",
+    preview: "Anteprima",
+    singlePages: "Pagine singole",
+    moreOptions: "Opzioni del kit",
+    kitChoice: "Il kit rivisto ha testi diritti, segni per i fori, traguardi di mira e una pagina di guida. " +
+      "Il kit classico mantiene l’impaginazione originale con testi in tedesco, inglese e latino.",
+    classicKit: "Invece il kit classico",
+    revisedKit: "Invece il kit rivisto con la sua guida",
+    language: "Lingua delle pagine",
+    paper: "Carta",
+    layout: "Impaginazione",
+    guide: "Pagina di guida: come costruire e usare l’astrolabio",
+    format: "Formato dei file",
+    twilight: "Linee del crepuscolo (−6°, −12°, −18°)",
+    year: "Anno del calendario",
+    longitude: "Longitudine (positiva a est, per esempio 13.4 o 3.7W)",
+    zone: "Fuso orario (per esempio Europe/Rome o +01:00)",
+    stars: "Stelle sulla rete",
+    starsBundled: "il catalogo incluso",
+    starsOwn: "il mio catalogo:",
+    catalogue: "Il tuo catalogo di stelle",
+    starsNone: "nessuna stella",
+    footer: "Testo a piè di pagina",
+    pages: { tq_mater: "Madre, fronte (timpano)", tq_rete: "Rete", tq_materb: "Madre, retro", tq_guide: "Guida", tq_rules: "Strisce della regola" },
+    plateFor: (latitude) => `Timpano per ${latitude}`,
+    drawnFor: (latitude) => `Disegnata per ${latitude}`,
+    sameAtEveryLatitude: "Uguale a ogni latitudine",
+    counts: { 3: "tre", 4: "quattro", 5: "cinque" },
+    wholeKit: (format, count) => `Il kit intero (ZIP di ${count} pagine ${format})`,
+    wholeKitShort: "Il kit intero (ZIP)",
+    classicTexts: "Classico (tedesco, inglese e latino)",
+    classicTextsHeld: "Classico (tedesco, inglese e latino): solo con l’impaginazione classica",
+    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 pollici)" },
+    layouts: { classic: "Classica", revised: "Rivista: testi diritti, segni per i fori, traguardi di mira" },
+    summary: { classic: "Classico", revised: "Rivisto", guide: "con guida", classicTexts: "tedesco, inglese, latino" },
+    guideAlways: "L’impaginazione rivista ha sempre la pagina di guida.",
+    download: (name, title) => `${name} (${title})`,
+    chooseCatalogue: "Scegli un file di catalogo per disegnarne le stelle.",
+    catalogueRead: (name) => `Stelle da ${name}.`,
+    refused: "Non si disegna nulla finché un campo contiene qualcosa che il kit non accetta; la sua nota dice perché.",
+    hemispheres: { north: "Emisfero nord", south: "Emisfero sud" },
+    version: (version) => `Versione ${version}`,
+    loadFailed: "Non è stato possibile caricare il kit in questo browser: ",
+    footerProblem: (message) => `Piè di pagina: the footer ${message}`,
+    yearMean: "Vuoto: il calendario medio del 2024–2031, gli esempi del 2029.",
+    yearClassic: "L’impaginazione classica mantiene il suo calendario; un anno lo disegna l’impaginazione rivista.",
+    placesLoading: "Caricamento dell’elenco delle città …",
+    placesFailed: "Non è stato possibile caricare l’elenco delle città: inserisci a mano latitudine, longitudine e fuso orario.",
+    placeUnresolved: "Scegli una città dall’elenco, o premi Invio per cercare il nome.",
+    placeTaken: (description) => `${description}.`,
+    placeOthers: (description, count) =>
+      `${description}; presa come la più grande di ${count} città con quel nome (le altre sono elencate).`,
+  },
+  nl: {
+    title: "Tessarindol: een astrolabium-bouwplaat voor uw breedtegraad",
+    intro: "Een papieren planisferisch astrolabium voor uw breedtegraad: druk de pagina’s af op 100 %, knip ze uit en zet ze met een splitpen in elkaar.",
+    latitude: "Breedtegraad",
+    latitudeSlider: "Breedtegraad in graden, negatief op het zuidelijk halfrond",
+    place: "Plaats",
+    placeHint: "Een plaats vult breedte, lengte en tijdzone in.",
+    placeSuggestions: "Plaatsen die passen",
+    downloads: "Downloaden",
+    tabs: "Pagina’s van de bouwplaat",
+    preview: "Voorbeeld",
+    singlePages: "Losse pagina’s",
+    moreOptions: "Opties van de bouwplaat",
+    kitChoice: "De herziene bouwplaat heeft rechtopstaande teksten, prikmerken, vizieren en een handleiding. " +
+      "De klassieke bouwplaat houdt de oorspronkelijke opmaak met Duitse, Engelse en Latijnse teksten.",
+    classicKit: "In plaats daarvan de klassieke bouwplaat",
+    revisedKit: "In plaats daarvan de herziene bouwplaat met handleiding",
+    language: "Taal van de pagina’s",
+    paper: "Papier",
+    layout: "Opmaak",
+    guide: "Handleiding: het astrolabium bouwen en gebruiken",
+    format: "Bestandsformaat",
+    twilight: "Schemeringslijnen (−6°, −12°, −18°)",
+    year: "Kalenderjaar",
+    longitude: "Lengtegraad (oost positief, zoals 13.4 of 3.7W)",
+    zone: "Tijdzone (zoals Europe/Amsterdam of +01:00)",
+    stars: "Sterren op het net",
+    starsBundled: "de meegeleverde catalogus",
+    starsOwn: "mijn eigen catalogus:",
+    catalogue: "Uw eigen sterrencatalogus",
+    starsNone: "geen sterren",
+    footer: "Voettekst",
+    pages: { tq_mater: "Moeder, voorkant (plaat)", tq_rete: "Net (rete)", tq_materb: "Moeder, achterkant", tq_guide: "Handleiding", tq_rules: "Linealen" },
+    plateFor: (latitude) => `Plaat voor ${latitude}`,
+    drawnFor: (latitude) => `Getekend voor ${latitude}`,
+    sameAtEveryLatitude: "Op elke breedtegraad hetzelfde",
+    counts: { 3: "drie", 4: "vier", 5: "vijf" },
+    wholeKit: (format, count) => `De hele bouwplaat (ZIP met ${count} ${format}-pagina’s)`,
+    wholeKitShort: "De hele bouwplaat (ZIP)",
+    classicTexts: "Klassiek (Duits, Engels en Latijn)",
+    classicTextsHeld: "Klassiek (Duits, Engels en Latijn): alleen met de klassieke opmaak",
+    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 inch)" },
+    layouts: { classic: "Klassiek", revised: "Herzien: rechtopstaande teksten, prikmerken, vizieren" },
+    summary: { classic: "Klassiek", revised: "Herzien", guide: "met handleiding", classicTexts: "Duits, Engels, Latijn" },
+    guideAlways: "De herziene opmaak heeft altijd de handleiding.",
+    download: (name, title) => `${name} (${title})`,
+    chooseCatalogue: "Kies een catalogusbestand om de sterren ervan te tekenen.",
+    catalogueRead: (name) => `Sterren uit ${name}.`,
+    refused: "Er wordt niets getekend zolang een veld iets bevat dat de bouwplaat niet aanneemt; de opmerking erbij zegt waarom.",
+    hemispheres: { north: "Noordelijk halfrond", south: "Zuidelijk halfrond" },
+    version: (version) => `Versie ${version}`,
+    loadFailed: "De bouwplaat kon in deze browser niet worden geladen: ",
+    footerProblem: (message) => `Voettekst: the footer ${message}`,
+    yearMean: "Leeg: de gemiddelde kalender van 2024–2031, de voorbeelden van 2029.",
+    yearClassic: "De klassieke opmaak houdt haar kalender; een jaar tekent de herziene opmaak.",
+    placesLoading: "De lijst met plaatsen wordt geladen …",
+    placesFailed: "De lijst met plaatsen kon niet worden geladen: vul breedte, lengte en tijdzone met de hand in.",
+    placeUnresolved: "Kies een plaats uit de lijst, of druk op Enter om de naam op te zoeken.",
+    placeTaken: (description) => `${description}.`,
+    placeOthers: (description, count) =>
+      `${description}; genomen als de grootste van ${count} plaatsen met die naam (de andere staan in de lijst).`,
+  },
+  pt: {
+    title: "Tessarindol: um astrolábio para montar na sua latitude",
+    intro: "Um astrolábio planisférico de papel para a sua latitude: imprima as páginas a 100 %, recorte-as e una-as com um pino.",
+    latitude: "Latitude",
+    latitudeSlider: "Latitude em graus, negativa no sul",
+    place: "Cidade",
+    placeHint: "Uma cidade preenche a latitude, a longitude e o fuso horário.",
+    placeSuggestions: "Cidades correspondentes",
+    downloads: "Descarregar",
+    tabs: "Páginas do kit",
+    preview: "Pré-visualização",
+    singlePages: "Páginas avulsas",
+    moreOptions: "Opções do kit",
+    kitChoice: "O kit revisto tem textos direitos, marcas de furação, pínulas e uma página de guia. " +
+      "O kit clássico mantém o desenho original com textos em alemão, inglês e latim.",
+    classicKit: "Em vez disso, o kit clássico",
+    revisedKit: "Em vez disso, o kit revisto com o seu guia",
+    language: "Língua das páginas",
+    paper: "Papel",
+    layout: "Desenho",
+    guide: "Página de guia: como montar e usar o astrolábio",
+    format: "Formato do ficheiro",
+    twilight: "Linhas de crepúsculo (−6°, −12°, −18°)",
+    year: "Ano do calendário",
+    longitude: "Longitude (positiva a leste, por exemplo 13.4 ou 3.7W)",
+    zone: "Fuso horário (por exemplo Europe/Lisbon ou +01:00)",
+    stars: "Estrelas da aranha",
+    starsBundled: "o catálogo incluído",
+    starsOwn: "o meu próprio catálogo:",
+    catalogue: "O seu próprio catálogo de estrelas",
+    starsNone: "sem estrelas",
+    footer: "Texto do rodapé",
+    pages: { tq_mater: "Mãe, frente (lâmina)", tq_rete: "Aranha", tq_materb: "Mãe, verso", tq_guide: "Guia", tq_rules: "Tiras da régua" },
+    plateFor: (latitude) => `Lâmina para ${latitude}`,
+    drawnFor: (latitude) => `Desenhada para ${latitude}`,
+    sameAtEveryLatitude: "Igual em todas as latitudes",
+    counts: { 3: "três", 4: "quatro", 5: "cinco" },
+    wholeKit: (format, count) => `O kit completo (ZIP de ${count} páginas ${format})`,
+    wholeKitShort: "O kit completo (ZIP)",
+    classicTexts: "Clássico (alemão, inglês e latim)",
+    classicTextsHeld: "Clássico (alemão, inglês e latim): só com o desenho clássico",
+    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 pol.)" },
+    layouts: { classic: "Clássico", revised: "Revisto: textos direitos, marcas de furação, pínulas" },
+    summary: { classic: "Clássico", revised: "Revisto", guide: "com guia", classicTexts: "alemão, inglês, latim" },
+    guideAlways: "O desenho revisto tem sempre a página de guia.",
+    download: (name, title) => `${name} (${title})`,
+    chooseCatalogue: "Escolha um ficheiro de catálogo para desenhar as suas estrelas.",
+    catalogueRead: (name) => `Estrelas de ${name}.`,
+    refused: "Nada é desenhado enquanto um campo contiver algo que o kit não aceita; a nota do campo diz porquê.",
+    hemispheres: { north: "Hemisfério norte", south: "Hemisfério sul" },
+    version: (version) => `Versão ${version}`,
+    loadFailed: "Não foi possível carregar o kit neste navegador: ",
+    footerProblem: (message) => `Rodapé: the footer ${message}`,
+    yearMean: "Vazio: o calendário médio de 2024–2031, os exemplos de 2029.",
+    yearClassic: "O desenho clássico mantém o seu calendário; um ano é desenhado pelo desenho revisto.",
+    placesLoading: "A carregar a lista de cidades …",
+    placesFailed: "Não foi possível carregar a lista de cidades: indique a latitude, a longitude e o fuso horário à mão.",
+    placeUnresolved: "Escolha uma cidade da lista, ou prima Enter para procurar o nome.",
+    placeTaken: (description) => `${description}.`,
+    placeOthers: (description, count) =>
+      `${description}; tomada como a maior de ${count} cidades com esse nome (as outras estão listadas).`,
+  },
 };
-
-const COUNT_WORDS = { 3: "three", 4: "four", 5: "five" };
 
 // The languages of the pages, each named in its own language, whatever the
 // page's own language is.
@@ -57,15 +465,48 @@ const LANGUAGE_NAMES = {
 // The order the preview's tabs take: the plate first, it is what changes.
 const TAB_ORDER = ["tq_mater", "tq_rete", "tq_materb", "tq_guide"];
 
-function pageTexts() {
-  for (const tag of navigator.languages || [navigator.language || "en"]) {
-    const language = String(tag).toLowerCase().split("-")[0];
-    if (TEXTS[language]) return TEXTS[language];
-  }
-  return TEXTS.en;
+// The browser's preferred languages, most preferred first.
+function browserLanguages() {
+  return navigator.languages?.length ? navigator.languages : [navigator.language || "en"];
 }
 
-const texts = pageTexts();
+// The first of the browser's languages the page speaks; English otherwise.
+function browserLanguage() {
+  for (const tag of browserLanguages()) {
+    const language = String(tag).toLowerCase().split("-")[0];
+    if (TEXTS[language]) return language;
+  }
+  return "en";
+}
+
+// Countries whose printers are loaded with US Letter (the Americas that kept
+// the US sizes, and the Philippines); every other country uses A4.
+const LETTER_COUNTRIES = new Set(["US", "CA", "MX", "PH", "PR", "GU", "VI", "AS", "MP", "UM",
+                                  "CL", "CO", "VE", "CR", "GT", "SV", "NI", "PA", "BZ", "DO"]);
+
+// The paper of the browser's region: the country of the first of its
+// languages that names one ("en-US", "de-CH", "es-419"); A4 when none does.
+function browserPaper() {
+  for (const tag of browserLanguages()) {
+    let region;
+    try {
+      region = new Intl.Locale(String(tag)).region;
+    } catch {
+      continue;
+    }
+    if (region) return LETTER_COUNTRIES.has(region.toUpperCase()) ? "letter" : "a4";
+  }
+  return "a4";
+}
+
+const pageLanguage = browserLanguage();
+const texts = TEXTS[pageLanguage];
+
+// What a newcomer's kit is on the web: the revised layout with its guide, in
+// the page's language, on the paper of the browser's region. The classic kit
+// (the command line's default) is one click away.
+const WEB_DEFAULTS = { layout: "revised", language: pageLanguage, paper: browserPaper() };
+const CLASSIC_KIT = { layout: "classic", language: "" };
 const byId = (id) => document.getElementById(id);
 
 const ui = {
@@ -99,6 +540,8 @@ const ui = {
   preview: byId("preview-image"),
   caption: byId("preview-caption"),
   downloadKit: byId("download-kit"),
+  classicKit: byId("classic-kit"),
+  kitSummary: byId("kit-summary"),
   pageDownloads: byId("page-downloads"),
   loadError: byId("load-error"),
 };
@@ -125,6 +568,7 @@ const state = {
   tab: "tq_mater",
   stems: [], // the pages of the kit for the options, in the order they are written
   guideChosen: false, // the guide box as the user left it (the revised layout checks it and holds it)
+  language: "", // the language chosen, "" for the classic texts (shown as English under the revised layout)
   preview: null, // what the previewed page draws (drawKitPreview), painted again when the canvas changes size
   previewStem: "", // the page it shows
   previewOptions: null, // the options it was drawn for
@@ -251,7 +695,7 @@ function readFooterField() {
   const read = state.kit.readFooter(ui.footer.value, readOptions());
   state.footerValid = read.valid;
   ui.footer.setAttribute("aria-invalid", String(!read.valid));
-  showNote(ui.footerNote, read.valid ? "" : `${texts.footerText} ${read.message}`, "error");
+  showNote(ui.footerNote, read.valid ? "" : texts.footerProblem(read.message), "error");
   updateDownloads();
 }
 
@@ -397,6 +841,7 @@ function drawPreview() {
     page.size = state.kit.pageSize(options);
     // The canvas takes the sheet's proportions.
     ui.preview.style.aspectRatio = `${page.size.width} / ${page.size.height}`;
+    ui.preview.style.setProperty("--sheet-ratio", String(page.size.width / page.size.height));
     state.previewKey = key;
     state.preview = page;
     state.previewStem = state.tab;
@@ -464,7 +909,8 @@ function updateDownloads() {
   const format = ui.form.elements.format.value;
   const ready = state.kit !== null && optionsValid();
   ui.downloadKit.disabled = !ready;
-  ui.downloadKit.textContent = texts.wholeKit(format, state.stems.length);
+  const count = state.stems.length;
+  ui.downloadKit.textContent = texts.wholeKit(format.toUpperCase(), texts.counts[count] ?? count);
   for (const button of ui.pageDownloads.querySelectorAll("button")) {
     button.disabled = !ready;
     button.textContent = texts.download(`${button.dataset.stem}.${format}`, texts.pages[button.dataset.stem]);
@@ -531,33 +977,87 @@ function onTabKey(event) {
   selectTab(tabs[(next + tabs.length) % tabs.length], true);
 }
 
-// A group of radio buttons, one for each word of the kit's list.
-function buildChoices(fieldset, name, words, labels) {
-  words.forEach((word, at) => {
+// A group of radio buttons, one for each word of the kit's list, the word
+// `chosen` checked.
+function buildChoices(fieldset, name, words, labels, chosen) {
+  words.forEach((word) => {
     const label = document.createElement("label");
     const radio = document.createElement("input");
     radio.type = "radio";
     radio.name = name;
     radio.value = word;
-    radio.checked = at === 0; // the first is the classic kit's
+    radio.checked = word === chosen;
     label.append(radio, ` ${labels[word] ?? word}`);
     fieldset.append(label);
   });
 }
 
 // The choices of the kit's options, in the order of the kit's lists: the
-// classic texts first, then every language named in its own language.
+// classic texts first, then every language named in its own language. The
+// web's defaults are chosen.
 function buildOptionControls() {
   const choices = state.kit.kitChoices();
-  const classic = new Option(texts.classicTexts, "", true, true);
+  const classic = new Option(texts.classicTexts, "");
   const languages = choices.languages.map((code) => {
     const option = new Option(LANGUAGE_NAMES[code] ?? code, code);
     option.lang = code; // read out in its own language
     return option;
   });
   ui.language.append(classic, ...languages);
-  buildChoices(ui.papers, "paper", choices.papers, texts.papers);
-  buildChoices(ui.layouts, "layout", choices.layouts, texts.layouts);
+  const chosen = (word, words) => (words.includes(word) ? word : words[0]);
+  buildChoices(ui.papers, "paper", choices.papers, texts.papers, chosen(WEB_DEFAULTS.paper, choices.papers));
+  buildChoices(ui.layouts, "layout", choices.layouts, texts.layouts, chosen(WEB_DEFAULTS.layout, choices.layouts));
+  state.language = choices.languages.includes(WEB_DEFAULTS.language) ? WEB_DEFAULTS.language : "";
+}
+
+// The language menu under the layout: the revised layout has no classic
+// mixture (it sets those pages in English), so there the menu shows English
+// and offers the classic texts only as held; the user's own choice comes
+// back with the classic layout.
+function showLanguage() {
+  const revised = ui.form.elements.layout.value === "revised";
+  const classic = ui.language.options[0];
+  classic.disabled = revised;
+  classic.textContent = revised ? texts.classicTextsHeld : texts.classicTexts;
+  ui.language.value = revised && state.language === "" ? "en" : state.language;
+}
+
+// The classic kit is the command line's default: the classic layout with its
+// German, English and Latin texts and no guide page. The button offers it, or
+// the web's revised kit again when the classic one is chosen.
+function isClassicKit() {
+  return ui.form.elements.layout.value === CLASSIC_KIT.layout && state.language === CLASSIC_KIT.language &&
+    !state.guideChosen;
+}
+
+function chooseKit() {
+  const kit = isClassicKit() ? WEB_DEFAULTS : CLASSIC_KIT;
+  ui.form.elements.layout.value = kit.layout;
+  state.language = kit.language;
+  state.guideChosen = false;
+}
+
+// The kit in a few words beside the download: layout (and guide), language, paper.
+function showKitSummary() {
+  const options = readOptions();
+  const revised = options.layout === "revised";
+  const layout = texts.summary[options.layout] + (revised || options.guide ? `, ${texts.summary.guide}` : "");
+  const language = state.language === "" && !revised ? texts.summary.classicTexts
+                                                      : LANGUAGE_NAMES[ui.language.value] ?? ui.language.value;
+  const paper = { a4: "A4", letter: "US Letter" }[options.paper] ?? options.paper;
+  ui.kitSummary.textContent = [layout, language, paper].join(" · ");
+  ui.classicKit.textContent = isClassicKit() ? texts.revisedKit : texts.classicKit;
+}
+
+// The page's own texts in its language: every element named by data-text
+// (its text) or data-text-label (its accessible name).
+function showPageTexts() {
+  document.documentElement.lang = pageLanguage;
+  document.title = texts.title;
+  const text = (key) => texts[key] ?? TEXTS.en[key];
+  for (const element of document.querySelectorAll("[data-text]")) element.textContent = text(element.dataset.text);
+  for (const element of document.querySelectorAll("[data-text-label]"))
+    element.setAttribute("aria-label", text(element.dataset.textLabel));
 }
 
 // The revised layout always has the guide page: its box shows that, checked
@@ -741,11 +1241,20 @@ function wireControls() {
   // Options that may change which pages the kit has.
   const pagesChanged = onInput(() => {
     showGuide();
+    showLanguage();
     readYearField();
     buildTabsAndButtons();
     readFooterField();
+    showKitSummary();
   });
-  ui.language.addEventListener("change", pagesChanged);
+  ui.language.addEventListener("change", (event) => {
+    state.language = ui.language.value;
+    pagesChanged(event);
+  });
+  ui.classicKit.addEventListener("click", (event) => {
+    chooseKit();
+    pagesChanged(event);
+  });
   for (const radio of ui.form.elements.paper) radio.addEventListener("change", pagesChanged);
   for (const radio of ui.form.elements.layout) radio.addEventListener("change", pagesChanged);
   ui.guide.addEventListener("change", (event) => {
@@ -774,6 +1283,7 @@ function wireControls() {
 }
 
 async function start() {
+  showPageTexts();
   try {
     state.kit = await createKitModule();
   } catch (error) {
@@ -784,12 +1294,14 @@ async function start() {
   buildOptionControls();
   ui.version.textContent = texts.version(state.kit.programVersion());
   showGuide();
+  showLanguage();
   buildTabsAndButtons();
   wireControls();
   readLatitudeField();
   readLongitudeField();
   readZoneField();
   readYearField();
+  showKitSummary();
   selectTab(state.tab, false);
   // For scripts driving the page (the browser tests and the benchmark).
   window.tessarindolPage = {

@@ -14,6 +14,12 @@ fields: the town field against --place (picked from its list, from disk too),
 the longitude and zone fields against --longitude and --zone, and the zones'
 offsets against published summer-time rules.
 
+The page's defaults follow the browser: under a German locale the page speaks
+German and offers the revised kit with its guide in German on A4, under a US
+locale English on Letter; the place, the whole preview and the download are
+on the first screen at desktop and phone width. The checks of the classic kit
+start from its button, one click from the defaults.
+
 --sweep: all 901 latitudes from 0.0 to 90.0, typed into the field; the mater
 front the page builds for each, as PDF and SVG, against the command line's.
 """
@@ -61,14 +67,17 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def start_browser(chromium, chromedriver, profile, downloads):
+def start_browser(chromium, chromedriver, profile, downloads, locale="en-GB"):
+    """Chromium speaking `locale` (its navigator.languages), as a browser set up in that country."""
     options = webdriver.ChromeOptions()
     options.binary_location = chromium
     for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,1000"]:
+                 "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,1000",
+                 f"--lang={locale}"]:
         options.add_argument(flag)
     options.add_experimental_option("prefs", {
+        "intl.accept_languages": locale,
         "download.default_directory": str(downloads),
         "download.prompt_for_download": False,
         "profile.default_content_setting_values.automatic_downloads": 1,
@@ -108,13 +117,17 @@ class CommandLine:
 
 
 class Page:
-    def __init__(self, driver, url):
+    def __init__(self, driver, url, classic_kit=True):
+        """The page loaded; with `classic_kit` its button chooses the classic kit (the command line's default),
+        which the checks of the command line's defaults start from."""
         self.driver = driver
         driver.get(url)
         WebDriverWait(driver, 60).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
         self.field = driver.find_element(By.ID, "latitude")
         self.slider = driver.find_element(By.ID, "latitude-slider")
+        if classic_kit:
+            driver.find_element(By.ID, "classic-kit").click()
 
     def type_latitude(self, text):
         # Select all, delete, then the text key by key.
@@ -137,10 +150,11 @@ class Page:
         self.driver.find_element(By.CSS_SELECTOR, f"input[name={name}][value={value}]").click()
 
     def set_kit_options(self, language="", paper="a4", layout="classic", guide=False):
-        """Sets the four kit options through their controls, as a user would."""
-        Select(self.driver.find_element(By.ID, "language")).select_by_value(language)
+        """Sets the four kit options through their controls, as a user would (the layout before the language:
+        the revised layout offers no classic texts)."""
         self.set_option("paper", paper)
         self.set_option("layout", layout)
+        Select(self.driver.find_element(By.ID, "language")).select_by_value(language)
         box = self.driver.find_element(By.ID, "guide")
         if box.is_enabled() and box.is_selected() != guide:
             box.click()
@@ -290,20 +304,20 @@ def check_option_controls(page, cli):
     check(values == ["", "en", "de", "fr", "es", "it", "nl", "pt"], f"the language list holds {values}")
     check(names[1:] == ["English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português"]
           and names[0].startswith("Classic"), f"the languages are named {names}")
-    check(language.first_selected_option.get_attribute("value") == "", "the classic texts are not the default")
+    check(language.first_selected_option.get_attribute("value") == "", "the classic kit does not have the classic texts")
     # Every choice offered is one the command line takes, and one it refuses is not offered.
     for name, words in [("paper", ["a4", "letter"]), ("layout", ["classic", "revised"])]:
         offered = [r.get_attribute("value") for r in driver.find_elements(By.CSS_SELECTOR, f"input[name={name}]")]
         check(offered == words, f"the {name} choices are {offered}")
         checked = driver.find_element(By.CSS_SELECTOR, f"input[name={name}]:checked").get_attribute("value")
-        check(checked == words[0], f"the {name} {checked} is checked at the start")
+        check(checked == words[0], f"the {name} {checked} is checked in the classic kit (en-GB)")
     refused = cli.run("--lang", "xx", "--no-stars")
     check(refused.returncode == 2 and "choose one of en, de, fr, es, it, nl, pt" in refused.stderr,
           f"the command line's --lang xx: {refused.stderr!r}")
 
     box = driver.find_element(By.ID, "guide")
     note = driver.find_element(By.ID, "guide-note")
-    check(not box.is_selected() and box.is_enabled(), "the guide box is checked or held at the start")
+    check(not box.is_selected() and box.is_enabled(), "the guide box is checked or held in the classic kit")
     for chosen in [False, True]:
         if box.is_selected() != chosen:
             box.click()
@@ -611,6 +625,135 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     check_downloads(page, cli, downloads, "60.0", "svg", "own catalogue", ["--stars", str(own_catalogue)])
 
 
+# The defaults under a browser's locale: (locale, the page's language, its label of the latitude, the kit's
+# options as the command line takes them, the kit button's count of pages in that language).
+LOCALE_CASES = [
+    ("de-DE", "de", "Geographische Breite", ["--layout", "revised", "--lang", "de", "--paper", "a4"], "vier"),
+    ("en-US", "en", "Latitude", ["--layout", "revised", "--lang", "en", "--paper", "letter"], "five"),
+]
+
+# The first screens a newcomer meets: (name, CSS pixels wide and high, a phone's).
+SCREENS = [("desktop", 1280, 900, False), ("phone", 390, 844, True)]
+
+# The page's own texts: every element whose text or accessible name the page's language sets.
+PAGE_TEXTS_SCRIPT = """
+    return [...document.querySelectorAll('[data-text]')].map((e) => [e.dataset.text, e.textContent])
+      .concat([...document.querySelectorAll('[data-text-label]')].map((e) => [e.dataset.textLabel, e.getAttribute('aria-label')]));
+"""
+
+
+def page_texts(driver):
+    return dict(driver.execute_script(PAGE_TEXTS_SCRIPT))
+
+
+def check_first_screen(driver, url, what):
+    """At each screen size, loaded afresh: the latitude and town fields, the whole preview (painted) and the
+    kit's download button lie inside the viewport, without scrolling."""
+    for name, width, height, mobile in SCREENS:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 3 if mobile else 1, "mobile": mobile})
+        try:
+            page = Page(driver, url, classic_kit=False)
+            viewport = driver.execute_script("return [innerWidth, innerHeight, scrollY]")
+            check(viewport == [width, height, 0], f"{what}, {name}: the viewport is {viewport}")
+            for element in ["latitude", "place", "preview-image", "download-kit"]:
+                box = driver.execute_script(
+                    "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    "return [r.left, r.top, r.right, r.bottom];", element)
+                check(box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height and box[2] > box[0],
+                      f"{what}, {name} ({width}×{height}): #{element} at {[round(v) for v in box]} is not on the first screen")
+            check(canvas_inked(page) > 0.005, f"{what}, {name}: the preview on the first screen is blank")
+        finally:
+            driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def check_locale_defaults(driver, url, cli, downloads, stars, locale, language, latitude_label, cli_args, count,
+                          english_texts):
+    """A newcomer's page under a browser locale: its texts in the locale's language, none left in English; the
+    revised kit with its guide, in that language, on the region's paper, downloaded as the command line's kit;
+    the language menu saying what the pages are under either layout; the classic kit one click away and back;
+    a language chosen by hand kept through the layouts."""
+    page = Page(driver, url, classic_kit=False)
+    page.cli = cli
+    what = f"locale {locale}"
+    check(driver.execute_script("return document.documentElement.lang") == language, f"{what}: the page's lang")
+    check(driver.find_element(By.CSS_SELECTOR, "label[for=latitude]").text == latitude_label,
+          f"{what}: the latitude is labelled {driver.find_element(By.CSS_SELECTOR, 'label[for=latitude]').text!r}")
+    texts = page_texts(driver)
+    check(all(texts.values()), f"{what}: texts missing: {[k for k, v in texts.items() if not v]}")
+    if english_texts is not None:
+        same = [key for key, text in texts.items() if english_texts.get(key) == text]
+        check(not same, f"{what}: these texts are left in English: {same}")
+    options = driver.execute_script("return window.tessarindolPage.readOptions()")
+    chosen = {key: options[key] for key in ["language", "paper", "layout", "guide"]}
+    box = driver.find_element(By.ID, "guide")
+    check(chosen["layout"] == "revised" and chosen["paper"] == cli_args[-1] and chosen["language"] == language
+          and box.is_selected() and not box.is_enabled(), f"{what}: the kit's options start as {chosen}")
+    check(f" {count} " in driver.find_element(By.ID, "download-kit").text,
+          f"{what}: the kit button says {driver.find_element(By.ID, 'download-kit').text!r}")
+    # The default kit is the command line's for these options, page by page.
+    expected = cli.pages("--stars", str(stars.with_name("stars_revised.txt")), *cli_args, "51.1")
+    archive = download(page, downloads, "#download-kit", "tessarindol_51.1N_pdf.zip")
+    with zipfile.ZipFile(__import__("io").BytesIO(archive)) as kit:
+        check(kit.namelist() == list(expected) and all(kit.read(n) == expected[n] for n in expected),
+              f"{what}: the default kit {kit.namelist()} is not the command line's {cli_args}")
+
+    menu = Select(driver.find_element(By.ID, "language"))
+    classic_texts = menu.options[0]
+    check(menu.first_selected_option.get_attribute("value") == language and not classic_texts.is_enabled(),
+          f"{what}: under the revised layout the menu shows {menu.first_selected_option.text!r}, classic texts offered")
+    # The classic kit and back, one click each.
+    button = driver.find_element(By.ID, "classic-kit")
+    offered = button.text
+    button.click()
+    options = driver.execute_script("return window.tessarindolPage.readOptions()")
+    check((options["layout"], options["language"], options["guide"]) == ("classic", "", False)
+          and classic_texts.is_enabled() and menu.first_selected_option.get_attribute("value") == ""
+          and not box.is_selected() and box.is_enabled() and button.text != offered,
+          f"{what}: the classic kit's button gives {options['layout']}, {options['language']!r}, guide {options['guide']}")
+    check(sorted(page.tabs()) == ["tq_mater", "tq_materb", "tq_rete"] + (["tq_rules"] if "letter" in cli_args else []),
+          f"{what}: the classic kit's tabs are {page.tabs()}")
+    # The revised layout chosen by hand from the classic texts: the menu says English, as the pages are.
+    page.set_option("layout", "revised")
+    check(menu.first_selected_option.get_attribute("value") == "en",
+          f"{what}: revised from the classic texts, the menu says {menu.first_selected_option.text!r}")
+    page.set_option("stars", "none")
+    driver.find_element(By.ID, "tab-tq_guide").click()
+    english = cli.pages("--no-stars", "--format", "svg", "--layout", "revised", "--lang", "en", *cli_args[-2:], "51.1")
+    check(page.preview_text().encode() == english["tq_guide.svg"], f"{what}: the guide is not the English one")
+    page.set_option("layout", "classic")
+    check(menu.first_selected_option.get_attribute("value") == "", f"{what}: the classic texts do not come back")
+    button.click()
+    options = driver.execute_script("return window.tessarindolPage.readOptions()")
+    check((options["layout"], options["language"]) == ("revised", language) and button.text == offered,
+          f"{what}: back from the classic kit: {options['layout']}, {options['language']!r}")
+    # A language chosen by hand wins over the defaults, whatever the layout.
+    menu.select_by_value("fr")
+    for layout in ["classic", "revised"]:
+        page.set_option("layout", layout)
+        check(driver.execute_script("return window.tessarindolPage.readOptions().language") == "fr",
+              f"{what}: French chosen by hand is lost with the {layout} layout")
+    return texts
+
+
+def defaults_test(args, url, cli, temp):
+    """The page under German and US browser locales, each in a browser of its own."""
+    english_texts = None
+    for case in reversed(LOCALE_CASES):  # English first: the German page must differ from it everywhere
+        locale = case[0]
+        downloads = temp / f"downloads-{locale}"
+        downloads.mkdir()
+        driver = start_browser(args.chromium, args.chromedriver, temp / f"profile-{locale}", downloads, locale)
+        try:
+            check(driver.execute_script("return navigator.languages[0]") == locale,
+                  f"the browser speaks {driver.execute_script('return navigator.languages')}, not {locale}")
+            texts = check_locale_defaults(driver, url, cli, downloads, args.stars, *case, english_texts)
+            english_texts = english_texts or texts
+            check_first_screen(driver, url, f"locale {locale}")
+        finally:
+            driver.quit()
+
+
 def sweep_test(page, cli):
     """The mater front at every latitude, typed into the field, as PDF and SVG."""
     latitudes = [f"{tenths / 10:.1f}" for tenths in range(901)]
@@ -679,6 +822,10 @@ def main():
                 else:
                     fast_test(page, cli, downloads, args.stars, own, full=origin == "http")
                 print(f"{origin}: passed in {time.monotonic() - start:.1f} s")
+            if not args.sweep:
+                start = time.monotonic()
+                defaults_test(args, origins["http"], cli, temp)
+                print(f"defaults under German and US locales: passed in {time.monotonic() - start:.1f} s")
         except Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
             return 1
