@@ -381,6 +381,11 @@ function showCatalogueProblem() {
 
 // The preview of the selected page: what the kit draws, painted on a canvas.
 function drawPreview() {
+  const instrument = state.tab === "instrument";
+  ui.preview.hidden = instrument;
+  ui.caption.hidden = instrument;
+  instrumentView.show(instrument);
+  if (instrument) return;
   if (!optionsValid()) {
     clearPreview();
     return;
@@ -506,6 +511,17 @@ function buildTabsAndButtons() {
     tab.addEventListener("click", () => selectTab(stem, false));
     ui.tabs.append(tab);
   }
+  // The instrument view: the parts assembled, beside the pages.
+  const instrumentTab = document.createElement("button");
+  instrumentTab.type = "button";
+  instrumentTab.setAttribute("role", "tab");
+  instrumentTab.id = "tab-instrument";
+  instrumentTab.dataset.stem = "instrument";
+  instrumentTab.setAttribute("aria-controls", "preview-panel");
+  instrumentTab.textContent = instrumentView.tab;
+  instrumentTab.addEventListener("click", () => selectTab("instrument", false));
+  ui.tabs.append(instrumentTab);
+  tabs.push("instrument");
   ui.pageDownloads.replaceChildren();
   for (const stem of stems) {
     const item = document.createElement("li");
@@ -782,6 +798,13 @@ async function start() {
     return;
   }
   buildOptionControls();
+  instrumentView.init(byId("instrument"), {
+    kit: state.kit,
+    readOptions,
+    optionsValid,
+    latitude: () => (state.south ? -state.latitude : state.latitude),
+    south: () => state.south,
+  });
   ui.version.textContent = texts.version(state.kit.programVersion());
   showGuide();
   buildTabsAndButtons();
