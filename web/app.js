@@ -382,8 +382,8 @@ function showCatalogueProblem() {
 // The preview of the selected page: what the kit draws, painted on a canvas.
 function drawPreview() {
   const instrument = state.tab === "instrument";
-  ui.preview.hidden = instrument;
-  ui.caption.hidden = instrument;
+  ui.preview.style.display = instrument ? "none" : "";
+  ui.caption.style.display = instrument ? "none" : "";
   instrumentView.show(instrument);
   if (instrument) return;
   if (!optionsValid()) {

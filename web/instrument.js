@@ -60,7 +60,9 @@ const instrumentView = (() => {
   const POINTS_PER_UNIT = 144;
   const PIVOT = { x: 297.5, y: 421 }; // the pivot of the mater and the rete on A4
   const VIEW_RADIUS = 2.2; // plate units shown about the pivot: the mater disc (1.954) and its hanging ring
-  const MATER_RADIUS = 2.17; // plate units: the disc with its hanging ring; the rule strips beside it are left out
+  const DISC_RADIUS = 1.96; // plate units: the mater disc (1.954) and its edge's line; the page around it is left out
+  const THRONE_CENTRE = 2.024; // plate units above the pivot: the revised disc's hanging ring
+  const THRONE_RADIUS = 0.125; // plate units: the ring (0.12) and its line
   const RETE_RADIUS = 1.675; // plate units: the rete's outer circle (1.67) and its line
   const STRIP_CENTRE = { x: 297.5, y: 61 }; // the hole of the lower rule strip of the mater front, page points
   // The outline of the rule strip about its hole (plate units): the reading
@@ -114,7 +116,8 @@ const instrumentView = (() => {
     ui.ruleOn = element("select", { id: "instrument-rule" });
     ui.ruleAngle = element("input", { type: "range", id: "instrument-rule-angle", min: "0", max: "360", step: "1",
       value: "0", "aria-label": TEXTS.ruleAngle });
-    ui.canvas = element("canvas", { id: "instrument-canvas", tabindex: "0", role: "slider", "aria-label": TEXTS.label });
+    ui.canvas = element("canvas", { id: "instrument-canvas", tabindex: "0", role: "slider", "aria-label": TEXTS.label,
+      "aria-valuemin": "0", "aria-valuemax": "1439" });
     ui.basis = element("p", { id: "instrument-basis", class: "note" });
     ui.sun = element("p", { id: "instrument-sun" });
     ui.daylight = element("p", { id: "instrument-daylight" });
@@ -135,7 +138,7 @@ const instrumentView = (() => {
       ui.stars);
     const readouts = element("div", { class: "instrument-readouts", id: "instrument-readouts" },
       element("h3", { text: TEXTS.sun }), ui.sun, ui.daylight, ui.riseSet, ui.starsTitle, table, ui.starsNote);
-    root.replaceChildren(controls, ui.basis, ui.canvas, ui.said, readouts);
+    root.replaceChildren(controls, ui.basis, element("div", { class: "instrument-body" }, ui.canvas, readouts), ui.said);
 
     ui.date.addEventListener("input", () => fieldsChanged());
     ui.time.addEventListener("input", () => fieldsChanged());
@@ -341,7 +344,14 @@ const instrumentView = (() => {
     view.plate = layer(size);
     const mater = page.kit.drawKitPreview("tq_mater", options);
     let context = view.plate.getContext("2d");
-    circle(context, MATER_RADIUS * POINTS_PER_UNIT * scale);
+    circle(context, DISC_RADIUS * POINTS_PER_UNIT * scale);
+    if (options.layout === "revised") {
+      // The hanging ring above the disc, part of the revised disc's outline.
+      const half = size / 2;
+      const unit = POINTS_PER_UNIT * scale;
+      context.moveTo(half + THRONE_RADIUS * unit, half - THRONE_CENTRE * unit);
+      context.arc(half, half - THRONE_CENTRE * unit, THRONE_RADIUS * unit, 0, 2 * Math.PI);
+    }
     context.fillStyle = "#fffdf7";
     context.fill();
     context.clip();
@@ -365,20 +375,24 @@ const instrumentView = (() => {
     const half = size / 2;
     const unit = POINTS_PER_UNIT * scale;
     const mirror = south ? -1 : 1;
-    context.beginPath();
-    STRIP_OUTLINE.forEach(([u, v], at) => {
-      const x = half + mirror * u * unit;
-      const y = half - v * unit;
-      if (at === 0) context.moveTo(x, y);
-      else context.lineTo(x, y);
-    });
-    context.closePath();
+    const outline = () => {
+      context.beginPath();
+      STRIP_OUTLINE.forEach(([u, v], at) => {
+        const x = half + mirror * u * unit;
+        const y = half - v * unit;
+        if (at === 0) context.moveTo(x, y);
+        else context.lineTo(x, y);
+      });
+      context.closePath();
+    };
+    outline();
     context.fillStyle = "rgba(255, 250, 235, 0.9)";
     context.fill();
     context.save();
     context.clip();
     paintCommands(context, mater, STRIP_CENTRE, scale);
     context.restore();
+    outline();
     context.strokeStyle = "#333";
     context.lineWidth = Math.max(1, 0.5 * scale);
     context.stroke();
@@ -540,6 +554,7 @@ const instrumentView = (() => {
     else ui.starsNote.textContent = more > 0 ? TEXTS.starsMore(more) : "";
 
     const timeText = `${ui.date.value} ${ui.time.value}`;
+    ui.canvas.setAttribute("aria-valuenow", String(localDate.getUTCHours() * 60 + localDate.getUTCMinutes()));
     ui.canvas.setAttribute("aria-valuetext", `${timeText}, ${light}`);
     clearTimeout(view.speakTimer);
     view.speakTimer = setTimeout(() => {
@@ -626,6 +641,9 @@ const instrumentView = (() => {
       context.clearRect(0, 0, ui.canvas.width, ui.canvas.height);
       view.key = "";
       view.plate = null;
+      view.readout = null;
+      for (const part of [ui.sun, ui.daylight, ui.riseSet, ui.starsNote]) part.textContent = "";
+      ui.stars.replaceChildren();
       return;
     }
     paintLayers();
