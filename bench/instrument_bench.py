@@ -11,6 +11,8 @@ each it prints, measured in the page with performance.now():
   - compose: laying the plate, the turned rete and the rule over each other,
   - frame: the whole work of a frame (the readout from the module, the
     compose, the readouts written into the page),
+  - rasterised: the frame and its pixels rasterised (a pixel read back from the
+    canvas waits for the drawing to be carried out),
   - interval: the time between animation frames (60 frames a second is 16.7 ms),
   - layers: painting the plate, rete and rule layers after the catalogue changed
     (once per change of the options, not per frame),
@@ -66,7 +68,8 @@ const done = arguments[arguments.length - 1];
 const frames = arguments[0];
 const instrument = window.tessarindolInstrument;
 instrument.frameTimes.length = 0;
-const work = [], intervals = [];
+const work = [], rasterised = [], intervals = [];
+const canvas = document.getElementById("instrument-canvas").getContext("2d", { willReadFrequently: false });
 let last = null, n = 0;
 function step(now) {
   if (last !== null) intervals.push(now - last);
@@ -74,8 +77,10 @@ function step(now) {
   const start = performance.now();
   instrument.turnBy(1);
   work.push(performance.now() - start);
+  canvas.getImageData(0, 0, 1, 1); // the frame rasterised: a pixel read back waits for it
+  rasterised.push(performance.now() - start);
   if (++n < frames) requestAnimationFrame(step);
-  else done({ compose: [...instrument.frameTimes], frame: work, interval: intervals });
+  else done({ compose: [...instrument.frameTimes], frame: work, rasterised, interval: intervals });
 }
 requestAnimationFrame(step);
 """
@@ -89,10 +94,10 @@ def quantiles(values):
 
 def report(name, figures):
     print(name)
-    for key in ["compose", "frame", "interval"]:
+    for key in ["compose", "frame", "rasterised", "interval"]:
         p50, p90 = quantiles(figures[key])
         mark = "" if key == "interval" else ("  ok" if p90 <= TARGET_FRAME_MS else "  OVER TARGET")
-        print(f"  {key:9s} p50 {p50:6.2f} ms  p90 {p90:6.2f} ms{mark}")
+        print(f"  {key:10s} p50 {p50:6.2f} ms  p90 {p90:6.2f} ms{mark}")
 
 
 def main():

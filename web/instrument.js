@@ -88,6 +88,7 @@ const instrumentView = (() => {
     rete: null,
     rule: null,
     size: 0, // device pixels of the square view
+    scale: 1, // device pixels per page point
     localMs: null, // the date and time of the fields, as milliseconds of a UTC clock reading them
     ruleAngle: 0, // page degrees, counter-clockwise, when the rule is turned by hand
     readout: null,
@@ -338,6 +339,7 @@ const instrumentView = (() => {
     ui.canvas.width = size;
     ui.canvas.height = size;
     const scale = size / 2 / (VIEW_RADIUS * POINTS_PER_UNIT); // pixels per point
+    view.scale = scale;
     const south = options.south && options.latitude !== 0;
 
     // The mater front: the disc with the plate, clipped from its page.
@@ -432,7 +434,7 @@ const instrumentView = (() => {
     const chosen = ui.ruleOn.value;
     if (chosen === "hand") return view.ruleAngle;
     if (chosen.startsWith("star:")) return directionOf(Number(chosen.slice(5)), readout);
-    return directionOf(readout.sunOnRete, readout);
+    return directionOf(readout.sunOnRete.rightAscension, readout);
   }
 
   function requestFrame() {
@@ -472,6 +474,20 @@ const instrumentView = (() => {
     turnAbout(reteAngle(readout), view.rete);
     const rule = ruleAngleFor(readout);
     turnAbout(page.south() ? rule - 180 : rule, view.rule);
+    // The Sun's place on the rete's ecliptic: a small golden disc over the rule, at the
+    // plate radius of its declination (negated on the southern rete).
+    const sunDirection = (directionOf(readout.sunOnRete.rightAscension, readout) * Math.PI) / 180;
+    const declination = (page.south() ? -1 : 1) * readout.sunOnRete.declination;
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    const sunRadius = Math.tan(((45 - declination / 2) * Math.PI) / 180) * POINTS_PER_UNIT * view.scale;
+    context.beginPath();
+    context.arc(half + sunRadius * Math.cos(sunDirection), half - sunRadius * Math.sin(sunDirection),
+      Math.max(4, 0.035 * POINTS_PER_UNIT * view.scale), 0, 2 * Math.PI);
+    context.fillStyle = "#f2b705";
+    context.fill();
+    context.lineWidth = 1;
+    context.strokeStyle = "#8a5a00";
+    context.stroke();
     context.setTransform(1, 0, 0, 1, 0, 0);
     view.frameTimes.push(performance.now() - start);
     if (view.frameTimes.length > 2000) view.frameTimes.splice(0, 1000);
@@ -515,7 +531,7 @@ const instrumentView = (() => {
       ui.basis.textContent = view.nowNote ? `${TEXTS.basisApparent} ${view.nowNote}` : TEXTS.basisApparent;
     }
     const sunText = TEXTS.sunAt(degreesText(r.sunAltitude), azimuthText(r.sunAzimuth));
-    ui.sun.textContent = `${TEXTS.sun}: ${sunText}`;
+    ui.sun.textContent = sunText.charAt(0).toUpperCase() + sunText.slice(1);
     ui.sun.dataset.altitude = r.sunAltitude.toFixed(3);
     ui.sun.dataset.azimuth = r.sunAzimuth.toFixed(3);
     const light = TEXTS.daylight[r.daylight];

@@ -235,16 +235,19 @@ private:
         return turn(degrees(tq::crAtan2(w[1], w[0])));
     }
 
-    // The right ascension (J2000, degrees) of the Sun's place on the rete's
-    // ecliptic, drawn for its obliquity and the J2000 equinox: the Sun's
-    // apparent longitude less the precession since J2000.
-    double sunOnRete(double longitudeOfDate, double julianDay) const
+    // The Sun's place on the rete's ecliptic, drawn for its obliquity and the
+    // J2000 equinox: the Sun's apparent longitude less the precession since
+    // J2000, as { rightAscension, declination } (J2000, degrees).
+    val sunOnRete(double longitudeOfDate, double julianDay) const
     {
         const double centuries = (julianDay - tq::kJ2000) / tq::kDaysPerJulianCentury;
         const double longitude = radians(longitudeOfDate - kPrecessionInLongitude * centuries / kArcSecondsPerDegree);
-        const double ra =
-            degrees(tq::crAtan2(tq::crCos(radians(obliquity_)) * tq::crSin(longitude), tq::crCos(longitude)));
-        return turn(ra);
+        const double obliquity = radians(obliquity_);
+        val place = val::object();
+        place.set("rightAscension",
+                  turn(degrees(tq::crAtan2(tq::crCos(obliquity) * tq::crSin(longitude), tq::crCos(longitude)))));
+        place.set("declination", degrees(tq::crAsin(tq::crSin(obliquity) * tq::crSin(longitude))));
+        return place;
     }
 
     std::vector<NamedStar> stars_;

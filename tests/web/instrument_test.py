@@ -120,6 +120,48 @@ def readouts(page):
     }
 
 
+VIEW_RADIUS = 2.2  # plate units from the pivot to the edge of the square picture
+SUN_PIXELS = """
+const canvas = document.getElementById("instrument-canvas");
+const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+let sx = 0, sy = 0, n = 0;
+for (let i = 0; i < data.length; i += 4) {
+  if (Math.abs(data[i] - 242) < 12 && Math.abs(data[i + 1] - 183) < 20 && data[i + 2] < 40 && data[i + 3] > 200) {
+    const p = i / 4;
+    sx += p % canvas.width; sy += Math.floor(p / canvas.width); n++;
+  }
+}
+return n ? [sx / n, sy / n, canvas.width, n] : null;
+"""
+
+
+def sun_on_picture(page):
+    """Where the Sun's golden disc is painted, in plate units from the pivot (x right, y up)."""
+    found = page.driver.execute_script(SUN_PIXELS)
+    check(found is not None, "no Sun painted on the instrument")
+    x, y, width, _ = found
+    half = width / 2
+    return (x + 0.5 - half) / half * VIEW_RADIUS, (half - y - 0.5) / half * VIEW_RADIUS
+
+
+def sun_on_plate(latitude, altitude, azimuth):
+    """The plate point (plate units) of a body at an altitude and azimuth, by spherical astronomy: its
+    declination and hour angle, projected from the south celestial pole (the northern plate: the north pole at
+    the pivot, the meridian's south up, west to the right; the southern plate its mirror image for the
+    negated declinations)."""
+    phi, h, a = (math.radians(v) for v in (abs(latitude), altitude, azimuth))
+    if latitude < 0:  # the southern sky mirrored into the northern one: north and south swap
+        a = math.pi - a
+    north, east, up = math.cos(h) * math.cos(a), math.cos(h) * math.sin(a), math.sin(h)
+    declination = math.asin(north * math.cos(phi) + up * math.sin(phi))
+    hour_angle = math.atan2(-east, -north * math.sin(phi) + up * math.cos(phi))
+    radius = math.tan(math.pi / 4 - declination / 2)
+    angle = math.pi / 2 - hour_angle
+    if latitude < 0:
+        angle = math.pi - angle
+    return radius * math.cos(angle), radius * math.sin(angle)
+
+
 def zone_of(text):
     match = re.fullmatch(r"([+-])(\d\d):(\d\d)", text)
     if match:
@@ -164,6 +206,13 @@ def check_case(page, tool, catalogue, case):
     check(seen["daylight"] == light_of(sun["altitude"]),
           f"{what}: the sky reads {seen['daylight']}, the Sun is at {sun['altitude']:.2f}")
     check(zone in seen["basis"], f"{what}: the times are not said to be {zone}'s: {seen['basis']!r}")
+    # The picture: the Sun painted on the turned rete where the plate has the ephemeris's Sun. The rete's
+    # ecliptic is drawn for its own obliquity (23 degrees on the classic rete): 0.02 plate units at most.
+    painted = sun_on_picture(page)
+    expected = sun_on_plate(latitude, sun["altitude"], sun["azimuth"])
+    check(math.dist(painted, expected) < 0.04,
+          f"{what}: the Sun is painted at {painted[0]:.3f}, {painted[1]:.3f}, the plate has it at "
+          f"{expected[0]:.3f}, {expected[1]:.3f}")
 
     # Sunrise and sunset on the place's clock, as the ephemeris finds them
     # after the local midnight of the date.
@@ -194,7 +243,8 @@ def check_case(page, tool, catalogue, case):
     if with_stars:
         check(len(seen["stars"]) >= 8, f"{what}: only {len(seen['stars'])} named stars up")
     print(f"{what}: Sun {seen['altitude']:.2f} / {seen['azimuth']:.2f} against {sun['altitude']:.2f} / "
-          f"{sun['azimuth']:.2f}; {len(seen['stars'])} named stars up")
+          f"{sun['azimuth']:.2f}; painted at {painted[0]:.3f}, {painted[1]:.3f} for {expected[0]:.3f}, "
+          f"{expected[1]:.3f}; {len(seen['stars'])} named stars up")
 
 
 def check_sun_time(page, tool):
