@@ -91,6 +91,7 @@ const instrumentView = (() => {
     scale: 1, // device pixels per page point
     localMs: null, // the date and time of the fields, as milliseconds of a UTC clock reading them
     ruleAngle: 0, // page degrees, counter-clockwise, when the rule is turned by hand
+    drawnRuleAngle: 0, // page degrees: where the rule lay in the last frame
     readout: null,
     frame: 0, // the pending animation frame
     drag: null,
@@ -147,7 +148,7 @@ const instrumentView = (() => {
     ui.ruleOn.addEventListener("change", () => {
       ui.ruleAngleLabel.hidden = ui.ruleOn.value !== "hand";
       if (ui.ruleOn.value === "hand" && view.readout) {
-        view.ruleAngle = ruleAngleFor(view.readout);
+        view.ruleAngle = view.drawnRuleAngle; // it stays where it lay
         ui.ruleAngle.value = String(Math.round(((view.ruleAngle % 360) + 360) % 360));
       }
       requestFrame();
@@ -473,6 +474,7 @@ const instrumentView = (() => {
     };
     turnAbout(reteAngle(readout), view.rete);
     const rule = ruleAngleFor(readout);
+    view.drawnRuleAngle = rule;
     turnAbout(page.south() ? rule - 180 : rule, view.rule);
     // The Sun's place on the rete's ecliptic: a small golden disc over the rule, at the
     // plate radius of its declination (negated on the southern rete).

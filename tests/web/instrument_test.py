@@ -26,6 +26,7 @@ import sys
 import tempfile
 import zoneinfo
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from web_page_test import Failure, Page, check, set_text, start_browser, start_server  # noqa: E402
 
