@@ -660,7 +660,10 @@ const instrumentView = (() => {
       view.key = "";
       view.plate = null;
       view.readout = null;
-      for (const part of [ui.sun, ui.daylight, ui.riseSet, ui.starsNote]) part.textContent = "";
+      for (const part of [ui.sun, ui.daylight, ui.riseSet, ui.starsNote]) {
+        part.textContent = "";
+        for (const name of Object.keys(part.dataset)) delete part.dataset[name];
+      }
       ui.stars.replaceChildren();
       return;
     }

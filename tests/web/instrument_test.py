@@ -333,6 +333,18 @@ def check_turning(page):
     gap = abs((shown - now.replace(tzinfo=None)).total_seconds())
     check(gap < 150, f"'now' shows {shown}, the clock of Sydney reads {now:%Y-%m-%d %H:%M}")
 
+    # A refused latitude leaves no instrument on the canvas and no readout, until it is a latitude again.
+    page.type_latitude("abc")
+    inked = driver.execute_script("""
+        const c = document.getElementById("instrument-canvas");
+        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        let n = 0; for (let i = 3; i < d.length; i += 4) if (d[i]) n++; return n;""")
+    left = [driver.find_element(By.ID, name).text for name in ["instrument-sun", "instrument-stars", "instrument-basis"]]
+    check(inked == 0 and left[:2] == ["", ""] and "every field" in left[2],
+          f"a refused latitude leaves {inked} pixels and the readouts {left}")
+    page.type_latitude("-33.9")
+    WebDriverWait(driver, 10).until(lambda d: d.execute_script(SUN_PIXELS) is not None)
+
 
 def main():
     parser = argparse.ArgumentParser()
