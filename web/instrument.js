@@ -49,10 +49,12 @@ const instrumentView = (() => {
     altitude: "Altitude",
     azimuth: "Azimuth",
     refused: "The astrolabe is drawn when every field holds what the kit can take.",
-    invalidTime: "Give a date and a time.",
+    invalidTime: "Give a date from 1900 to 2100 and a time.",
     summary: (time, light, sun, stars) => `${time}: ${light}; Sun ${sun}. ${stars}`,
     starsSaid: (count) => `${count} named stars up.`,
   };
+  const FIRST_YEAR = 1900; // the years the solar theory holds for (kFirstSolarYear, kLastSolarYear)
+  const LAST_YEAR = 2100;
   const COMPASS = ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"];
 
   // The page's geometry, in page points of the A4 sheet (origin at the lower
@@ -98,6 +100,7 @@ const instrumentView = (() => {
     frameTimes: [], // ms spent composing each frame
     speakTimer: 0,
     nowNote: "",
+    timeProblem: false, // the date and time fields hold no date of 1900 to 2100 and time
   };
 
   const element = (tag, attributes = {}, ...children) => {
@@ -112,7 +115,8 @@ const instrumentView = (() => {
 
   function build(container) {
     root = container;
-    ui.date = element("input", { type: "date", id: "instrument-date", required: "" });
+    ui.date = element("input", { type: "date", id: "instrument-date", required: "", min: `${FIRST_YEAR}-01-01`,
+      max: `${LAST_YEAR}-12-31` });
     ui.time = element("input", { type: "time", id: "instrument-time", step: "60", required: "" });
     ui.now = element("button", { type: "button", id: "instrument-now", text: TEXTS.now });
     ui.ruleOn = element("select", { id: "instrument-rule" });
@@ -212,7 +216,7 @@ const instrumentView = (() => {
   function readFields() {
     const date = /^(\d{4})-(\d{2})-(\d{2})$/.exec(ui.date.value);
     const time = /^(\d{2}):(\d{2})/.exec(ui.time.value);
-    if (!date || !time) return null;
+    if (!date || !time || Number(date[1]) < FIRST_YEAR || Number(date[1]) > LAST_YEAR) return null;
     return Date.UTC(Number(date[1]), Number(date[2]) - 1, Number(date[3]), Number(time[1]), Number(time[2]));
   }
 
@@ -224,10 +228,15 @@ const instrumentView = (() => {
 
   function fieldsChanged() {
     const localMs = readFields();
+    view.timeProblem = localMs === null;
+    ui.date.setAttribute("aria-invalid", String(view.timeProblem));
     if (localMs === null) {
+      // The instrument stays at the last date and time it was given.
       ui.basis.textContent = TEXTS.invalidTime;
+      ui.basis.classList.add("error");
       return;
     }
+    ui.basis.classList.remove("error");
     view.localMs = localMs;
     view.nowNote = "";
     requestFrame();
@@ -238,6 +247,7 @@ const instrumentView = (() => {
   function setNow() {
     const utcMs = Date.now();
     const where = place();
+    let note = "";
     if (where.basis === "apparent") {
       const year = new Date(utcMs).getFullYear();
       const standard = -Math.max(new Date(year, 0, 1).getTimezoneOffset(), new Date(year, 6, 1).getTimezoneOffset());
@@ -245,13 +255,14 @@ const instrumentView = (() => {
       const jd = utcMs / 86400000 + JULIAN_DAY_OF_1970;
       const minutes = meridian * 4 + page.kit.equationOfTime(jd);
       view.localMs = utcMs + minutes * MS_PER_MINUTE;
-      view.nowNote = TEXTS.nowApparent(longitudeText(meridian));
+      note = TEXTS.nowApparent(longitudeText(meridian));
     } else {
       view.localMs = utcMs + offsetAt(where, utcMs) * MS_PER_MINUTE;
-      view.nowNote = "";
     }
     view.localMs = Math.floor(view.localMs / MS_PER_MINUTE) * MS_PER_MINUTE;
     showFields();
+    fieldsChanged();
+    view.nowNote = note;
     requestFrame();
   }
 
@@ -259,7 +270,7 @@ const instrumentView = (() => {
     if (view.localMs === null) return;
     view.localMs += minutes * MS_PER_MINUTE;
     showFields();
-    requestFrame();
+    fieldsChanged();
   }
 
   // --- Painting the pages into the layers, once per change of the options.
@@ -532,6 +543,7 @@ const instrumentView = (() => {
     } else {
       ui.basis.textContent = view.nowNote ? `${TEXTS.basisApparent} ${view.nowNote}` : TEXTS.basisApparent;
     }
+    if (view.timeProblem) ui.basis.textContent = `${TEXTS.invalidTime} ${ui.basis.textContent}`;
     const sunText = TEXTS.sunAt(degreesText(r.sunAltitude), azimuthText(r.sunAzimuth));
     ui.sun.textContent = sunText.charAt(0).toUpperCase() + sunText.slice(1);
     ui.sun.dataset.altitude = r.sunAltitude.toFixed(3);

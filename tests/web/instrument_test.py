@@ -333,6 +333,11 @@ def check_turning(page):
     gap = abs((shown - now.replace(tzinfo=None)).total_seconds())
     check(gap < 150, f"'now' shows {shown}, the clock of Sydney reads {now:%Y-%m-%d %H:%M}")
 
+    # A date the solar theory does not hold for is refused, and said so.
+    set_time(page, "2300-01-01", "10:00")
+    basis = driver.find_element(By.ID, "instrument-basis").text
+    check("1900 to 2100" in basis, f"the year 2300 is taken: {basis!r}")
+
     # A refused latitude leaves no instrument on the canvas and no readout, until it is a latitude again.
     page.type_latitude("abc")
     inked = driver.execute_script("""
