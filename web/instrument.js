@@ -86,7 +86,7 @@ const instrumentView = (() => {
     key: "", // the options the layers were painted for
     sky: null, // InstrumentSky for the options' stars
     skyKey: "",
-    plate: null, // offscreen canvases
+    plate: null, // the canvas under the picture that holds the mater disc (it does not turn)
     rete: null,
     rule: null,
     size: 0, // device pixels of the square view
@@ -144,7 +144,11 @@ const instrumentView = (() => {
       ui.stars);
     const readouts = element("div", { class: "instrument-readouts", id: "instrument-readouts" },
       element("h3", { text: TEXTS.sun }), ui.sun, ui.daylight, ui.riseSet, ui.starsTitle, table, ui.starsNote);
-    root.replaceChildren(controls, ui.basis, element("div", { class: "instrument-body" }, ui.canvas, readouts), ui.said);
+    // The mater does not turn: it lies on a canvas of its own under the
+    // picture, so that a frame paints only what turns.
+    ui.plate = element("canvas", { class: "instrument-plate", "aria-hidden": "true" });
+    const picture = element("div", { class: "instrument-picture" }, ui.plate, ui.canvas);
+    root.replaceChildren(controls, ui.basis, element("div", { class: "instrument-body" }, picture, readouts), ui.said);
 
     ui.date.addEventListener("input", () => fieldsChanged());
     ui.time.addEventListener("input", () => fieldsChanged());
@@ -355,9 +359,13 @@ const instrumentView = (() => {
     const south = options.south && options.latitude !== 0;
 
     // The mater front: the disc with the plate, clipped from its page.
-    view.plate = layer(size);
+    view.plate = ui.plate;
+    ui.plate.width = size;
+    ui.plate.height = size;
     const mater = page.kit.drawKitPreview("tq_mater", options);
     let context = view.plate.getContext("2d");
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, size, size);
     circle(context, DISC_RADIUS * POINTS_PER_UNIT * scale);
     if (options.layout === "revised") {
       // The hanging ring above the disc, part of the revised disc's outline.
@@ -475,7 +483,6 @@ const instrumentView = (() => {
     const half = size / 2;
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.clearRect(0, 0, size, size);
-    context.drawImage(view.plate, 0, 0);
     const turnAbout = (pageDegrees, image) => {
       const radians = (-pageDegrees * Math.PI) / 180; // the screen's y runs down
       const c = Math.cos(radians);
@@ -671,6 +678,7 @@ const instrumentView = (() => {
       context.clearRect(0, 0, ui.canvas.width, ui.canvas.height);
       view.key = "";
       view.plate = null;
+      ui.plate.getContext("2d").clearRect(0, 0, ui.plate.width, ui.plate.height);
       view.readout = null;
       for (const part of [ui.sun, ui.daylight, ui.riseSet, ui.starsNote]) {
         part.textContent = "";
