@@ -103,22 +103,26 @@ def set_time(page, date, time):
     page.driver.execute_script("window.tessarindolInstrument.setDateTime(arguments[0], arguments[1])", date, time)
 
 
+READOUTS = """
+const text = (id) => document.getElementById(id);
+const sun = text("instrument-sun");
+const stars = {};
+for (const row of document.querySelectorAll("#instrument-stars tr"))
+  stars[row.querySelector("th").textContent] = [Number(row.dataset.altitude), Number(row.dataset.azimuth)];
+return {
+  altitude: Number(sun.dataset.altitude), azimuth: Number(sun.dataset.azimuth),
+  daylight: text("instrument-daylight").dataset.daylight, riseset: text("instrument-rise-set").textContent,
+  basis: text("instrument-basis").textContent, stars,
+  time: text("instrument-time").value, date: text("instrument-date").value,
+};
+"""
+
+
 def readouts(page):
-    driver = page.driver
-    sun = driver.find_element(By.ID, "instrument-sun")
-    rows = driver.find_elements(By.CSS_SELECTOR, "#instrument-stars tr")
-    return {
-        "altitude": float(sun.get_attribute("data-altitude")),
-        "azimuth": float(sun.get_attribute("data-azimuth")),
-        "daylight": driver.find_element(By.ID, "instrument-daylight").get_attribute("data-daylight"),
-        "riseset": driver.find_element(By.ID, "instrument-rise-set").text,
-        "basis": driver.find_element(By.ID, "instrument-basis").text,
-        "stars": {row.find_element(By.TAG_NAME, "th").text: (float(row.get_attribute("data-altitude")),
-                                                               float(row.get_attribute("data-azimuth")))
-                  for row in rows},
-        "time": driver.find_element(By.ID, "instrument-time").get_attribute("value"),
-        "date": driver.find_element(By.ID, "instrument-date").get_attribute("value"),
-    }
+    """Every readout at one moment (read in one script, between two frames of the page)."""
+    seen = page.driver.execute_script(READOUTS)
+    seen["stars"] = {name: tuple(place) for name, place in seen["stars"].items()}
+    return seen
 
 
 VIEW_RADIUS = 2.2  # plate units from the pivot to the edge of the square picture
