@@ -825,6 +825,11 @@ function showCatalogueProblem() {
 
 // The preview of the selected page: what the kit draws, painted on a canvas.
 function drawPreview() {
+  const instrument = state.tab === "instrument";
+  ui.preview.style.display = instrument ? "none" : "";
+  ui.caption.style.display = instrument ? "none" : "";
+  instrumentView.show(instrument);
+  if (instrument) return;
   if (!optionsValid()) {
     clearPreview();
     return;
@@ -952,6 +957,17 @@ function buildTabsAndButtons() {
     tab.addEventListener("click", () => selectTab(stem, false));
     ui.tabs.append(tab);
   }
+  // The instrument view: the parts assembled, beside the pages.
+  const instrumentTab = document.createElement("button");
+  instrumentTab.type = "button";
+  instrumentTab.setAttribute("role", "tab");
+  instrumentTab.id = "tab-instrument";
+  instrumentTab.dataset.stem = "instrument";
+  instrumentTab.setAttribute("aria-controls", "preview-panel");
+  instrumentTab.textContent = instrumentView.tab;
+  instrumentTab.addEventListener("click", () => selectTab("instrument", false));
+  ui.tabs.append(instrumentTab);
+  tabs.push("instrument");
   ui.pageDownloads.replaceChildren();
   for (const stem of stems) {
     const item = document.createElement("li");
@@ -1292,6 +1308,13 @@ async function start() {
     return;
   }
   buildOptionControls();
+  instrumentView.init(byId("instrument"), {
+    kit: state.kit,
+    readOptions,
+    optionsValid,
+    latitude: () => (state.south ? -state.latitude : state.latitude),
+    south: () => state.south,
+  });
   ui.version.textContent = texts.version(state.kit.programVersion());
   showGuide();
   showLanguage();

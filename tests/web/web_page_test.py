@@ -160,7 +160,7 @@ class Page:
             box.click()
 
     def tabs(self):
-        return [tab.get_attribute("data-stem") for tab in self.driver.find_elements(By.CSS_SELECTOR, "[role=tab]")]
+        return [tab.get_attribute("data-stem") for tab in self.driver.find_elements(By.CSS_SELECTOR, "[role=tab]:not(#tab-instrument)")]
 
     def download_stems(self):
         return [b.get_attribute("data-stem") for b in self.driver.find_elements(By.CSS_SELECTOR, "button.page-download")]
