@@ -17,6 +17,7 @@ const TEXTS = {
     sameAtEveryLatitude: "The same at every latitude",
     wholeKit: (format, count) =>
       `The whole kit (ZIP of ${COUNT_WORDS[count] ?? count} ${format.toUpperCase()} pages)`,
+    oneFile: (count) => `Whole kit as one PDF (${COUNT_WORDS[count] ?? count} pages)`,
     classicTexts: "Classic (German, English and Latin)",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)" },
     layouts: { classic: "Classic", revised: "Revised: upright texts, pierce marks, sighting vanes" },
@@ -99,6 +100,7 @@ const ui = {
   preview: byId("preview-image"),
   caption: byId("preview-caption"),
   downloadKit: byId("download-kit"),
+  downloadOneFile: byId("download-one-file"),
   pageDownloads: byId("page-downloads"),
   loadError: byId("load-error"),
 };
@@ -460,10 +462,19 @@ function downloadKit() {
   download(`tessarindol_${place}_${options.format}.zip`, makeZip(files), "application/zip");
 }
 
+// The whole kit as one PDF, as --one-file writes it (SVG has no pages).
+function downloadOneFile() {
+  const kit = state.kit.makeKitDocument(readOptions());
+  if (kit) download(kit.name, kit.bytes, mimeTypes.pdf);
+}
+
 function updateDownloads() {
   const format = ui.form.elements.format.value;
   const ready = state.kit !== null && optionsValid();
   ui.downloadKit.disabled = !ready;
+  ui.downloadOneFile.disabled = !ready;
+  ui.downloadOneFile.hidden = format !== "pdf";
+  ui.downloadOneFile.textContent = texts.oneFile(state.stems.length);
   ui.downloadKit.textContent = texts.wholeKit(format, state.stems.length);
   for (const button of ui.pageDownloads.querySelectorAll("button")) {
     button.disabled = !ready;
@@ -771,6 +782,7 @@ function wireControls() {
   new ResizeObserver(() => paintPreview()).observe(ui.preview);
   ui.form.addEventListener("submit", (event) => event.preventDefault());
   ui.downloadKit.addEventListener("click", downloadKit);
+  ui.downloadOneFile.addEventListener("click", downloadOneFile);
 }
 
 async function start() {

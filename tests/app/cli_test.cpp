@@ -46,7 +46,8 @@ TEST(CommandLine, HelpAndVersion)
     const ToolRun help = runTool(dir.path(), "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("LATITUDE"), std::string::npos);
-    for (const char* option : {"--stars", "--lang CODE", "--paper PAPER", "--layout LAYOUT", "--guide", "--year YYYY"})
+    for (const char* option : {"--stars", "--lang CODE", "--paper PAPER", "--layout LAYOUT", "--guide", "--year YYYY",
+                               "--one-file"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ToolRun version = runTool(dir.path(), "--version");
     EXPECT_EQ(version.status, 0);
@@ -102,6 +103,8 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
         {"--year ' 2027' --layout revised", "--year ' 2027' is not a year"},
         {"--year '' --layout revised", "--year '' is not a year"},
         {"--year --layout revised", "--year"},
+        {"--one-file --format svg", "--one-file makes one PDF of the kit's pages; an SVG file has no pages"},
+        {"--one-file=maybe", "--one-file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
