@@ -353,11 +353,12 @@ val makeKitDocument(const WebKitOptions& options)
     if (kitOptions(options).format != tq::OutputFormat::pdf) return val::null();
     val result = val::object();
     val warnings = val::array();
-    withPageInput(std::string(tq::kRetePage.stem), options, warnings, [&](const tq::KitPage&, const tq::PageInput& input) {
-        const std::string bytes = tq::makeKitDocument(input);
-        result.set("name", tq::kitDocumentFileName());
-        result.set("bytes", ownedArray(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
-    });
+    withPageInput(
+        std::string(tq::kRetePage.stem), options, warnings, [&](const tq::KitPage&, const tq::PageInput& input) {
+            const std::string bytes = tq::makeKitDocument(input);
+            result.set("name", tq::kitDocumentFileName());
+            result.set("bytes", ownedArray(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+        });
     result.set("warnings", warnings);
     return result;
 }

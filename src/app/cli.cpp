@@ -256,8 +256,9 @@ int run(int argc, char** argv)
             latitudeText = std::move(leftOver);
         settings.options.format = chosen(formatText, "--format", "format", tq::kFormats, &tq::formatName);
         if (oneFile && settings.options.format != tq::OutputFormat::pdf)
-            throw UsageError{"--one-file makes one PDF of the kit's pages; an SVG file has no pages: write the SVG "
-                             "pages without --one-file"};
+            throw UsageError{
+                "--one-file makes one PDF of the kit's pages; an SVG file has no pages: write the SVG "
+                "pages without --one-file"};
         settings.options.oneFile = oneFile;
         if (waitText) {
             const std::optional<double> seconds = tq::parseLatitude(*waitText);

@@ -157,11 +157,12 @@ KitReport generateKit(const KitSettings& settings)
         }
     };
     if (writesOneFile(options))
-        drawAndStage(kitDocumentFileName(), [&](std::string storage) { return makeKitDocument(input, std::move(storage)); });
+        drawAndStage(kitDocumentFileName(),
+                     [&](std::string storage) { return makeKitDocument(input, std::move(storage)); });
     else
         for (const KitPage& page : kitPages(options))
             drawAndStage(pageFileName(page, settings.options.format),
-                  [&](std::string storage) { return makePage(page, input, std::move(storage)); });
+                         [&](std::string storage) { return makePage(page, input, std::move(storage)); });
     for (std::optional<StagedFile>& stage : staged)
         if (stage) (void)stage->sync();
     for (std::size_t k = 0; k < staged.size(); ++k)

@@ -65,7 +65,7 @@ struct PageOutcome {
 struct KitReport {
     double latitude = 0;                        // the adjusted latitude the plate is drawn for (its magnitude)
     Hemisphere hemisphere = Hemisphere::north;  // the hemisphere drawn: a latitude of 0.0 is drawn as northern
-    std::vector<PageOutcome> pages;             // in the order of kitPages(options); the one document alone with oneFile
+    std::vector<PageOutcome> pages;  // in the order of kitPages(options); the one document alone with oneFile
     CatalogueReport catalogue;
     std::vector<std::string> warnings;  // about the catalogue, for the user
     // Why the output folder could not be locked: nothing was written then

@@ -679,7 +679,8 @@ TEST_F(DialogTest, TheOneFileOptionWritesTheWholeKitAsOnePdf)
     const std::string kit = tq::test::readFile(folder_.path() / "tq_kit.pdf");
     EXPECT_EQ(tq::test::qpdfCheck(kit).status, 0);
     std::ofstream(folder_.path() / "rete.pdf", std::ios::binary) << rete;
-    const tq::test::ToolResult own = tq::test::runCommand("pdftotext '" + (folder_.path() / "rete.pdf").string() + "' -");
+    const tq::test::ToolResult own =
+        tq::test::runCommand("pdftotext '" + (folder_.path() / "rete.pdf").string() + "' -");
     const tq::test::ToolResult second =
         tq::test::runCommand("pdftotext -f 2 -l 2 '" + (folder_.path() / "tq_kit.pdf").string() + "' -");
     EXPECT_FALSE(own.output.empty());

@@ -75,12 +75,14 @@ TEST(PdfDocument, PagesStandInOrderOnTheSheet)
     const test::ToolResult info = test::runCommand("pdfinfo -f 1 -l 3 '" + path + "'");
     EXPECT_NE(info.output.find("Pages:           3\n"), std::string::npos) << info.output;
     for (int k = 1; k <= 3; ++k)
-        EXPECT_NE(info.output.find("Page    " + std::to_string(k) + " size:  612 x 792 pts (letter)"), std::string::npos)
+        EXPECT_NE(info.output.find("Page    " + std::to_string(k) + " size:  612 x 792 pts (letter)"),
+                  std::string::npos)
             << info.output;
     for (int k = 1; k <= 3; ++k) {
-        const test::ToolResult text = test::runCommand(
-            "pdftotext -f " + std::to_string(k) + " -l " + std::to_string(k) + " '" + path + "' -");
-        EXPECT_EQ(text.output, std::string(names[k - 1]) + "\n\n\f") << k;  // the text, its paragraph's end, the page's end
+        const test::ToolResult text =
+            test::runCommand("pdftotext -f " + std::to_string(k) + " -l " + std::to_string(k) + " '" + path + "' -");
+        EXPECT_EQ(text.output, std::string(names[k - 1]) + "\n\n\f")
+            << k;  // the text, its paragraph's end, the page's end
     }
 }
 

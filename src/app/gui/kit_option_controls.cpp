@@ -94,8 +94,8 @@ KitOptionControl makeOneFileControl(QWidget* parent)
         QCoreApplication::translate("tq::KitOptionControls", "Ganzer Bastelsatz als eine PDF-Datei (tq_kit.pdf)"),
         parent);
     box->setObjectName(QStringLiteral("oneFile"));
-    box->setToolTip(QCoreApplication::translate(
-        "tq::KitOptionControls", "Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF"));
+    box->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
+                                                "Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF"));
     // The box as the user left it: SVG, which has no pages, clears and holds
     // it; PDF shows this choice again.
     auto chosen = std::make_shared<bool>(false);
