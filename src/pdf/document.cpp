@@ -61,7 +61,14 @@ void PdfDocument::addPage(std::string_view onePageFile)
 std::string PdfDocument::finish() &&
 {
     if (objectOffsets_.empty()) throw std::logic_error("a PDF document needs at least one page");
-    std::string file(kBeforeKids);
+    // Room for the whole file at once: the head, the pages, and for each
+    // object its cross-reference entry and its " 5 0 R" in the list of pages.
+    constexpr std::size_t kBytesPerObject = 20 + 8;    // "0000000009 00000 n \n", " 5 0 R"
+    constexpr std::size_t kTreeAndTrailerBytes = 256;  // the rest of the page tree and the trailer, at most
+    std::string file;
+    file.reserve(kBeforeKids.size() + kFontObject.size() + pages_.size() +
+                 (objectOffsets_.size() + kFirstPageObject) * kBytesPerObject + kTreeAndTrailerBytes);
+    file.append(kBeforeKids);
     file.replace(kMediaBoxSizeOffset, kMediaBoxSizeBytes, sheetBytes_);
     const auto out = std::back_inserter(file);
     file.append(kKidsKey);
