@@ -101,6 +101,37 @@ void BM_KitToFolder(benchmark::State& state)
 }
 BENCHMARK(BM_KitToFolder)->Unit(benchmark::kMillisecond);
 
+// The classic kit (bundled stars) as one PDF document, in memory: the three
+// pages drawn as for BM_KitInMemory/0, then copied into one document.
+void BM_KitDocumentInMemory(benchmark::State& state)
+{
+    const auto catalogue = bundledCatalogue();
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        std::ifstream stars;
+        if (catalogue) stars.open(*catalogue);
+        const std::string document = tq::makeKitDocument(
+            {.latitudeOverPi = tq::kDefaultLatitude / 180, .catalogue = catalogue ? &stars : nullptr});
+        bytes += static_cast<std::int64_t>(document.size());
+        benchmark::DoNotOptimize(document.data());
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_KitDocumentInMemory)->Unit(benchmark::kMillisecond);
+
+// The same, written as tq_kit.pdf by the driver (--one-file), as BM_KitToFolder writes the pages.
+void BM_KitToFolderAsOneFile(benchmark::State& state)
+{
+    const tq::bench::ScratchFolder folder;
+    tq::KitSettings settings;
+    settings.outputDir = folder.path();
+    settings.catalogue = bundledCatalogue();
+    settings.options.oneFile = true;
+    for (auto _ : state)
+        if (!tq::generateKit(settings).allWritten()) state.SkipWithError("the kit could not be written");
+}
+BENCHMARK(BM_KitToFolderAsOneFile)->Unit(benchmark::kMillisecond);
+
 // The kit's bytes, made once, written into the same three files of a fresh
 // folder on every iteration by `write(path, bytes)`, which returns whether it
 // succeeded.

@@ -53,6 +53,7 @@ const TEXTS = {
     counts: { 3: "three", 4: "four", 5: "five" },
     wholeKit: (format, count) => `The whole kit (ZIP of ${count} ${format} pages)`,
     wholeKitShort: "The whole kit (ZIP)",
+    oneFile: (count) => `Whole kit as one PDF (${count} pages)`,
     classicTexts: "Classic (German, English and Latin)",
     classicTextsHeld: "Classic (German, English and Latin): classic layout only",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)" },
@@ -542,6 +543,7 @@ const ui = {
   downloadKit: byId("download-kit"),
   classicKit: byId("classic-kit"),
   kitSummary: byId("kit-summary"),
+  downloadOneFile: byId("download-one-file"),
   pageDownloads: byId("page-downloads"),
   loadError: byId("load-error"),
 };
@@ -910,11 +912,20 @@ function downloadKit() {
   download(`tessarindol_${place}_${options.format}.zip`, makeZip(files), "application/zip");
 }
 
+// The whole kit as one PDF, as --one-file writes it (SVG has no pages).
+function downloadOneFile() {
+  const kit = state.kit.makeKitDocument(readOptions());
+  if (kit) download(kit.name, kit.bytes, mimeTypes.pdf);
+}
+
 function updateDownloads() {
   const format = ui.form.elements.format.value;
   const ready = state.kit !== null && optionsValid();
   ui.downloadKit.disabled = !ready;
   const count = state.stems.length;
+  ui.downloadOneFile.disabled = !ready;
+  ui.downloadOneFile.hidden = format !== "pdf";
+  ui.downloadOneFile.textContent = texts.oneFile(texts.counts[count] ?? count);
   ui.downloadKit.textContent = texts.wholeKit(format.toUpperCase(), texts.counts[count] ?? count);
   for (const button of ui.pageDownloads.querySelectorAll("button")) {
     button.disabled = !ready;
@@ -1296,6 +1307,7 @@ function wireControls() {
   new ResizeObserver(() => paintPreview()).observe(ui.preview);
   ui.form.addEventListener("submit", (event) => event.preventDefault());
   ui.downloadKit.addEventListener("click", downloadKit);
+  ui.downloadOneFile.addEventListener("click", downloadOneFile);
 }
 
 async function start() {

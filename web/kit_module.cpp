@@ -344,6 +344,25 @@ val makeKitPage(const std::string& stem, const WebKitOptions& options)
     return result;
 }
 
+// The whole kit as one PDF, as `--one-file` writes it: { name: "tq_kit.pdf",
+// bytes: Uint8Array, warnings: [string] }, or null for SVG, which has no
+// pages. The input is the kit's, the same for every page; it is asked for
+// through the rete, whose catalogue warnings the kit's are.
+val makeKitDocument(const WebKitOptions& options)
+{
+    if (kitOptions(options).format != tq::OutputFormat::pdf) return val::null();
+    val result = val::object();
+    val warnings = val::array();
+    withPageInput(
+        std::string(tq::kRetePage.stem), options, warnings, [&](const tq::KitPage&, const tq::PageInput& input) {
+            const std::string bytes = tq::makeKitDocument(input);
+            result.set("name", tq::kitDocumentFileName());
+            result.set("bytes", ownedArray(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+        });
+    result.set("warnings", warnings);
+    return result;
+}
+
 // A canvas that keeps what is drawn on it as flat lists of numbers, for the
 // page's script to paint on a screen: per line 8 numbers, its colour (r, g,
 // b), width, from (x, y) and to (x, y); per text 7 numbers, its colour, size,
@@ -502,6 +521,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("readCatalogue", &readCatalogue);
     emscripten::function("programVersion", &programVersion);
     emscripten::function("makeKitPage", &makeKitPage);
+    emscripten::function("makeKitDocument", &makeKitDocument);
     emscripten::function("drawKitPreview", &drawKitPreview);
     emscripten::function("kitPageStems", &kitPageStems);
     emscripten::function("pageReadsLatitude", &pageReadsLatitude);

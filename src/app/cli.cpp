@@ -2,7 +2,7 @@
 //
 //   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
 //               [--lang CODE] [--paper a4|letter] [--layout classic|revised] [--guide] [--year YYYY]
-//               [--place NAME] [--longitude DEG] [--zone ZONE] [--wait SECONDS]
+//               [--place NAME] [--longitude DEG] [--zone ZONE] [--wait SECONDS] [--one-file]
 //
 // Exit status: 0 when every page was written, 1 when a page could not
 // be written or the output folder could not be locked (nothing is written
@@ -230,6 +230,11 @@ int run(int argc, char** argv)
                    "into it, and a named pipe given as --stars, for its first data (default 30)")
         ->type_name("SECONDS");
 
+    bool oneFile = false;
+    app.add_flag("--one-file", oneFile,
+                 "write the whole kit as one PDF file, tq_kit.pdf, with every page in order, instead of a file for "
+                 "each page (PDF only)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -250,6 +255,11 @@ int run(int argc, char** argv)
         if (std::optional<std::string> leftOver = leftOverLatitude(app.remaining(), latitudeText.has_value()))
             latitudeText = std::move(leftOver);
         settings.options.format = chosen(formatText, "--format", "format", tq::kFormats, &tq::formatName);
+        if (oneFile && settings.options.format != tq::OutputFormat::pdf)
+            throw UsageError{
+                "--one-file makes one PDF of the kit's pages; an SVG file has no pages: write the SVG "
+                "pages without --one-file"};
+        settings.options.oneFile = oneFile;
         if (waitText) {
             const std::optional<double> seconds = tq::parseLatitude(*waitText);
             if (!seconds || *seconds < 0 || *seconds > kLongestWait)
@@ -356,8 +366,11 @@ int run(int argc, char** argv)
     }
     if (outOfMemory) say(stderr, "tessarindol: pages written: " + writtenPages(report));
     for (const std::filesystem::path& removed : report.removedPages)
-        say(stderr,
-            fmt::format("tessarindol: removed {}, a page of an earlier kit that this kit has not", removed.string()));
+        say(stderr, removed.filename() == tq::kitDocumentFileName()
+                        ? fmt::format("tessarindol: removed {}, an earlier kit in one file that this kit replaces",
+                                      removed.string())
+                        : fmt::format("tessarindol: removed {}, a page of an earlier kit that this kit has not",
+                                      removed.string()));
     return report.allWritten() ? kExitWritten : kExitPageFailed;
 }
 

@@ -42,12 +42,22 @@ public:
     }
 };
 
+// Every file name a kit of this format may have: its pages, and for PDF the
+// whole kit in one document.
+std::vector<std::string> kitFileNames(OutputFormat format)
+{
+    std::vector<std::string> names;
+    for (const KitPage& page : kLetterKitPagesWithGuide) names.push_back(pageFileName(page, format));
+    if (format == OutputFormat::pdf) names.push_back(kitDocumentFileName());
+    return names;
+}
+
 // Every file name a kit may have, in either format.
 std::vector<std::string> allPageFileNames()
 {
     std::vector<std::string> names;
     for (const OutputFormat format : {OutputFormat::pdf, OutputFormat::svg})
-        for (const KitPage& page : kLetterKitPagesWithGuide) names.push_back(pageFileName(page, format));
+        for (std::string& name : kitFileNames(format)) names.push_back(std::move(name));
     return names;
 }
 
@@ -68,17 +78,20 @@ void removeStaleTemporaries(const std::filesystem::path& folder)
     for (const std::filesystem::path& path : stale) std::filesystem::remove(path, error);
 }
 
-// Removes the pages of the format that the kit has not: the guide or the
-// rule strips of an earlier kit with other options. Returns those removed.
+// Removes the files of the format that the kit has not written: the guide or
+// the rule strips of an earlier kit with other options, the separate pages
+// of an earlier kit when this one is one document, and the one document of
+// an earlier kit when this one is written page by page. Each of them would
+// contradict the kit just written. Returns those removed.
 std::vector<std::filesystem::path> removeOtherPages(const std::filesystem::path& folder,
-                                                    std::span<const KitPage> written, OutputFormat format)
+                                                    const std::vector<PageOutcome>& written, OutputFormat format)
 {
     std::vector<std::filesystem::path> removed;
-    for (const KitPage& page : kLetterKitPagesWithGuide) {
+    for (const std::string& name : kitFileNames(format)) {
         bool inKit = false;
-        for (const KitPage& own : written) inKit = inKit || own.stem == page.stem;
+        for (const PageOutcome& own : written) inKit = inKit || own.path.filename() == name;
         if (inKit) continue;
-        const std::filesystem::path path = folder / pageFileName(page, format);
+        const std::filesystem::path path = folder / name;
         std::error_code error;
         if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) &&
             std::filesystem::remove(path, error))
@@ -129,26 +142,33 @@ KitReport generateKit(const KitSettings& settings)
     // for each page.
     std::string file;
     std::vector<std::optional<StagedFile>> staged;
-    for (const KitPage& page : kitPages(options)) {
+    // A page too large for the memory left is this page's error; its buffer
+    // is given up, and the next page starts afresh.
+    const auto drawAndStage = [&](const std::string& name, const auto& draw) {
         PageOutcome& outcome = report.pages.emplace_back();
-        outcome.path = settings.outputDir / pageFileName(page, settings.options.format);
-        std::optional<StagedFile>& stage = staged.emplace_back();
-        // A page too large for the memory left is this page's error; its
-        // buffer is given up, and the next page starts afresh.
+        outcome.path = settings.outputDir / name;
+        std::optional<StagedFile>& staging = staged.emplace_back();
         try {
-            file = makePage(page, input, std::move(file));
-            stage.emplace(StagedFile::write(outcome.path, file));
+            file = draw(std::move(file));
+            staging.emplace(StagedFile::write(outcome.path, file));
         } catch (const std::bad_alloc&) {
             file = std::string();
             outcome.error = std::make_error_code(std::errc::not_enough_memory);
         }
-    }
+    };
+    if (writesOneFile(options))
+        drawAndStage(kitDocumentFileName(),
+                     [&](std::string storage) { return makeKitDocument(input, std::move(storage)); });
+    else
+        for (const KitPage& page : kitPages(options))
+            drawAndStage(pageFileName(page, settings.options.format),
+                         [&](std::string storage) { return makePage(page, input, std::move(storage)); });
     for (std::optional<StagedFile>& stage : staged)
         if (stage) (void)stage->sync();
     for (std::size_t k = 0; k < staged.size(); ++k)
         if (staged[k]) report.pages[k].error = staged[k]->commit();
     if (report.allWritten())
-        report.removedPages = removeOtherPages(report.folder, kitPages(options), settings.options.format);
+        report.removedPages = removeOtherPages(report.folder, report.pages, settings.options.format);
     // The renames are made lasting together, once for the kit.
     (void)lock.syncFolder();
     if (withStars)

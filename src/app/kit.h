@@ -65,21 +65,24 @@ struct PageOutcome {
 struct KitReport {
     double latitude = 0;                        // the adjusted latitude the plate is drawn for (its magnitude)
     Hemisphere hemisphere = Hemisphere::north;  // the hemisphere drawn: a latitude of 0.0 is drawn as northern
-    std::vector<PageOutcome> pages;             // in the order of kitPages(options)
+    std::vector<PageOutcome> pages;  // in the order of kitPages(options); the one document alone with oneFile
     CatalogueReport catalogue;
     std::vector<std::string> warnings;  // about the catalogue, for the user
     // Why the output folder could not be locked: nothing was written then
     // (pages is empty). EWOULDBLOCK: another run held it for the whole wait.
     std::error_code lockError;
     std::filesystem::path folder;  // the output folder ("." for the current one)
-    // Pages of an earlier kit that this kit has not (a guide, the rule strips
-    // of US Letter), in the same format, removed once every page was written.
+    // Files of an earlier kit that this kit has not (a guide, the rule strips
+    // of US Letter, the separate pages when this kit is one document, the one
+    // document when it is not), in the same format, removed once every page
+    // was written.
     std::vector<std::filesystem::path> removedPages;
     bool allWritten() const;
 };
 
 // One run: adjust the latitude, write the pages of kitPages(options) in the format of
-// the options. The output folder is locked while they are written (FolderLock);
+// the options, or with options.oneFile (PDF) the one document of them all,
+// tq_kit.pdf, and no page of its own. The output folder is locked while they are written (FolderLock);
 // under the lock, temporary files that killed runs left of any page name are
 // removed first, and once every page is written, the pages of the format that
 // this kit has not, so that the folder holds one kit; then the folder's

@@ -1,6 +1,7 @@
 #include "app/kit_pages.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "drawing/conventions.h"
 #include "drawing/mirrored_canvas.h"
 #include "drawing/text_metrics.h"
+#include "pdf/document.h"
 #include "pdf/page.h"
 #include "plates/guide/guide_page.h"
 #include "svg/page.h"
@@ -132,5 +134,21 @@ std::string makePage(const KitPage& page, const PageInput& input, std::string st
     drawKitPage(pdf, page, input);
     return std::move(pdf).finish();
 }
+
+std::string makeKitDocument(const PageInput& input, std::string storage)
+{
+    if (input.options.format != OutputFormat::pdf)
+        throw std::invalid_argument("only PDF pages make one document: an SVG file has no pages");
+    PdfDocument document(paperSize(input.options.paper));
+    // Each page is drawn in the buffer of the page before, and its contents
+    // copied into the document.
+    for (const KitPage& page : kitPages(input.options)) {
+        storage = makePage(page, input, std::move(storage));
+        document.addPage(storage);
+    }
+    return std::move(document).finish();
+}
+
+std::string kitDocumentFileName() { return fmt::format("{}.{}", kKitDocumentStem, formatName(OutputFormat::pdf)); }
 
 }  // namespace tq

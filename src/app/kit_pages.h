@@ -112,4 +112,14 @@ std::string footerProblem(std::string_view footerText, const KitOptions& options
 // from page to page, so its memory is touched only once.
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage = {});
 
+// The whole kit as one document: every page of kitPages(options), in that
+// order, in one PDF file whose pages are the one-page files' pages, byte for
+// byte in their contents (pdf/document.h). `storage` as for makePage. Throws
+// std::invalid_argument for options of another format than PDF.
+std::string makeKitDocument(const PageInput& input, std::string storage = {});
+
+// The name of that document: "tq_kit.pdf".
+inline constexpr std::string_view kKitDocumentStem = "tq_kit";
+std::string kitDocumentFileName();
+
 }  // namespace tq

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -16,84 +17,14 @@
 
 #include "drawing/fixed_format.h"
 #include "math/elementary.h"
+#include "pdf/one_page_layout.h"
 
 namespace tq {
+using namespace pdf_layout;
 namespace {
-
-// Everything up to and including "stream\n". The offsets of objects 1 to 6
-// (9, 86, 138, 304, 410, 479) are written as fixed text in the table below,
-// so none of these bytes may change length. The head is written for A4; the
-// sheet's size in the MediaBox is then put over "595 842".
-constexpr std::string_view kHead =
-    "%PDF-1.4\n"
-    "1 0 obj\n"
-    "<< /Title (Tessarindol) \n /Author (Quennick - Korvastelin) >>\n"
-    "endobj\n"
-    "2 0 obj\n"
-    "<< /Type /Catalog\n"
-    "   /Pages 3 0 R\n"
-    ">>\n"
-    "endobj\n"
-    "3 0 obj\n"
-    "<< /Type /Pages\n"
-    "   /MediaBox [0 0 595 842]\n"
-    "   /Resources\n"
-    "   << /Font << /F1 4 0 R >>\n"
-    "      /ProcSet [/PDF /Text]\n"
-    "   >>\n"
-    "   /Kids [5 0 R]\n"
-    "   /Count 1\n"
-    ">>\n"
-    "endobj\n"
-    "4 0 obj\n"
-    "<< /Type /Font\n"
-    "   /Subtype /Type1\n"
-    "   /BaseFont /Helvetica\n"
-    "   /Encoding /WinAnsiEncoding\n"
-    ">>\n"
-    "endobj\n"
-    "5 0 obj\n"
-    "<< /Type /Page\n"
-    "   /Parent 3 0 R\n"
-    "   /Contents 6 0 R\n"
-    ">>\n"
-    "endobj\n"
-    "6 0 obj\n"
-    "<< /Length 000000\n"
-    ">>\n"
-    "stream\n";
-
-constexpr std::string_view kTail =
-    "endstream\n"
-    "endobj\n"
-    "xref\n"
-    "0 7\n"
-    "0000000000 65535 f \n"
-    "0000000009 00000 n \n"
-    "0000000086 00000 n \n"
-    "0000000138 00000 n \n"
-    "0000000304 00000 n \n"
-    "0000000410 00000 n \n"
-    "0000000479 00000 n \n"
-    "trailer\n"
-    "<< /Size 7\n"
-    "   /Info 1 0 R\n"
-    "   /Root 2 0 R\n"
-    ">>\n"
-    "startxref\n";
 
 constexpr std::size_t kTypicalPageBytes = 512 * 1024;  // reserved at once: the largest page is about 410 KB
 constexpr std::size_t kGrowth = 64 * 1024;             // zeroed at a time as the file grows into its memory
-
-static_assert(kHead.size() == 515);
-static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
-
-// Where the MediaBox's width and height stand in the head: two numbers of
-// three digits, "595 842" for A4 (pdfDeclaresSheet).
-constexpr std::size_t kMediaBoxSizeOffset = kHead.find("595 842]");
-constexpr std::size_t kMediaBoxSizeBytes = 7;
-static_assert(kMediaBoxSizeOffset == 162 + 18);
-static_assert(pdfDeclaresSheet(kA4Sheet) && pdfDeclaresSheet(kLetterSheet));
 
 }  // namespace
 
@@ -282,6 +213,29 @@ std::string PdfPage::finish() &&
     bytes_.replace(kFieldOffset, 6, field);
     fmt::format_to(std::back_inserter(bytes_), FMT_COMPILE("{}\n%%EOF"), xrefOffset_);
     return std::move(bytes_);
+}
+
+std::string_view pdfPageContent(std::string_view file)
+{
+    // The length stands right-aligned in its six-character field, or longer
+    // where it has more digits; the stream starts after "stream\n", that many
+    // bytes later than in the head.
+    const auto notPage = [] { return std::invalid_argument("not a one-page file of this writer"); };
+    if (file.size() < kHead.size() + kAfterStream.size() || !file.starts_with(kVersionLine) ||
+        file.substr(kLengthPlaceholderOffset, kLengthKey.size()) != kLengthKey)
+        throw notPage();
+    const std::size_t fieldEnd = file.find('\n', kLengthFieldOffset);
+    if (fieldEnd == std::string_view::npos || fieldEnd < kLengthFieldOffset + kLengthFieldDigits) throw notPage();
+    std::string_view field = file.substr(kLengthFieldOffset, fieldEnd - kLengthFieldOffset);
+    field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), length);
+    if (field.empty() || error != std::errc{} || end != field.data() + field.size()) throw notPage();
+    const std::size_t start = kHead.size() + (fieldEnd - kLengthFieldOffset - kLengthFieldDigits);
+    if (file.substr(start - 7, 7) != "stream\n" || start + length > file.size() ||
+        file.substr(start + length, kAfterStream.size()) != kAfterStream)
+        throw notPage();
+    return file.substr(start, length);
 }
 
 }  // namespace tq

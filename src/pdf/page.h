@@ -117,4 +117,9 @@ private:
     std::int64_t xrefOffset_ = kEmptyXrefOffset;
 };
 
+// The content stream of a file that PdfPage::finish wrote: the page's
+// drawing commands, without the file around them. Throws
+// std::invalid_argument for bytes that are not such a file.
+std::string_view pdfPageContent(std::string_view file);
+
 }  // namespace tq

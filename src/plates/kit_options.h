@@ -71,6 +71,9 @@ struct KitOptions {
     // decade. The classic layout takes none.
     std::optional<int> year;
     KitPlace place;  // the pages do not draw it yet: a kit with a place is the kit of its latitude
+    // The whole kit as one PDF document (tq_kit.pdf) instead of a file for
+    // each page; the pages are the same. PDF only: SVG has no pages.
+    bool oneFile = false;
 };
 
 // +1 for the north, -1 for the south: the factor every declination of a
@@ -108,6 +111,9 @@ inline Language textLanguage(const KitOptions& options)
 {
     return options.language == Language::classic && options.layout == Layout::revised ? Language::en : options.language;
 }
+
+// Whether the kit is written as one document of all its pages.
+inline bool writesOneFile(const KitOptions& options) { return options.oneFile && options.format == OutputFormat::pdf; }
 
 // Whether the kit has the guide page.
 inline bool hasGuide(const KitOptions& options) { return options.guide || options.layout == Layout::revised; }

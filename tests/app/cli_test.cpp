@@ -46,7 +46,8 @@ TEST(CommandLine, HelpAndVersion)
     const ToolRun help = runTool(dir.path(), "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("LATITUDE"), std::string::npos);
-    for (const char* option : {"--stars", "--lang CODE", "--paper PAPER", "--layout LAYOUT", "--guide", "--year YYYY"})
+    for (const char* option :
+         {"--stars", "--lang CODE", "--paper PAPER", "--layout LAYOUT", "--guide", "--year YYYY", "--one-file"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ToolRun version = runTool(dir.path(), "--version");
     EXPECT_EQ(version.status, 0);
@@ -102,6 +103,8 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
         {"--year ' 2027' --layout revised", "--year ' 2027' is not a year"},
         {"--year '' --layout revised", "--year '' is not a year"},
         {"--year --layout revised", "--year"},
+        {"--one-file --format svg", "--one-file makes one PDF of the kit's pages; an SVG file has no pages"},
+        {"--one-file=maybe", "--one-file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -358,6 +361,31 @@ TEST(CommandLine, AFooterThatRunsOffTheSheetIsRefusedWithHowMuchFits)
                 EXPECT_GT(page.right - page.left, 180);  // the room is used: at least 180 of its 195 or 212 points
             }
         EXPECT_GE(pages, 3u);
+    }
+}
+
+}  // namespace
+}  // namespace tq
+
+namespace tq {
+namespace {
+
+// The sample catalogue offered on the web page is read whole by the reader,
+// with no word about it, for either hemisphere and layout: its first line,
+// which explains the columns, draws nothing; its stars are named.
+TEST(CommandLine, TheSampleCatalogueIsReadWholeAndItsExplanationDrawsNothing)
+{
+    const std::string sample = TESSARINDOL_SOURCE_DIR "/data/stars_sample.txt";
+    for (const char* args : {"51.1", "-33.9", "51.1 --layout revised", "-33.9 --layout revised"}) {
+        SCOPED_TRACE(args);
+        test::TempDir dir;
+        const ToolRun run = runTool(dir.path(), fmt::format("{} --stars '{}'", args, sample));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const test::ToolResult text = test::runCommand("pdftotext '" + (dir.path() / "tq_rete.pdf").string() + "' -");
+        for (const char* name : {"Betelgeuse", "Rigel", "Sirius", "Saiph"})
+            EXPECT_NE(text.output.find(name), std::string::npos) << name;
+        EXPECT_EQ(text.output.find("columns"), std::string::npos);
     }
 }
 

@@ -650,6 +650,51 @@ TEST_F(DialogTest, TheRevisedLayoutHoldsTheGuideBox)
     }
 }
 
+// One file: the kit written is tq_kit.pdf alone, each of its pages the page
+// the dialog writes without the option (pdftotext reads them alike), the
+// pages of the run before removed; SVG, which has no pages, holds the box.
+TEST_F(DialogTest, TheOneFileOptionWritesTheWholeKitAsOnePdf)
+{
+    auto* format = optionControl<QComboBox>(*dialog_, "format");
+    auto* oneFile = optionControl<QCheckBox>(*dialog_, "oneFile");
+    ASSERT_TRUE(format && oneFile);
+    EXPECT_FALSE(oneFile->isChecked());
+    EXPECT_FALSE(dialog_->kitOptions().oneFile);
+
+    typeAndPress(QStringLiteral("47.4"));
+    const std::string rete = tq::test::readFile(folder_.path() / "tq_rete.pdf");
+    oneFile->setChecked(true);
+    EXPECT_TRUE(tq::writesOneFile(dialog_->kitOptions()));
+    typeAndPress(QStringLiteral("47.4"));
+    const std::vector<std::string> entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_.path())) names.push_back(entry.path().filename());
+        return names;
+    }();
+    EXPECT_EQ(entries, std::vector<std::string>{"tq_kit.pdf"});
+    EXPECT_TRUE(statusLine().contains(QStringLiteral("tq_kit.pdf"))) << statusLine().toStdString();
+    EXPECT_TRUE(statusLine().contains(QStringLiteral("tq_materb.pdf, tq_rete.pdf, tq_mater.pdf")))
+        << statusLine().toStdString();
+    EXPECT_TRUE(dialog_->openLinks()->text().contains(QStringLiteral("href=\"tq_kit.pdf\"")));
+    const std::string kit = tq::test::readFile(folder_.path() / "tq_kit.pdf");
+    EXPECT_EQ(tq::test::qpdfCheck(kit).status, 0);
+    std::ofstream(folder_.path() / "rete.pdf", std::ios::binary) << rete;
+    const tq::test::ToolResult own =
+        tq::test::runCommand("pdftotext '" + (folder_.path() / "rete.pdf").string() + "' -");
+    const tq::test::ToolResult second =
+        tq::test::runCommand("pdftotext -f 2 -l 2 '" + (folder_.path() / "tq_kit.pdf").string() + "' -");
+    EXPECT_FALSE(own.output.empty());
+    EXPECT_EQ(second.output, own.output);
+
+    choose(format, tq::OutputFormat::svg);
+    EXPECT_FALSE(oneFile->isEnabled());
+    EXPECT_FALSE(oneFile->isChecked());
+    EXPECT_FALSE(tq::writesOneFile(dialog_->kitOptions()));
+    choose(format, tq::OutputFormat::pdf);
+    EXPECT_TRUE(oneFile->isEnabled());
+    EXPECT_TRUE(oneFile->isChecked());  // the choice comes back with PDF
+}
+
 // The year: held back with the classic layout, which keeps its calendar;
 // with the revised layout the back and the guide written are those of the year.
 TEST_F(DialogTest, TheYearReachesTheRevisedKitOnly)

@@ -285,6 +285,18 @@ def check_downloads(page, cli, downloads, latitude, format, extra_page_args, cli
         check(kit.namelist() == list(expected), f"the kit archive holds {kit.namelist()}, not {list(expected)}")
         for name in kit.namelist():
             check(kit.read(name) == expected[name], f"{name} in the kit archive differs from the command line's")
+    # Beside the ZIP, for PDF: the whole kit as one PDF, the file of --one-file.
+    one_file = page.driver.find_element(By.ID, "download-one-file")
+    if format == "pdf":
+        check(one_file.is_displayed() and f"({count} pages)" in one_file.text,
+              f"{extra_page_args}: the one-PDF button is hidden or does not say {count} pages: {one_file.text!r}")
+        whole = cli.pages(*cli_args, "--format", format, "--one-file", *([latitude] if typed else []))
+        check(list(whole) == ["tq_kit.pdf"], f"tessarindol --one-file writes {list(whole)}")
+        data = download(page, downloads, "#download-one-file", "tq_kit.pdf")
+        check(data == whole["tq_kit.pdf"],
+              f"tq_kit.pdf at {latitude} {extra_page_args}: the one-PDF download differs from --one-file's")
+    else:
+        check(not one_file.is_displayed(), "the one-PDF button is offered for SVG pages, which have no pages")
 
 
 # The kit's options as the command line takes them and as the page's controls set them.
@@ -623,6 +635,30 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     WebDriverWait(page.driver, 10).until(
         lambda d: d.execute_script("return document.querySelector('input[name=stars]:checked').value") == "own")
     check_downloads(page, cli, downloads, "60.0", "svg", "own catalogue", ["--stars", str(own_catalogue)])
+    check_catalogue_sample(page, cli, downloads, stars.with_name("stars_sample.txt"))
+
+
+def check_catalogue_sample(page, cli, downloads, sample):
+    """The catalogue format described beside the star file, its sample offered, read whole by the page and the
+    command line alike."""
+    driver = page.driver
+    details = driver.find_element(By.ID, "catalogue-format")
+    details.find_element(By.TAG_NAME, "summary").click()
+    check(details.get_attribute("open") is not None and "comma" in details.text and "1 101.2872 -16.7161 -1.44 0 1 HIP 32349, Sirius" in details.text,
+          f"the catalogue format is not shown: {details.text!r}")
+    link = driver.find_element(By.ID, "catalogue-sample")
+    served = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        fetch(arguments[0]).then((r) => r.text()).then(done, (e) => done('failed: ' + e));""",
+        link.get_attribute("href"))
+    check(served.encode() == sample.read_bytes(), f"the sample offered is not {sample.name}: {served[:80]!r}")
+    driver.find_element(By.ID, "tab-tq_rete").click()
+    driver.find_element(By.ID, "catalogue").send_keys(str(sample))
+    WebDriverWait(driver, 10).until(
+        lambda d: "stars_sample.txt" in d.find_element(By.ID, "stars-note").text)
+    note = driver.find_element(By.ID, "stars-note").text
+    check(note == "Stars from stars_sample.txt.", f"the sample catalogue is not read whole: {note!r}")
+    check_downloads(page, cli, downloads, "51.1", "pdf", "sample catalogue", ["--stars", str(sample)])
 
 
 # The defaults under a browser's locale: (locale, the page's language, its label of the latitude, the kit's

@@ -88,6 +88,35 @@ KitOptionControl makeFormatControl(QWidget* parent)
             .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
 }
 
+KitOptionControl makeOneFileControl(QWidget* parent)
+{
+    auto* box = new QCheckBox(
+        QCoreApplication::translate("tq::KitOptionControls", "Ganzer Bastelsatz als eine PDF-Datei (tq_kit.pdf)"),
+        parent);
+    box->setObjectName(QStringLiteral("oneFile"));
+    box->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
+                                                "Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF"));
+    // The box as the user left it: SVG, which has no pages, clears and holds
+    // it; PDF shows this choice again.
+    auto chosen = std::make_shared<bool>(false);
+    QObject::connect(box, &QCheckBox::toggled, box, [box, chosen](bool checked) {
+        if (box->isEnabled()) *chosen = checked;
+    });
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Eine Datei"),
+            .widget = box,
+            .read = [chosen](KitOptions& options) { options.oneFile = *chosen; },
+            .show =
+                [box, chosen](const KitOptions& options) {
+                    *chosen = options.oneFile;
+                    box->setEnabled(options.format == OutputFormat::pdf);
+                    box->setChecked(writesOneFile(options));
+                },
+            .onChange =
+                [box](std::function<void()> changed) {
+                    QObject::connect(box, &QCheckBox::toggled, box, [changed = std::move(changed)] { changed(); });
+                }};
+}
+
 KitOptionControl makeHemisphereControl(QWidget* parent)
 {
     QComboBox* box = enumComboBox<Hemisphere>(
@@ -339,6 +368,7 @@ std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
 {
     std::vector<KitOptionControl> controls;
     controls.push_back(makeFormatControl(parent));
+    controls.push_back(makeOneFileControl(parent));
     controls.push_back(makeHemisphereControl(parent));
     controls.push_back(makeTwilightControl(parent));
     controls.push_back(makeLanguageControl(parent));

@@ -30,6 +30,12 @@ struct KitOptionControl {
 // The page format: PDF or SVG (KitOptions::format).
 KitOptionControl makeFormatControl(QWidget* parent);
 
+// The whole kit as one PDF file (KitOptions::oneFile). SVG has no pages:
+// with it the box is cleared and cannot be changed (the options keep the
+// user's choice, which writesOneFile reads only for PDF); `show` must see
+// the whole options whenever the format changes.
+KitOptionControl makeOneFileControl(QWidget* parent);
+
 // The hemisphere: the northern or the southern kit (KitOptions::hemisphere).
 KitOptionControl makeHemisphereControl(QWidget* parent);
 

@@ -278,6 +278,18 @@
         <translation>Guide</translation>
     </message>
     <message>
+        <source>Ganzer Bastelsatz als eine PDF-Datei (tq_kit.pdf)</source>
+        <translation>Whole kit as one PDF file (tq_kit.pdf)</translation>
+    </message>
+    <message>
+        <source>Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF</source>
+        <translation>All pages in one file instead of a file for each page; PDF only</translation>
+    </message>
+    <message>
+        <source>Eine Datei</source>
+        <translation>One file</translation>
+    </message>
+    <message>
         <source>Mittel %1–%2</source>
         <translation>Mean %1–%2</translation>
     </message>

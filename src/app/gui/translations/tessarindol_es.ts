@@ -278,6 +278,18 @@
         <translation>Guía</translation>
     </message>
     <message>
+        <source>Ganzer Bastelsatz als eine PDF-Datei (tq_kit.pdf)</source>
+        <translation>Todo el recortable en un solo archivo PDF (tq_kit.pdf)</translation>
+    </message>
+    <message>
+        <source>Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF</source>
+        <translation>Todas las páginas en un archivo en lugar de un archivo por página; solo PDF</translation>
+    </message>
+    <message>
+        <source>Eine Datei</source>
+        <translation>Un archivo</translation>
+    </message>
+    <message>
         <source>Mittel %1–%2</source>
         <translation>Media %1–%2</translation>
     </message>

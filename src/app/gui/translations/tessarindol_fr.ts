@@ -278,6 +278,18 @@
         <translation>Guide</translation>
     </message>
     <message>
+        <source>Ganzer Bastelsatz als eine PDF-Datei (tq_kit.pdf)</source>
+        <translation>Tout le kit en un seul fichier PDF (tq_kit.pdf)</translation>
+    </message>
+    <message>
+        <source>Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF</source>
+        <translation>Toutes les pages dans un seul fichier au lieu d&apos;un fichier par page ; PDF seulement</translation>
+    </message>
+    <message>
+        <source>Eine Datei</source>
+        <translation>Un seul fichier</translation>
+    </message>
+    <message>
         <source>Mittel %1–%2</source>
         <translation>Moyenne %1–%2</translation>
     </message>

@@ -278,6 +278,18 @@
         <translation>Guida</translation>
     </message>
     <message>
+        <source>Ganzer Bastelsatz als eine PDF-Datei (tq_kit.pdf)</source>
+        <translation>Tutto il kit in un solo file PDF (tq_kit.pdf)</translation>
+    </message>
+    <message>
+        <source>Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF</source>
+        <translation>Tutte le pagine in un file invece di un file per pagina; solo PDF</translation>
+    </message>
+    <message>
+        <source>Eine Datei</source>
+        <translation>Un file</translation>
+    </message>
+    <message>
         <source>Mittel %1–%2</source>
         <translation>Media %1–%2</translation>
     </message>

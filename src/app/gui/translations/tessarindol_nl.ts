@@ -278,6 +278,18 @@
         <translation>Handleiding</translation>
     </message>
     <message>
+        <source>Ganzer Bastelsatz als eine PDF-Datei (tq_kit.pdf)</source>
+        <translation>Hele bouwplaat als één pdf-bestand (tq_kit.pdf)</translation>
+    </message>
+    <message>
+        <source>Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF</source>
+        <translation>Alle pagina&apos;s in één bestand in plaats van een bestand per pagina; alleen pdf</translation>
+    </message>
+    <message>
+        <source>Eine Datei</source>
+        <translation>Eén bestand</translation>
+    </message>
+    <message>
         <source>Mittel %1–%2</source>
         <translation>Gemiddelde %1–%2</translation>
     </message>

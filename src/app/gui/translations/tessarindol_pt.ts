@@ -278,6 +278,18 @@
         <translation>Guia</translation>
     </message>
     <message>
+        <source>Ganzer Bastelsatz als eine PDF-Datei (tq_kit.pdf)</source>
+        <translation>Todo o kit num só ficheiro PDF (tq_kit.pdf)</translation>
+    </message>
+    <message>
+        <source>Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF</source>
+        <translation>Todas as páginas num ficheiro em vez de um ficheiro por página; só PDF</translation>
+    </message>
+    <message>
+        <source>Eine Datei</source>
+        <translation>Um ficheiro</translation>
+    </message>
+    <message>
         <source>Mittel %1–%2</source>
         <translation>Média %1–%2</translation>
     </message>
