@@ -15,6 +15,7 @@
 // data-text (an element's text) and data-text-label (its aria-label).
 const TEXTS = {
   en: {
+    catalogueFormat: "The catalogue format",
     title: "Tessarindol: an astrolabe kit for your latitude",
     intro: "A paper planispheric astrolabe for your latitude: print the pages at 100 %, cut them out and pin them together.",
     latitude: "Latitude",
@@ -78,6 +79,8 @@ const TEXTS = {
       `${description}; taken as the largest of ${count} towns of that name (the others are listed).`,
   },
   de: {
+    catalogueFormat: "Das Format des Katalogs",
+    oneFile: (count) => `Der ganze Bausatz als ein PDF (${count} Seiten)`,
     title: "Tessarindol: ein Astrolabium-Bausatz für Ihre geographische Breite",
     intro: "Ein ebenes Astrolabium aus Papier für Ihre Breite: die Seiten in 100 % drucken, ausschneiden und zusammenstecken.",
     latitude: "Geographische Breite",
@@ -140,6 +143,8 @@ const TEXTS = {
       `${description}; genommen als größter von ${count} Orten dieses Namens (die anderen sind aufgelistet).`,
   },
   fr: {
+    catalogueFormat: "Le format du catalogue",
+    oneFile: (count) => `Le kit entier en un seul PDF (${count} pages)`,
     title: "Tessarindol : un astrolabe à construire pour votre latitude",
     intro: "Un astrolabe planisphérique en papier pour votre latitude : imprimez les pages à 100 %, découpez-les et assemblez-les avec une attache.",
     latitude: "Latitude",
@@ -202,6 +207,8 @@ const TEXTS = {
       `${description} ; prise comme la plus grande des ${count} villes de ce nom (les autres sont listées).`,
   },
   es: {
+    catalogueFormat: "El formato del catálogo",
+    oneFile: (count) => `El kit completo en un solo PDF (${count} páginas)`,
     title: "Tessarindol: un astrolabio para construir en su latitud",
     intro: "Un astrolabio planisférico de papel para su latitud: imprima las páginas al 100 %, recórtelas y únalas con un pasador.",
     latitude: "Latitud",
@@ -264,6 +271,8 @@ const TEXTS = {
       `${description}; tomada como la mayor de ${count} ciudades con ese nombre (las otras se listan).`,
   },
   it: {
+    catalogueFormat: "Il formato del catalogo",
+    oneFile: (count) => `Il kit intero in un solo PDF (${count} pagine)`,
     title: "Tessarindol: un astrolabio da costruire per la tua latitudine",
     intro: "Un astrolabio piano di carta per la tua latitudine: stampa le pagine al 100 %, ritagliale e uniscile con un perno.",
     latitude: "Latitudine",
@@ -326,6 +335,8 @@ const TEXTS = {
       `${description}; presa come la più grande di ${count} città con quel nome (le altre sono elencate).`,
   },
   nl: {
+    catalogueFormat: "Het formaat van de catalogus",
+    oneFile: (count) => `De hele bouwplaat als één PDF (${count} pagina’s)`,
     title: "Tessarindol: een astrolabium-bouwplaat voor uw breedtegraad",
     intro: "Een papieren planisferisch astrolabium voor uw breedtegraad: druk de pagina’s af op 100 %, knip ze uit en zet ze met een splitpen in elkaar.",
     latitude: "Breedtegraad",
@@ -388,6 +399,8 @@ const TEXTS = {
       `${description}; genomen als de grootste van ${count} plaatsen met die naam (de andere staan in de lijst).`,
   },
   pt: {
+    catalogueFormat: "O formato do catálogo",
+    oneFile: (count) => `O kit inteiro num só PDF (${count} páginas)`,
     title: "Tessarindol: um astrolábio para montar na sua latitude",
     intro: "Um astrolábio planisférico de papel para a sua latitude: imprima as páginas a 100 %, recorte-as e una-as com um pino.",
     latitude: "Latitude",
