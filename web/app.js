@@ -121,6 +121,7 @@ const state = {
   yearValid: true,
   catalogue: new Uint8Array(0),
   catalogueName: "",
+  starCatalogue: null, // the catalogue file decoded by the module, or null before one is chosen
   catalogueProblem: "", // why the chosen catalogue file cannot be used, as --stars says it; "" when it can
   tab: "tq_mater",
   stems: [], // the pages of the kit for the options, in the order they are written
@@ -145,6 +146,7 @@ function readOptions() {
     stars: ui.form.elements.stars.value,  // "bundled", "own" (--stars FILE) or "none" (--no-stars)
     catalogue: state.catalogue,
     catalogueName: state.catalogueName,
+    starCatalogue: state.starCatalogue, // the same file, decoded once and held by the module (WebCatalogue)
     language: ui.language.value,
     paper: ui.form.elements.paper.value,
     layout: ui.form.elements.layout.value,
@@ -427,7 +429,12 @@ function showCatalogueWarnings(options, page) {
 
 function noteRedraw() {
   const now = performance.now();
-  if (state.timings.firstPreview === null) state.timings.firstPreview = now;
+  if (state.timings.firstPreview === null) {
+    state.timings.firstPreview = now;
+    // Marked once the frame that shows the first preview has been painted:
+    // the page's loading time as a user sees it (bench/web_first_preview.py).
+    requestAnimationFrame(() => setTimeout(() => performance.mark("tessarindol-first-preview"), 0));
+  }
   if (state.inputStart !== null) {
     state.timings.redraws.push(now - state.inputStart);
     state.inputStart = null;
