@@ -23,5 +23,5 @@ fi
 emcmake cmake -S "$root" -B "$work" -DCMAKE_BUILD_TYPE=Release -DTESSARINDOL_WERROR=ON \
     -DCMAKE_CXX_FLAGS_RELEASE="-Oz -flto -DNDEBUG" -DTESSARINDOL_WEB_OUTPUT_DIR="$out" \
     ${CCACHE_DIR:+-DCMAKE_CXX_COMPILER_LAUNCHER=ccache} >/dev/null
-cmake --build "$work" -j 2 --target tessarindol_web
+cmake --build "$work" -j 2 --target tessarindol_web_page
 echo "$out/index.html"

@@ -40,7 +40,9 @@ var compiled = null;
 // The WebAssembly inflated and compiled once.
 function compile() {{
   if (!compiled) {{
-    var bytes = Uint8Array.from(atob(packed), function (c) {{ return c.charCodeAt(0); }});
+    var text = atob(packed);
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
     var inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
     compiled = new Response(inflated).arrayBuffer().then(function (buffer) {{ return WebAssembly.compile(buffer); }});
   }}

@@ -492,6 +492,13 @@ bool pageReadsLatitude(const std::string& stem, const WebKitOptions& options)
     return page && (page->reads & tq::readsLatitude);
 }
 
+// Which pages draw the stars of the catalogue.
+bool pageReadsCatalogue(const std::string& stem, const WebKitOptions& options)
+{
+    const tq::KitPage* page = findPage(stem, kitOptions(options));
+    return page && (page->reads & tq::readsCatalogue);
+}
+
 // The sheet the pages are drawn on for the options, in points: { width, height }.
 val pageSize(const WebKitOptions& options)
 {
@@ -577,6 +584,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("drawKitPreview", &drawKitPreview);
     emscripten::function("kitPageStems", &kitPageStems);
     emscripten::function("pageReadsLatitude", &pageReadsLatitude);
+    emscripten::function("pageReadsCatalogue", &pageReadsCatalogue);
     emscripten::function("pageSize", &pageSize);
     emscripten::function("kitChoices", &kitChoices);
 }
