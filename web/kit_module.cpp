@@ -7,9 +7,9 @@
 // into KitOptions in kitOptions(), and one more control on the page.
 
 #include <cmath>
+#include <istream>
 #include <memory>
 #include <optional>
-#include <istream>
 #include <streambuf>
 #include <string>
 #include <string_view>
