@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <istream>
-#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -249,6 +248,14 @@ WebText readFooter(const std::string& text, const WebKitOptions& options)
     return {problem.empty(), problem};
 }
 
+// The command line's refusal of the catalogue file `name` for `problem`;
+// none (valid) when there is no problem.
+WebText catalogueRefusal(const std::string& problem, const std::string& name)
+{
+    if (problem.empty()) return {true, ""};
+    return {false, fmt::format("--stars '{}' cannot be used: {}", tq::shortenedForMessage(name), problem)};
+}
+
 // The user's own catalogue as --stars reads its file: refused, with the
 // command line's message, when it is too large or holds a character the page
 // font cannot show; `name` is the file's name.
@@ -260,8 +267,7 @@ WebText readCatalogue(const std::string& bytes, const std::string& name)
             fmt::format("the catalogue is larger than {} MiB, the most a rete can take", tq::kCatalogueSizeLimit >> 20);
     else
         problem = tq::decodeCatalogue(bytes).problem;
-    if (problem.empty()) return {true, ""};
-    return {false, fmt::format("--stars '{}' cannot be used: {}", tq::shortenedForMessage(name), problem)};
+    return catalogueRefusal(problem, name);
 }
 
 // The user's own catalogue, decoded once when it is chosen and kept in the
@@ -275,13 +281,13 @@ public:
     WebCatalogue(const std::string& bytes, const std::string& name)
         : name_(name.empty() ? std::string("your catalogue") : name)
     {
-        const WebText read = readCatalogue(bytes, name);
-        message_ = read.message;
         if (bytes.size() > tq::kCatalogueSizeLimit) {
+            message_ = readCatalogue(bytes, name).message;
             problem_ = fmt::format("larger than {} MB", tq::kCatalogueSizeLimit >> 20);
             return;
         }
         tq::CatalogueText decoded = tq::decodeCatalogue(bytes);
+        message_ = catalogueRefusal(decoded.problem, name).message;
         text_ = std::move(decoded.bytes);
         problem_ = std::move(decoded.problem);
     }
