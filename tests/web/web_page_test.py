@@ -617,7 +617,7 @@ def check_large_catalogue(page, cli, downloads, workdir):
               "the large catalogue's ZIP differs from the command line's pages")
     driver.find_element(By.ID, "tab-tq_mater").click()
     typed = driver.execute_async_script(TYPED_LATITUDES)
-    check(isinstance(typed, float) and typed < 60,
+    check(isinstance(typed, (int, float)) and typed < 60,
           f"with the large catalogue chosen, the plate takes {typed} ms to follow the latitude field")
     page.type_latitude("51.1")
     page.set_option("stars", "bundled")
