@@ -44,7 +44,11 @@ function compile() {{
     var bytes = new Uint8Array(text.length);
     for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
     var inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
-    compiled = new Response(inflated).arrayBuffer().then(function (buffer) {{ return WebAssembly.compile(buffer); }});
+    // Compiled as it is inflated where the browser can.
+    var response = new Response(inflated, {{ headers: {{ "Content-Type": "application/wasm" }} }});
+    compiled = WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(response)
+      : response.arrayBuffer().then(function (buffer) {{ return WebAssembly.compile(buffer); }});
   }}
   return compiled;
 }}
@@ -67,6 +71,9 @@ create.compile = compile;
 return create;
 }}
 var create = packedModule();
+// A page starts inflating and compiling the WebAssembly at once, while it
+// reads its other scripts.
+if (typeof document !== "undefined") create.compile();
 create.script = "var {factory} = (" + packedModule.toString() + ")();";
 return create;
 }})();
