@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the web page into build/web/: index.html, app.js, zip.js, style.css
 # and kit_module.js (the kit's core compiled to WebAssembly with em++, the
-# module embedded in the script), and places.js and places_module.js (the
-# largest towns and their search, loaded when the town field is used). Needs the Debian packages emscripten,
+# module compressed inside the script: tools/pack_web_module.py), and
+# places.js and places_module.js (the largest towns and their search, loaded
+# when the town field is used). Needs the Debian packages emscripten,
 # node-acorn, libfmt-dev and libfast-float-dev (scripts/prepare.sh installs
 # them). The page works opened from disk or served by any static host.
 set -eu
@@ -18,7 +19,10 @@ if [ -z "${HOME:-}" ] || [ ! -w "${HOME:-/nonexistent}" ]; then
     export HOME
 fi
 
+# Built for size (-Oz) and optimised across the libraries at the link (-flto):
+# the page waits for the module before its first preview.
 emcmake cmake -S "$root" -B "$work" -DCMAKE_BUILD_TYPE=Release -DTESSARINDOL_WERROR=ON \
-    -DTESSARINDOL_WEB_OUTPUT_DIR="$out" >/dev/null
-cmake --build "$work" -j 2 --target tessarindol_web
+    -DCMAKE_CXX_FLAGS_RELEASE="-Oz -flto -DNDEBUG" -DTESSARINDOL_WEB_OUTPUT_DIR="$out" \
+    ${CCACHE_DIR:+-DCMAKE_CXX_COMPILER_LAUNCHER=ccache} >/dev/null
+cmake --build "$work" -j 2 --target tessarindol_web_page
 echo "$out/index.html"

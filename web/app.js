@@ -561,6 +561,8 @@ const ui = {
   loadError: byId("load-error"),
 };
 
+const NO_BYTES = new Uint8Array(0);
+
 const state = {
   kit: null,
   latitude: null, // the adjusted latitude the plate is drawn for; null while the field holds no latitude
@@ -577,8 +579,13 @@ const state = {
   zoneValid: true,
   year: 0, // the calendar's year as --year takes it; 0 for none (the decade's mean)
   yearValid: true,
-  catalogue: new Uint8Array(0),
+  catalogue: NO_BYTES, // the bytes of the chosen catalogue file
   catalogueName: "",
+  catalogueReads: 0, // catalogue files taken so far: the catalogue's identity
+  catalogueReading: 0, // catalogue files chosen so far (the last one is taken)
+  // The chosen file decoded by this thread's module (a WebCatalogue), made
+  // when first needed here (the kit's worker holds its own); null for none.
+  starCatalogue: null,
   catalogueProblem: "", // why the chosen catalogue file cannot be used, as --stars says it; "" when it can
   tab: "tq_mater",
   stems: [], // the pages of the kit for the options, in the order they are written
@@ -589,6 +596,7 @@ const state = {
   previewOptions: null, // the options it was drawn for
   previewKey: "",
   drawings: 0, // pages previewed so far: the preview's identity
+  paintings: 0, // pictures painted on the canvas so far (a large one is painted in slices)
   inputStart: null,
   timings: { firstPreview: null, redraws: [] },
 };
@@ -602,8 +610,12 @@ function readOptions() {
     format: ui.form.elements.format.value,
     footer: ui.footer.value,
     stars: ui.form.elements.stars.value,  // "bundled", "own" (--stars FILE) or "none" (--no-stars)
-    catalogue: state.catalogue,
+    // The own catalogue reaches the module once, when it is chosen: the
+    // module holds it decoded (starCatalogue, see ownCatalogue()), and the
+    // options carry no bytes of it.
+    catalogue: NO_BYTES,
     catalogueName: state.catalogueName,
+    starCatalogue: state.starCatalogue,
     language: ui.language.value,
     paper: ui.form.elements.paper.value,
     layout: ui.form.elements.layout.value,
@@ -678,7 +690,131 @@ function zoneKnownToBrowser(name) {
 
 // One page of the kit for the options: { name, bytes, warnings }.
 function buildPage(stem, options = readOptions()) {
-  return state.kit.makeKitPage(stem, options);
+  return state.kit.makeKitPage(stem, withOwnCatalogue(stem, options));
+}
+
+// The own catalogue decoded by this thread's module, decoded when first
+// drawn here and kept until another file replaces it; null for none.
+function ownCatalogue() {
+  if (!state.starCatalogue && state.catalogue.length > 0)
+    state.starCatalogue = new state.kit.WebCatalogue(state.catalogue, state.catalogueName);
+  return state.starCatalogue;
+}
+
+function withOwnCatalogue(stem, options) {
+  if (options.stars !== "own" || options.starCatalogue || options.catalogue.length > 0 ||
+      !state.kit.pageReadsCatalogue(stem, options))
+    return options;
+  return { ...options, starCatalogue: ownCatalogue() };
+}
+
+// The kit's worker: a second instance of the module on a thread of its own,
+// for what takes long with a large catalogue (reading it, drawing the rete,
+// writing its pages and the ZIP), so that the page stays responsive. It is
+// made from a Blob of the module's own script text, which works served and
+// opened from disk alike; where no worker can be made, the page does the
+// same work itself.
+const kitWorker = { thread: null, started: null, failed: false, next: 1, replies: new Map() };
+
+// The worker's side: the tasks, run one after another.
+function kitWorkerMain() {
+  let kit = null;
+  let catalogue = null; // the own catalogue, decoded once (WebCatalogue)
+  const ready = (options) => ({ ...options, zoneState: zoneStateFunction(options.zone), catalogue: new Uint8Array(0),
+                                starCatalogue: options.stars === "own" ? catalogue : null });
+  const tasks = {
+    start: async ({ wasmModule }) => {
+      kit = await createKitModule({ wasmModule });
+    },
+    catalogue: ({ bytes, name }) => {
+      catalogue?.delete();
+      catalogue = new kit.WebCatalogue(new Uint8Array(bytes), name);
+      return [{ valid: catalogue.valid(), message: catalogue.message() }, []];
+    },
+    preview: ({ stem, options }) => {
+      const page = kit.drawKitPreview(stem, ready(options));
+      return [page, page ? [page.lines.buffer, page.texts.buffer] : []];
+    },
+    page: ({ stem, options }) => {
+      const page = kit.makeKitPage(stem, ready(options));
+      return [page, [page.bytes.buffer]];
+    },
+    zip: ({ options, date, name }) => {
+      const kitOptions = ready(options);
+      const files = kit.kitPageStems(kitOptions).map((stem) => kit.makeKitPage(stem, kitOptions));
+      const bytes = makeZip(files, new Date(date));
+      return [{ name, bytes }, [bytes.buffer]];
+    },
+  };
+  let queue = Promise.resolve();
+  self.onmessage = ({ data }) => {
+    queue = queue.then(() => tasks[data.task](data)).then(
+      (answer) => self.postMessage({ id: data.id, result: answer?.[0] }, answer?.[1] ?? []),
+      (error) => self.postMessage({ id: data.id, error: String(error) }));
+  };
+}
+
+function startKitWorker() {
+  if (kitWorker.thread || kitWorker.failed) return;
+  try {
+    const script = [createKitModule.script,
+      ...[makeCrcTable, crc32, dosDateTime, makeZip, zoneClock, zoneOffsetMinutes, zoneStateFunction, knownZone,
+          zoneKnownToBrowser, kitWorkerMain].map(String),
+      "const crcTable = makeCrcTable();", "const zoneClocks = new Map();", "const knownZones = new Map();",
+      "kitWorkerMain();"].join("\n");
+    const url = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
+    const thread = new Worker(url);
+    thread.onmessage = ({ data }) => {
+      URL.revokeObjectURL(url);
+      const reply = kitWorker.replies.get(data.id);
+      kitWorker.replies.delete(data.id);
+      if (data.error !== undefined) reply.reject(new Error(data.error));
+      else reply.resolve(data.result);
+    };
+    // A worker that cannot run: the page does the work itself from now on.
+    thread.onerror = (event) => {
+      event.preventDefault();
+      stopKitWorker();
+    };
+    kitWorker.thread = thread;
+    // The worker's module from the WebAssembly the page has compiled already.
+    kitWorker.started = createKitModule.compile().then((wasmModule) => askKitWorker("start", { wasmModule }));
+    kitWorker.started.catch(() => stopKitWorker());
+  } catch {
+    kitWorker.failed = true;
+  }
+}
+
+function stopKitWorker() {
+  kitWorker.thread?.terminate();
+  kitWorker.thread = null;
+  kitWorker.failed = true;
+  for (const reply of kitWorker.replies.values()) reply.reject(new Error("the worker stopped"));
+  kitWorker.replies.clear();
+}
+
+// A task for the worker; answered by the page itself (`here`) when there is
+// no worker or it fails.
+function askKitWorker(task, message, transfer = []) {
+  if (!kitWorker.thread) return Promise.reject(new Error("no worker"));
+  return new Promise((resolve, reject) => {
+    const id = kitWorker.next++;
+    kitWorker.replies.set(id, { resolve, reject });
+    kitWorker.thread.postMessage({ id, task, ...message }, transfer);
+  });
+}
+
+function inKitWorker(task, message, here, transfer = []) {
+  startKitWorker();
+  if (!kitWorker.thread) return Promise.resolve().then(here);
+  return kitWorker.started.then(() => askKitWorker(task, message, transfer)).catch(() => here());
+}
+
+// The options as a message to the worker: its own module holds the catalogue
+// and reads the zone from its own time-zone data.
+function workerOptions(options) {
+  const { zoneState, starCatalogue, catalogue, ...plain } = options;
+  return plain;
 }
 
 function showNote(element, message, kind) {
@@ -749,6 +885,7 @@ function cssColour(numbers, at) {
 // y up) on the preview canvas, scaled to its size on the screen.
 function paintPreview() {
   const commands = state.preview;
+  const painting = ++state.paintings;
   if (!commands) return;
   const pageTop = commands.size.height; // points: y of the page's top edge, as the PDF and SVG pages place it
   const canvas = ui.preview;
@@ -768,12 +905,30 @@ function paintPreview() {
   context.lineJoin = "miter";
 
   // Lines drawn one after another with the same pen are stroked as one path.
+  // A page of very many lines (a large catalogue's stars) is painted a slice
+  // at a time, the page taking input between the slices; a newer picture
+  // stops the painting of an older one.
   const lines = commands.lines;
+  let at = 0;
+  const paintSlice = () => {
+    if (painting !== state.paintings) return;
+    paintLines(context, lines, at, Math.min(lines.length, at + kLinesPerSlice * 8), scale, pageTop);
+    at += kLinesPerSlice * 8;
+    if (at < lines.length) setTimeout(paintSlice, 0);
+    else paintTexts(context, commands, scale, pageTop);
+  };
+  paintSlice();
+}
+
+const kLinesPerSlice = 50000; // lines painted at once: some 30 ms on a slow machine
+
+// Paints the lines from..to (indices into the list of numbers).
+function paintLines(context, lines, from, to, scale, pageTop) {
   let pen = "";
   const stroke = () => {
     if (pen) context.stroke();
   };
-  for (let i = 0; i < lines.length; i += 8) {
+  for (let i = from; i < to; i += 8) {
     const lineWidth = Math.max(lines[i + 3] * scale, kThinnestLine);
     const colour = cssColour(lines, i);
     const thisPen = `${colour} ${lineWidth}`;
@@ -788,7 +943,9 @@ function paintPreview() {
     context.lineTo(lines[i + 6] * scale, (pageTop - lines[i + 7]) * scale);
   }
   stroke();
+}
 
+function paintTexts(context, commands, scale, pageTop) {
   const texts = commands.texts;
   const characters = commands.characters.split("\n");
   context.textBaseline = "alphabetic";
@@ -821,6 +978,7 @@ function optionsValid() {
 // the canvas is blanked and says why, until every field is taken again.
 function clearPreview() {
   state.preview = null;
+  state.paintings += 1;
   state.previewKey = "";
   state.previewOptions = null;
   const context = ui.preview.getContext("2d");
@@ -852,24 +1010,38 @@ function drawPreview() {
   const options = { ...readOptions(), format: "svg" };
   const readsLatitude = state.kit.pageReadsLatitude(state.tab, options);
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
-                              options.footer, options.stars, options.catalogueName, options.catalogue.length,
+                              options.footer, options.stars, options.catalogueName, state.catalogueReads,
                               options.language, options.paper, options.layout, options.guide, options.year,
                               options.placeName, options.placeLatitude, options.longitude, options.zone]);
   const drawn = key !== state.previewKey;
   if (drawn) {
-    const page = state.kit.drawKitPreview(state.tab, options);
-    page.size = state.kit.pageSize(options);
-    // The canvas takes the sheet's proportions.
-    ui.preview.style.aspectRatio = `${page.size.width} / ${page.size.height}`;
-    ui.preview.style.setProperty("--sheet-ratio", String(page.size.width / page.size.height));
     state.previewKey = key;
-    state.preview = page;
-    state.previewStem = state.tab;
-    state.previewOptions = options;
-    paintPreview();
-    state.drawings += 1;
-    ui.preview.dataset.drawing = String(state.drawings);
-    showCatalogueWarnings(options, page);
+    const stem = state.tab;
+    const show = (page) => {
+      page.size = state.kit.pageSize(options);
+      // The canvas takes the sheet's proportions.
+      ui.preview.style.aspectRatio = `${page.size.width} / ${page.size.height}`;
+      ui.preview.style.setProperty("--sheet-ratio", String(page.size.width / page.size.height));
+      state.preview = page;
+      state.previewStem = stem;
+      state.previewOptions = options;
+      paintPreview();
+      state.drawings += 1;
+      ui.preview.dataset.drawing = String(state.drawings);
+      showCatalogueWarnings(options, page);
+    };
+    if (options.stars === "own" && state.kit.pageReadsCatalogue(stem, options)) {
+      // The stars of the own catalogue, which may be many, are drawn by the
+      // worker; the preview shows them when they come, if still wanted.
+      inKitWorker("preview", { stem, options: workerOptions(options) },
+                  () => state.kit.drawKitPreview(stem, withOwnCatalogue(stem, options))).then((page) => {
+        if (state.previewKey !== key) return;
+        show(page);
+        if (state.inputStart !== null) noteRedraw();
+      });
+    } else {
+      show(state.kit.drawKitPreview(stem, options));
+    }
   }
   const title = texts.pages[state.tab];
   const drawnFor = state.tab === "tq_mater" ? texts.plateFor : texts.drawnFor;
@@ -892,7 +1064,12 @@ function showCatalogueWarnings(options, page) {
 
 function noteRedraw() {
   const now = performance.now();
-  if (state.timings.firstPreview === null) state.timings.firstPreview = now;
+  if (state.timings.firstPreview === null) {
+    state.timings.firstPreview = now;
+    // Marked once the frame that shows the first preview has been painted:
+    // the page's loading time as a user sees it (bench/web_first_preview.py).
+    requestAnimationFrame(() => setTimeout(() => performance.mark("tessarindol-first-preview"), 0));
+  }
   if (state.inputStart !== null) {
     state.timings.redraws.push(now - state.inputStart);
     state.inputStart = null;
@@ -912,17 +1089,32 @@ function download(name, bytes, type) {
 
 const mimeTypes = { pdf: "application/pdf", svg: "image/svg+xml" };
 
-function downloadPage(stem) {
+// A page with the own catalogue's stars is written by the worker, the
+// others at once.
+async function downloadPage(stem) {
   const options = readOptions();
-  const page = buildPage(stem, options);
+  const page = options.stars === "own" && state.kit.pageReadsCatalogue(stem, options)
+    ? await inKitWorker("page", { stem, options: workerOptions(options) }, () => buildPage(stem, options))
+    : buildPage(stem, options);
   download(page.name, page.bytes, mimeTypes[options.format]);
 }
 
-function downloadKit() {
+// The ZIP is written by the worker: every page of the kit, stored.
+async function downloadKit() {
   const options = readOptions();
-  const files = state.kit.kitPageStems(options).map((stem) => buildPage(stem, options));
   const place = `${state.latitude.toFixed(1)}${state.south ? "S" : "N"}`;
-  download(`tessarindol_${place}_${options.format}.zip`, makeZip(files), "application/zip");
+  const name = `tessarindol_${place}_${options.format}.zip`;
+  const date = Date.now();
+  ui.downloadKit.setAttribute("aria-busy", "true");
+  try {
+    const zip = await inKitWorker("zip", { options: workerOptions(options), date, name }, () => {
+      const files = state.kit.kitPageStems(options).map((stem) => buildPage(stem, options));
+      return { name, bytes: makeZip(files, new Date(date)) };
+    });
+    download(zip.name, zip.bytes, "application/zip");
+  } finally {
+    ui.downloadKit.removeAttribute("aria-busy");
+  }
 }
 
 // The whole kit as one PDF, as --one-file writes it (SVG has no pages).
@@ -1307,9 +1499,24 @@ function wireControls() {
   ui.catalogue.addEventListener("change", async () => {
     const file = ui.catalogue.files[0];
     if (!file) return;
-    state.catalogue = new Uint8Array(await file.arrayBuffer());
+    const reads = ++state.catalogueReading; // a file chosen later wins
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    // Read and decoded by the worker, which keeps it for the pages it writes;
+    // this thread's module decodes it only if it draws it itself.
+    let held = null;
+    const read = await inKitWorker("catalogue", { bytes: bytes.slice().buffer, name: file.name }, () => {
+      held = new state.kit.WebCatalogue(bytes, file.name);
+      return { valid: held.valid(), message: held.message() };
+    });
+    if (reads !== state.catalogueReading) {
+      held?.delete();
+      return;
+    }
+    state.starCatalogue?.delete();
+    state.starCatalogue = held;
+    state.catalogue = bytes;
     state.catalogueName = file.name;
-    const read = state.kit.readCatalogue(state.catalogue, file.name);
+    state.catalogueReads += 1;
     state.catalogueProblem = read.valid ? "" : read.message;
     ui.form.elements.stars.value = "own";
     showCatalogueProblem();
@@ -1339,6 +1546,8 @@ async function start() {
     optionsValid,
     latitude: () => (state.south ? -state.latitude : state.latitude),
     south: () => state.south,
+    catalogueBytes: () => state.catalogue,
+    withOwnCatalogue,
   });
   ui.version.textContent = texts.version(state.kit.programVersion());
   showGuide();
@@ -1363,6 +1572,8 @@ async function start() {
     zoneState: (zone, instant) => zoneStateFunction(zone)?.(instant) ?? null,
   };
   document.documentElement.dataset.ready = "true";
+  // The worker, once the first preview is on the screen.
+  (window.requestIdleCallback ?? setTimeout)(startKitWorker);
 }
 
 start();

@@ -338,6 +338,12 @@ const instrumentView = (() => {
 
   // The options the parts are drawn with: the page's, on A4 (the pivot in
   // the middle of the sheet; the parts are the same on every paper).
+  // The bytes of the user's own catalogue (the page holds them; the options
+  // carry only its name).
+  function ownBytes() {
+    return page.catalogueBytes();
+  }
+
   function partOptions() {
     return { ...page.readOptions(), paper: "a4", format: "svg" };
   }
@@ -347,7 +353,7 @@ const instrumentView = (() => {
     const ratio = window.devicePixelRatio || 1;
     const size = Math.max(64, Math.round(ui.canvas.clientWidth * ratio));
     const key = JSON.stringify([size, options.latitude, options.south, options.twilight, options.footer, options.stars,
-      options.catalogueName, options.catalogue.length, options.language, options.layout, options.year,
+      options.catalogueName, ownBytes().length, options.language, options.layout, options.year,
       options.placeName, options.placeLatitude, options.longitude, options.zone]);
     if (key === view.key) return;
     view.key = key;
@@ -382,7 +388,7 @@ const instrumentView = (() => {
     // The rete on its film: a faint tint inside its outer circle, the lines
     // over it, nothing outside.
     view.rete = layer(size);
-    const rete = page.kit.drawKitPreview("tq_rete", options);
+    const rete = page.kit.drawKitPreview("tq_rete", page.withOwnCatalogue("tq_rete", options));
     context = view.rete.getContext("2d");
     circle(context, RETE_RADIUS * POINTS_PER_UNIT * scale);
     context.fillStyle = "rgba(120, 170, 220, 0.12)";
@@ -420,11 +426,11 @@ const instrumentView = (() => {
     context.stroke();
 
     // The sky of the options' stars, read once per change.
-    const skyKey = JSON.stringify([options.stars, options.catalogueName, options.catalogue.length, south,
+    const skyKey = JSON.stringify([options.stars, options.catalogueName, ownBytes().length, south,
       options.layout]);
     if (skyKey !== view.skyKey) {
       if (view.sky) view.sky.delete();
-      view.sky = new page.kit.InstrumentSky(options.stars, options.catalogue, south, options.layout);
+      view.sky = new page.kit.InstrumentSky(options.stars, ownBytes(), south, options.layout);
       view.skyKey = skyKey;
       const chosen = ui.ruleOn.value;
       const choices = [new Option(TEXTS.ruleSun, "sun")];
@@ -694,7 +700,8 @@ const instrumentView = (() => {
 
   return {
     tab: TEXTS.tab,
-    // hooks: { kit, readOptions, optionsValid, latitude (signed degrees), south () }
+    // hooks: { kit, readOptions, optionsValid, latitude (signed degrees), south (), catalogueBytes (),
+    // withOwnCatalogue (stem, options) }
     init(container, hooks) {
       page = hooks;
       build(container);

@@ -7,8 +7,9 @@
 // into KitOptions in kitOptions(), and one more control on the page.
 
 #include <cmath>
+#include <istream>
 #include <optional>
-#include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,9 @@ struct WebKitOptions {
     // For a named zone: the page's function from a UTC instant (milliseconds)
     // to [offset in minutes, summer time], from the browser's time-zone data.
     val zoneState = val::undefined();
+    // The user's own catalogue as the page holds it (a WebCatalogue): when
+    // given, it is drawn for stars == "own" instead of `catalogue`.
+    val starCatalogue = val::undefined();
 };
 
 tq::OutputFormat outputFormat(const std::string& name)
@@ -244,6 +248,14 @@ WebText readFooter(const std::string& text, const WebKitOptions& options)
     return {problem.empty(), problem};
 }
 
+// The command line's refusal of the catalogue file `name` for `problem`;
+// none (valid) when there is no problem.
+WebText catalogueRefusal(const std::string& problem, const std::string& name)
+{
+    if (problem.empty()) return {true, ""};
+    return {false, fmt::format("--stars '{}' cannot be used: {}", tq::shortenedForMessage(name), problem)};
+}
+
 // The user's own catalogue as --stars reads its file: refused, with the
 // command line's message, when it is too large or holds a character the page
 // font cannot show; `name` is the file's name.
@@ -255,9 +267,56 @@ WebText readCatalogue(const std::string& bytes, const std::string& name)
             fmt::format("the catalogue is larger than {} MiB, the most a rete can take", tq::kCatalogueSizeLimit >> 20);
     else
         problem = tq::decodeCatalogue(bytes).problem;
-    if (problem.empty()) return {true, ""};
-    return {false, fmt::format("--stars '{}' cannot be used: {}", tq::shortenedForMessage(name), problem)};
+    return catalogueRefusal(problem, name);
 }
+
+// The user's own catalogue, decoded once when it is chosen and kept in the
+// module for as long as the page holds it: every page and preview drawn
+// with it reads the decoded bytes in place, so a redraw neither copies the
+// file into the module nor decodes it again. The page releases it (delete())
+// when another file replaces it.
+class WebCatalogue {
+public:
+    // `bytes` as the file holds them, `name` the file's name.
+    WebCatalogue(const std::string& bytes, const std::string& name)
+        : name_(name.empty() ? std::string("your catalogue") : name)
+    {
+        if (bytes.size() > tq::kCatalogueSizeLimit) {
+            message_ = readCatalogue(bytes, name).message;
+            problem_ = fmt::format("larger than {} MB", tq::kCatalogueSizeLimit >> 20);
+            return;
+        }
+        tq::CatalogueText decoded = tq::decodeCatalogue(bytes);
+        message_ = catalogueRefusal(decoded.problem, name).message;
+        text_ = std::move(decoded.bytes);
+        problem_ = std::move(decoded.problem);
+    }
+
+    // Whether --stars would take the file; if not, its message says why.
+    bool valid() const { return message_.empty(); }
+    std::string message() const { return message_; }
+
+    const std::string& name() const { return name_; }
+    const std::string& problem() const { return problem_; }  // as the rete's warnings say it; empty when usable
+    std::string_view text() const { return text_; }          // in the pages' encoding, Windows-1252
+
+private:
+    std::string name_;
+    std::string message_;
+    std::string problem_;
+    std::string text_;
+};
+
+// Reads a catalogue held elsewhere in place, without copying it.
+class HeldCatalogueBuffer final : public std::streambuf {
+public:
+    explicit HeldCatalogueBuffer(std::string_view text)
+    {
+        // The get area is only read from.
+        char* begin = const_cast<char*>(text.data());
+        setg(begin, begin, begin + text.size());
+    }
+};
 
 // The program's version, as --version prints it.
 std::string programVersion() { return TESSARINDOL_VERSION; }
@@ -289,9 +348,16 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
 
     // The catalogue as the command line reads it: decoded to the pages'
     // encoding, bounded in size; one that cannot be used draws no stars.
+    // Only the rete reads it.
     std::string catalogueName;
     tq::CatalogueText catalogue;
-    if (options.stars == "bundled") {
+    std::string_view text;  // the decoded catalogue, wherever it is held
+    const WebCatalogue* held = nullptr;
+    if (options.stars == "own" && !options.starCatalogue.isUndefined() && !options.starCatalogue.isNull())
+        held = options.starCatalogue.as<const WebCatalogue*>(emscripten::allow_raw_pointers());
+    if (!(page->reads & tq::readsCatalogue)) {
+        // No stars to read.
+    } else if (options.stars == "bundled") {
         // The catalogue the command line reads when none is named: the
         // revised rete's skies name Polaris, Hadar and Mimosa.
         const std::string_view name = tq::bundledCatalogueName(kit.hemisphere, kit.layout);
@@ -301,15 +367,22 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
                                                                                 : tq::bundledStars();
         catalogue = tq::decodeCatalogue(std::string(bytes));
         catalogueName = name;
+        text = catalogue.bytes;
+    } else if (held) {
+        catalogueName = held->name();
+        catalogue.problem = held->problem();
+        text = held->text();
     } else if (options.stars == "own") {
         catalogueName = options.catalogueName.empty() ? std::string("your catalogue") : options.catalogueName;
         if (options.catalogue.size() > tq::kCatalogueSizeLimit)
             catalogue.problem = fmt::format("larger than {} MB", tq::kCatalogueSizeLimit >> 20);
         else
             catalogue = tq::decodeCatalogue(options.catalogue);
+        text = catalogue.bytes;
     }
     const bool withStars = !catalogueName.empty() && catalogue.problem.empty();
-    std::istringstream stars(std::move(catalogue.bytes));
+    HeldCatalogueBuffer starsBuffer(text);
+    std::istream stars(&starsBuffer);
     const std::string footer = tq::utf8ToWindows1252(options.footer).text;
     tq::CatalogueReport report;
     const tq::ZoneRules zone = zoneRules(options);
@@ -444,6 +517,13 @@ bool pageReadsLatitude(const std::string& stem, const WebKitOptions& options)
     return page && (page->reads & tq::readsLatitude);
 }
 
+// Which pages draw the stars of the catalogue.
+bool pageReadsCatalogue(const std::string& stem, const WebKitOptions& options)
+{
+    const tq::KitPage* page = findPage(stem, kitOptions(options));
+    return page && (page->reads & tq::readsCatalogue);
+}
+
 // The sheet the pages are drawn on for the options, in points: { width, height }.
 val pageSize(const WebKitOptions& options)
 {
@@ -502,7 +582,8 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("placeLatitude", &WebKitOptions::placeLatitude)
         .field("longitude", &WebKitOptions::longitude)
         .field("zone", &WebKitOptions::zone)
-        .field("zoneState", &WebKitOptions::zoneState);
+        .field("zoneState", &WebKitOptions::zoneState)
+        .field("starCatalogue", &WebKitOptions::starCatalogue);
     emscripten::value_object<WebLongitude>("WebLongitude")
         .field("valid", &WebLongitude::valid)
         .field("longitude", &WebLongitude::longitude)
@@ -511,6 +592,10 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("valid", &WebZone::valid)
         .field("name", &WebZone::name)
         .field("message", &WebZone::message);
+    emscripten::class_<WebCatalogue>("WebCatalogue")
+        .constructor<std::string, std::string>()
+        .function("valid", &WebCatalogue::valid)
+        .function("message", &WebCatalogue::message);
     emscripten::function("placeLatitudeText", &placeLatitudeText);
     emscripten::function("readLongitude", &readLongitude);
     emscripten::function("readZone", &readZoneField);
@@ -525,6 +610,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("drawKitPreview", &drawKitPreview);
     emscripten::function("kitPageStems", &kitPageStems);
     emscripten::function("pageReadsLatitude", &pageReadsLatitude);
+    emscripten::function("pageReadsCatalogue", &pageReadsCatalogue);
     emscripten::function("pageSize", &pageSize);
     emscripten::function("kitChoices", &kitChoices);
 }

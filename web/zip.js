@@ -3,7 +3,8 @@
 // files, the central directory and its end record, with CRC-32 checksums.
 "use strict";
 
-const crcTable = (() => {
+// The CRC-32 of every byte value (the reflected polynomial 0xedb88320).
+function makeCrcTable() {
   const table = new Uint32Array(256);
   for (let n = 0; n < 256; n++) {
     let c = n;
@@ -11,7 +12,9 @@ const crcTable = (() => {
     table[n] = c >>> 0;
   }
   return table;
-})();
+}
+
+const crcTable = makeCrcTable();
 
 function crc32(bytes) {
   let c = 0xffffffff;

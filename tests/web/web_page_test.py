@@ -588,6 +588,68 @@ def check_page_furniture(page, cli):
               f"latitude {text!r}: the screen reader hears {said.get_attribute('textContent')!r}")
 
 
+# A page timer's ticks: the page's thread is free whenever one fires.
+TICKER = """
+window.testTicks = [performance.now()];
+window.testTicker = setInterval(() => window.testTicks.push(performance.now()), 10);
+"""
+LONGEST_PAUSE = """
+clearInterval(window.testTicker);
+const ticks = [...window.testTicks, performance.now()];
+return Math.max(...ticks.slice(1).map((tick, i) => tick - ticks[i]));
+"""
+# Latitudes typed into the field, each an input event; how long the page took
+# to handle each (to its new preview drawn).
+TYPED_LATITUDES = """
+const [done] = arguments;
+const field = document.getElementById('latitude');
+(async () => {
+  const taken = [];
+  for (let i = 0; i < 15; i++) {
+    const start = performance.now();
+    field.value = (40 + i / 10).toFixed(1);
+    field.dispatchEvent(new Event('input'));
+    taken.push(performance.now() - start);
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+  }
+  return taken.sort((a, b) => a - b)[7];
+})().then(done, (error) => done(String(error)));
+"""
+
+
+def check_large_catalogue(page, cli, downloads, workdir):
+    """A catalogue of 200,000 stars: read, its rete drawn and the ZIP written off the page's thread (a page timer
+    keeps firing throughout); once read, it is not read again when the plate is drawn for another latitude (the
+    field answers at once); its rete, on the canvas and in the ZIP, is the command line's."""
+    driver = page.driver
+    sky = workdir / "large sky.txt"
+    stars = [f"1 {(n * 137.507764) % 360:.2f} {(n * 0.00059) % 119 - 29:.2f} {(n % 70) / 10 - 1:.1f} 0 0 ,\n"
+             for n in range(200000)]
+    sky.write_text("".join(stars), encoding="ascii")
+    page.type_latitude("51.1")
+    page.set_option("format", "pdf")
+    driver.execute_script(TICKER)
+    driver.find_element(By.ID, "catalogue").send_keys(str(sky))
+    note = driver.find_element(By.ID, "stars-note")
+    WebDriverWait(driver, 60).until(lambda d: note.text == f"Stars from {sky.name}.")
+    archive = download(page, downloads, "#download-kit", "tessarindol_51.1N_pdf.zip")
+    pause = driver.execute_script(LONGEST_PAUSE)
+    check(pause < 500, f"the page stopped for {pause:.0f} ms while the large catalogue was read and its ZIP written")
+    check(page.preview_text().encode() == cli.pages("--stars", str(sky), "--format", "svg", "51.1")["tq_rete.svg"],
+          "the rete tab does not show the large catalogue's rete")
+    expected = cli.pages("--stars", str(sky), "--format", "pdf", "51.1")
+    with zipfile.ZipFile(__import__("io").BytesIO(archive)) as kit:
+        check(kit.namelist() == list(expected) and all(kit.read(name) == expected[name] for name in expected),
+              "the large catalogue's ZIP differs from the command line's pages")
+    driver.find_element(By.ID, "tab-tq_mater").click()
+    typed = driver.execute_async_script(TYPED_LATITUDES)
+    check(isinstance(typed, (int, float)) and typed < 60,
+          f"with the large catalogue chosen, the plate takes {typed} ms to follow the latitude field")
+    page.type_latitude("51.1")
+    page.set_option("stars", "bundled")
+    driver.execute_script("document.getElementById('catalogue').value = ''")
+
+
 def fast_test(page, cli, downloads, stars, own_catalogue, full):
     """Every check when `full`; else a few latitudes and one kit (the page opened a second way)."""
     page.cli = cli
@@ -604,6 +666,7 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     check_option_controls(page, cli)
     check_page_furniture(page, cli)
     check_refusals_clear(page, cli, cli.workdir)
+    check_large_catalogue(page, cli, downloads, cli.workdir)
     check_year(page, cli, downloads)
     check_place(page, cli, downloads, stars)
     # One combination of options here; the others with the slow sweep.

@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""The web page's first preview from a cold start, served and from disk.
+
+    /usr/bin/python3 bench/web_first_preview.py [--web-dir build/web] [--profiles 5]
+
+For each way of opening the page (served by a local HTTP server on 127.0.0.1,
+and opened from disk as a file:// URL), starts headless Chromium with a fresh,
+empty profile, opens the page and reads the time from the start of the
+navigation to the page's mark "tessarindol-first-preview", set once the first
+preview has been drawn and the frame that shows it has been painted. Prints
+the median and the range over the fresh profiles against the target, and the
+size of what the page loads before its first preview (gzip -9, summed) against
+its budget. Exits non-zero when a target is missed.
+"""
+
+import argparse
+import functools
+import gzip
+import http.server
+import pathlib
+import statistics
+import sys
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+TARGET_FIRST_PREVIEW_MS = 500
+TARGET_SIZE_KB = 300
+# What the page fetches before its first preview; the towns and their search
+# come later, when the town field is first used.
+FIRST_PREVIEW_FILES = ["index.html", "style.css", "app.js", "zip.js", "kit_module.js"]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def first_preview_ms(url, chromedriver):
+    with tempfile.TemporaryDirectory() as profile:
+        options = webdriver.ChromeOptions()
+        for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,1000"]:
+            options.add_argument(flag)
+        driver = webdriver.Chrome(service=Service(executable_path=chromedriver), options=options)
+        try:
+            driver.get(url)
+            WebDriverWait(driver, 60).until(lambda d: d.execute_script(
+                "return performance.getEntriesByName('tessarindol-first-preview').length > 0"))
+            return driver.execute_script(
+                "return performance.getEntriesByName('tessarindol-first-preview')[0].startTime")
+        finally:
+            driver.quit()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--web-dir", default="build/web", type=pathlib.Path)
+    parser.add_argument("--chromedriver", default="/usr/bin/chromedriver")
+    parser.add_argument("--profiles", type=int, default=5)
+    args = parser.parse_args()
+    web_dir = args.web_dir.resolve()
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(web_dir)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    urls = {"served": f"http://127.0.0.1:{server.server_address[1]}/index.html",
+            "file://": (web_dir / "index.html").as_uri()}
+    met = True
+    try:
+        for name, url in urls.items():
+            times = [first_preview_ms(url, args.chromedriver) for _ in range(args.profiles)]
+            median = statistics.median(times)
+            met &= median <= TARGET_FIRST_PREVIEW_MS
+            print(f"first preview, {name:8} median {median:5.0f} ms (min {min(times):.0f}, max {max(times):.0f}, "
+                  f"{len(times)} fresh profiles)   target <= {TARGET_FIRST_PREVIEW_MS} ms   "
+                  f"{'met' if median <= TARGET_FIRST_PREVIEW_MS else 'MISSED'}")
+    finally:
+        server.shutdown()
+
+    sizes = {name: len(gzip.compress((web_dir / name).read_bytes(), compresslevel=9)) for name in FIRST_PREVIEW_FILES}
+    total = sum(sizes.values()) / 1024
+    met &= total <= TARGET_SIZE_KB
+    print(f"loaded before the first preview, gzip -9: {total:.0f} KB   target <= {TARGET_SIZE_KB} KB   "
+          f"{'met' if total <= TARGET_SIZE_KB else 'MISSED'}")
+    print("  " + ", ".join(f"{name} {size / 1024:.1f} KB" for name, size in sizes.items()))
+    return 0 if met else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
