@@ -148,28 +148,26 @@ Spoke spokeAt(const CutoutFrame& f, double degrees)
     return {along(f.pivot, u, start), along(f.pivot, u, end)};
 }
 
-// Each spoke as near its colure as it can stand while keeping clear of the
-// stars that may get pointers.
+// Each spoke as near its colure as it can stand while covering the fewest
+// stars that may get pointers, the brighter (earlier) ones weighing more.
 std::vector<double> chooseSpokes(const CutoutFrame& f, std::span<const Vec3> stars, double clearance)
 {
     std::vector<double> angles;
     for (const double colure : kColures) {
         double chosen = colure;
-        for (double turn = 0; turn <= kSpokeTurnLimit; turn += 1) {
-            bool found = false;
+        double least = std::numeric_limits<double>::infinity();
+        for (double turn = 0; turn <= kSpokeTurnLimit; turn += 1)
             for (const double sign : {1.0, -1.0}) {
                 const Spoke s = spokeAt(f, colure + sign * turn);
-                const bool clear = std::all_of(stars.begin(), stars.end(), [&](Vec3 star) {
-                    return segmentDistance(star, s.from, s.to) > f.spokeWidth / 2 + clearance;
-                });
-                if (clear) {
+                double covered = 0;
+                for (std::size_t k = 0; k < stars.size(); ++k)
+                    if (segmentDistance(stars[k], s.from, s.to) <= f.spokeWidth / 2 + clearance)
+                        covered += static_cast<double>(stars.size() - k);
+                if (covered < least) {
+                    least = covered;
                     chosen = colure + sign * turn;
-                    found = true;
-                    break;
                 }
             }
-            if (found) break;
-        }
         angles.push_back(chosen);
     }
     return angles;
@@ -272,7 +270,7 @@ CutoutLayout layOutCutout(const CutoutFrame& f, std::span<const CutoutStar> star
     for (std::size_t k = 0; k < stars.size(); ++k)
         if (rings.distance(stars[k].at, false) > starClearance && vecDist(stars[k].at, f.pivot) < rings.outerInner()) {
             open.push_back(k);
-            if (openPoints.size() < 2 * kMostPointers) openPoints.push_back(stars[k].at);
+            if (openPoints.size() < kMostPointers) openPoints.push_back(stars[k].at);
         }
 
     CutoutLayout layout;
