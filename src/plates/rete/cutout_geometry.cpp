@@ -8,10 +8,20 @@
 #include <map>
 #include <optional>
 
-#include <boost/geometry.hpp>
+// GCC reports an uninitialised variable inside the union's rescaling once
+// it is inlined here; the library's own code, not ours.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <boost/geometry/algorithms/correct.hpp>
+#include <boost/geometry/algorithms/union.hpp>
 #include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 #include "geometry/angles.h"
 #include "math/elementary.h"
@@ -95,6 +105,50 @@ double segmentDistance(Vec3 p, Vec3 a, Vec3 b)
     const Vec3 d = vecAdd(b, vecScale(-1, a));
     const double t = std::clamp(vecDot(vecAdd(p, vecScale(-1, a)), d) / vecDot(d, d), 0.0, 1.0);
     return vecDist(p, along(a, d, t));
+}
+
+// Whether p lies inside the closed polygon (even-odd rule; its first point not repeated).
+bool inside(Vec3 p, const std::vector<Vec3>& ring)
+{
+    bool in = false;
+    for (std::size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++) {
+        const Vec3& a = ring[k];
+        const Vec3& b = ring[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+double cross(Vec3 o, Vec3 a, Vec3 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool segmentsCross(Vec3 a, Vec3 b, Vec3 c, Vec3 d)
+{
+    return ((cross(a, b, c) > 0) != (cross(a, b, d) > 0)) && ((cross(c, d, a) > 0) != (cross(c, d, b) > 0));
+}
+
+// The distance from a point to a polygon's area: zero inside.
+double pointDistance(Vec3 p, const std::vector<Vec3>& ring)
+{
+    if (inside(p, ring)) return 0;
+    double d = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < ring.size(); ++k)
+        d = std::min(d, segmentDistance(p, ring[k], ring[(k + 1) % ring.size()]));
+    return d;
+}
+
+// The distance between two polygons' areas: zero where they meet.
+double polygonDistance(const std::vector<Vec3>& a, const std::vector<Vec3>& b)
+{
+    if (inside(a.front(), b) || inside(b.front(), a)) return 0;
+    double d = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            const Vec3 a0 = a[i], a1 = a[(i + 1) % a.size()], b0 = b[j], b1 = b[(j + 1) % b.size()];
+            if (segmentsCross(a0, a1, b0, b1)) return 0;
+            d = std::min({d, segmentDistance(a0, b0, b1), segmentDistance(a1, b0, b1), segmentDistance(b0, a0, a1),
+                          segmentDistance(b1, a0, a1)});
+        }
+    return d;
 }
 
 struct Spoke {
@@ -222,26 +276,23 @@ std::optional<Candidate> pointerTowards(const Frame& frame, const CutoutFrame& f
     return Candidate{std::move(outline), start, angle, end};
 }
 
-// Fills the holes too small to cut, but the pivot's.
-void fillSmallHoles(Polygon& polygon, Vec3 pivot)
-{
-    const double least = kSmallestHoleMm2 * kPointsPerMm * kPointsPerMm;
-    auto& inners = polygon.inners();
-    inners.erase(std::remove_if(inners.begin(), inners.end(),
-                                [&](const Polygon::ring_type& ring) {
-                                    if (std::fabs(bg::area(ring)) >= least) return false;
-                                    Polygon probe;
-                                    probe.outer().assign(ring.rbegin(), ring.rend());
-                                    return !bg::within(pt(pivot), probe);
-                                }),
-                 inners.end());
-}
-
 Ring toRing(const Polygon::ring_type& ring)
 {
     Ring out;
     for (std::size_t k = 0; k + 1 < ring.size(); ++k) out.points.push_back({ring[k].x(), ring[k].y(), 0});
     return out;
+}
+
+// Fills the holes too small to cut, but the pivot's.
+void fillSmallHoles(Piece& piece, Vec3 pivot)
+{
+    const double least = kSmallestHoleMm2 * kPointsPerMm * kPointsPerMm;
+    auto& holes = piece.holes;
+    holes.erase(std::remove_if(holes.begin(), holes.end(),
+                               [&](const Ring& ring) {
+                                   return std::fabs(ringArea(ring)) < least && !inside(pivot, ring.points);
+                               }),
+                holes.end());
 }
 
 }  // namespace
@@ -257,6 +308,7 @@ double ringArea(const Ring& ring)
     }
     return sum / 2;
 }
+
 
 CutoutLayout layOutCutout(const CutoutFrame& f, std::span<const CutoutStar> stars)
 {
@@ -290,43 +342,46 @@ CutoutLayout layOutCutout(const CutoutFrame& f, std::span<const CutoutStar> star
     add(annulus(f.pivot, f.hubRadius, f.holeRadius));
     for (const Spoke& s : spokes) add(fromRing(bar(s.from, s.to, f.spokeWidth)));
 
-    std::vector<Polygon> placed;
+    std::vector<std::vector<Vec3>> placed;
     std::vector<Vec3> tips;
     for (const std::size_t k : open) {
         if (layout.pointers.size() >= kMostPointers) break;
         const CutoutStar& star = stars[k];
         if (frame.distance(star.at) <= starClearance) continue;  // under a spoke
         const bool nearOther = std::any_of(placed.begin(), placed.end(),
-                                           [&](const Polygon& p) { return bg::distance(pt(star.at), p) < gap; });
+                                           [&](const std::vector<Vec3>& p) { return pointDistance(star.at, p) < gap; });
         if (nearOther) continue;
         std::optional<Candidate> best;
         for (double a = 0; a < 360; a += kDirectionStep) {
             std::optional<Candidate> c = pointerTowards(frame, f, star, unitAt(a));
             if (!c || (best && c->length >= best->length)) continue;
-            const Polygon shape = fromRing(c->outline);
+            const std::vector<Vec3>& shape = c->outline.points;
             const bool clear =
                 std::all_of(placed.begin(), placed.end(),
-                            [&](const Polygon& p) { return bg::distance(shape, p) >= gap; }) &&
-                std::all_of(tips.begin(), tips.end(), [&](Vec3 t) { return bg::distance(pt(t), shape) >= gap; });
+                            [&](const std::vector<Vec3>& p) { return polygonDistance(shape, p) >= gap; }) &&
+                std::all_of(tips.begin(), tips.end(), [&](Vec3 t) { return pointDistance(t, shape) >= gap; });
             if (clear) best = std::move(c);
         }
         if (!best) continue;
-        const Polygon shape = fromRing(best->outline);
-        placed.push_back(shape);
+        placed.push_back(best->outline.points);
         tips.push_back(star.at);
-        add(shape);
+        add(fromRing(best->outline));
         layout.pointers.push_back({k, star.at, best->outline, best->nameStart, best->nameAngle});
     }
 
     // The piece is the part that holds the pivot; anything else would fall out.
     layout.connected = piece.size() == 1;
-    auto main = std::find_if(piece.begin(), piece.end(), [&](const Polygon& p) {
-        return bg::distance(pt(along(f.pivot, {1, 0, 0}, (f.holeRadius + f.hubRadius) / 2)), p) == 0;
-    });
-    if (main == piece.end()) return layout;
-    fillSmallHoles(*main, f.pivot);
-    layout.piece.outer = toRing(main->outer());
-    for (const auto& inner : main->inners()) layout.piece.holes.push_back(toRing(inner));
+    const Vec3 inHub = along(f.pivot, {1, 0, 0}, (f.holeRadius + f.hubRadius) / 2);
+    for (const Polygon& p : piece) {
+        Piece candidate{toRing(p.outer()), {}};
+        for (const auto& inner : p.inners()) candidate.holes.push_back(toRing(inner));
+        const bool holdsHub = inside(inHub, candidate.outer.points) &&
+                              std::none_of(candidate.holes.begin(), candidate.holes.end(),
+                                           [&](const Ring& hole) { return inside(inHub, hole.points); });
+        if (!holdsHub) continue;
+        fillSmallHoles(candidate, f.pivot);
+        layout.piece = std::move(candidate);
+    }
     return layout;
 }
 
@@ -340,57 +395,70 @@ Piece annulusPiece(Vec3 centre, double outer, double inner)
 
 namespace {
 
-Polygon polygonOf(const Piece& piece)
+// The crossings of the hatch lines with a piece's rings, line by line, in
+// rotated coordinates: u along the lines, v = line * spacing across them.
+using Crossings = std::map<long, std::vector<double>>;
+constexpr double kHalfRoot = 0.7071067811865476;  // sqrt(1/2): the 45-degree turn
+
+void scanRing(const Ring& ring, double spacing, Crossings& crossings)
 {
-    Polygon polygon;
-    const auto ringOf = [](const Ring& ring) {
-        Polygon::ring_type out;
-        for (const Vec3& p : ring.points) out.push_back(pt(p));
-        out.push_back(pt(ring.points.front()));
-        return out;
-    };
-    polygon.outer() = ringOf(piece.outer);
-    for (const Ring& hole : piece.holes) polygon.inners().push_back(ringOf(hole));
-    bg::correct(polygon);
-    return polygon;
+    const std::size_t n = ring.points.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const Vec3& a = ring.points[k];
+        const Vec3& b = ring.points[(k + 1) % n];
+        const double ua = (a.x + a.y) * kHalfRoot, va = (a.x - a.y) * kHalfRoot;
+        const double ub = (b.x + b.y) * kHalfRoot, vb = (b.x - b.y) * kHalfRoot;
+        if (va == vb) continue;
+        const double lo = std::min(va, vb), hi = std::max(va, vb);
+        for (long line = static_cast<long>(std::ceil(lo / spacing)); line * spacing < hi; ++line) {
+            const double v = line * spacing;
+            crossings[line].push_back(ua + (ub - ua) * (v - va) / (vb - va));
+        }
+    }
+}
+
+Crossings scanPiece(const Piece& piece, double spacing)
+{
+    Crossings crossings;
+    scanRing(piece.outer, spacing, crossings);
+    for (const Ring& hole : piece.holes) scanRing(hole, spacing, crossings);
+    for (auto& [line, us] : crossings) std::sort(us.begin(), us.end());
+    return crossings;
 }
 
 }  // namespace
 
 std::vector<HatchLine> hatchPiece(const Piece& piece, std::span<const Piece> keepClear, double spacing)
 {
-    MultiPolygon region{polygonOf(piece)};
-    for (const Piece& clear : keepClear) {
-        MultiPolygon rest;
-        bg::difference(region, polygonOf(clear), rest);
-        region = std::move(rest);
-    }
-
-    // Rotated coordinates: u along the hatch lines, v across them.
-    const double h = std::sqrt(0.5);
-    std::map<long, std::vector<double>> crossings;
-    const auto scanRing = [&](const Polygon::ring_type& ring) {
-        for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
-            const double ua = (ring[k].x() + ring[k].y()) * h, va = (ring[k].x() - ring[k].y()) * h;
-            const double ub = (ring[k + 1].x() + ring[k + 1].y()) * h, vb = (ring[k + 1].x() - ring[k + 1].y()) * h;
-            if (va == vb) continue;
-            const double lo = std::min(va, vb), hi = std::max(va, vb);
-            for (long line = static_cast<long>(std::ceil(lo / spacing)); line * spacing < hi; ++line) {
-                const double v = line * spacing;
-                crossings[line].push_back(ua + (ub - ua) * (v - va) / (vb - va));
+    const Crossings material = scanPiece(piece, spacing);
+    std::vector<Crossings> clear;
+    for (const Piece& c : keepClear) clear.push_back(scanPiece(c, spacing));
+    std::vector<HatchLine> lines;
+    for (const auto& [line, us] : material) {
+        // The stretches inside the material, less those inside any piece to keep clear.
+        std::vector<std::pair<double, double>> runs;
+        for (std::size_t k = 0; k + 1 < us.size(); k += 2) runs.push_back({us[k], us[k + 1]});
+        for (const Crossings& c : clear) {
+            const auto found = c.find(line);
+            if (found == c.end()) continue;
+            const std::vector<double>& cut = found->second;
+            for (std::size_t k = 0; k + 1 < cut.size(); k += 2) {
+                std::vector<std::pair<double, double>> rest;
+                for (const auto& [from, to] : runs) {
+                    if (cut[k + 1] <= from || cut[k] >= to) {
+                        rest.push_back({from, to});
+                        continue;
+                    }
+                    if (from < cut[k]) rest.push_back({from, cut[k]});
+                    if (cut[k + 1] < to) rest.push_back({cut[k + 1], to});
+                }
+                runs = std::move(rest);
             }
         }
-    };
-    for (const Polygon& p : region) {
-        scanRing(p.outer());
-        for (const auto& inner : p.inners()) scanRing(inner);
-    }
-    std::vector<HatchLine> lines;
-    for (auto& [line, us] : crossings) {
-        std::sort(us.begin(), us.end());
         const double v = line * spacing;
-        for (std::size_t k = 0; k + 1 < us.size(); k += 2)
-            lines.push_back({{(us[k] + v) * h, (us[k] - v) * h, 0}, {(us[k + 1] + v) * h, (us[k + 1] - v) * h, 0}});
+        for (const auto& [from, to] : runs)
+            lines.push_back(
+                {{(from + v) * kHalfRoot, (from - v) * kHalfRoot, 0}, {(to + v) * kHalfRoot, (to - v) * kHalfRoot, 0}});
     }
     return lines;
 }
