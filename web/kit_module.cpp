@@ -133,7 +133,8 @@ struct WebKitOptions {
     bool guide = false;                      // the guide page, as --guide (the revised layout always has it)
     int year = 0;                            // the calendar's year, as --year; 0: the decade's mean
     std::string rete = "film";               // "film" or "cutout", as --rete
-    double minWidth = tq::kDefaultMinWidthMm;  // mm, as --min-width (the cut-out rete's narrowest part)
+    // The cut-out rete's narrowest part in millimetres, as --min-width.
+    double minWidth = tq::kDefaultMinWidthMm;
     // The place, as --place, --longitude and --zone give it: the town's name
     // as the pages print it (in UTF-8: the place search's pageName; "" for
     // none) and latitude, the longitude and the zone (each NaN or "" for none).

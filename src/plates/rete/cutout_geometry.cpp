@@ -288,10 +288,9 @@ void fillSmallHoles(Piece& piece, Vec3 pivot)
 {
     const double least = kSmallestHoleMm2 * kPointsPerMm * kPointsPerMm;
     auto& holes = piece.holes;
-    holes.erase(std::remove_if(holes.begin(), holes.end(),
-                               [&](const Ring& ring) {
-                                   return std::fabs(ringArea(ring)) < least && !inside(pivot, ring.points);
-                               }),
+    holes.erase(std::remove_if(
+                    holes.begin(), holes.end(),
+                    [&](const Ring& ring) { return std::fabs(ringArea(ring)) < least && !inside(pivot, ring.points); }),
                 holes.end());
 }
 
@@ -308,7 +307,6 @@ double ringArea(const Ring& ring)
     }
     return sum / 2;
 }
-
 
 CutoutLayout layOutCutout(const CutoutFrame& f, std::span<const CutoutStar> stars)
 {
