@@ -56,6 +56,31 @@ void BM_ReteWithBundledCatalogue(benchmark::State& state)
 }
 BENCHMARK(BM_ReteWithBundledCatalogue)->Unit(benchmark::kMicrosecond);
 
+// The cut-out rete of the revised layout with the bundled catalogue: the
+// rings, spokes and pointers laid out and joined into one piece (arg 1), or
+// the piece alone as a cutter takes it (arg 0).
+void BM_CutoutRete(benchmark::State& state)
+{
+    const std::string catalogue = bundledCatalogueText();
+    if (catalogue.empty()) {
+        state.SkipWithError("no bundled catalogue beside the program");
+        return;
+    }
+    const tq::KitOptions options{.layout = tq::Layout::revised, .rete = tq::ReteStyle::cutout};
+    for (auto _ : state) {
+        std::istringstream stars(catalogue);
+        const tq::PageInput input{.options = options, .catalogue = &stars};
+        if (state.range(0) == 1) {
+            const std::string rete = tq::makePage(tq::kRetePage, input);
+            benchmark::DoNotOptimize(rete.data());
+        } else {
+            const tq::Piece piece = tq::reteCutoutPiece(input);
+            benchmark::DoNotOptimize(piece.outer.points.data());
+        }
+    }
+}
+BENCHMARK(BM_CutoutRete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // `count` named stars of magnitude 2, all at one spot (crowded) or spread
 // evenly over the rete's sky by a fixed sequence (a golden-angle spiral in
 // right ascension, declinations from -20 to +85 degrees).

@@ -61,6 +61,9 @@ const TEXTS = {
     layouts: { classic: "Classic", revised: "Revised: upright texts, pierce marks, sighting vanes" },
     summary: { classic: "Classic", revised: "Revised", guide: "with guide", classicTexts: "German, English, Latin" },
     guideAlways: "The revised layout always comes with the guide page.",
+    retes: { film: "Star map, for transparency film", cutout: "Cut-out: one openwork piece of card, with pointers on the bright stars" },
+    minWidthFilm: "The film rete has no parts to cut; the width is for the cut-out rete.",
+    minWidthNote: "Only the last 2 mm of a pointer taper below it, to the star.",
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Choose a catalogue file to draw its stars.",
     catalogueRead: (name) => `Stars from ${name}.`,
@@ -514,7 +517,8 @@ function browserPaper() {
 }
 
 const pageLanguage = browserLanguage();
-const texts = TEXTS[pageLanguage];
+// A text not yet in the page's language is the English one.
+const texts = { ...TEXTS.en, ...TEXTS[pageLanguage] };
 
 // What a newcomer's kit is on the web: the revised layout with its guide, in
 // the page's language, on the paper of the browser's region. The classic kit
@@ -542,6 +546,9 @@ const ui = {
   language: byId("language"),
   papers: byId("paper-choices"),
   layouts: byId("layout-choices"),
+  retes: byId("rete-choices"),
+  minWidth: byId("min-width"),
+  minWidthNote: byId("min-width-note"),
   guide: byId("guide"),
   guideNote: byId("guide-note"),
   footerNote: byId("footer-note"),
@@ -579,6 +586,8 @@ const state = {
   zoneValid: true,
   year: 0, // the calendar's year as --year takes it; 0 for none (the decade's mean)
   yearValid: true,
+  minWidth: 2, // mm, as --min-width takes it
+  minWidthValid: true,
   catalogue: NO_BYTES, // the bytes of the chosen catalogue file
   catalogueName: "",
   catalogueReads: 0, // catalogue files taken so far: the catalogue's identity
@@ -622,6 +631,9 @@ function readOptions() {
     guide: state.guideChosen,
     // The classic layout keeps its calendar: the field is held and gives no year.
     year: ui.form.elements.layout.value === "revised" ? state.year : 0,
+    rete: ui.form.elements.rete.value,
+    // The film rete has no parts to cut: the field is held and gives the default.
+    minWidth: ui.form.elements.rete.value === "cutout" ? state.minWidth : 2,
     placeName: state.place ? state.place.name : "",
     placeLatitude: state.place ? state.place.latitude : NaN,
     longitude: state.longitude,
@@ -865,6 +877,20 @@ function readYearField() {
   updateDownloads();
 }
 
+// The minimum width as --min-width reads it; the film rete holds the field.
+function readMinWidthField() {
+  const cutout = ui.form.elements.rete.value === "cutout";
+  ui.minWidth.disabled = !cutout;
+  const read = state.kit.readMinWidth(ui.minWidth.value.trim());
+  state.minWidth = read.valid ? read.minWidth : 2;
+  state.minWidthValid = !cutout || read.valid;
+  ui.minWidth.setAttribute("aria-invalid", String(!state.minWidthValid));
+  if (!cutout) showNote(ui.minWidthNote, texts.minWidthFilm, "note");
+  else if (!read.valid) showNote(ui.minWidthNote, read.message, "error");
+  else showNote(ui.minWidthNote, texts.minWidthNote, "note");
+  updateDownloads();
+}
+
 function latitudeLabel() {
   return state.latitude === null ? "" : `${state.latitude.toFixed(1)}° ${state.south ? "S" : "N"}`;
 }
@@ -970,7 +996,8 @@ function paintTexts(context, commands, scale, pageTop) {
 
 // Whether every field holds what the command line would take.
 function optionsValid() {
-  return state.latitude !== null && state.footerValid && state.yearValid && state.placeValid && state.longitudeValid &&
+  return state.latitude !== null && state.footerValid && state.yearValid && state.minWidthValid && state.placeValid &&
+    state.longitudeValid &&
     state.zoneValid && !(ui.form.elements.stars.value === "own" && state.catalogueProblem);
 }
 
@@ -1239,6 +1266,7 @@ function buildOptionControls() {
   const chosen = (word, words) => (words.includes(word) ? word : words[0]);
   buildChoices(ui.papers, "paper", choices.papers, texts.papers, chosen(WEB_DEFAULTS.paper, choices.papers));
   buildChoices(ui.layouts, "layout", choices.layouts, texts.layouts, chosen(WEB_DEFAULTS.layout, choices.layouts));
+  buildChoices(ui.retes, "rete", choices.retes, texts.retes);
   state.language = choices.languages.includes(WEB_DEFAULTS.language) ? WEB_DEFAULTS.language : "";
 }
 
@@ -1469,6 +1497,8 @@ function wireControls() {
   }));
   ui.footer.addEventListener("input", onInput(readFooterField));
   ui.year.addEventListener("input", onInput(readYearField));
+  ui.minWidth.addEventListener("input", onInput(readMinWidthField));
+  for (const radio of ui.form.elements.rete) radio.addEventListener("change", onInput(readMinWidthField));
   ui.tabs.addEventListener("keydown", onTabKey);
   // Options that may change which pages the kit has.
   const pagesChanged = onInput(() => {
@@ -1559,6 +1589,7 @@ async function start() {
   readZoneField();
   readYearField();
   showKitSummary();
+  readMinWidthField();
   selectTab(state.tab, false);
   // For scripts driving the page (the browser tests and the benchmark).
   window.tessarindolPage = {

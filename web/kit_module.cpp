@@ -100,6 +100,24 @@ WebYear readYear(const std::string& text)
                         tq::kFirstSolarYear, tq::kLastSolarYear)};
 }
 
+// The minimum-width field read as --min-width reads its argument: a
+// decimal number of millimetres (point or comma) the cut-out rete takes.
+struct WebMinWidth {
+    bool valid = false;
+    double minWidth = tq::kDefaultMinWidthMm;  // mm
+    std::string message;
+};
+
+WebMinWidth readMinWidth(const std::string& text)
+{
+    tq::KitOptions options{.rete = tq::ReteStyle::cutout};
+    const std::optional<double> mm = tq::parseLatitude(text);
+    options.minWidthMm = mm ? *mm : std::nan("");
+    if (const std::string problem = tq::minWidthProblem(options); !problem.empty())
+        return {false, tq::kDefaultMinWidthMm, fmt::format("'{}': {}", tq::shortenedForMessage(text), problem)};
+    return {true, options.minWidthMm, ""};
+}
+
 // Every choice of the page. Field names are the script's.
 struct WebKitOptions {
     double latitude = tq::kDefaultLatitude;  // degrees from the equator, adjusted again here
@@ -115,6 +133,9 @@ struct WebKitOptions {
     std::string layout = "classic";          // "classic" or "revised", as --layout
     bool guide = false;                      // the guide page, as --guide (the revised layout always has it)
     int year = 0;                            // the calendar's year, as --year; 0: the decade's mean
+    std::string rete = "film";               // "film" or "cutout", as --rete
+    // The cut-out rete's narrowest part in millimetres, as --min-width.
+    double minWidth = tq::kDefaultMinWidthMm;
     // The place, as --place, --longitude and --zone give it: the town's name
     // as the pages print it (in UTF-8: the place search's pageName; "" for
     // none) and latitude, the longitude and the zone (each NaN or "" for none).
@@ -162,7 +183,9 @@ tq::KitOptions kitOptions(const WebKitOptions& options)
             .layout = tq::layoutFromName(options.layout).value_or(tq::Layout::classic),
             .guide = options.guide,
             .year = options.year != 0 ? std::optional<int>(options.year) : std::nullopt,
-            .place = kitPlace(options)};
+            .place = kitPlace(options),
+            .rete = tq::reteStyleFromName(options.rete).value_or(tq::ReteStyle::film),
+            .minWidthMm = options.minWidth};
 }
 
 // "+0100", "-0330": a zone's state has an abbreviation; the pages print the
@@ -547,6 +570,7 @@ val kitChoices()
     result.set("languages", words(tq::kLanguages, tq::languageCode));
     result.set("papers", words(tq::kPapers, tq::paperName));
     result.set("layouts", words(tq::kLayouts, tq::layoutName));
+    result.set("retes", words(tq::kReteStyles, tq::reteStyleName));
     return result;
 }
 
@@ -563,6 +587,10 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("valid", &WebYear::valid)
         .field("year", &WebYear::year)
         .field("message", &WebYear::message);
+    emscripten::value_object<WebMinWidth>("WebMinWidth")
+        .field("valid", &WebMinWidth::valid)
+        .field("minWidth", &WebMinWidth::minWidth)
+        .field("message", &WebMinWidth::message);
     emscripten::value_object<WebText>("WebText").field("valid", &WebText::valid).field("message", &WebText::message);
     emscripten::value_object<WebKitOptions>("WebKitOptions")
         .field("latitude", &WebKitOptions::latitude)
@@ -578,6 +606,8 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("layout", &WebKitOptions::layout)
         .field("guide", &WebKitOptions::guide)
         .field("year", &WebKitOptions::year)
+        .field("rete", &WebKitOptions::rete)
+        .field("minWidth", &WebKitOptions::minWidth)
         .field("placeName", &WebKitOptions::placeName)
         .field("placeLatitude", &WebKitOptions::placeLatitude)
         .field("longitude", &WebKitOptions::longitude)
@@ -602,6 +632,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("readLatitude", &readLatitude);
     emscripten::function("readPageText", &readPageText);
     emscripten::function("readYear", &readYear);
+    emscripten::function("readMinWidth", &readMinWidth);
     emscripten::function("readFooter", &readFooter);
     emscripten::function("readCatalogue", &readCatalogue);
     emscripten::function("programVersion", &programVersion);

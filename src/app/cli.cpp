@@ -2,7 +2,8 @@
 //
 //   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
 //               [--lang CODE] [--paper a4|letter] [--layout classic|revised] [--guide] [--year YYYY]
-//               [--place NAME] [--longitude DEG] [--zone ZONE] [--wait SECONDS] [--one-file]
+//               [--place NAME] [--longitude DEG] [--zone ZONE] [--rete film|cutout] [--min-width MM]
+//               [--wait SECONDS] [--one-file]
 //
 // Exit status: 0 when every page was written, 1 when a page could not
 // be written or the output folder could not be locked (nothing is written
@@ -212,6 +213,16 @@ int run(int argc, char** argv)
                    "with --layout revised: the year the calendar ring and the guide's examples are drawn for, "
                    "1900 to 2100 (default: the calendar of 2024-2031, the examples of 2029)")
         ->type_name("YYYY");
+    std::string reteText{tq::reteStyleName(tq::ReteStyle::film)};
+    app.add_option("--rete", reteText,
+                   "what the rete is made of: film (default: the star map, printed on transparency film) or cutout "
+                   "(one openwork piece to cut from card: rings, bridges and a pointer on each bright named star)")
+        ->type_name("STYLE");
+    std::optional<std::string> minWidthText;
+    app.add_option("--min-width", minWidthText,
+                   "with --rete cutout: the narrowest part of the piece in millimetres, 0.5 to 10 (default 2, for "
+                   "card); only a pointer's last 2 mm taper below it, to the star")
+        ->type_name("MM");
     tq::PlaceRequest placeRequest;
     app.add_option("--place", placeRequest.place,
                    "the town the kit is for, from the gazetteer: its latitude (unless LATITUDE is given), longitude "
@@ -271,6 +282,15 @@ int run(int argc, char** argv)
             settings.options.language = chosen(*languageText, "--lang", "language", tq::kLanguages, &tq::languageCode);
         settings.options.paper = chosen(paperText, "--paper", "paper", tq::kPapers, &tq::paperName);
         settings.options.layout = chosen(layoutText, "--layout", "layout", tq::kLayouts, &tq::layoutName);
+        settings.options.rete = chosen(reteText, "--rete", "rete style", tq::kReteStyles, &tq::reteStyleName);
+        if (minWidthText) {
+            if (settings.options.rete != tq::ReteStyle::cutout)
+                throw UsageError{"--min-width is the narrowest part of a cut-out rete; give it with --rete cutout"};
+            const std::optional<double> mm = tq::parseLatitude(*minWidthText);
+            settings.options.minWidthMm = mm ? *mm : std::nan("");
+            if (const std::string problem = tq::minWidthProblem(settings.options); !problem.empty())
+                throw UsageError{fmt::format("--min-width '{}': {}", tq::shortenedForMessage(*minWidthText), problem)};
+        }
         settings.footerText = pageText(footer, "--footer");
         if (yearText) {
             settings.options.year = yearNumber(*yearText);

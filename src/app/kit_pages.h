@@ -13,6 +13,7 @@
 #include "plates/mater_front/mater_front.h"
 #include "plates/mater_front/revised_mater_front.h"
 #include "plates/page_input.h"
+#include "plates/rete/cutout_rete.h"
 #include "plates/rete/rete.h"
 #include "plates/rete/revised_rete.h"
 
@@ -39,6 +40,7 @@ inline constexpr KitPage kMaterBackPage{"tq_materb",
                                         readsNothingElse};
 inline constexpr KitPage kRetePage{"tq_rete",
                                    [](const KitOptions& options) {
+                                       if (options.rete == ReteStyle::cutout) return reteCutoutSections();
                                        return options.layout == Layout::revised ? revisedReteSections()
                                                                                 : reteSections();
                                    },

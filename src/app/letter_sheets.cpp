@@ -145,6 +145,14 @@ constexpr std::array kRevisedSheets{
     LetterSheet{"tq_rules", kRevisedRules, kScaleBarAt},
 };
 
+// The cut-out rete of either layout: the piece in the middle of the sheet;
+// the sheet draws the scale bar and the footer itself.
+constexpr std::size_t kCutoutPiece = 0;
+constexpr std::array kCutoutRete{
+    LetterPiece{"rete", reteCutoutSections, kCutoutPiece, kWholePage, kToLetterMiddle},
+};
+constexpr LetterSheet kCutoutReteSheet{"tq_rete", kCutoutRete, kScaleBarAt};
+
 }  // namespace
 
 // Each layout has its own table of sheets, since its pages have their own
@@ -163,6 +171,7 @@ std::span<const LetterSheet> letterSheets(Layout layout)
 const LetterSheet* letterSheet(std::string_view stem, const KitOptions& options)
 {
     if (options.paper != Paper::letter) return nullptr;
+    if (options.rete == ReteStyle::cutout && stem == kCutoutReteSheet.stem) return &kCutoutReteSheet;
     for (const LetterSheet& sheet : letterSheets(options.layout))
         if (sheet.stem == stem) return &sheet;
     return nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace tq {
 
 namespace {
@@ -46,6 +48,11 @@ constexpr std::array<std::pair<Layout, std::string_view>, 2> kLayoutNames{{
     {Layout::revised, "revised"},
 }};
 
+constexpr std::array<std::pair<ReteStyle, std::string_view>, 2> kReteStyleNames{{
+    {ReteStyle::film, "film"},
+    {ReteStyle::cutout, "cutout"},
+}};
+
 }  // namespace
 
 std::string_view formatName(OutputFormat format) { return format == OutputFormat::svg ? "svg" : "pdf"; }
@@ -56,5 +63,15 @@ std::string_view paperName(Paper paper) { return nameIn(kPaperNames, paper); }
 std::optional<Paper> paperFromName(std::string_view name) { return valueIn(kPaperNames, name); }
 std::string_view layoutName(Layout layout) { return nameIn(kLayoutNames, layout); }
 std::optional<Layout> layoutFromName(std::string_view name) { return valueIn(kLayoutNames, name); }
+std::string_view reteStyleName(ReteStyle style) { return nameIn(kReteStyleNames, style); }
+std::optional<ReteStyle> reteStyleFromName(std::string_view name) { return valueIn(kReteStyleNames, name); }
+
+std::string minWidthProblem(const KitOptions& options)
+{
+    // Written so that NaN fails too.
+    if (options.minWidthMm >= kLeastMinWidthMm && options.minWidthMm <= kGreatestMinWidthMm) return {};
+    return fmt::format("the narrowest part of a cut-out rete is from {} to {} mm", kLeastMinWidthMm,
+                       kGreatestMinWidthMm);
+}
 
 }  // namespace tq

@@ -48,6 +48,17 @@ enum class Paper {
 // comes with the guide page.
 enum class Layout { classic, revised };
 
+// What the rete is made of: `film` is the star map printed on transparency
+// film, as the kit has always drawn it; `cutout` is one openwork piece to
+// cut from card (or wood, acrylic, brass): the rings, bridges and a pointer
+// on each of the brighter named stars, its material hatched.
+enum class ReteStyle { film, cutout };
+
+// The narrowest part of a cut-out rete (a pointer's tip excepted).
+inline constexpr double kDefaultMinWidthMm = 2;    // mm: strong enough for card
+inline constexpr double kLeastMinWidthMm = 0.5;    // mm: brass, acrylic
+inline constexpr double kGreatestMinWidthMm = 10;  // mm: plywood on a large instrument
+
 // Where the kit is for, beyond its latitude: a place of the gazetteer or a
 // longitude and time zone typed by hand, filled alike by every front end.
 // Empty (the default): no place.
@@ -74,6 +85,8 @@ struct KitOptions {
     // The whole kit as one PDF document (tq_kit.pdf) instead of a file for
     // each page; the pages are the same. PDF only: SVG has no pages.
     bool oneFile = false;
+    ReteStyle rete = ReteStyle::film;
+    double minWidthMm = kDefaultMinWidthMm;  // mm: the narrowest part of a cut-out rete
 };
 
 // +1 for the north, -1 for the south: the factor every declination of a
@@ -94,6 +107,7 @@ inline constexpr std::array kLanguages{Language::en, Language::de, Language::fr,
                                        Language::it, Language::nl, Language::pt};
 inline constexpr std::array kPapers{Paper::a4, Paper::letter};
 inline constexpr std::array kLayouts{Layout::classic, Layout::revised};
+inline constexpr std::array kReteStyles{ReteStyle::film, ReteStyle::cutout};
 
 std::string_view languageCode(Language language);  // "en", "de", ...; "" for the classic mixture
 std::optional<Language> languageFromCode(std::string_view code);
@@ -101,6 +115,13 @@ std::string_view paperName(Paper paper);  // "a4", "letter"
 std::optional<Paper> paperFromName(std::string_view name);
 std::string_view layoutName(Layout layout);  // "classic", "revised"
 std::optional<Layout> layoutFromName(std::string_view name);
+std::string_view reteStyleName(ReteStyle style);  // "film", "cutout"
+std::optional<ReteStyle> reteStyleFromName(std::string_view name);
+
+// Empty when the options' minimum width is one a cut-out rete is drawn
+// with; else what is wrong, for the user ("the narrowest part of a cut-out
+// rete is from 0.5 to 10 mm").
+std::string minWidthProblem(const KitOptions& options);
 
 // The sheet's size in points (1/72 inch), as the page files declare it.
 inline constexpr PaperSize paperSize(Paper paper) { return paper == Paper::letter ? kLetterSheet : kA4Sheet; }

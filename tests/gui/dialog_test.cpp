@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -726,6 +727,40 @@ TEST_F(DialogTest, TheYearReachesTheRevisedKitOnly)
     EXPECT_FALSE(dialog_->kitOptions().year.has_value());
     choose(layout, tq::Layout::revised);
     EXPECT_EQ(dialog_->kitOptions().year, 2028);  // kept for the revised layout
+}
+
+// The rete's style and the minimum width: the width is held back with the
+// film rete; with the cut-out rete the page written is the cut-out rete of
+// that width, read by a real reader.
+TEST_F(DialogTest, TheCutOutReteAndItsMinimumWidthReachTheKit)
+{
+    auto* rete = optionControl<QComboBox>(*dialog_, "rete");
+    auto* width = optionControl<QDoubleSpinBox>(*dialog_, "minWidth");
+    ASSERT_TRUE(rete && width);
+    EXPECT_EQ(dialog_->kitOptions().rete, tq::ReteStyle::film);
+    EXPECT_FALSE(width->isEnabled());
+    EXPECT_DOUBLE_EQ(width->minimum(), 0.5);
+    EXPECT_DOUBLE_EQ(width->maximum(), 10);
+    choose(rete, tq::ReteStyle::cutout);
+    EXPECT_TRUE(width->isEnabled());
+    EXPECT_DOUBLE_EQ(dialog_->kitOptions().minWidthMm, 2);
+    width->setValue(3);
+    EXPECT_DOUBLE_EQ(dialog_->kitOptions().minWidthMm, 3);
+
+    typeAndPress(QStringLiteral("51.1"));
+    std::ifstream stars;
+    const auto catalogue = tq::defaultCatalogue();
+    ASSERT_TRUE(catalogue);
+    stars.open(*catalogue);
+    const tq::PageInput input{.options = {.rete = tq::ReteStyle::cutout, .minWidthMm = 3}, .catalogue = &stars};
+    const std::string written = tq::test::readFile(folder_.path() / "tq_rete.pdf");
+    EXPECT_EQ(written, tq::makePage(tq::kRetePage, input));
+    const tq::test::ToolResult check = tq::test::qpdfCheck(written);
+    EXPECT_EQ(check.status, 0) << check.output;
+
+    choose(rete, tq::ReteStyle::film);
+    EXPECT_FALSE(width->isEnabled());
+    EXPECT_DOUBLE_EQ(dialog_->kitOptions().minWidthMm, 2);  // the film rete keeps the default
 }
 
 // The four options reach the kit: the pages written are those of kitPages()

@@ -409,6 +409,29 @@ def check_year(page, cli, downloads):
     page.set_option("layout", "classic")
 
 
+def check_cutout(page, cli, downloads, stars):
+    """The rete's style and the minimum width are --rete and --min-width: the width is held with the film rete,
+    refused out of range as the command line refuses it, and the cut-out pages are the command line's."""
+    driver = page.driver
+    offered = [r.get_attribute("value") for r in driver.find_elements(By.CSS_SELECTOR, "input[name=rete]")]
+    check(offered == ["film", "cutout"], f"the rete choices are {offered}")
+    field = driver.find_element(By.ID, "min-width")
+    note = driver.find_element(By.ID, "min-width-note")
+    check(not field.is_enabled(), "the film rete does not hold the minimum width")
+    page.set_option("rete", "cutout")
+    check(field.is_enabled(), "the cut-out rete does not offer the minimum width")
+    set_text(page, "min-width", "0.2")
+    cli_refuses = cli.run("--no-stars", "--rete", "cutout", "--min-width", "0.2", "-o", str(cli.workdir), "51.1")
+    check(cli_refuses.returncode == 2 and "0.5 to 10 mm" in note.text and "0.5 to 10 mm" in cli_refuses.stderr,
+          f"a width out of range: page says {note.text!r}, command line {cli_refuses.stderr!r}")
+    check(not driver.find_element(By.ID, "download-kit").is_enabled(), "downloads stay enabled for that width")
+    set_text(page, "min-width", "3")
+    check_downloads(page, cli, downloads, "51.1", "pdf", "cut-out rete, 3 mm",
+                    ["--stars", str(stars), "--rete", "cutout", "--min-width", "3"])
+    set_text(page, "min-width", "2")
+    page.set_option("rete", "film")
+
+
 def set_text(page, field_id, text):
     field = page.driver.find_element(By.ID, field_id)
     field.send_keys(Keys.CONTROL, "a", Keys.NULL, Keys.BACKSPACE)
@@ -668,6 +691,7 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     check_refusals_clear(page, cli, cli.workdir)
     check_large_catalogue(page, cli, downloads, cli.workdir)
     check_year(page, cli, downloads)
+    check_cutout(page, cli, downloads, stars)
     check_place(page, cli, downloads, stars)
     # One combination of options here; the others with the slow sweep.
     check_option_downloads(page, cli, downloads, stars, OPTION_CASES[:1])

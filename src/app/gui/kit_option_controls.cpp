@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStringListModel>
@@ -244,6 +245,53 @@ KitOptionControl makeYearControl(QWidget* parent)
                 }};
 }
 
+KitOptionControl makeReteControl(QWidget* parent)
+{
+    QComboBox* box = enumComboBox<ReteStyle>(
+        parent, {{QCoreApplication::translate("tq::KitOptionControls", "Sternkarte auf Folie"), ReteStyle::film},
+                 {QCoreApplication::translate("tq::KitOptionControls", "zum Ausschneiden"), ReteStyle::cutout}});
+    box->setObjectName(QStringLiteral("rete"));
+    box->setToolTip(QCoreApplication::translate(
+        "tq::KitOptionControls",
+        "Zum Ausschneiden: die Rete als ein durchbrochenes Stück aus Karton, mit Zeigern auf die hellen Sterne"));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Rete"),
+            .widget = box,
+            .read = [box](KitOptions& options) { options.rete = selectedValue<ReteStyle>(box); },
+            .show = [box](const KitOptions& options) { selectValue(box, options.rete); },
+            .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
+}
+
+KitOptionControl makeMinWidthControl(QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QStringLiteral("minWidth"));
+    box->setRange(kLeastMinWidthMm, kGreatestMinWidthMm);
+    box->setDecimals(1);
+    box->setSingleStep(0.5);
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setValue(kDefaultMinWidthMm);
+    box->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
+                                                "Der schmalste Steg der ausgeschnittenen Rete; nur die letzten 2 mm "
+                                                "eines Zeigers laufen schmaler zur Spitze"));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Mindestbreite"),
+            .widget = box,
+            // The film rete has no parts to be cut: it keeps the default.
+            .read =
+                [box](KitOptions& options) {
+                    options.minWidthMm = options.rete == ReteStyle::cutout ? box->value() : kDefaultMinWidthMm;
+                },
+            .show =
+                [box](const KitOptions& options) {
+                    box->setEnabled(options.rete == ReteStyle::cutout);
+                    if (options.rete == ReteStyle::cutout) box->setValue(options.minWidthMm);
+                },
+            .onChange =
+                [box](std::function<void()> changed) {
+                    QObject::connect(box, &QDoubleSpinBox::valueChanged, box,
+                                     [changed = std::move(changed)] { changed(); });
+                }};
+}
+
 namespace {
 
 constexpr std::size_t kSuggestedPlaces = 8;  // towns offered while a name is typed
@@ -376,6 +424,8 @@ std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
     controls.push_back(makeLayoutControl(parent));
     controls.push_back(makeGuideControl(parent));
     controls.push_back(makeYearControl(parent));  // after the layout, which it reads
+    controls.push_back(makeReteControl(parent));
+    controls.push_back(makeMinWidthControl(parent));  // after the rete, which it reads
     controls.push_back(makePlaceControl(parent));
     return controls;
 }

@@ -62,6 +62,15 @@ KitOptionControl makeGuideControl(QWidget* parent);
 // for. The classic layout keeps its calendar: with it the box is disabled
 // and reads no year; `read` must come after the layout's.
 KitOptionControl makeYearControl(QWidget* parent);
+// What the rete is made of: the star map on film or the cut-out piece
+// (KitOptions::rete).
+KitOptionControl makeReteControl(QWidget* parent);
+
+// The narrowest part of the cut-out rete in millimetres
+// (KitOptions::minWidthMm); disabled for the film rete, whose options keep
+// the default. `read` must come after the rete's.
+KitOptionControl makeMinWidthControl(QWidget* parent);
+
 // The place (KitOptions::place): a town searched in the gazetteer as the user
 // types (a short list of the largest matches to pick from), and the
 // longitude and time zone, which the town fills and the user may change.

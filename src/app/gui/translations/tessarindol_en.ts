@@ -302,6 +302,30 @@
         <translation>Calendar year</translation>
     </message>
     <message>
+        <source>Sternkarte auf Folie</source>
+        <translation>Star map on film</translation>
+    </message>
+    <message>
+        <source>zum Ausschneiden</source>
+        <translation>To cut out</translation>
+    </message>
+    <message>
+        <source>Zum Ausschneiden: die Rete als ein durchbrochenes Stück aus Karton, mit Zeigern auf die hellen Sterne</source>
+        <translation>Cut out: the rete as one openwork piece of card, with pointers on the bright stars</translation>
+    </message>
+    <message>
+        <source>Rete</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Mindestbreite</source>
+        <translation>Minimum width</translation>
+    </message>
+    <message>
+        <source>Der schmalste Steg der ausgeschnittenen Rete; nur die letzten 2 mm eines Zeigers laufen schmaler zur Spitze</source>
+        <translation>The narrowest part of the cut-out rete; only the last 2 mm of a pointer narrow towards its tip</translation>
+    </message>
+    <message>
         <source>Ort</source>
         <translation>Place</translation>
     </message>

@@ -302,6 +302,30 @@
         <translation>Año del calendario</translation>
     </message>
     <message>
+        <source>Sternkarte auf Folie</source>
+        <translation>Mapa estelar en transparencia</translation>
+    </message>
+    <message>
+        <source>zum Ausschneiden</source>
+        <translation>Para recortar</translation>
+    </message>
+    <message>
+        <source>Zum Ausschneiden: die Rete als ein durchbrochenes Stück aus Karton, mit Zeigern auf die hellen Sterne</source>
+        <translation>Para recortar: la red como una sola pieza calada de cartulina, con punteros a las estrellas brillantes</translation>
+    </message>
+    <message>
+        <source>Rete</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Mindestbreite</source>
+        <translation>Anchura mínima</translation>
+    </message>
+    <message>
+        <source>Der schmalste Steg der ausgeschnittenen Rete; nur die letzten 2 mm eines Zeigers laufen schmaler zur Spitze</source>
+        <translation>La parte más estrecha de la red recortada; solo los últimos 2 mm de un puntero se estrechan hacia su punta</translation>
+    </message>
+    <message>
         <source>Ort</source>
         <translation>Lugar</translation>
     </message>

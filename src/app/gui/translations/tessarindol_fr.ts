@@ -302,6 +302,30 @@
         <translation>Année du calendrier</translation>
     </message>
     <message>
+        <source>Sternkarte auf Folie</source>
+        <translation>Carte du ciel sur film</translation>
+    </message>
+    <message>
+        <source>zum Ausschneiden</source>
+        <translation>À découper</translation>
+    </message>
+    <message>
+        <source>Zum Ausschneiden: die Rete als ein durchbrochenes Stück aus Karton, mit Zeigern auf die hellen Sterne</source>
+        <translation>À découper : l&apos;araignée en une seule pièce ajourée de carton, avec des pointes sur les étoiles brillantes</translation>
+    </message>
+    <message>
+        <source>Rete</source>
+        <translation>Araignée</translation>
+    </message>
+    <message>
+        <source>Mindestbreite</source>
+        <translation>Largeur minimale</translation>
+    </message>
+    <message>
+        <source>Der schmalste Steg der ausgeschnittenen Rete; nur die letzten 2 mm eines Zeigers laufen schmaler zur Spitze</source>
+        <translation>La partie la plus étroite de l&apos;araignée découpée ; seuls les 2 derniers mm d&apos;une pointe s&apos;amincissent vers son bout</translation>
+    </message>
+    <message>
         <source>Ort</source>
         <translation>Lieu</translation>
     </message>

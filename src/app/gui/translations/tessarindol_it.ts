@@ -302,6 +302,30 @@
         <translation>Anno del calendario</translation>
     </message>
     <message>
+        <source>Sternkarte auf Folie</source>
+        <translation>Mappa stellare su pellicola</translation>
+    </message>
+    <message>
+        <source>zum Ausschneiden</source>
+        <translation>Da ritagliare</translation>
+    </message>
+    <message>
+        <source>Zum Ausschneiden: die Rete als ein durchbrochenes Stück aus Karton, mit Zeigern auf die hellen Sterne</source>
+        <translation>Da ritagliare: la rete come un unico pezzo traforato di cartoncino, con indici sulle stelle luminose</translation>
+    </message>
+    <message>
+        <source>Rete</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Mindestbreite</source>
+        <translation>Larghezza minima</translation>
+    </message>
+    <message>
+        <source>Der schmalste Steg der ausgeschnittenen Rete; nur die letzten 2 mm eines Zeigers laufen schmaler zur Spitze</source>
+        <translation>La parte più stretta della rete ritagliata; solo gli ultimi 2 mm di un indice si assottigliano verso la punta</translation>
+    </message>
+    <message>
         <source>Ort</source>
         <translation>Luogo</translation>
     </message>

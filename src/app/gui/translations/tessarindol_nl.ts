@@ -302,6 +302,30 @@
         <translation>Kalenderjaar</translation>
     </message>
     <message>
+        <source>Sternkarte auf Folie</source>
+        <translation>Sterrenkaart op folie</translation>
+    </message>
+    <message>
+        <source>zum Ausschneiden</source>
+        <translation>Om uit te snijden</translation>
+    </message>
+    <message>
+        <source>Zum Ausschneiden: die Rete als ein durchbrochenes Stück aus Karton, mit Zeigern auf die hellen Sterne</source>
+        <translation>Om uit te snijden: de rete als één opengewerkt stuk karton, met wijzers naar de heldere sterren</translation>
+    </message>
+    <message>
+        <source>Rete</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Mindestbreite</source>
+        <translation>Minimale breedte</translation>
+    </message>
+    <message>
+        <source>Der schmalste Steg der ausgeschnittenen Rete; nur die letzten 2 mm eines Zeigers laufen schmaler zur Spitze</source>
+        <translation>Het smalste deel van de uitgesneden rete; alleen de laatste 2 mm van een wijzer lopen smaller toe naar de punt</translation>
+    </message>
+    <message>
         <source>Ort</source>
         <translation>Plaats</translation>
     </message>

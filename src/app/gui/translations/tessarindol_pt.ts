@@ -302,6 +302,30 @@
         <translation>Ano do calendário</translation>
     </message>
     <message>
+        <source>Sternkarte auf Folie</source>
+        <translation>Mapa estelar em película</translation>
+    </message>
+    <message>
+        <source>zum Ausschneiden</source>
+        <translation>Para recortar</translation>
+    </message>
+    <message>
+        <source>Zum Ausschneiden: die Rete als ein durchbrochenes Stück aus Karton, mit Zeigern auf die hellen Sterne</source>
+        <translation>Para recortar: a aranha como uma só peça vazada de cartolina, com ponteiros nas estrelas brilhantes</translation>
+    </message>
+    <message>
+        <source>Rete</source>
+        <translation>Aranha</translation>
+    </message>
+    <message>
+        <source>Mindestbreite</source>
+        <translation>Largura mínima</translation>
+    </message>
+    <message>
+        <source>Der schmalste Steg der ausgeschnittenen Rete; nur die letzten 2 mm eines Zeigers laufen schmaler zur Spitze</source>
+        <translation>A parte mais estreita da aranha recortada; só os últimos 2 mm de um ponteiro se estreitam até à ponta</translation>
+    </message>
+    <message>
         <source>Ort</source>
         <translation>Lugar</translation>
     </message>
