@@ -757,6 +757,10 @@ function kitWorkerMain() {
       const bytes = makeZip(files, new Date(date));
       return [{ name, bytes }, [bytes.buffer]];
     },
+    document: ({ options }) => {
+      const document = kit.makeKitDocument(ready(options));
+      return [document, document ? [document.bytes.buffer] : []];
+    },
   };
   let queue = Promise.resolve();
   self.onmessage = ({ data }) => {
@@ -1145,9 +1149,17 @@ async function downloadKit() {
 }
 
 // The whole kit as one PDF, as --one-file writes it (SVG has no pages).
-function downloadOneFile() {
-  const kit = state.kit.makeKitDocument(readOptions());
-  if (kit) download(kit.name, kit.bytes, mimeTypes.pdf);
+// Written by the worker, like the ZIP: with a large own catalogue it takes a while.
+async function downloadOneFile() {
+  const options = readOptions();
+  ui.downloadOneFile.setAttribute("aria-busy", "true");
+  try {
+    const kit = await inKitWorker("document", { options: workerOptions(options) },
+                                  () => state.kit.makeKitDocument(withOwnCatalogue("tq_rete", options)));
+    if (kit) download(kit.name, kit.bytes, mimeTypes.pdf);
+  } finally {
+    ui.downloadOneFile.removeAttribute("aria-busy");
+  }
 }
 
 function updateDownloads() {
