@@ -46,7 +46,7 @@ public:
 std::vector<std::string> allPageFileNames()
 {
     std::vector<std::string> names;
-    for (const OutputFormat format : {OutputFormat::pdf, OutputFormat::svg})
+    for (const OutputFormat format : kFormats)
         for (const KitPage& page : kLetterKitPagesWithGuide) names.push_back(pageFileName(page, format));
     return names;
 }

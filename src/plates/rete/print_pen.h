@@ -20,6 +20,8 @@ public:
     {
         to_.text(colour, size, at, angle, text);
     }
+    void setRole(StrokeRole role) override { to_.setRole(role); }
+    void cutOutline(const Piece& piece) override { to_.cutOutline(piece); }
 
 private:
     Canvas& to_;
