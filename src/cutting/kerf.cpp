@@ -1,10 +1,25 @@
 #include "cutting/kerf.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#ifndef TESSARINDOL_NO_CLIPPER
 #include <polyclipping/clipper.hpp>
+#endif
 
 namespace tq {
+
+#ifdef TESSARINDOL_NO_CLIPPER
+
+std::vector<Piece> offsetPieces(const std::vector<Piece>& pieces, double distance)
+{
+    if (distance == 0) return pieces;
+    throw std::logic_error("this build has no polygon library to offset outlines for a kerf");
+}
+
+#else
+
 namespace {
 
 constexpr double kGrid = 1e4;  // Clipper's integer units per point
@@ -64,5 +79,7 @@ std::vector<Piece> offsetPieces(const std::vector<Piece>& pieces, double distanc
     }
     return offset;
 }
+
+#endif
 
 }  // namespace tq
