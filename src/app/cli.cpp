@@ -202,7 +202,7 @@ int run(int argc, char** argv)
     app.add_flag("--text-outlines", textOutlines, "with --for laser: the texts as glyph outlines, not as a font");
     std::optional<std::string> kerfText;
     app.add_option("--kerf", kerfText,
-                   "with --for laser or --format dxf: the cutter's kerf in mm, 0 to 1 (a laser's is 0.1 to 0.4); "
+                   "with --for laser or --format dxf: the cutter's kerf in mm, 0 to 0.5 (a laser's is 0.1 to 0.4); "
                    "cut outlines are offset by half of it, outwards for parts and inwards for holes")
         ->type_name("MM");
     std::optional<std::string> languageText;
@@ -271,8 +271,8 @@ int run(int argc, char** argv)
             const std::optional<double> kerf = tq::parseLatitude(*kerfText);
             if (!kerf || *kerf < 0 || *kerf > tq::kMaxKerf)
                 throw UsageError{
-                    fmt::format("--kerf '{}' is not a width from 0 to 1 mm (a laser's kerf is 0.1 to 0.4 mm)",
-                                tq::shortenedForMessage(*kerfText))};
+                    fmt::format("--kerf '{}' is not a width from 0 to {} mm (a laser's kerf is 0.1 to 0.4 mm)",
+                                tq::shortenedForMessage(*kerfText), tq::kMaxKerf)};
             settings.options.kerf = *kerf;
         }
         if (const std::string problem = tq::cutterProblem(settings.options); !problem.empty())

@@ -66,7 +66,7 @@ std::string cutterProblem(const KitOptions& options)
     if (options.purpose == Purpose::laser && options.format == OutputFormat::pdf)
         return "--for laser writes SVG or DXF files: add --format svg or --format dxf";
     if (!(options.kerf >= 0 && options.kerf <= kMaxKerf))
-        return "--kerf must be a width from 0 to 1 mm (a laser's kerf is 0.1 to 0.4 mm)";
+        return "--kerf must be a width from 0 to 0.5 mm (a laser's kerf is 0.1 to 0.4 mm)";
     if (options.kerf > 0 && !forCutter(options))
         return "--kerf offsets the cut outlines of a cutter's file: add --for laser --format svg, or --format dxf";
     if (options.textOutlines && !(options.format == OutputFormat::svg && options.purpose == Purpose::laser))

@@ -26,7 +26,10 @@ enum class OutputFormat {
 // drawing is always a cutter's.
 enum class Purpose { print, laser };
 
-inline constexpr double kMaxKerf = 1.0;  // millimetres: wider than any laser's kerf (0.1 to 0.4 mm) or a fine blade's
+// A laser burns away 0.1 to 0.4 mm; a kerf of half a millimetre is the most the
+// outlines take: every hole of the kit (the narrowest, a vane's slot, is 0.8 mm)
+// stays open with its outline offset by half of it.
+inline constexpr double kMaxKerf = 0.5;  // millimetres
 
 // Which celestial pole the kit is built around. A northern kit projects the
 // sky from the south celestial pole, so the north pole is at the pivot; a

@@ -32,9 +32,10 @@ constexpr int kScaleLabelSize = kMinimumPrintTextSize;  // points
 constexpr double kLabelGap = 1;                         // points between a tick and its number
 constexpr int kVaneTextSize = kMinimumPrintTextSize;    // points
 constexpr double kFoldDash = 0.01;                      // plate units: dashes of the fold line
-// A cutter cuts a vane free along a slot of this width (0.5 mm) around its
-// three cut sides, a closed outline it can follow.
-constexpr double kVaneSlotWidth = 0.5 / 25.4 * 72 / kPointsPerPlateUnit;  // plate units
+// A cutter cuts a vane free along a slot of this width (0.8 mm) around its
+// three cut sides, a closed outline it can follow; it stays open with the
+// widest kerf the outlines are offset for (kMaxKerf).
+constexpr double kVaneSlotWidth = 0.8 / 25.4 * 72 / kPointsPerPlateUnit;  // plate units
 
 struct StripSegment {
     double u1, v1, u2, v2;

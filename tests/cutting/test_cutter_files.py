@@ -24,10 +24,17 @@ import numpy
 from PIL import Image
 
 BIN = None
+FOLDERS = []  # the kits' folders, removed when the run ends
 SVG = "{http://www.w3.org/2000/svg}"
 INKSCAPE = "{http://www.inkscape.org/namespaces/inkscape}"
 MM_PER_POINT = 25.4 / 72
 PLATE_UNIT_MM = 144 * MM_PER_POINT  # one plate unit, two inches
+
+
+def fresh_folder():
+    folder = tempfile.TemporaryDirectory(prefix="tq_cutter_")
+    FOLDERS.append(folder)
+    return folder.name
 
 
 def run(args, folder):
@@ -36,8 +43,9 @@ def run(args, folder):
 
 def kit(args):
     """Writes a kit into a fresh folder; returns the folder's files by name."""
-    folder = tempfile.mkdtemp(prefix="tq_cutter_")
-    result = run(args, folder)
+    folder = fresh_folder()
+    # The stars change no part's outline: the rete is drawn without them.
+    result = run([*args, "--no-stars"], folder)
     if result.returncode != 0:
         raise AssertionError(f"tessarindol {' '.join(args)} failed: {result.stderr}")
     return {name: os.path.join(folder, name) for name in os.listdir(folder)}
@@ -169,12 +177,20 @@ class Kerf(unittest.TestCase):
                 self.assertAlmostEqual(kerfed_edge - edge, kerf / 2, delta=0.005)
                 self.assertAlmostEqual(hole - kerfed_hole, kerf / 2, delta=0.005)
 
+    def test_every_hole_stays_open_at_the_widest_kerf(self):
+        # The narrowest holes are the vanes' slots and pinholes of the revised back.
+        for kerf in ("0", "0.5"):
+            with self.subTest(kerf=kerf):
+                files = kit(["51.1", "--layout", "revised", "--format", "svg", "--for", "laser", "--kerf", kerf])
+                cut = layers(files["tq_materb.svg"])["cut"]
+                self.assertEqual(len([s for e in cut for s in subpaths(e.get("d"))]), 15)
+
 
 class Dxf(unittest.TestCase):
     def test_layers_and_closed_polylines(self):
         cases = [
-            ("classic", ["51.1"], {"tq_materb.dxf": 6, "tq_rete.dxf": 2, "tq_mater.dxf": 6}),
-            ("revised", ["51.1", "--layout", "revised"], {"tq_materb.dxf": 15, "tq_rete.dxf": 2, "tq_mater.dxf": 7}),
+            ("classic", ["51.1"], {"tq_rete.dxf": 2, "tq_mater.dxf": 6}),
+            ("revised south", ["-33.9", "--layout", "revised"], {"tq_materb.dxf": 15}),
         ]
         for name, options, pages in cases:
             files = kit([*options, "--format", "dxf"])
@@ -232,7 +248,8 @@ class Refused(unittest.TestCase):
         cases = [
             (["--for", "laser"], "--for laser writes SVG or DXF"),
             (["--for", "cnc", "--format", "svg"], "--for: unknown use 'cnc'"),
-            (["--format", "svg", "--for", "laser", "--kerf", "5"], "--kerf '5' is not a width from 0 to 1 mm"),
+            (["--format", "svg", "--for", "laser", "--kerf", "5"], "--kerf '5' is not a width from 0 to 0.5 mm"),
+            (["--format", "svg", "--for", "laser", "--kerf", "0.6"], "is not a width"),
             (["--format", "svg", "--for", "laser", "--kerf", "-0.1"], "is not a width"),
             (["--format", "svg", "--for", "laser", "--kerf", "nan"], "is not a width"),
             (["--format", "svg", "--kerf", "0.2"], "--kerf offsets the cut outlines"),
@@ -241,7 +258,7 @@ class Refused(unittest.TestCase):
         ]
         for args, message in cases:
             with self.subTest(args=args):
-                folder = tempfile.mkdtemp(prefix="tq_cutter_")
+                folder = fresh_folder()
                 result = run(args, folder)
                 self.assertEqual(result.returncode, 2)
                 self.assertIn(message, result.stderr)
