@@ -36,6 +36,7 @@ public:
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
     void setRole(StrokeRole role) override { role_ = role; }
     void cutOutline(const Piece& piece) override { pieces.push_back(piece); }
+    bool takesOutlines() const override { return true; }
 
     std::vector<Piece> pieces;  // to cut: outer rings counter-clockwise, holes clockwise
     std::vector<CutterPolyline> lines;

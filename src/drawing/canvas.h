@@ -36,6 +36,9 @@ public:
     virtual void setRole(StrokeRole role) { static_cast<void>(role); }
     // The outline of a part to be cut out, in page points (outline.h).
     virtual void cutOutline(const Piece& piece) { static_cast<void>(piece); }
+    // Whether the surface takes the parts' outlines: a page builds them only
+    // for one that does (cutOutlineOf), so a printed page allocates nothing.
+    virtual bool takesOutlines() const { return false; }
 
 protected:
     Canvas() = default;
@@ -55,6 +58,13 @@ public:
 private:
     Canvas& page_;
 };
+
+// Hands the page the piece `make()` builds, if the page takes outlines.
+template <class Make>
+void cutOutlineOf(Canvas& page, Make&& make)
+{
+    if (page.takesOutlines()) page.cutOutline(make());
+}
 
 inline void pdfLine(Canvas& page, Vec3 colour, double width, Vec3 from, Vec3 to) { page.line(colour, width, from, to); }
 

@@ -29,6 +29,7 @@ public:
     // The mirror image of a piece, its rings turned back to their senses
     // (a mirror turns counter-clockwise into clockwise).
     void cutOutline(const Piece& piece) override;
+    bool takesOutlines() const override { return page_.takesOutlines(); }
 
 private:
     Canvas& page_;

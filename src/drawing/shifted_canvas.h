@@ -36,6 +36,7 @@ public:
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
     void setRole(StrokeRole role) override { page_.setRole(role); }
     void cutOutline(const Piece& piece) override;
+    bool takesOutlines() const override { return page_.takesOutlines(); }
 
 private:
     Canvas& page_;

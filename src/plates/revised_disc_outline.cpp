@@ -27,7 +27,7 @@ constexpr int kHoleSegments = 24;    // chords of the string hole
 // mirror image about the meridian is the outline itself.
 void drawRevisedDiscOutline(Canvas& page)
 {
-    page.cutOutline(revisedDiscPiece());
+    cutOutlineOf(page, [] { return revisedDiscPiece(); });
     const StrokeRoleScope guides(page, StrokeRole::cut);
     const double D = kDiscEdge;
     const double R = kThroneRadius;

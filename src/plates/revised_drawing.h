@@ -132,6 +132,7 @@ public:
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
     void setRole(StrokeRole role) override { page_.setRole(role); }
     void cutOutline(const Piece& piece) override { page_.cutOutline(piece); }
+    bool takesOutlines() const override { return page_.takesOutlines(); }
 
 private:
     Canvas& page_;

@@ -146,15 +146,17 @@ void drawRevisedRuleStrips(Canvas& page, const PageInput& input, RuleStripFace f
         }
         // The strip's outline is the classic one; the back's vanes are cut free
         // along slots, and their pinholes are holes of the strip.
-        std::vector<Ring> vaneHoles;
-        if (face == RuleStripFace::back)
-            for (const Vane& vane : kVanes) {
-                vaneHoles.push_back(vaneSlot(vane, c));
-                const Vec3 pinhole =
-                    stripPoint(vane.fold + kVaneHoleHeight, (kVaneLow + kVaneHigh) / 2, c, kBackAcross);
-                vaneHoles.push_back(circleRing(toPage(pinhole), kVaneHoleRadius * kPointsPerPlateUnit));
-            }
-        page.cutOutline(ruleStripPiece(c, across, std::move(vaneHoles)));
+        cutOutlineOf(page, [c, across, face] {
+            std::vector<Ring> vaneHoles;
+            if (face == RuleStripFace::back)
+                for (const Vane& vane : kVanes) {
+                    vaneHoles.push_back(vaneSlot(vane, c));
+                    const Vec3 pinhole =
+                        stripPoint(vane.fold + kVaneHoleHeight, (kVaneLow + kVaneHigh) / 2, c, kBackAcross);
+                    vaneHoles.push_back(circleRing(toPage(pinhole), kVaneHoleRadius * kPointsPerPlateUnit));
+                }
+            return ruleStripPiece(c, across, std::move(vaneHoles));
+        });
         if (face == RuleStripFace::front) {
             drawDeclinationScale(page, c, input.options.hemisphere);
         } else {

@@ -117,7 +117,7 @@ void drawRuleStrips(Canvas& page, bool withDeclinationScale, Hemisphere hemisphe
             drawHole(page, c);
             drawOutline(page, c);
         }
-        page.cutOutline(ruleStripPiece(c));
+        cutOutlineOf(page, [c] { return ruleStripPiece(c); });
         if (withDeclinationScale) drawDeclinationScale(page, c, hemisphere);
     }
 }

@@ -40,7 +40,7 @@ constexpr std::array<Section, 10> kSections{
         drawRingCircle(page, kZodiacOuter);
         const StrokeRoleScope guides(page, StrokeRole::cut);
         drawRingCircle(page, kDiscEdge);
-        page.cutOutline(discPiece(kDiscEdge, kPivotHoleRadius));
+        cutOutlineOf(page, [] { return discPiece(kDiscEdge, kPivotHoleRadius); });
     },
     [](Canvas& page, const PageInput&) { drawShadowSquare(page); },
     [](Canvas& page, const PageInput&) { drawRuleStrips(page, false); },

@@ -110,7 +110,7 @@ void drawFrontRim(Canvas& page)
     drawRimCircle(page, kDegreeRingOuter);
     const StrokeRoleScope guides(page, StrokeRole::cut);
     drawRimCircle(page, kDiscEdge);
-    page.cutOutline(discPiece(kDiscEdge, kPivotHoleRadius));
+    cutOutlineOf(page, [] { return discPiece(kDiscEdge, kPivotHoleRadius); });
 }
 
 }  // namespace tq

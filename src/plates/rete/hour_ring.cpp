@@ -48,7 +48,7 @@ void drawHourRing(Canvas& page)
     // The ring's outer edge is the rete's: a cutter cuts the disc out there.
     const StrokeRoleScope guides(page, StrokeRole::cut);
     drawCircle(page, black, kReteOrder, kReteHourRingOuter, kReteCircleSteps);
-    page.cutOutline(discPiece(kReteHourRingOuter, kPivotHoleRadius));
+    cutOutlineOf(page, [] { return discPiece(kReteHourRingOuter, kPivotHoleRadius); });
 }
 
 }  // namespace tq

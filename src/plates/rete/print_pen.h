@@ -22,6 +22,7 @@ public:
     }
     void setRole(StrokeRole role) override { to_.setRole(role); }
     void cutOutline(const Piece& piece) override { to_.cutOutline(piece); }
+    bool takesOutlines() const override { return to_.takesOutlines(); }
 
 private:
     Canvas& to_;

@@ -113,7 +113,7 @@ void drawRevisedHourRing(Canvas& canvas)
     }
     const StrokeRoleScope guides(canvas, StrokeRole::cut);
     drawCutCircle(page, kReteHourRingOuter);
-    canvas.cutOutline(discPiece(kReteHourRingOuter, kPivotHoleRadius));
+    cutOutlineOf(canvas, [] { return discPiece(kReteHourRingOuter, kPivotHoleRadius); });
 }
 
 FreePlaces revisedReteObstacles(const PageInput& input)
