@@ -108,7 +108,7 @@ def main():
         out.write("// licensed under the GNU AGPL-3 with the font exception, which permits\n")
         out.write("// including them in documents without changing the documents' terms.\n")
         out.write(f"// Curves flattened to chords within {TOLERANCE:g} thousandth(s) of the font size.\n")
-        out.write('#include "drawing/glyph_outlines.h"\n\nnamespace tq {\nnamespace {\n\n')
+        out.write('#include "drawing/glyph_outlines.h"\n\n// Generated rows of numbers, kept as written.\n// clang-format off\nnamespace tq {\nnamespace {\n\n')
         out.write(f"constexpr GlyphPoint kPoints[{len(points)}] = {{\n")
         for k in range(0, len(points), 8):
             out.write("    " + " ".join(f"{{{x}, {y}}}," for x, y in points[k:k + 8]) + "\n")
@@ -123,7 +123,7 @@ def main():
         for byte, (first, count, advance) in enumerate(glyphs):
             out.write(f"    {{{first}, {count}, {advance or 0}}},  // 0x{byte:02X}\n")
         out.write("};\n\n}  // namespace\n\n")
-        out.write("GlyphTable glyphTable() { return {kPoints, kContours, kGlyphs}; }\n\n}  // namespace tq\n")
+        out.write("GlyphTable glyphTable() { return {kPoints, kContours, kGlyphs}; }\n\n}  // namespace tq\n// clang-format on\n")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@
 // Curves flattened to chords within 1 thousandth(s) of the font size.
 #include "drawing/glyph_outlines.h"
 
+// Generated rows of numbers, kept as written.
+// clang-format off
 namespace tq {
 namespace {
 
@@ -1651,3 +1653,4 @@ constexpr GlyphEntry kGlyphs[256] = {
 GlyphTable glyphTable() { return {kPoints, kContours, kGlyphs}; }
 
 }  // namespace tq
+// clang-format on
