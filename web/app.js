@@ -617,6 +617,10 @@ function readOptions() {
     south: state.south,
     twilight: ui.form.elements.twilight.checked,
     format: ui.form.elements.format.value,
+    // A laser's layers and outlined texts are the SVG's (the module holds to that too).
+    purpose: ui.form.elements.format.value === "svg" && ui.form.elements.laser.checked ? "laser" : "print",
+    textOutlines: ui.form.elements.format.value === "svg" && ui.form.elements.laser.checked &&
+      ui.form.elements.textOutlines.checked,
     footer: ui.footer.value,
     stars: ui.form.elements.stars.value,  // "bundled", "own" (--stars FILE) or "none" (--no-stars)
     // The own catalogue reaches the module once, when it is chosen: the
@@ -1027,6 +1031,13 @@ function showCatalogueProblem() {
   updateDownloads();
 }
 
+// The laser's choices are an SVG's: held where another format is chosen.
+function showCutterChoices() {
+  const svg = ui.form.elements.format.value === "svg";
+  ui.form.elements.laser.disabled = !svg;
+  ui.form.elements.textOutlines.disabled = !svg || !ui.form.elements.laser.checked;
+}
+
 // The preview of the selected page: what the kit draws, painted on a canvas.
 function drawPreview() {
   const instrument = state.tab === "instrument";
@@ -1038,7 +1049,7 @@ function drawPreview() {
     clearPreview();
     return;
   }
-  const options = { ...readOptions(), format: "svg" };
+  const options = { ...readOptions(), format: "svg", purpose: "print", textOutlines: false };
   const readsLatitude = state.kit.pageReadsLatitude(state.tab, options);
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
                               options.footer, options.stars, options.catalogueName, state.catalogueReads,
@@ -1118,7 +1129,7 @@ function download(name, bytes, type) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-const mimeTypes = { pdf: "application/pdf", svg: "image/svg+xml" };
+const mimeTypes = { pdf: "application/pdf", svg: "image/svg+xml", dxf: "image/vnd.dxf" };
 
 // A page with the own catalogue's stars is written by the worker, the
 // others at once.
@@ -1535,8 +1546,13 @@ function wireControls() {
     state.guideChosen = ui.guide.checked;
     pagesChanged(event);
   });
-  for (const radio of ui.form.elements.format) radio.addEventListener("change", updateDownloads);
+  for (const radio of ui.form.elements.format) radio.addEventListener("change", () => {
+    showCutterChoices();
+    updateDownloads();
+  });
+  showCutterChoices();
   ui.form.elements.twilight.addEventListener("change", onInput(() => {}));
+  ui.form.elements.laser.addEventListener("change", showCutterChoices);
   for (const radio of ui.form.elements.stars) radio.addEventListener("change", onInput(showCatalogueProblem));
   ui.catalogue.addEventListener("change", async () => {
     const file = ui.catalogue.files[0];

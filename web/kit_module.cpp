@@ -123,7 +123,9 @@ struct WebKitOptions {
     double latitude = tq::kDefaultLatitude;  // degrees from the equator, adjusted again here
     bool south = false;                      // the southern kit
     bool twilight = false;                   // the twilight lines on the plate
-    std::string format = "pdf";              // "pdf" or "svg"
+    std::string format = "pdf";              // "pdf", "svg" or "dxf"
+    std::string purpose = "print";           // "print" or "laser", as --for (laser: the SVG in layers)
+    bool textOutlines = false;               // the laser SVG's texts as outlines, as --text-outlines
     std::string footer{tq::kDefaultFooter};  // UTF-8 from the page, drawn in Windows-1252 like the command line's
     std::string stars = "bundled";           // "bundled", "own" or "none"
     std::string catalogue;                   // the bytes of the user's own catalogue (stars == "own")
@@ -153,7 +155,7 @@ struct WebKitOptions {
 
 tq::OutputFormat outputFormat(const std::string& name)
 {
-    return name == "svg" ? tq::OutputFormat::svg : tq::OutputFormat::pdf;
+    return name == "svg" ? tq::OutputFormat::svg : name == "dxf" ? tq::OutputFormat::dxf : tq::OutputFormat::pdf;
 }
 
 // The place of the page's choices, named as the command line names it.
@@ -175,7 +177,11 @@ tq::KitPlace kitPlace(const WebKitOptions& options)
 tq::KitOptions kitOptions(const WebKitOptions& options)
 {
     const bool south = options.south && tq::adjustLatitude(options.latitude) != 0;
-    return {.format = outputFormat(options.format),
+    // A laser's layers are an SVG's; its texts as outlines are the laser SVG's.
+    const tq::OutputFormat format = outputFormat(options.format);
+    const bool laser = format == tq::OutputFormat::svg &&
+                       tq::purposeFromName(options.purpose).value_or(tq::Purpose::print) == tq::Purpose::laser;
+    return {.format = format,
             .hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north,
             .twilight = options.twilight,
             .language = tq::languageFromCode(options.language).value_or(tq::Language::classic),
@@ -185,7 +191,9 @@ tq::KitOptions kitOptions(const WebKitOptions& options)
             .year = options.year != 0 ? std::optional<int>(options.year) : std::nullopt,
             .place = kitPlace(options),
             .rete = tq::reteStyleFromName(options.rete).value_or(tq::ReteStyle::film),
-            .minWidthMm = options.minWidth};
+            .minWidthMm = options.minWidth,
+            .purpose = laser ? tq::Purpose::laser : tq::Purpose::print,
+            .textOutlines = laser && options.textOutlines};
 }
 
 // "+0100", "-0330": a zone's state has an abbreviation; the pages print the
@@ -597,6 +605,8 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("south", &WebKitOptions::south)
         .field("twilight", &WebKitOptions::twilight)
         .field("format", &WebKitOptions::format)
+        .field("purpose", &WebKitOptions::purpose)
+        .field("textOutlines", &WebKitOptions::textOutlines)
         .field("footer", &WebKitOptions::footer)
         .field("stars", &WebKitOptions::stars)
         .field("catalogue", &WebKitOptions::catalogue)

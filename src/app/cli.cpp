@@ -159,7 +159,7 @@ int run(int argc, char** argv)
 {
     CLI::App app{
         "Writes a paper construction kit for a planispheric astrolabe: three pages\n"
-        "(tq_materb, tq_rete, tq_mater; PDF or SVG, A4 or US Letter) for a latitude north\n"
+        "(tq_materb, tq_rete, tq_mater; PDF, SVG or DXF, A4 or US Letter) for a latitude north\n"
         "or south, and with --guide or --layout revised a fourth, tq_guide, that tells how\n"
         "to build and use it.",
         "tessarindol"};
@@ -190,7 +190,22 @@ int run(int argc, char** argv)
                  "draw the twilight lines on the plate: the sun 6, 12 and 18 degrees below the horizon");
     app.add_option("--footer", footer, "text at the foot of every page")->type_name("TEXT")->capture_default_str();
     std::string formatText{tq::formatName(tq::OutputFormat::pdf)};
-    app.add_option("--format", formatText, "file format of the pages: pdf (default) or svg")->type_name("FORMAT");
+    app.add_option("--format", formatText,
+                   "file format of the pages: pdf (default), svg, or dxf (the parts to cut and the drawing to "
+                   "engrave, for cutters)")
+        ->type_name("FORMAT");
+    std::string purposeText{tq::purposeName(tq::Purpose::print)};
+    app.add_option("--for", purposeText,
+                   "who takes the files: print (default) or laser (with --format svg: layers Cut in red hairlines, "
+                   "Engrave in black, Score in blue)")
+        ->type_name("USE");
+    bool textOutlines = false;
+    app.add_flag("--text-outlines", textOutlines, "with --for laser: the texts as glyph outlines, not as a font");
+    std::optional<std::string> kerfText;
+    app.add_option("--kerf", kerfText,
+                   "with --for laser or --format dxf: the cutter's kerf in mm, 0 to 0.5 (a laser's is 0.1 to 0.4); "
+                   "cut outlines are offset by half of it, outwards for parts and inwards for holes")
+        ->type_name("MM");
     std::optional<std::string> languageText;
     app.add_option("--lang", languageText,
                    "language of every text on the pages: en, de, fr, es, it, nl or pt (default: the classic "
@@ -268,9 +283,22 @@ int run(int argc, char** argv)
         settings.options.format = chosen(formatText, "--format", "format", tq::kFormats, &tq::formatName);
         if (oneFile && settings.options.format != tq::OutputFormat::pdf)
             throw UsageError{
-                "--one-file makes one PDF of the kit's pages; an SVG file has no pages: write the SVG "
-                "pages without --one-file"};
+                fmt::format("--one-file makes one PDF of the kit's pages; an {0} file has no pages: write the {0} "
+                            "pages without --one-file",
+                            settings.options.format == tq::OutputFormat::dxf ? "DXF" : "SVG")};
         settings.options.oneFile = oneFile;
+        settings.options.purpose = chosen(purposeText, "--for", "use", tq::kPurposes, &tq::purposeName);
+        settings.options.textOutlines = textOutlines;
+        if (kerfText) {
+            const std::optional<double> kerf = tq::parseLatitude(*kerfText);
+            if (!kerf || *kerf < 0 || *kerf > tq::kMaxKerf)
+                throw UsageError{
+                    fmt::format("--kerf '{}' is not a width from 0 to {} mm (a laser's kerf is 0.1 to 0.4 mm)",
+                                tq::shortenedForMessage(*kerfText), tq::kMaxKerf)};
+            settings.options.kerf = *kerf;
+        }
+        if (const std::string problem = tq::cutterProblem(settings.options); !problem.empty())
+            throw UsageError{problem};
         if (waitText) {
             const std::optional<double> seconds = tq::parseLatitude(*waitText);
             if (!seconds || *seconds < 0 || *seconds > kLongestWait)

@@ -56,7 +56,7 @@ std::vector<std::string> kitFileNames(OutputFormat format)
 std::vector<std::string> allPageFileNames()
 {
     std::vector<std::string> names;
-    for (const OutputFormat format : {OutputFormat::pdf, OutputFormat::svg})
+    for (const OutputFormat format : kFormats)
         for (std::string& name : kitFileNames(format)) names.push_back(std::move(name));
     return names;
 }

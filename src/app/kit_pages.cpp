@@ -9,12 +9,16 @@
 #include <fmt/format.h>
 
 #include "app/letter_sheets.h"
+#include "cutting/cutter_drawing.h"
+#include "cutting/kerf.h"
 #include "drawing/conventions.h"
 #include "drawing/mirrored_canvas.h"
 #include "drawing/text_metrics.h"
+#include "dxf/page.h"
 #include "pdf/document.h"
 #include "pdf/page.h"
 #include "plates/guide/guide_page.h"
+#include "svg/laser_page.h"
 #include "svg/page.h"
 
 namespace tq {
@@ -125,6 +129,14 @@ static_assert(std::all_of(kPapers.begin(), kPapers.end(),
 
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)
 {
+    if (forCutter(input.options)) {
+        CutterDrawing drawing;
+        drawKitPage(drawing, page, input);
+        if (input.options.kerf > 0) drawing.pieces = offsetPieces(drawing.pieces, input.options.kerf / 2 * 72 / 25.4);
+        const PaperSize sheet = paperSize(input.options.paper);
+        if (input.options.format == OutputFormat::dxf) return dxfDrawing(drawing, sheet, std::move(storage));
+        return laserSvg(drawing, sheet, {.textOutlines = input.options.textOutlines}, std::move(storage));
+    }
     if (input.options.format == OutputFormat::svg) {
         SvgPage svg(std::move(storage), paperSize(input.options.paper));
         drawKitPage(svg, page, input);

@@ -20,4 +20,17 @@ void MirroredCanvas::text(Vec3 colour, int size, Vec3 at, double angle, std::str
     page_.text(colour, size, mirrorOnPage(end), angle == 0 ? 0.0 : -angle, text);
 }
 
+void MirroredCanvas::cutOutline(const Piece& piece)
+{
+    const auto mirrored = [](const Ring& ring) {
+        Ring image;
+        image.points.reserve(ring.points.size());
+        for (auto p = ring.points.rbegin(); p != ring.points.rend(); ++p) image.points.push_back(mirrorOnPage(*p));
+        return image;
+    };
+    Piece image{mirrored(piece.outer), {}};
+    for (const Ring& hole : piece.holes) image.holes.push_back(mirrored(hole));
+    page_.cutOutline(image);
+}
+
 }  // namespace tq

@@ -25,6 +25,11 @@ public:
 
     void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
+    void setRole(StrokeRole role) override { page_.setRole(role); }
+    // The mirror image of a piece, its rings turned back to their senses
+    // (a mirror turns counter-clockwise into clockwise).
+    void cutOutline(const Piece& piece) override;
+    bool takesOutlines() const override { return page_.takesOutlines(); }
 
 private:
     Canvas& page_;

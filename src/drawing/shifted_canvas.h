@@ -2,7 +2,9 @@
 // texts that stand within a region of the page are passed on, each moved by
 // one offset. A page laid out for one sheet is put on another sheet piece by
 // piece this way, each piece drawn by its own code and moved as a whole, so
-// it keeps its shape, its scale and the bytes of its texts.
+// it keeps its shape, its scale and the bytes of its texts. A part's cut
+// outline belongs to the region that holds the middle of its outer ring's
+// bounding box, and moves with the drawing.
 #pragma once
 
 #include <limits>
@@ -32,6 +34,9 @@ public:
 
     void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
+    void setRole(StrokeRole role) override { page_.setRole(role); }
+    void cutOutline(const Piece& piece) override;
+    bool takesOutlines() const override { return page_.takesOutlines(); }
 
 private:
     Canvas& page_;

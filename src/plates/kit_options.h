@@ -17,7 +17,19 @@ namespace tq {
 enum class OutputFormat {
     pdf,  // one-page PDF 1.4 documents
     svg,  // standalone SVG 1.1 documents of the same drawings
+    dxf,  // ASCII DXF drawings for cutters: the parts' outlines to cut, the drawing to engrave
 };
+
+// Who the files are for. A printer takes the pages as drawn; a laser cutter
+// takes an SVG in layers (the parts' closed outlines to cut, the drawing to
+// engrave, the folds to score) in the colours laser software reads. A DXF
+// drawing is always a cutter's.
+enum class Purpose { print, laser };
+
+// A laser burns away 0.1 to 0.4 mm; a kerf of half a millimetre is the most the
+// outlines take: every hole of the kit (the narrowest, a vane's slot, is 0.8 mm)
+// stays open with its outline offset by half of it.
+inline constexpr double kMaxKerf = 0.5;  // millimetres
 
 // Which celestial pole the kit is built around. A northern kit projects the
 // sky from the south celestial pole, so the north pole is at the pivot; a
@@ -87,7 +99,22 @@ struct KitOptions {
     bool oneFile = false;
     ReteStyle rete = ReteStyle::film;
     double minWidthMm = kDefaultMinWidthMm;  // mm: the narrowest part of a cut-out rete
+    Purpose purpose = Purpose::print;
+    bool textOutlines = false;  // a cutter's texts as glyph outlines (the laser SVG; DXF always has them)
+    double kerf = 0;            // millimetres, 0 to kMaxKerf: the cut outlines offset by half of it
 };
+
+// Whether the pages are a cutter's files: DXF, or SVG for a laser.
+inline bool forCutter(const KitOptions& options)
+{
+    return options.format == OutputFormat::dxf ||
+           (options.format == OutputFormat::svg && options.purpose == Purpose::laser);
+}
+
+// What is wrong with the cutter's choices of these options, for the user,
+// naming the choices as the command line spells them; empty when nothing is.
+// The dialog and the web page refuse the same choices.
+std::string cutterProblem(const KitOptions& options);
 
 // +1 for the north, -1 for the south: the factor every declination of a
 // section is multiplied by before it is drawn (exact, so the northern kit
@@ -97,12 +124,13 @@ inline double declinationSign(const KitOptions& options)
     return options.hemisphere == Hemisphere::south ? -1.0 : 1.0;
 }
 
-// "pdf" or "svg": the file name extension, and the word the front ends take.
+// "pdf", "svg" or "dxf": the file name extension, and the word the front ends take.
 std::string_view formatName(OutputFormat format);
 
 // The words the front ends take for the other options, and back. Every
 // front end offers the same choices, in the order of these lists.
-inline constexpr std::array kFormats{OutputFormat::pdf, OutputFormat::svg};
+inline constexpr std::array kFormats{OutputFormat::pdf, OutputFormat::svg, OutputFormat::dxf};
+inline constexpr std::array kPurposes{Purpose::print, Purpose::laser};
 inline constexpr std::array kLanguages{Language::en, Language::de, Language::fr, Language::es,
                                        Language::it, Language::nl, Language::pt};
 inline constexpr std::array kPapers{Paper::a4, Paper::letter};
@@ -113,7 +141,9 @@ std::string_view languageCode(Language language);  // "en", "de", ...; "" for th
 std::optional<Language> languageFromCode(std::string_view code);
 std::string_view paperName(Paper paper);  // "a4", "letter"
 std::optional<Paper> paperFromName(std::string_view name);
-std::string_view layoutName(Layout layout);  // "classic", "revised"
+std::string_view layoutName(Layout layout);     // "classic", "revised"
+std::string_view purposeName(Purpose purpose);  // "print", "laser"
+std::optional<Purpose> purposeFromName(std::string_view name);
 std::optional<Layout> layoutFromName(std::string_view name);
 std::string_view reteStyleName(ReteStyle style);  // "film", "cutout"
 std::optional<ReteStyle> reteStyleFromName(std::string_view name);

@@ -16,7 +16,12 @@ inline constexpr double kThroneRadius = 0.12;              // plate units: the r
 inline constexpr double kThroneHoleRadius = 0.03;          // plate units: the hole for the string (4.3 points)
 
 // The disc's edge and the throne's edge as one closed cut line, and the
-// throne's hole with its pierce point.
+// throne's hole with its pierce point; for a cutter, the disc as one piece
+// with the throne's hole and the pivot hole.
 void drawRevisedDiscOutline(Canvas& page);
+
+// The cut outline of the disc with its throne, the throne's hole and the
+// pivot hole, in page points.
+Piece revisedDiscPiece();
 
 }  // namespace tq

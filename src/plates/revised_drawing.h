@@ -130,6 +130,9 @@ public:
     LinesAvoided(Canvas& page, TextLayout& layout) : page_(page), layout_(layout) {}
     void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
     void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
+    void setRole(StrokeRole role) override { page_.setRole(role); }
+    void cutOutline(const Piece& piece) override { page_.cutOutline(piece); }
+    bool takesOutlines() const override { return page_.takesOutlines(); }
 
 private:
     Canvas& page_;

@@ -9,6 +9,7 @@
 #include "math/elementary.h"
 #include "plates/cut_marks.h"
 #include "plates/layout.h"
+#include "plates/part_outlines.h"
 #include "plates/print_sizes.h"
 #include "plates/revised_drawing.h"
 #include "plates/revised_texts.h"
@@ -31,6 +32,10 @@ constexpr int kScaleLabelSize = kMinimumPrintTextSize;  // points
 constexpr double kLabelGap = 1;                         // points between a tick and its number
 constexpr int kVaneTextSize = kMinimumPrintTextSize;    // points
 constexpr double kFoldDash = 0.01;                      // plate units: dashes of the fold line
+// A cutter cuts a vane free along a slot of this width (0.8 mm) around its
+// three cut sides, a closed outline it can follow; it stays open with the
+// widest kerf the outlines are offset for (kMaxKerf).
+constexpr double kVaneSlotWidth = 0.8 / 25.4 * 72 / kPointsPerPlateUnit;  // plate units
 
 struct StripSegment {
     double u1, v1, u2, v2;
@@ -73,8 +78,28 @@ void drawDeclinationScale(Canvas& page, double c, Hemisphere hemisphere)
     }
 }
 
+// The slot around a vane's three cut sides: a U of kVaneSlotWidth centred
+// on them, open towards the fold (page points).
+Ring vaneSlot(const Vane& vane, double c)
+{
+    const double h = kVaneSlotWidth / 2;
+    const double f = vane.fold, e = vane.free, lo = kVaneLow, hi = kVaneHigh;
+    const std::array<std::pair<double, double>, 8> corners{{{f, lo - h},
+                                                            {e + h, lo - h},
+                                                            {e + h, hi + h},
+                                                            {f, hi + h},
+                                                            {f, hi - h},
+                                                            {e - h, hi - h},
+                                                            {e - h, lo + h},
+                                                            {f, lo + h}}};
+    Ring slot;
+    for (const auto& [u, v] : corners) slot.points.push_back(toPage(stripPoint(u, v, c, kBackAcross)));
+    return slot;
+}
+
 void drawVane(Canvas& page, const Vane& vane, double c, const RevisedMaterTexts& words)
 {
+    const StrokeRoleScope guides(page, StrokeRole::cut);
     // Cut on three sides, folded on the fourth.
     plateLine(page, black, kCutLineWidth, stripPoint(vane.fold, kVaneLow, c, kBackAcross),
               stripPoint(vane.free, kVaneLow, c, kBackAcross));
@@ -82,11 +107,14 @@ void drawVane(Canvas& page, const Vane& vane, double c, const RevisedMaterTexts&
               stripPoint(vane.free, kVaneHigh, c, kBackAcross));
     plateLine(page, black, kCutLineWidth, stripPoint(vane.free, kVaneHigh, c, kBackAcross),
               stripPoint(vane.fold, kVaneHigh, c, kBackAcross));
+    page.setRole(StrokeRole::score);
     plateDashedLine(page, black, kSecondaryLineWidth, stripPoint(vane.fold, kVaneLow, c, kBackAcross),
                     stripPoint(vane.fold, kVaneHigh, c, kBackAcross), kFoldDash);
     const double middle = (kVaneLow + kVaneHigh) / 2;
     const Vec3 pinhole = stripPoint(vane.fold + kVaneHoleHeight, middle, c, kBackAcross);
+    page.setRole(StrokeRole::cut);
     plateCircle(page, black, kMainLineWidth, pinhole, kVaneHoleRadius, kPinholeSegments);
+    page.setRole(StrokeRole::engrave);
     drawPiercePoint(page, pinhole, kVaneHoleRadius);
     // "fold" beside the fold line on the arm, reading up along it; the
     // vane's name beside the tab's free end, on the arm: the tab between the
@@ -105,11 +133,30 @@ void drawRevisedRuleStrips(Canvas& page, const PageInput& input, RuleStripFace f
 {
     const RevisedMaterTexts& words = revisedMaterTexts(input.options);
     for (const double c : kStripCentres) {
+        page.setRole(StrokeRole::cut);
         plateCircle(page, black, kMainLineWidth, {0, c, 0}, kStripHoleRadius, kHoleSegments);
+        page.setRole(StrokeRole::engrave);
         drawPiercePoint(page, {0, c, 0}, kStripHoleRadius);
         const double across = face == RuleStripFace::front ? 1 : kBackAcross;
-        for (const StripSegment& s : kOutline)
-            plateLine(page, black, kCutLineWidth, stripPoint(s.u1, s.v1, c, across), stripPoint(s.u2, s.v2, c, across));
+        {
+            const StrokeRoleScope guides(page, StrokeRole::cut);
+            for (const StripSegment& s : kOutline)
+                plateLine(page, black, kCutLineWidth, stripPoint(s.u1, s.v1, c, across),
+                          stripPoint(s.u2, s.v2, c, across));
+        }
+        // The strip's outline is the classic one; the back's vanes are cut free
+        // along slots, and their pinholes are holes of the strip.
+        cutOutlineOf(page, [c, across, face] {
+            std::vector<Ring> vaneHoles;
+            if (face == RuleStripFace::back)
+                for (const Vane& vane : kVanes) {
+                    vaneHoles.push_back(vaneSlot(vane, c));
+                    const Vec3 pinhole =
+                        stripPoint(vane.fold + kVaneHoleHeight, (kVaneLow + kVaneHigh) / 2, c, kBackAcross);
+                    vaneHoles.push_back(circleRing(toPage(pinhole), kVaneHoleRadius * kPointsPerPlateUnit));
+                }
+            return ruleStripPiece(c, across, std::move(vaneHoles));
+        });
         if (face == RuleStripFace::front) {
             drawDeclinationScale(page, c, input.options.hemisphere);
         } else {

@@ -9,6 +9,7 @@
 #include "geometry/projection.h"
 #include "math/elementary.h"
 #include "plates/layout.h"
+#include "plates/part_outlines.h"
 
 namespace tq {
 namespace {
@@ -92,6 +93,17 @@ void drawDeclinationScale(Canvas& page, double c, Hemisphere hemisphere)
 
 }  // namespace
 
+Piece ruleStripPiece(double c, double across, std::vector<Ring> moreHoles)
+{
+    std::array<std::pair<Vec3, Vec3>, kOutline.size()> segments;
+    for (std::size_t k = 0; k < kOutline.size(); ++k) {
+        const StripSegment& s = kOutline[k];
+        segments[k] = {toPage({s.u1, across * s.v1 + c, 0}), toPage({s.u2, across * s.v2 + c, 0})};
+    }
+    moreHoles.insert(moreHoles.begin(), circleRing(toPage({0, c, 0}), kHoleRadius * kPointsPerPlateUnit));
+    return orientedPiece(chainedRing(segments), std::move(moreHoles));
+}
+
 std::string southernDeclinationLabel(int northern)
 {
     return northern == 0 ? std::string("0") : fmt::format("{:+d}", -northern);
@@ -100,8 +112,12 @@ std::string southernDeclinationLabel(int northern)
 void drawRuleStrips(Canvas& page, bool withDeclinationScale, Hemisphere hemisphere)
 {
     for (double c = kFirstStripCentre; c < kStripCentreLimit; c += kStripSpacing) {
-        drawHole(page, c);
-        drawOutline(page, c);
+        {
+            const StrokeRoleScope guides(page, StrokeRole::cut);
+            drawHole(page, c);
+            drawOutline(page, c);
+        }
+        cutOutlineOf(page, [c] { return ruleStripPiece(c); });
         if (withDeclinationScale) drawDeclinationScale(page, c, hemisphere);
     }
 }

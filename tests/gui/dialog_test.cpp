@@ -510,6 +510,60 @@ TEST_F(DialogTest, TheFormatOptionWritesSvgPages)
     for (const char* name : kKitFiles) EXPECT_FALSE(fs::exists(folder_.path() / name));
 }
 
+// The cutter's row: the laser SVG, its texts as outlines and the kerf are
+// offered where the format takes them, and the kit written is the one the
+// command line writes with the same options.
+TEST_F(DialogTest, TheCutterOptionsWriteLaserFiles)
+{
+    auto* format = dialog_->optionsSection()->findChild<QComboBox*>(QStringLiteral("format"));
+    auto* laser = dialog_->optionsSection()->findChild<QCheckBox*>(QStringLiteral("laser"));
+    auto* outlines = dialog_->optionsSection()->findChild<QCheckBox*>(QStringLiteral("textOutlines"));
+    auto* kerf = dialog_->optionsSection()->findChild<QDoubleSpinBox*>(QStringLiteral("kerf"));
+    ASSERT_NE(format, nullptr);
+    ASSERT_NE(laser, nullptr);
+    ASSERT_NE(outlines, nullptr);
+    ASSERT_NE(kerf, nullptr);
+    // PDF: nothing for a cutter.
+    EXPECT_FALSE(laser->isEnabled());
+    EXPECT_FALSE(kerf->isEnabled());
+    laser->setChecked(true);
+    EXPECT_EQ(dialog_->kitOptions().purpose, tq::Purpose::print);
+
+    struct Case {
+        const char* name;
+        const char* format;
+        bool outlines;
+        double kerf;
+        tq::KitOptions expected;
+    };
+    const Case cases[] = {
+        {"laser SVG",
+         "SVG",
+         true,
+         0.2,
+         {.format = tq::OutputFormat::svg, .purpose = tq::Purpose::laser, .textOutlines = true, .kerf = 0.2}},
+        {"DXF", "DXF", true, 0.3, {.format = tq::OutputFormat::dxf, .kerf = 0.3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        format->setCurrentIndex(format->findText(QString::fromLatin1(c.format)));
+        outlines->setChecked(c.outlines);
+        kerf->setValue(c.kerf);
+        EXPECT_TRUE(kerf->isEnabled());
+        const tq::KitOptions options = dialog_->kitOptions();
+        EXPECT_EQ(options.format, c.expected.format);
+        EXPECT_EQ(options.purpose, c.expected.purpose);
+        EXPECT_EQ(options.textOutlines, c.expected.textOutlines);
+        EXPECT_DOUBLE_EQ(options.kerf, c.expected.kerf);
+        EXPECT_EQ(tq::cutterProblem(options), "");
+
+        typeAndPress(QStringLiteral("40"));
+        const tq::PageInput input{.options = options, .latitudeOverPi = 40.0 / 180, .catalogue = nullptr};
+        const std::string name = tq::pageFileName(tq::kMaterBackPage, options.format);
+        EXPECT_EQ(tq::test::readFile(folder_.path() / name), tq::makePage(tq::kMaterBackPage, input));
+    }
+}
+
 // A sign or a hemisphere's letter typed with the latitude chooses the
 // hemisphere and sets its selector; a plain number leaves the selector.
 TEST_F(DialogTest, ASignOrALetterChoosesTheHemisphere)

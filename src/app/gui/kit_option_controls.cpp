@@ -79,8 +79,9 @@ const char* languageName(Language language)
 
 KitOptionControl makeFormatControl(QWidget* parent)
 {
-    QComboBox* box = enumComboBox<OutputFormat>(
-        parent, {{QStringLiteral("PDF"), OutputFormat::pdf}, {QStringLiteral("SVG"), OutputFormat::svg}});
+    QComboBox* box = enumComboBox<OutputFormat>(parent, {{QStringLiteral("PDF"), OutputFormat::pdf},
+                                                         {QStringLiteral("SVG"), OutputFormat::svg},
+                                                         {QStringLiteral("DXF"), OutputFormat::dxf}});
     box->setObjectName(QStringLiteral("format"));
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Format"),
             .widget = box,
@@ -292,6 +293,61 @@ KitOptionControl makeMinWidthControl(QWidget* parent)
                 }};
 }
 
+KitOptionControl makeCutterControl(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("cutter"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* laser = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "Laserschneider"), row);
+    laser->setObjectName(QStringLiteral("laser"));
+    laser->setToolTip(QCoreApplication::translate(
+        "tq::KitOptionControls",
+        "SVG in Ebenen: Schneiden (rot), Gravieren (schwarz), Ritzen (blau); DXF ist immer so"));
+    auto* outlines = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "Texte als Umrisse"), row);
+    outlines->setObjectName(QStringLiteral("textOutlines"));
+    auto* kerf = new QDoubleSpinBox(row);
+    kerf->setObjectName(QStringLiteral("kerf"));
+    kerf->setRange(0, kMaxKerf);
+    kerf->setDecimals(2);
+    kerf->setSingleStep(0.05);
+    kerf->setSuffix(QStringLiteral(" mm"));
+    kerf->setPrefix(QCoreApplication::translate("tq::KitOptionControls", "Schnittbreite "));
+    kerf->setToolTip(QCoreApplication::translate(
+        "tq::KitOptionControls",
+        "Die Schnittbreite des Lasers (0,1–0,4 mm): die Umrisse werden um die Hälfte versetzt"));
+    layout->addWidget(laser);
+    layout->addWidget(outlines);
+    layout->addWidget(kerf);
+    // What only a cutter's file has is read only when the format makes one:
+    // `read` must come after the format's.
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Schneiden"),
+            .widget = row,
+            .read =
+                [laser, outlines, kerf](KitOptions& options) {
+                    options.purpose =
+                        options.format == OutputFormat::svg && laser->isChecked() ? Purpose::laser : Purpose::print;
+                    options.textOutlines = options.purpose == Purpose::laser && outlines->isChecked();
+                    options.kerf = forCutter(options) ? kerf->value() : 0.0;
+                },
+            .show =
+                [laser, outlines, kerf](const KitOptions& options) {
+                    laser->setEnabled(options.format == OutputFormat::svg);
+                    if (options.purpose == Purpose::laser) laser->setChecked(true);
+                    outlines->setEnabled(options.format == OutputFormat::svg && laser->isChecked());
+                    if (options.textOutlines) outlines->setChecked(true);
+                    kerf->setEnabled(options.format == OutputFormat::dxf ||
+                                     (options.format == OutputFormat::svg && laser->isChecked()));
+                    if (options.kerf > 0) kerf->setValue(options.kerf);
+                },
+            .onChange =
+                [laser, outlines, kerf](std::function<void()> changed) {
+                    QObject::connect(laser, &QCheckBox::toggled, laser, [changed] { changed(); });
+                    QObject::connect(outlines, &QCheckBox::toggled, outlines, [changed] { changed(); });
+                    QObject::connect(kerf, &QDoubleSpinBox::valueChanged, kerf, [changed] { changed(); });
+                }};
+}
+
 namespace {
 
 constexpr std::size_t kSuggestedPlaces = 8;  // towns offered while a name is typed
@@ -417,6 +473,7 @@ std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
     std::vector<KitOptionControl> controls;
     controls.push_back(makeFormatControl(parent));
     controls.push_back(makeOneFileControl(parent));
+    controls.push_back(makeCutterControl(parent));  // after the format, which it reads
     controls.push_back(makeHemisphereControl(parent));
     controls.push_back(makeTwilightControl(parent));
     controls.push_back(makeLanguageControl(parent));

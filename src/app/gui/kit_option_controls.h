@@ -27,7 +27,7 @@ struct KitOptionControl {
     std::function<void(std::function<void()> changed)> onChange;
 };
 
-// The page format: PDF or SVG (KitOptions::format).
+// The page format: PDF, SVG or DXF (KitOptions::format).
 KitOptionControl makeFormatControl(QWidget* parent);
 
 // The whole kit as one PDF file (KitOptions::oneFile). SVG has no pages:
@@ -36,6 +36,11 @@ KitOptionControl makeFormatControl(QWidget* parent);
 // the whole options whenever the format changes.
 KitOptionControl makeOneFileControl(QWidget* parent);
 
+// A cutter's files (KitOptions::purpose, textOutlines, kerf): the laser SVG
+// in layers, its texts as outlines, and the kerf the cut outlines are
+// offset for (with DXF too). Each is enabled only where the format takes
+// it; `read` must come after the format's.
+KitOptionControl makeCutterControl(QWidget* parent);
 // The hemisphere: the northern or the southern kit (KitOptions::hemisphere).
 KitOptionControl makeHemisphereControl(QWidget* parent);
 

@@ -9,6 +9,7 @@
 #include "plates/mater_back/sign_legend.h"
 #include "plates/mater_back/zodiac_ring.h"
 #include "plates/page_texts.h"
+#include "plates/part_outlines.h"
 #include "plates/rule_strips.h"
 
 namespace tq {
@@ -19,7 +20,10 @@ constexpr std::array kCalendarCircles{kCalendarInner, kDayNumberBand, kDayTickBa
 constexpr std::array kZodiacCircles{kZodiacInner, kSignDegreeBand, kDegreeBandInner, kDegreeBandOuter, kZodiacOuter};
 
 constexpr std::array<Section, 10> kSections{
-    [](Canvas& page, const PageInput&) { drawPivotHole(page); },
+    [](Canvas& page, const PageInput&) {
+        const StrokeRoleScope guides(page, StrokeRole::cut);
+        drawPivotHole(page);
+    },
     [](Canvas& page, const PageInput&) {
         for (const double r : kCalendarCircles) drawRingCircle(page, r);
     },
@@ -34,7 +38,9 @@ constexpr std::array<Section, 10> kSections{
     // The outer edge of the zodiac ring is drawn once more over its ticks, then the rim.
     [](Canvas& page, const PageInput&) {
         drawRingCircle(page, kZodiacOuter);
+        const StrokeRoleScope guides(page, StrokeRole::cut);
         drawRingCircle(page, kDiscEdge);
+        cutOutlineOf(page, [] { return discPiece(kDiscEdge, kPivotHoleRadius); });
     },
     [](Canvas& page, const PageInput&) { drawShadowSquare(page); },
     [](Canvas& page, const PageInput&) { drawRuleStrips(page, false); },

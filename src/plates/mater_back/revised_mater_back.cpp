@@ -88,7 +88,9 @@ constexpr double kCapHeight = 0.718;
 
 void drawPivot(Canvas& page)
 {
+    page.setRole(StrokeRole::cut);
     plateCircle(page, black, penWidth, {0, 0, 0}, kPivotHoleRadius, 24);
+    page.setRole(StrokeRole::engrave);
     drawPiercePoint(page, {0, 0, 0}, kPivotHoleRadius);
 }
 

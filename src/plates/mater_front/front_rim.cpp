@@ -5,6 +5,7 @@
 #include "drawing/conventions.h"
 #include "math/elementary.h"
 #include "plates/layout.h"
+#include "plates/part_outlines.h"
 
 namespace tq {
 namespace {
@@ -97,7 +98,9 @@ void drawRimCircle(Canvas& page, double r)
 
 void drawFrontRim(Canvas& page)
 {
+    page.setRole(StrokeRole::cut);
     drawCircle(page, black, SegmentOrder::oldFirst, kPivotHoleRadius, kPivotHoleSteps, kRingCircleLimit);
+    page.setRole(StrokeRole::engrave);
     drawRimCircle(page, kRimHourRingInner);
     drawGraduation(page, kQuarterHours);
     drawRimCircle(page, kQuarterTickEnd);
@@ -105,7 +108,9 @@ void drawFrontRim(Canvas& page)
     drawRimCircle(page, kDegreeRingInner);
     drawGraduation(page, kDegrees);
     drawRimCircle(page, kDegreeRingOuter);
+    const StrokeRoleScope guides(page, StrokeRole::cut);
     drawRimCircle(page, kDiscEdge);
+    cutOutlineOf(page, [] { return discPiece(kDiscEdge, kPivotHoleRadius); });
 }
 
 }  // namespace tq

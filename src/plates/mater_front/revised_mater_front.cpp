@@ -264,7 +264,9 @@ std::vector<HourLine> hourLines(const Plate& plate, double epsilon)
 // one, where the sun rises on the right).
 void drawRim(Canvas& page, TextLayout& layout)
 {
+    page.setRole(StrokeRole::cut);
     plateCircle(page, black, kSecondaryLineWidth, {0, 0, 0}, kPivotHoleRadius, 24);
+    page.setRole(StrokeRole::engrave);
     drawPiercePoint(page, {0, 0, 0}, kPivotHoleRadius);
     for (const double r : {kHourRingInner, kHourBandOuter, kDegreeRingInner, kDegreeRingOuter})
         plateCircle(page, black, kMainLineWidth, {0, 0, 0}, r, kCircleSegments);

@@ -180,9 +180,13 @@ void drawCutout(Canvas& page, const PageInput& input)
     // The ecliptic ring carries its scale: it is left unhatched.
     const CutoutFrame& f = drawn.frame;
     keepClear.push_back(annulusPiece(f.eclipticCentre, f.eclipticRadius, f.eclipticRadius - f.eclipticWidth));
-    if (!drawn.layout.piece.outer.points.empty())
+    if (!drawn.layout.piece.outer.points.empty()) {
+        // The hatch shows a hand with scissors what to keep, as the cut line
+        // shows where to cut: a cutter's file leaves both out.
+        const StrokeRoleScope guides(page, StrokeRole::cut);
         for (const HatchLine& line : hatchPiece(drawn.layout.piece, keepClear, kHatchSpacing))
             pdfLine(page, kHatchGrey, kHatchWidth, line.from, line.to);
+    }
 
     style.drawEcliptic(page, input);
     for (const CutoutPointer& pointer : drawn.layout.pointers)
@@ -223,8 +227,10 @@ void drawCutOutline(Canvas& page, const Piece& piece)
             pdfLine(page, black, kCutLineWidth, r.points[k], r.points[(k + 1) % r.points.size()]);
     };
     if (piece.outer.points.empty()) return;
+    const StrokeRoleScope guides(page, StrokeRole::cut);
     ring(piece.outer);
     for (const Ring& hole : piece.holes) ring(hole);
+    cutOutlineOf(page, [&piece] { return piece; });
 }
 
 }  // namespace tq

@@ -5,6 +5,8 @@
 
 #include "drawing/conventions.h"
 #include "math/elementary.h"
+#include "plates/layout.h"
+#include "plates/part_outlines.h"
 #include "plates/rete/rete_layout.h"
 
 namespace tq {
@@ -43,7 +45,10 @@ void drawHourRing(Canvas& page)
 {
     drawCircle(page, black, kReteOrder, kReteHourRingInner, kReteCircleSteps);
     drawHourScale(page);
+    // The ring's outer edge is the rete's: a cutter cuts the disc out there.
+    const StrokeRoleScope guides(page, StrokeRole::cut);
     drawCircle(page, black, kReteOrder, kReteHourRingOuter, kReteCircleSteps);
+    cutOutlineOf(page, [] { return discPiece(kReteHourRingOuter, kPivotHoleRadius); });
 }
 
 }  // namespace tq

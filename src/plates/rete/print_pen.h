@@ -20,6 +20,9 @@ public:
     {
         to_.text(colour, size, at, angle, text);
     }
+    void setRole(StrokeRole role) override { to_.setRole(role); }
+    void cutOutline(const Piece& piece) override { to_.cutOutline(piece); }
+    bool takesOutlines() const override { return to_.takesOutlines(); }
 
 private:
     Canvas& to_;

@@ -17,7 +17,10 @@ namespace tq {
 namespace {
 
 constexpr std::array<Section, 5> kSections{
-    [](Canvas& page, const PageInput&) { drawCircle(page, black, kReteOrder, kPivotHoleRadius, kPivotHoleSteps); },
+    [](Canvas& page, const PageInput&) {
+        const StrokeRoleScope guides(page, StrokeRole::cut);
+        drawCircle(page, black, kReteOrder, kPivotHoleRadius, kPivotHoleSteps);
+    },
     [](Canvas& page, const PageInput&) { drawHourRing(page); },
     [](Canvas& page, const PageInput& input) {
         const KitTexts& texts = kitTexts(input.options);

@@ -9,6 +9,7 @@
 #include "plates/cut_marks.h"
 #include "plates/layout.h"
 #include "plates/page_texts.h"
+#include "plates/part_outlines.h"
 #include "plates/rete/hour_ring.h"
 #include "plates/rete/print_pen.h"
 #include "plates/rete/rete_layout.h"
@@ -110,7 +111,9 @@ void drawRevisedHourRing(Canvas& canvas)
                  {crCos(theta) * kReteHourRingOuter, crSin(theta) * kReteHourRingOuter, 0});
         if (hour) drawHourNumber(page, t == 0 ? kHoursPerTurn : t / kQuartersPerHour, theta);
     }
+    const StrokeRoleScope guides(canvas, StrokeRole::cut);
     drawCutCircle(page, kReteHourRingOuter);
+    cutOutlineOf(canvas, [] { return discPiece(kReteHourRingOuter, kPivotHoleRadius); });
 }
 
 FreePlaces revisedReteObstacles(const PageInput& input)

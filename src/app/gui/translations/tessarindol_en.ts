@@ -298,6 +298,30 @@
         <translation>The year of the calendar ring and the examples (revised layout)</translation>
     </message>
     <message>
+        <source>Laserschneider</source>
+        <translation>Laser cutter</translation>
+    </message>
+    <message>
+        <source>SVG in Ebenen: Schneiden (rot), Gravieren (schwarz), Ritzen (blau); DXF ist immer so</source>
+        <translation>SVG in layers: cut (red), engrave (black), score (blue); DXF always is</translation>
+    </message>
+    <message>
+        <source>Texte als Umrisse</source>
+        <translation>Texts as outlines</translation>
+    </message>
+    <message>
+        <source>Schnittbreite </source>
+        <translation>Kerf </translation>
+    </message>
+    <message>
+        <source>Die Schnittbreite des Lasers (0,1–0,4 mm): die Umrisse werden um die Hälfte versetzt</source>
+        <translation>The laser's kerf (0.1–0.4 mm): the outlines are offset by half of it</translation>
+    </message>
+    <message>
+        <source>Schneiden</source>
+        <translation>Cutting</translation>
+    </message>
+    <message>
         <source>Kalenderjahr</source>
         <translation>Calendar year</translation>
     </message>

@@ -298,6 +298,30 @@
         <translation>El año del anillo del calendario y de los ejemplos (diseño revisado)</translation>
     </message>
     <message>
+        <source>Laserschneider</source>
+        <translation>Cortadora láser</translation>
+    </message>
+    <message>
+        <source>SVG in Ebenen: Schneiden (rot), Gravieren (schwarz), Ritzen (blau); DXF ist immer so</source>
+        <translation>SVG en capas: cortar (rojo), grabar (negro), marcar pliegues (azul); DXF siempre lo es</translation>
+    </message>
+    <message>
+        <source>Texte als Umrisse</source>
+        <translation>Textos como contornos</translation>
+    </message>
+    <message>
+        <source>Schnittbreite </source>
+        <translation>Ancho de corte </translation>
+    </message>
+    <message>
+        <source>Die Schnittbreite des Lasers (0,1–0,4 mm): die Umrisse werden um die Hälfte versetzt</source>
+        <translation>El ancho de corte del láser (0,1–0,4 mm): los contornos se desplazan la mitad</translation>
+    </message>
+    <message>
+        <source>Schneiden</source>
+        <translation>Corte</translation>
+    </message>
+    <message>
         <source>Kalenderjahr</source>
         <translation>Año del calendario</translation>
     </message>

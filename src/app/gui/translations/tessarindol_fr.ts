@@ -298,6 +298,30 @@
         <translation>L&apos;année de l&apos;anneau du calendrier et des exemples (mise en page révisée)</translation>
     </message>
     <message>
+        <source>Laserschneider</source>
+        <translation>Découpeuse laser</translation>
+    </message>
+    <message>
+        <source>SVG in Ebenen: Schneiden (rot), Gravieren (schwarz), Ritzen (blau); DXF ist immer so</source>
+        <translation>SVG en calques : découpe (rouge), gravure (noir), rainage (bleu) ; le DXF l’est toujours</translation>
+    </message>
+    <message>
+        <source>Texte als Umrisse</source>
+        <translation>Textes en contours</translation>
+    </message>
+    <message>
+        <source>Schnittbreite </source>
+        <translation>Largeur de coupe </translation>
+    </message>
+    <message>
+        <source>Die Schnittbreite des Lasers (0,1–0,4 mm): die Umrisse werden um die Hälfte versetzt</source>
+        <translation>La largeur de coupe du laser (0,1–0,4 mm) : les contours sont décalés de sa moitié</translation>
+    </message>
+    <message>
+        <source>Schneiden</source>
+        <translation>Découpe</translation>
+    </message>
+    <message>
         <source>Kalenderjahr</source>
         <translation>Année du calendrier</translation>
     </message>

@@ -298,6 +298,30 @@
         <translation>L&apos;anno dell&apos;anello del calendario e degli esempi (impaginazione rivista)</translation>
     </message>
     <message>
+        <source>Laserschneider</source>
+        <translation>Taglio laser</translation>
+    </message>
+    <message>
+        <source>SVG in Ebenen: Schneiden (rot), Gravieren (schwarz), Ritzen (blau); DXF ist immer so</source>
+        <translation>SVG a livelli: taglio (rosso), incisione (nero), cordonatura (blu); il DXF lo è sempre</translation>
+    </message>
+    <message>
+        <source>Texte als Umrisse</source>
+        <translation>Testi come contorni</translation>
+    </message>
+    <message>
+        <source>Schnittbreite </source>
+        <translation>Larghezza di taglio </translation>
+    </message>
+    <message>
+        <source>Die Schnittbreite des Lasers (0,1–0,4 mm): die Umrisse werden um die Hälfte versetzt</source>
+        <translation>La larghezza di taglio del laser (0,1–0,4 mm): i contorni sono spostati della metà</translation>
+    </message>
+    <message>
+        <source>Schneiden</source>
+        <translation>Taglio</translation>
+    </message>
+    <message>
         <source>Kalenderjahr</source>
         <translation>Anno del calendario</translation>
     </message>

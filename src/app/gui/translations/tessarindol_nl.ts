@@ -298,6 +298,30 @@
         <translation>Het jaar van de kalenderring en de voorbeelden (herziene opmaak)</translation>
     </message>
     <message>
+        <source>Laserschneider</source>
+        <translation>Lasersnijder</translation>
+    </message>
+    <message>
+        <source>SVG in Ebenen: Schneiden (rot), Gravieren (schwarz), Ritzen (blau); DXF ist immer so</source>
+        <translation>SVG in lagen: snijden (rood), graveren (zwart), rillen (blauw); DXF is dat altijd</translation>
+    </message>
+    <message>
+        <source>Texte als Umrisse</source>
+        <translation>Teksten als contouren</translation>
+    </message>
+    <message>
+        <source>Schnittbreite </source>
+        <translation>Snijbreedte </translation>
+    </message>
+    <message>
+        <source>Die Schnittbreite des Lasers (0,1–0,4 mm): die Umrisse werden um die Hälfte versetzt</source>
+        <translation>De snijbreedte van de laser (0,1–0,4 mm): de contouren worden met de helft verschoven</translation>
+    </message>
+    <message>
+        <source>Schneiden</source>
+        <translation>Snijden</translation>
+    </message>
+    <message>
         <source>Kalenderjahr</source>
         <translation>Kalenderjaar</translation>
     </message>

@@ -298,6 +298,30 @@
         <translation>O ano do anel do calendário e dos exemplos (desenho revisto)</translation>
     </message>
     <message>
+        <source>Laserschneider</source>
+        <translation>Cortadora a laser</translation>
+    </message>
+    <message>
+        <source>SVG in Ebenen: Schneiden (rot), Gravieren (schwarz), Ritzen (blau); DXF ist immer so</source>
+        <translation>SVG em camadas: corte (vermelho), gravação (preto), vinco (azul); o DXF é sempre assim</translation>
+    </message>
+    <message>
+        <source>Texte als Umrisse</source>
+        <translation>Textos como contornos</translation>
+    </message>
+    <message>
+        <source>Schnittbreite </source>
+        <translation>Largura de corte </translation>
+    </message>
+    <message>
+        <source>Die Schnittbreite des Lasers (0,1–0,4 mm): die Umrisse werden um die Hälfte versetzt</source>
+        <translation>A largura de corte do laser (0,1–0,4 mm): os contornos são deslocados em metade dela</translation>
+    </message>
+    <message>
+        <source>Schneiden</source>
+        <translation>Corte</translation>
+    </message>
+    <message>
         <source>Kalenderjahr</source>
         <translation>Ano do calendário</translation>
     </message>
