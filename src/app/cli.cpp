@@ -1,7 +1,8 @@
 // tessarindol: writes the pages of the astrolabe kit from the command line.
 //
 //   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
-//               [--lang CODE] [--paper a4|letter] [--layout classic|revised] [--guide] [--year YYYY]
+//               [--lang CODE] [--paper a4|letter|a3|a2|tabloid|WxH] [--diameter MM]
+//               [--layout classic|revised] [--guide] [--year YYYY]
 //               [--place NAME] [--longitude DEG] [--zone ZONE] [--wait SECONDS]
 //
 // Exit status: 0 when every page was written, 1 when a page could not
@@ -197,9 +198,15 @@ int run(int argc, char** argv)
         ->type_name("CODE");
     std::string paperText{tq::paperName(tq::Paper::a4)};
     app.add_option("--paper", paperText,
-                   "the sheet the pages are laid out for: a4 (default) or letter (US Letter); "
-                   "the scale is the same on both")
+                   "the sheet the pages are laid out for: a4 (default), letter (US Letter), a3, a2, tabloid "
+                   "(11 x 17 in), or WIDTHxHEIGHT in millimetres (600x400); the parts go on as many sheets as "
+                   "they need")
         ->type_name("PAPER");
+    std::optional<std::string> diameterText;
+    app.add_option("--diameter", diameterText,
+                   "the instrument's size: the mater disc's diameter in millimetres, 100 to 500 (default: "
+                   "198.5, one plate unit two inches); every part is scaled with it")
+        ->type_name("MM");
     std::string layoutText{tq::layoutName(tq::Layout::classic)};
     app.add_option("--layout", layoutText,
                    "how the parts are drawn: classic (default) or revised (upright texts, one obliquity, "
@@ -259,7 +266,24 @@ int run(int argc, char** argv)
         }
         if (languageText)
             settings.options.language = chosen(*languageText, "--lang", "language", tq::kLanguages, &tq::languageCode);
-        settings.options.paper = chosen(paperText, "--paper", "paper", tq::kPapers, &tq::paperName);
+        if (const std::optional<tq::PaperChoice> paper = tq::paperFromText(paperText)) {
+            settings.options.paper = paper->paper;
+            settings.options.customSheet = paper->customSheet;
+        } else {
+            std::vector<std::string_view> words;
+            for (const tq::Paper named : tq::kPapers) words.push_back(tq::paperName(named));
+            throw UsageError{
+                fmt::format("--paper: unknown paper '{}'; choose one of {}, or give WIDTHxHEIGHT in "
+                            "millimetres, each side from {:g} to {:g} (600x400)",
+                            tq::shortenedForMessage(paperText), fmt::join(words, ", "), tq::kMinimumCustomSide,
+                            tq::kMaximumCustomSide)};
+        }
+        if (diameterText) {
+            double diameter = 0;
+            if (const std::string problem = tq::diameterProblem(*diameterText, &diameter); !problem.empty())
+                throw UsageError{fmt::format("--diameter '{}' {}", tq::shortenedForMessage(*diameterText), problem)};
+            settings.options.diameter = diameter;
+        }
         settings.options.layout = chosen(layoutText, "--layout", "layout", tq::kLayouts, &tq::layoutName);
         settings.footerText = pageText(footer, "--footer");
         if (yearText) {
@@ -286,6 +310,8 @@ int run(int argc, char** argv)
             const bool south = *place.place.latitude < 0 && tq::adjustLatitude(settings.latitude) != 0;
             settings.options.hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north;
         }
+        if (const std::string problem = tq::sheetProblem(settings.options); !problem.empty())
+            throw UsageError{"--paper " + tq::paperText(settings.options) + ": " + problem};
         if (const std::string problem = tq::footerProblem(settings.footerText, settings.options); !problem.empty())
             throw UsageError{"--footer " + problem};
         if (output->count() > 0) {

@@ -1,5 +1,7 @@
 #include "app/kit.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <istream>
 #include <new>
@@ -74,11 +76,14 @@ std::vector<std::filesystem::path> removeOtherPages(const std::filesystem::path&
                                                     std::span<const KitPage> written, OutputFormat format)
 {
     std::vector<std::filesystem::path> removed;
-    for (const KitPage& page : kLetterKitPagesWithGuide) {
+    std::vector<std::string_view> stems;
+    for (const KitPage& page : kLetterKitPagesWithGuide) stems.push_back(page.stem);
+    for (const std::string_view stem : kPlacedSheetStems) stems.push_back(stem);
+    for (const std::string_view stem : stems) {
         bool inKit = false;
-        for (const KitPage& own : written) inKit = inKit || own.stem == page.stem;
+        for (const KitPage& own : written) inKit = inKit || own.stem == stem;
         if (inKit) continue;
-        const std::filesystem::path path = folder / pageFileName(page, format);
+        const std::filesystem::path path = folder / fmt::format("{}.{}", stem, formatName(format));
         std::error_code error;
         if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) &&
             std::filesystem::remove(path, error))

@@ -1,5 +1,10 @@
 #include "drawing/shifted_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/text_box.h"
+
 namespace tq {
 
 void ShiftedCanvas::line(Vec3 colour, double width, Vec3 from, Vec3 to)
@@ -11,6 +16,47 @@ void ShiftedCanvas::line(Vec3 colour, double width, Vec3 from, Vec3 to)
 void ShiftedCanvas::text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
 {
     if (region_.contains(at)) page_.text(colour, size, vecAdd(at, offset_), angle, text);
+}
+
+double PlacedCanvas::lineWidth(double width) const
+{
+    const double floor = width >= floor_.mainLine ? floor_.mainLine : floor_.secondaryLine;
+    return std::max(scale_ * width, floor);
+}
+
+int PlacedCanvas::textSize(int size) const
+{
+    return std::max(floor_.textSize, static_cast<int>(std::lround(scale_ * size)));
+}
+
+void PlacedCanvas::line(Vec3 colour, double width, Vec3 from, Vec3 to)
+{
+    const Vec3 middle{(from.x + to.x) / 2, (from.y + to.y) / 2, 0};
+    if (region_.contains(middle)) page_.line(colour, lineWidth(width), placed(from), placed(to));
+}
+
+void PlacedCanvas::text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
+{
+    if (region_.contains(at)) page_.text(colour, textSize(size), placed(at), angle, text);
+}
+
+void BoundsCanvas::take(double x, double y, double grow)
+{
+    xLow_ = std::min(xLow_, x - grow);
+    yLow_ = std::min(yLow_, y - grow);
+    xHigh_ = std::max(xHigh_, x + grow);
+    yHigh_ = std::max(yHigh_, y + grow);
+}
+
+void BoundsCanvas::line(Vec3, double width, Vec3 from, Vec3 to)
+{
+    take(from.x, from.y, width / 2);
+    take(to.x, to.y, width / 2);
+}
+
+void BoundsCanvas::text(Vec3, int size, Vec3 at, double angle, std::string_view text)
+{
+    for (const Vec3& corner : textBox(size, at, angle, text).corners) take(corner.x, corner.y, 0);
 }
 
 }  // namespace tq

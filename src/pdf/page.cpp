@@ -228,16 +228,30 @@ PdfPage::PdfPage(std::string storage, PaperSize sheet) : bytes_(std::move(storag
     if (!pdfDeclaresSheet(sheet))
         throw std::invalid_argument(
             fmt::format("a PDF page cannot declare a sheet of {} x {} points: its width and "
-                        "height must be whole numbers from 100 to 999",
+                        "height must be whole numbers from 100 to 14400",
                         sheet.width, sheet.height));
     // The bytes of a previous file in `storage` are simply overwritten: only
     // memory beyond them has to be zeroed when the string grows.
     if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
     char* head = room(kHead.size());
     std::memcpy(head, kHead.data(), kHead.size());
-    fmt::format_to_n(head + kMediaBoxSizeOffset, kMediaBoxSizeBytes, FMT_COMPILE("{:3d} {:3d}"),
-                     static_cast<int>(sheet.width), static_cast<int>(sheet.height));
-    used_ = kHead.size();
+    const std::string size =
+        fmt::format(FMT_COMPILE("{:3d} {:3d}"), static_cast<int>(sheet.width), static_cast<int>(sheet.height));
+    if (size.size() == kMediaBoxSizeBytes) {
+        std::memcpy(head + kMediaBoxSizeOffset, size.data(), kMediaBoxSizeBytes);
+        used_ = kHead.size();
+        return;
+    }
+    // A sheet of four or five digits: the rest of the head moves on by the
+    // extra digits, and with it the objects after the page tree, the length
+    // placeholder and the cross-reference table.
+    headShift_ = size.size() - kMediaBoxSizeBytes;
+    const std::string_view rest = kHead.substr(kMediaBoxSizeOffset + kMediaBoxSizeBytes);
+    head = room(kHead.size() + headShift_);
+    std::memcpy(head + kMediaBoxSizeOffset, size.data(), size.size());
+    std::memcpy(head + kMediaBoxSizeOffset + size.size(), rest.data(), rest.size());
+    used_ = kHead.size() + headShift_;
+    xrefOffset_ += static_cast<std::int64_t>(headShift_);
 }
 
 char* PdfPage::room(std::size_t bytes)
@@ -272,11 +286,22 @@ void PdfPage::text(Vec3 colour, int size, Vec3 at, double angle, std::string_vie
 std::string PdfPage::finish() &&
 {
     bytes_.resize(used_);
-    bytes_.append(kTail);
+    if (headShift_ == 0) {
+        bytes_.append(kTail);
+    } else {
+        // The objects after the page tree (3) stand later by the head's shift.
+        constexpr std::array<std::int64_t, 6> kObjectOffsets{9, 86, 138, 304, 410, 479};
+        std::string tail = "endstream\nendobj\nxref\n0 7\n0000000000 65535 f \n";
+        for (std::size_t k = 0; k < kObjectOffsets.size(); ++k)
+            tail += fmt::format(FMT_COMPILE("{:010d} 00000 n \n"),
+                                kObjectOffsets[k] + (k >= 3 ? static_cast<std::int64_t>(headShift_) : 0));
+        tail += kTail.substr(kTail.find("trailer"));
+        bytes_.append(tail);
+    }
     // "<< /Length %6d" replaces the first 17 bytes of the placeholder. A length
     // of seven digits or more does not fit the six-character field: the extra
     // digits are inserted, and the table behind them moves by as many bytes.
-    constexpr std::size_t kFieldOffset = kLengthPlaceholderOffset + 11;
+    const std::size_t kFieldOffset = kLengthPlaceholderOffset + headShift_ + 11;
     const std::string field = fmt::format(FMT_COMPILE("{:6d}"), streamLength_);
     if (field.size() > 6) xrefOffset_ += static_cast<std::int64_t>(field.size() - 6);
     bytes_.replace(kFieldOffset, 6, field);
