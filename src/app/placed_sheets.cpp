@@ -147,6 +147,9 @@ SheetPlan planSheets(const KitOptions& options)
             needHeight = std::max(needHeight, height);
         }
         const std::string_view named = smallestNamedPaper(needWidth, needHeight);
+        plan.neededWidth = needWidth;
+        plan.neededHeight = needHeight;
+        plan.neededPaper = named;
         plan.problem = fmt::format(
             "the {} of a {:.0f} mm instrument ({:.0f} x {:.0f} mm) does not fit on {} paper with its margins; "
             "the parts need a sheet of at least {:.0f} x {:.0f} mm{}",

@@ -91,6 +91,10 @@ struct SheetPlan {
     std::vector<PlacedPart> parts;  // in the order of kitParts
     std::size_t sheets = 0;         // how many sheets the parts take
     std::string problem;            // empty when the parts are placed; else for the user
+    // When a part does not fit the sheet: the least sheet that holds every
+    // part (points), and the smallest named paper that does ("" for none).
+    double neededWidth = 0, neededHeight = 0;
+    std::string_view neededPaper;
 };
 
 inline constexpr std::size_t kMaxPlacedSheets = 9;  // the sheets a kit may take: tq_sheet1 to tq_sheet9

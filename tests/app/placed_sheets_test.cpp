@@ -142,16 +142,28 @@ std::vector<Drawn> readBack(std::string_view file)
 std::vector<Box> islands(const std::vector<Drawn>& drawn, double gap)
 {
     std::vector<Box> groups;
-    for (const Drawn& d : drawn) groups.push_back(d.box);
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < groups.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < groups.size() && !merged; ++j)
-                if (groups[i].near(groups[j], gap)) {
-                    groups[i].merge(groups[j]);
-                    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
+    for (const Drawn& d : drawn) {
+        // The box joins every group it comes near, and they become one.
+        Box joined = d.box;
+        std::vector<Box> apart;
+        for (const Box& group : groups)
+            if (group.near(joined, gap))
+                joined.merge(group);
+            else
+                apart.push_back(group);
+        // A grown group may now reach groups it passed over: merge until none does.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t k = 0; k < apart.size(); ++k)
+                if (apart[k].near(joined, gap)) {
+                    joined.merge(apart[k]);
+                    apart.erase(apart.begin() + static_cast<std::ptrdiff_t>(k));
+                    grew = true;
+                    break;
                 }
+        }
+        apart.push_back(joined);
+        groups = std::move(apart);
     }
     return groups;
 }
