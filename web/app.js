@@ -18,7 +18,10 @@ const TEXTS = {
     wholeKit: (format, count) =>
       `The whole kit (ZIP of ${COUNT_WORDS[count] ?? count} ${format.toUpperCase()} pages)`,
     classicTexts: "Classic (German, English and Latin)",
-    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)" },
+    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)", a3: "A3 (297 × 420 mm)",
+              a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 in)" },
+    sheet: (n) => `Sheet ${n}`,
+    sheetNote: "Empty: the paper above and the kit's own size (198.5 mm). The parts go on as many sheets as they need.",
     layouts: { classic: "Classic", revised: "Revised: upright texts, pierce marks, sighting vanes" },
     guideAlways: "The revised layout always comes with the guide page.",
     download: (name, title) => `${name} (${title})`,
@@ -92,6 +95,9 @@ const ui = {
   footerNote: byId("footer-note"),
   year: byId("year"),
   yearNote: byId("year-note"),
+  customPaper: byId("custom-paper"),
+  diameter: byId("diameter"),
+  sheetNote: byId("sheet-note"),
   catalogue: byId("catalogue"),
   starsNote: byId("stars-note"),
   tabs: byId("tabs"),
@@ -108,6 +114,7 @@ const state = {
   latitude: null, // the adjusted latitude the plate is drawn for; null while the field holds no latitude
   south: false, // the southern kit
   footerValid: true,
+  sheetValid: true, // the paper of one's own size and the diameter taken, and the parts fit the paper
   // The place, as --place, --longitude and --zone give it.
   gazetteer: null, // the towns of places.js, read by the module (WebGazetteer); null until the town field is used
   gazetteerLoad: null, // the promise of it
@@ -147,6 +154,8 @@ function readOptions() {
     catalogueName: state.catalogueName,
     language: ui.language.value,
     paper: ui.form.elements.paper.value,
+    customPaper: ui.customPaper.value.trim(),  // --paper WIDTHxHEIGHT; "" for the paper above
+    diameter: ui.diameter.value.trim(),  // --diameter MM; "" for the kit's own size
     layout: ui.form.elements.layout.value,
     guide: state.guideChosen,
     // The classic layout keeps its calendar: the field is held and gives no year.
@@ -255,6 +264,17 @@ function readFooterField() {
   updateDownloads();
 }
 
+// The paper of one's own size and the diameter as --paper and --diameter
+// read them; a paper too small for a part is refused, naming one that holds it.
+function readSheetField() {
+  const read = state.kit.readSheet(readOptions());
+  state.sheetValid = read.valid;
+  ui.customPaper.setAttribute("aria-invalid", String(!read.valid));
+  ui.diameter.setAttribute("aria-invalid", String(!read.valid));
+  showNote(ui.sheetNote, read.valid ? texts.sheetNote : read.message, read.valid ? "note" : "error");
+  updateDownloads();
+}
+
 // The year as --year reads it: empty for the decade's mean, else a year the
 // calendar is drawn for. The classic layout holds the field.
 function readYearField() {
@@ -354,7 +374,8 @@ function paintPreview() {
 
 // Whether every field holds what the command line would take.
 function optionsValid() {
-  return state.latitude !== null && state.footerValid && state.yearValid && state.placeValid && state.longitudeValid &&
+  return state.latitude !== null && state.footerValid && state.sheetValid && state.yearValid && state.placeValid &&
+    state.longitudeValid &&
     state.zoneValid && !(ui.form.elements.stars.value === "own" && state.catalogueProblem);
 }
 
@@ -367,7 +388,7 @@ function clearPreview() {
   const context = ui.preview.getContext("2d");
   context.setTransform(1, 0, 0, 1, 0, 0);
   context.clearRect(0, 0, ui.preview.width, ui.preview.height);
-  ui.preview.setAttribute("aria-label", `${texts.pages[state.tab] ?? state.tab}: ${texts.refused}`);
+  ui.preview.setAttribute("aria-label", `${texts.pages[state.tab] ?? sheetTitle(state.tab)}: ${texts.refused}`);
   ui.preview.dataset.latitude = "";
   ui.caption.textContent = texts.refused;
 }
@@ -389,7 +410,8 @@ function drawPreview() {
   const readsLatitude = state.kit.pageReadsLatitude(state.tab, options);
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
                               options.footer, options.stars, options.catalogueName, options.catalogue.length,
-                              options.language, options.paper, options.layout, options.guide, options.year,
+                              options.language, options.paper, options.customPaper, options.diameter,
+                              options.layout, options.guide, options.year,
                               options.placeName, options.placeLatitude, options.longitude, options.zone]);
   const drawn = key !== state.previewKey;
   if (drawn) {
@@ -406,7 +428,7 @@ function drawPreview() {
     ui.preview.dataset.drawing = String(state.drawings);
     showCatalogueWarnings(options, page);
   }
-  const title = texts.pages[state.tab];
+  const title = texts.pages[state.tab] ?? sheetTitle(state.tab);
   const drawnFor = state.tab === "tq_mater" ? texts.plateFor : texts.drawnFor;
   const caption = readsLatitude ? drawnFor(latitudeLabel()) : texts.sameAtEveryLatitude;
   ui.preview.setAttribute("aria-label", `${title}: ${caption}`);
@@ -467,7 +489,7 @@ function updateDownloads() {
   ui.downloadKit.textContent = texts.wholeKit(format, state.stems.length);
   for (const button of ui.pageDownloads.querySelectorAll("button")) {
     button.disabled = !ready;
-    button.textContent = texts.download(`${button.dataset.stem}.${format}`, texts.pages[button.dataset.stem]);
+    button.textContent = texts.download(`${button.dataset.stem}.${format}`, texts.pages[button.dataset.stem] ?? sheetTitle(button.dataset.stem));
   }
 }
 
@@ -502,7 +524,7 @@ function buildTabsAndButtons() {
     tab.id = `tab-${stem}`;
     tab.dataset.stem = stem;
     tab.setAttribute("aria-controls", "preview-panel");
-    tab.textContent = texts.pages[stem] ?? stem;
+    tab.textContent = texts.pages[stem] ?? sheetTitle(stem);
     tab.addEventListener("click", () => selectTab(stem, false));
     ui.tabs.append(tab);
   }
@@ -519,6 +541,12 @@ function buildTabsAndButtons() {
   }
   updateDownloads();
   selectTab(tabs.includes(state.tab) ? state.tab : tabs[0], false);
+}
+
+// "tq_sheet2" is "Sheet 2": the sheets of parts placed by the program.
+function sheetTitle(stem) {
+  const sheet = /^tq_sheet(\d+)$/.exec(stem);
+  return sheet ? texts.sheet(sheet[1]) : stem;
 }
 
 // Arrow keys, Home and End move between the tabs.
@@ -742,9 +770,12 @@ function wireControls() {
   const pagesChanged = onInput(() => {
     showGuide();
     readYearField();
+    readSheetField();
     buildTabsAndButtons();
     readFooterField();
   });
+  ui.customPaper.addEventListener("input", pagesChanged);
+  ui.diameter.addEventListener("input", pagesChanged);
   ui.language.addEventListener("change", pagesChanged);
   for (const radio of ui.form.elements.paper) radio.addEventListener("change", pagesChanged);
   for (const radio of ui.form.elements.layout) radio.addEventListener("change", pagesChanged);
@@ -790,6 +821,7 @@ async function start() {
   readLongitudeField();
   readZoneField();
   readYearField();
+  readSheetField();
   selectTab(state.tab, false);
   // For scripts driving the page (the browser tests and the benchmark).
   window.tessarindolPage = {
