@@ -491,5 +491,53 @@ TEST(PlacedSheets, PapersAndDiametersAreRead)
     }
 }
 
+// The command line: a diameter or a paper it cannot take, and a paper too
+// small for a part, are usage errors (status 2) that write nothing; the
+// issue's kit is written as sheets in SVG too, which XML and SVG readers open
+// at the sheet's size.
+TEST(PlacedSheets, CommandLineRefusesWhatItCannotPlaceAndWritesSheets)
+{
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string_view says;  // on standard error; empty: none
+    };
+    const Case cases[]{
+        {"--diameter 99", 2, "--diameter '99' is not a diameter from 100 to 500 mm"},
+        {"--diameter 500.5", 2, "is not a diameter"},
+        {"--diameter 3e2", 2, "is not a diameter"},
+        {"--paper 600x50", 2, "--paper: unknown paper '600x50'; choose one of a4, letter, a3, a2, tabloid"},
+        {"--diameter 300", 2, "(the smallest named paper that holds them: a2)"},
+        {"--diameter 300 --paper 600x400 --layout revised --format svg", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        test::TempDir dir;
+        const test::ToolResult run = test::runCommand(std::string(TESSARINDOL_BIN) + " 51.1 " + c.arguments + " -o '" +
+                                                      dir.path().string() + "' 2>&1");
+        EXPECT_EQ(run.status, c.status) << run.output;
+        if (c.status != 0) {
+            EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+            EXPECT_TRUE(fs::is_empty(dir.path()));
+            continue;
+        }
+        for (const std::string_view stem : {"tq_sheet1", "tq_sheet2", "tq_sheet3"}) {
+            const fs::path svg = dir.path() / (std::string(stem) + ".svg");
+            const std::string file = test::readFile(svg);
+            EXPECT_NE(file.find("width=\"1701pt\" height=\"1134pt\" viewBox=\"0 0 1701 1134\""), std::string::npos);
+            const test::ToolResult xml = test::runCommand("xmllint --noout '" + svg.string() + "' 2>&1");
+            EXPECT_EQ(xml.status, 0) << xml.output;
+            // rsvg-convert draws it at 96 pixels an inch: 1701 points are 2268 pixels.
+            const test::ToolResult size =
+                test::runCommand("rsvg-convert -f png '" + svg.string() +
+                                 "' | python3 -c \"import sys,struct; d=sys.stdin.buffer.read(); "
+                                 "print(*struct.unpack('>II', d[16:24]))\"");
+            EXPECT_EQ(size.output, "2268 1512\n");
+        }
+        EXPECT_TRUE(fs::exists(dir.path() / "tq_guide.svg"));
+        EXPECT_FALSE(fs::exists(dir.path() / "tq_sheet4.svg"));
+    }
+}
+
 }  // namespace
 }  // namespace tq
