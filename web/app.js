@@ -18,8 +18,8 @@ const TEXTS = {
     wholeKit: (format, count) =>
       `The whole kit (ZIP of ${COUNT_WORDS[count] ?? count} ${format.toUpperCase()} pages)`,
     classicTexts: "Classic (German, English and Latin)",
-    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)", a3: "A3 (297 × 420 mm)",
-              a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 in)" },
+    papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)" },
+    sheetPapers: { a3: "A3 (297 × 420 mm)", a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 in)" },
     sheet: (n) => `Sheet ${n}`,
     sheetNote: "Empty: the paper above and the kit's own size (198.5 mm). The parts go on as many sheets as they need.",
     layouts: { classic: "Classic", revised: "Revised: upright texts, pierce marks, sighting vanes" },
@@ -585,6 +585,8 @@ function buildOptionControls() {
   });
   ui.language.append(classic, ...languages);
   buildChoices(ui.papers, "paper", choices.papers, texts.papers);
+  // The larger named papers, offered in the field for a paper of one's own size.
+  byId("sheet-papers").append(...choices.sheetPapers.map((word) => new Option(texts.sheetPapers[word] ?? word, word)));
   buildChoices(ui.layouts, "layout", choices.layouts, texts.layouts);
 }
 

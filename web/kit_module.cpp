@@ -476,7 +476,8 @@ val pageSize(const WebKitOptions& options)
 }
 
 // The choices the page offers, in the order every front end lists them:
-// { languages: ["en", ...], papers: ["a4", "letter"], layouts: ["classic", "revised"] }.
+// { languages: ["en", ...], papers: ["a4", "letter"], sheetPapers: ["a3", "a2", "tabloid"],
+//   layouts: ["classic", "revised"] }.
 val kitChoices()
 {
     const auto words = [](const auto& values, auto word) {
@@ -487,6 +488,7 @@ val kitChoices()
     val result = val::object();
     result.set("languages", words(tq::kLanguages, tq::languageCode));
     result.set("papers", words(tq::kPapers, tq::paperName));
+    result.set("sheetPapers", words(tq::kSheetPapers, tq::paperName));
     result.set("layouts", words(tq::kLayouts, tq::layoutName));
     return result;
 }

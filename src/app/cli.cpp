@@ -272,6 +272,7 @@ int run(int argc, char** argv)
         } else {
             std::vector<std::string_view> words;
             for (const tq::Paper named : tq::kPapers) words.push_back(tq::paperName(named));
+            for (const tq::Paper named : tq::kSheetPapers) words.push_back(tq::paperName(named));
             throw UsageError{
                 fmt::format("--paper: unknown paper '{}'; choose one of {}, or give WIDTHxHEIGHT in "
                             "millimetres, each side from {:g} to {:g} (600x400)",

@@ -37,7 +37,7 @@ std::string_view smallestNamedPaper(double width, double height)
 {
     std::string_view best;
     double bestArea = 0;
-    for (const Paper paper : kPapers) {
+    for (const Paper paper : {kPapers[0], kPapers[1], kSheetPapers[0], kSheetPapers[1], kSheetPapers[2]}) {
         const PaperSize size = paperSize(paper);
         if (size.width < width || size.height < height) continue;
         if (best.empty() || size.width * size.height < bestArea) {

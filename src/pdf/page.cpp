@@ -88,11 +88,13 @@ constexpr std::size_t kGrowth = 64 * 1024;             // zeroed at a time as th
 static_assert(kHead.size() == 515);
 static_assert(kHead.size() + 10 + 7 == kEmptyXrefOffset);
 
-// Where the MediaBox's width and height stand in the head: two numbers of
-// three digits, "595 842" for A4 (pdfDeclaresSheet).
-constexpr std::size_t kMediaBoxSizeOffset = kHead.find("595 842]");
-constexpr std::size_t kMediaBoxSizeBytes = 7;
-static_assert(kMediaBoxSizeOffset == 162 + 18);
+// Where the MediaBox stands in the head: a line of 26 bytes, the box
+// right-aligned after its indentation ("   /MediaBox [0 0 595 842]" for A4),
+// so that a sheet of four-digit sizes takes up to two of its three spaces
+// (pdfDeclaresSheet).
+constexpr std::size_t kMediaBoxLineOffset = kHead.find("   /MediaBox [0 0 595 842]");
+constexpr std::size_t kMediaBoxLineBytes = 26;
+static_assert(kMediaBoxLineOffset == 162);
 static_assert(pdfDeclaresSheet(kA4Sheet) && pdfDeclaresSheet(kLetterSheet));
 
 }  // namespace
@@ -228,30 +230,17 @@ PdfPage::PdfPage(std::string storage, PaperSize sheet) : bytes_(std::move(storag
     if (!pdfDeclaresSheet(sheet))
         throw std::invalid_argument(
             fmt::format("a PDF page cannot declare a sheet of {} x {} points: its width and "
-                        "height must be whole numbers from 100 to 14400",
+                        "height must be whole numbers from 100 to 9999",
                         sheet.width, sheet.height));
     // The bytes of a previous file in `storage` are simply overwritten: only
     // memory beyond them has to be zeroed when the string grows.
     if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
     char* head = room(kHead.size());
     std::memcpy(head, kHead.data(), kHead.size());
-    const std::string size =
-        fmt::format(FMT_COMPILE("{:3d} {:3d}"), static_cast<int>(sheet.width), static_cast<int>(sheet.height));
-    if (size.size() == kMediaBoxSizeBytes) {
-        std::memcpy(head + kMediaBoxSizeOffset, size.data(), kMediaBoxSizeBytes);
-        used_ = kHead.size();
-        return;
-    }
-    // A sheet of four or five digits: the rest of the head moves on by the
-    // extra digits, and with it the objects after the page tree, the length
-    // placeholder and the cross-reference table.
-    headShift_ = size.size() - kMediaBoxSizeBytes;
-    const std::string_view rest = kHead.substr(kMediaBoxSizeOffset + kMediaBoxSizeBytes);
-    head = room(kHead.size() + headShift_);
-    std::memcpy(head + kMediaBoxSizeOffset, size.data(), size.size());
-    std::memcpy(head + kMediaBoxSizeOffset + size.size(), rest.data(), rest.size());
-    used_ = kHead.size() + headShift_;
-    xrefOffset_ += static_cast<std::int64_t>(headShift_);
+    const std::string box = fmt::format(FMT_COMPILE("/MediaBox [0 0 {} {}]"), static_cast<int>(sheet.width),
+                                        static_cast<int>(sheet.height));
+    fmt::format_to_n(head + kMediaBoxLineOffset, kMediaBoxLineBytes, FMT_COMPILE("{:>26}"), box);
+    used_ = kHead.size();
 }
 
 char* PdfPage::room(std::size_t bytes)
@@ -286,22 +275,11 @@ void PdfPage::text(Vec3 colour, int size, Vec3 at, double angle, std::string_vie
 std::string PdfPage::finish() &&
 {
     bytes_.resize(used_);
-    if (headShift_ == 0) {
-        bytes_.append(kTail);
-    } else {
-        // The objects after the page tree (3) stand later by the head's shift.
-        constexpr std::array<std::int64_t, 6> kObjectOffsets{9, 86, 138, 304, 410, 479};
-        std::string tail = "endstream\nendobj\nxref\n0 7\n0000000000 65535 f \n";
-        for (std::size_t k = 0; k < kObjectOffsets.size(); ++k)
-            tail += fmt::format(FMT_COMPILE("{:010d} 00000 n \n"),
-                                kObjectOffsets[k] + (k >= 3 ? static_cast<std::int64_t>(headShift_) : 0));
-        tail += kTail.substr(kTail.find("trailer"));
-        bytes_.append(tail);
-    }
+    bytes_.append(kTail);
     // "<< /Length %6d" replaces the first 17 bytes of the placeholder. A length
     // of seven digits or more does not fit the six-character field: the extra
     // digits are inserted, and the table behind them moves by as many bytes.
-    const std::size_t kFieldOffset = kLengthPlaceholderOffset + headShift_ + 11;
+    constexpr std::size_t kFieldOffset = kLengthPlaceholderOffset + 11;
     const std::string field = fmt::format(FMT_COMPILE("{:6d}"), streamLength_);
     if (field.size() > 6) xrefOffset_ += static_cast<std::int64_t>(field.size() - 6);
     bytes_.replace(kFieldOffset, 6, field);

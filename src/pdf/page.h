@@ -76,15 +76,15 @@ char* putTextCommand(char* out, Vec3 colour, int size, Vec3 at, double angle, st
 std::size_t writeLineCommand(std::string& out, Vec3 colour, double width, Vec3 from, Vec3 to);
 std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text);
 
-// Whether a page can declare `sheet` as its size: whole numbers of points
-// from 100 to 14400 (200 inches, the largest page PDF readers take). The
-// width and height stand in the head of the file; for A4 and US Letter, two
-// numbers of three digits, every offset of the file is the one written in
-// its fixed head; a longer size moves the objects after it by as many bytes.
+// Whether a page can declare `sheet` as its size: its width and height are
+// whole numbers of points from 100 to 9999 (139 inches), written in a fixed
+// place of the head. The line that holds them keeps its length whatever the
+// sheet: sizes of four digits take the place of its indentation, so that
+// every offset of the file stays. A4 and US Letter are written as always.
 constexpr bool pdfDeclaresSheet(PaperSize sheet)
 {
     const auto wholePoints = [](double points) {
-        return points >= 100 && points <= 14400 && points == static_cast<int>(points);
+        return points >= 100 && points <= 9999 && points == static_cast<int>(points);
     };
     return wholePoints(sheet.width) && wholePoints(sheet.height);
 }
@@ -116,7 +116,6 @@ private:
     LinePen pen_;  // the pen of the last line drawn
     std::int64_t streamLength_ = 0;
     std::int64_t xrefOffset_ = kEmptyXrefOffset;
-    std::size_t headShift_ = 0;  // bytes the sheet's size adds to the head beyond "595 842"
 };
 
 }  // namespace tq

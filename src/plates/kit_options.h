@@ -92,7 +92,7 @@ inline constexpr double kKitDiameter = 2 * 1.954 * 144 * kMillimetresPerPoint;  
 inline constexpr double kMinimumDiameter = 100;     // millimetres: below it the texts would crowd the plate
 inline constexpr double kMaximumDiameter = 500;     // millimetres
 inline constexpr double kMinimumCustomSide = 100;   // millimetres: the shortest side of a sheet of the user's size
-inline constexpr double kMaximumCustomSide = 5000;  // millimetres: 14173 points, within what PDF readers take
+inline constexpr double kMaximumCustomSide = 3500;  // millimetres: 9921 points, sizes of four digits in the PDF head
 
 // How much larger than at the kit's own size the parts are drawn on paper:
 // 1 without a diameter.
@@ -125,15 +125,18 @@ std::string_view formatName(OutputFormat format);
 inline constexpr std::array kFormats{OutputFormat::pdf, OutputFormat::svg};
 inline constexpr std::array kLanguages{Language::en, Language::de, Language::fr, Language::es,
                                        Language::it, Language::nl, Language::pt};
-inline constexpr std::array kPapers{Paper::a4, Paper::letter, Paper::a3, Paper::a2, Paper::tabloid};
+inline constexpr std::array kPapers{Paper::a4, Paper::letter};  // laid out by hand, and the guide's papers
+// The larger named papers, on which the parts are placed by the program (as
+// on a sheet of one's own size): the front ends offer them with it.
+inline constexpr std::array kSheetPapers{Paper::a3, Paper::a2, Paper::tabloid};
 inline constexpr std::array kLayouts{Layout::classic, Layout::revised};
 
 std::string_view languageCode(Language language);  // "en", "de", ...; "" for the classic mixture
 std::optional<Language> languageFromCode(std::string_view code);
 std::string_view paperName(Paper paper);                    // "a4", "letter", "a3", "a2", "tabloid"; "custom"
-std::optional<Paper> paperFromName(std::string_view name);  // the named papers of kPapers
+std::optional<Paper> paperFromName(std::string_view name);  // the named papers of kPapers and kSheetPapers
 
-// A paper as the front ends take it: one of kPapers by name (any case), or a
+// A paper as the front ends take it: one of kPapers or kSheetPapers by name (any case), or a
 // sheet of the user's size, WIDTHxHEIGHT in millimetres ("600x400",
 // "420.5 x 297", with x, X or the sign ×), each side from kMinimumCustomSide
 // to kMaximumCustomSide, kept to the nearest whole point.

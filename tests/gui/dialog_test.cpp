@@ -897,7 +897,7 @@ TEST_F(DialogTest, NoStarsInTheOptionsDrawTheCommandLinesReteWithoutStars)
 TEST_F(DialogTest, TheDiameterAndAPaperOfOnesOwnSizeWriteTheCommandLinesSheets)
 {
     auto* diameter = optionControl<QDoubleSpinBox>(*dialog_, "diameter");
-    auto* customPaper = optionControl<QLineEdit>(*dialog_, "customPaper");
+    auto* customPaper = optionControl<QComboBox>(*dialog_, "customPaper");
     auto* paper = optionControl<QComboBox>(*dialog_, "paper");
     ASSERT_TRUE(diameter && customPaper && paper);
     EXPECT_FALSE(dialog_->kitOptions().diameter.has_value());  // the kit's own size until one is chosen
@@ -910,7 +910,7 @@ TEST_F(DialogTest, TheDiameterAndAPaperOfOnesOwnSizeWriteTheCommandLinesSheets)
     };
     const Case cases[] = {
         {"300 mm on 600 x 400 mm", 300, QStringLiteral("600x400"), tq::Paper::a4, ""},
-        {"150 mm on A3", 150, QString(), tq::Paper::a3, ""},
+        {"150 mm on A3", 150, QStringLiteral("A3"), tq::Paper::a4, ""},
         {"300 mm on A4", 300, QString(), tq::Paper::a4, "mindestens 314 × 333 mm"},
         {"a paper that is no size", 0, QStringLiteral("600 by 400"), tq::Paper::a4, "keine Größe"},
     };
@@ -919,7 +919,7 @@ TEST_F(DialogTest, TheDiameterAndAPaperOfOnesOwnSizeWriteTheCommandLinesSheets)
         messages_.clear();
         for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
         choose(paper, c.paper);
-        customPaper->setText(c.custom);
+        customPaper->setEditText(c.custom);
         diameter->setValue(c.diameter == 0 ? diameter->minimum() : c.diameter);
         typeAndPress(QStringLiteral("51.1"));
         if (*c.says != 0) {
@@ -946,7 +946,7 @@ TEST_F(DialogTest, TheDiameterAndAPaperOfOnesOwnSizeWriteTheCommandLinesSheets)
         EXPECT_TRUE(fs::exists(folder_.path() / "tq_sheet1.pdf"));
         EXPECT_FALSE(fs::exists(folder_.path() / "tq_mater.pdf"));
     }
-    customPaper->clear();
+    customPaper->setEditText(QString());
     diameter->setValue(diameter->minimum());
     EXPECT_EQ(dialog_->kitOptions().paper, tq::Paper::a4);
     EXPECT_FALSE(dialog_->kitOptions().diameter.has_value());

@@ -135,35 +135,42 @@ KitOptionControl makeLanguageControl(QWidget* parent)
 
 KitOptionControl makePaperControl(QWidget* parent)
 {
-    QComboBox* box = enumComboBox<Paper>(parent, {{QStringLiteral("A4"), Paper::a4},
-                                                  {QStringLiteral("US Letter"), Paper::letter},
-                                                  {QStringLiteral("A3"), Paper::a3},
-                                                  {QStringLiteral("A2"), Paper::a2},
-                                                  {QStringLiteral("US Tabloid (11 × 17 in)"), Paper::tabloid}});
+    QComboBox* box =
+        enumComboBox<Paper>(parent, {{QStringLiteral("A4"), Paper::a4}, {QStringLiteral("US Letter"), Paper::letter}});
     box->setObjectName(QStringLiteral("paper"));
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Papier"),
             .widget = box,
             .read = [box](KitOptions& options) { options.paper = selectedValue<Paper>(box); },
             .show =
                 [box](const KitOptions& options) {
-                    box->setEnabled(options.paper != Paper::custom);
-                    if (options.paper != Paper::custom) selectValue(box, options.paper);
+                    box->setEnabled(options.paper == Paper::a4 || options.paper == Paper::letter);
+                    if (box->isEnabled()) selectValue(box, options.paper);
                 },
             .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
 }
 
 KitOptionControl makeCustomPaperControl(QWidget* parent)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QStringLiteral("customPaper"));
+    // The larger named papers in its list; any size typed into it.
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItem(QString());
+    for (const Paper paper : kSheetPapers) {
+        QString name = QString::fromLatin1(paperName(paper));
+        name[0] = name[0].toUpper();
+        box->addItem(name);
+    }
+    box->setObjectName(QStringLiteral("customPaper"));
+    QLineEdit* field = box->lineEdit();
     field->setPlaceholderText(
         QCoreApplication::translate("tq::KitOptionControls", "Breite x Höhe in mm, z. B. 600x400"));
-    field->setToolTip(QCoreApplication::translate(
+    box->setToolTip(QCoreApplication::translate(
         "tq::KitOptionControls",
-        "Ein Blatt eigener Größe, 100 bis 5000 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele "
+        "Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele "
         "Blätter verteilt, wie sie brauchen."));
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Eigenes Papier"),
-            .widget = field,
+            .widget = box,
             // An empty field leaves the paper above; a text that is no size
             // is a custom sheet of no size, which the dialog refuses.
             .read =
@@ -178,7 +185,8 @@ KitOptionControl makeCustomPaperControl(QWidget* parent)
                 },
             .show =
                 [field](const KitOptions& options) {
-                    if (options.paper == Paper::custom && options.customSheet.width > 0)
+                    if (options.paper != Paper::a4 && options.paper != Paper::letter &&
+                        (options.paper != Paper::custom || options.customSheet.width > 0))
                         field->setText(QString::fromStdString(paperText(options)));
                 },
             .onChange =

@@ -240,7 +240,7 @@ QString CTessarindolDlg::sheetProblemText(const KitOptions& options) const
     if (options.paper == Paper::custom && options.customSheet.width == 0)
         return tr(
             "Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite "
-            "100 bis 5000 mm.");
+            "100 bis 3500 mm.");
     if (!placedOnSheets(options)) return {};
     const SheetPlan plan = planSheets(options);
     if (plan.problem.empty()) return {};

@@ -92,8 +92,8 @@
         <translation>Waiting for another run writing into the folder %1 …</translation>
     </message>
     <message>
-        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 5000 mm.</source>
-        <translation>The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 5000 mm.</translation>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 3500 mm.</translation>
     </message>
     <message>
         <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
@@ -330,8 +330,8 @@
         <translation>width x height in mm, e.g. 600x400</translation>
     </message>
     <message>
-        <source>Ein Blatt eigener Größe, 100 bis 5000 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
-        <translation>A sheet of your own size, 100 to 5000 mm each side; empty: the paper above. The parts are placed on as many sheets as they need.</translation>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>A sheet of your own size, 100 to 3500 mm each side; empty: the paper above. The parts are placed on as many sheets as they need.</translation>
     </message>
     <message>
         <source>Eigenes Papier</source>

@@ -92,8 +92,8 @@
         <translation>Esperando a otra ejecución que escribe en la carpeta %1 …</translation>
     </message>
     <message>
-        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 5000 mm.</source>
-        <translation>El papel propio no es un tamaño: escriba ancho x alto en mm, p. ej. 600x400, cada lado de 100 a 5000 mm.</translation>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>El papel propio no es un tamaño: escriba ancho x alto en mm, p. ej. 600x400, cada lado de 100 a 3500 mm.</translation>
     </message>
     <message>
         <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
@@ -330,8 +330,8 @@
         <translation>ancho x alto en mm, p. ej. 600x400</translation>
     </message>
     <message>
-        <source>Ein Blatt eigener Größe, 100 bis 5000 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
-        <translation>Una hoja del tamaño que quiera, de 100 a 5000 mm por lado; vacío: el papel de arriba. Las piezas se reparten en tantas hojas como necesiten.</translation>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>Una hoja del tamaño que quiera, de 100 a 3500 mm por lado; vacío: el papel de arriba. Las piezas se reparten en tantas hojas como necesiten.</translation>
     </message>
     <message>
         <source>Eigenes Papier</source>

@@ -92,8 +92,8 @@
         <translation>Attente d’un autre lancement qui écrit dans le dossier %1 …</translation>
     </message>
     <message>
-        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 5000 mm.</source>
-        <translation>Le papier personnalisé n’est pas une taille : saisissez largeur x hauteur en mm, p. ex. 600x400, chaque côté de 100 à 5000 mm.</translation>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>Le papier personnalisé n’est pas une taille : saisissez largeur x hauteur en mm, p. ex. 600x400, chaque côté de 100 à 3500 mm.</translation>
     </message>
     <message>
         <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
@@ -330,8 +330,8 @@
         <translation>largeur x hauteur en mm, p. ex. 600x400</translation>
     </message>
     <message>
-        <source>Ein Blatt eigener Größe, 100 bis 5000 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
-        <translation>Une feuille de votre taille, de 100 à 5000 mm par côté ; vide : le papier ci-dessus. Les pièces sont réparties sur autant de feuilles qu’il faut.</translation>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>Une feuille de votre taille, de 100 à 3500 mm par côté ; vide : le papier ci-dessus. Les pièces sont réparties sur autant de feuilles qu’il faut.</translation>
     </message>
     <message>
         <source>Eigenes Papier</source>

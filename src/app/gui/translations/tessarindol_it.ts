@@ -92,8 +92,8 @@
         <translation>In attesa di un’altra esecuzione che scrive nella cartella %1 …</translation>
     </message>
     <message>
-        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 5000 mm.</source>
-        <translation>La carta personalizzata non è una misura: scrivete larghezza x altezza in mm, p. es. 600x400, ogni lato da 100 a 5000 mm.</translation>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>La carta personalizzata non è una misura: scrivete larghezza x altezza in mm, p. es. 600x400, ogni lato da 100 a 3500 mm.</translation>
     </message>
     <message>
         <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
@@ -330,8 +330,8 @@
         <translation>larghezza x altezza in mm, p. es. 600x400</translation>
     </message>
     <message>
-        <source>Ein Blatt eigener Größe, 100 bis 5000 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
-        <translation>Un foglio della misura voluta, da 100 a 5000 mm per lato; vuoto: la carta sopra. I pezzi sono distribuiti su quanti fogli servono.</translation>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>Un foglio della misura voluta, da 100 a 3500 mm per lato; vuoto: la carta sopra. I pezzi sono distribuiti su quanti fogli servono.</translation>
     </message>
     <message>
         <source>Eigenes Papier</source>

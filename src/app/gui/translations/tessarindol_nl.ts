@@ -92,8 +92,8 @@
         <translation>Wachten op een andere run die in de map %1 schrijft …</translation>
     </message>
     <message>
-        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 5000 mm.</source>
-        <translation>Het eigen papier is geen formaat: typ breedte x hoogte in mm, bijv. 600x400, elke zijde 100 tot 5000 mm.</translation>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>Het eigen papier is geen formaat: typ breedte x hoogte in mm, bijv. 600x400, elke zijde 100 tot 3500 mm.</translation>
     </message>
     <message>
         <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
@@ -330,8 +330,8 @@
         <translation>breedte x hoogte in mm, bijv. 600x400</translation>
     </message>
     <message>
-        <source>Ein Blatt eigener Größe, 100 bis 5000 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
-        <translation>Een vel van eigen formaat, 100 tot 5000 mm per zijde; leeg: het papier hierboven. De onderdelen worden over zoveel vellen verdeeld als nodig.</translation>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>Een vel van eigen formaat, 100 tot 3500 mm per zijde; leeg: het papier hierboven. De onderdelen worden over zoveel vellen verdeeld als nodig.</translation>
     </message>
     <message>
         <source>Eigenes Papier</source>
