@@ -237,9 +237,13 @@ PdfPage::PdfPage(std::string storage, PaperSize sheet) : bytes_(std::move(storag
     if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
     char* head = room(kHead.size());
     std::memcpy(head, kHead.data(), kHead.size());
-    const std::string box = fmt::format(FMT_COMPILE("/MediaBox [0 0 {} {}]"), static_cast<int>(sheet.width),
-                                        static_cast<int>(sheet.height));
-    fmt::format_to_n(head + kMediaBoxLineOffset, kMediaBoxLineBytes, FMT_COMPILE("{:>26}"), box);
+    // Formatted on the stack: a page allocates nothing but its buffer.
+    std::array<char, kMediaBoxLineBytes> box{};
+    const std::size_t size = fmt::format_to_n(box.data(), box.size(), FMT_COMPILE("/MediaBox [0 0 {} {}]"),
+                                              static_cast<int>(sheet.width), static_cast<int>(sheet.height))
+                                 .size;
+    std::memset(head + kMediaBoxLineOffset, ' ', kMediaBoxLineBytes - size);
+    std::memcpy(head + kMediaBoxLineOffset + kMediaBoxLineBytes - size, box.data(), size);
     used_ = kHead.size();
 }
 
