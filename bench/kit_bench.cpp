@@ -13,6 +13,7 @@
 
 #include "app/atomic_file.h"
 #include "app/kit.h"
+#include "app/placed_sheets.h"
 #include "scratch_folder.h"
 #include "support/allocation_counter.h"
 
@@ -83,6 +84,45 @@ void BM_RevisedKitInMemory(benchmark::State& state)
     state.SetLabel(std::string(tq::paperName(options.paper)) + (withStars ? ", revised stars" : ", no stars"));
 }
 BENCHMARK(BM_RevisedKitInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The revised kit as a 300 mm instrument on 600 x 400 mm sheets (three sheets
+// and the guide), in PDF: each sheet measures and places the parts again
+// before it draws its own.
+void BM_PlacedKitInMemory(benchmark::State& state)
+{
+    const tq::KitOptions options{.paper = tq::Paper::custom,
+                                 .layout = tq::Layout::revised,
+                                 .customSheet = tq::paperFromText("600x400")->customSheet,
+                                 .diameter = 300.0};
+    const auto catalogue = tq::programDir().parent_path() / "share" / "tessarindol" / "stars_revised.txt";
+    const bool withStars = std::filesystem::is_regular_file(catalogue);
+    for (auto _ : state) {
+        std::ifstream stars;
+        if (withStars) stars.open(catalogue);
+        std::string file;
+        for (const tq::KitPage& page : tq::kitPages(options)) {
+            file = tq::makePage(page,
+                                {.options = options,
+                                 .latitudeOverPi = tq::kDefaultLatitude / 180,
+                                 .catalogue = withStars ? &stars : nullptr},
+                                std::move(file));
+        }
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetLabel(withStars ? "revised stars" : "no stars");
+}
+BENCHMARK(BM_PlacedKitInMemory)->Unit(benchmark::kMillisecond);
+
+// Measuring the parts of a kit and placing them on sheets, alone.
+void BM_PlanSheets(benchmark::State& state)
+{
+    const tq::KitOptions options{.paper = tq::Paper::custom,
+                                 .layout = tq::Layout::revised,
+                                 .customSheet = tq::paperFromText("600x400")->customSheet,
+                                 .diameter = 300.0};
+    for (auto _ : state) benchmark::DoNotOptimize(tq::planSheets(options).sheets);
+}
+BENCHMARK(BM_PlanSheets)->Unit(benchmark::kMillisecond);
 
 void BM_KitToFolder(benchmark::State& state)
 {

@@ -58,6 +58,9 @@ const TEXTS = {
     classicTexts: "Classic (German, English and Latin)",
     classicTextsHeld: "Classic (German, English and Latin): classic layout only",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8.5 × 11 in)" },
+    sheetPapers: { a3: "A3 (297 × 420 mm)", a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 in)" },
+    sheet: (n) => `Sheet ${n}`,
+    sheetNote: "Empty: the paper above and the kit's own size (198.5 mm). The parts go on as many sheets as they need.",
     layouts: { classic: "Classic", revised: "Revised: upright texts, pierce marks, sighting vanes" },
     summary: { classic: "Classic", revised: "Revised", guide: "with guide", classicTexts: "German, English, Latin" },
     guideAlways: "The revised layout always comes with the guide page.",
@@ -554,6 +557,9 @@ const ui = {
   footerNote: byId("footer-note"),
   year: byId("year"),
   yearNote: byId("year-note"),
+  customPaper: byId("custom-paper"),
+  diameter: byId("diameter"),
+  sheetNote: byId("sheet-note"),
   catalogue: byId("catalogue"),
   starsNote: byId("stars-note"),
   tabs: byId("tabs"),
@@ -575,6 +581,7 @@ const state = {
   latitude: null, // the adjusted latitude the plate is drawn for; null while the field holds no latitude
   south: false, // the southern kit
   footerValid: true,
+  sheetValid: true, // the paper of one's own size and the diameter taken, and the parts fit the paper
   // The place, as --place, --longitude and --zone give it.
   gazetteer: null, // the towns of places.js, read by the module (WebGazetteer); null until the town field is used
   gazetteerLoad: null, // the promise of it
@@ -631,6 +638,8 @@ function readOptions() {
     starCatalogue: state.starCatalogue,
     language: ui.language.value,
     paper: ui.form.elements.paper.value,
+    customPaper: ui.customPaper.value.trim(),  // --paper WIDTHxHEIGHT; "" for the paper above
+    diameter: ui.diameter.value.trim(),  // --diameter MM; "" for the kit's own size
     layout: ui.form.elements.layout.value,
     guide: state.guideChosen,
     // The classic layout keeps its calendar: the field is held and gives no year.
@@ -870,6 +879,17 @@ function readFooterField() {
   updateDownloads();
 }
 
+// The paper of one's own size and the diameter as --paper and --diameter
+// read them; a paper too small for a part is refused, naming one that holds it.
+function readSheetField() {
+  const read = state.kit.readSheet(readOptions());
+  state.sheetValid = read.valid;
+  ui.customPaper.setAttribute("aria-invalid", String(!read.valid));
+  ui.diameter.setAttribute("aria-invalid", String(!read.valid));
+  showNote(ui.sheetNote, read.valid ? texts.sheetNote : read.message, read.valid ? "note" : "error");
+  updateDownloads();
+}
+
 // The year as --year reads it: empty for the decade's mean, else a year the
 // calendar is drawn for. The classic layout holds the field.
 function readYearField() {
@@ -1004,7 +1024,8 @@ function paintTexts(context, commands, scale, pageTop) {
 
 // Whether every field holds what the command line would take.
 function optionsValid() {
-  return state.latitude !== null && state.footerValid && state.yearValid && state.minWidthValid && state.placeValid &&
+  return state.latitude !== null && state.footerValid && state.sheetValid && state.yearValid && state.minWidthValid &&
+    state.placeValid &&
     state.longitudeValid &&
     state.zoneValid && !(ui.form.elements.stars.value === "own" && state.catalogueProblem);
 }
@@ -1019,7 +1040,7 @@ function clearPreview() {
   const context = ui.preview.getContext("2d");
   context.setTransform(1, 0, 0, 1, 0, 0);
   context.clearRect(0, 0, ui.preview.width, ui.preview.height);
-  ui.preview.setAttribute("aria-label", `${texts.pages[state.tab] ?? state.tab}: ${texts.refused}`);
+  ui.preview.setAttribute("aria-label", `${texts.pages[state.tab] ?? sheetTitle(state.tab)}: ${texts.refused}`);
   ui.preview.dataset.latitude = "";
   ui.caption.textContent = texts.refused;
 }
@@ -1053,7 +1074,7 @@ function drawPreview() {
   const readsLatitude = state.kit.pageReadsLatitude(state.tab, options);
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
                               options.footer, options.stars, options.catalogueName, state.catalogueReads,
-                              options.language, options.paper, options.layout, options.guide, options.year,
+                              options.language, options.paper, options.customPaper, options.diameter, options.layout, options.guide, options.year,
                               options.placeName, options.placeLatitude, options.longitude, options.zone]);
   const drawn = key !== state.previewKey;
   if (drawn) {
@@ -1085,7 +1106,7 @@ function drawPreview() {
       show(state.kit.drawKitPreview(stem, options));
     }
   }
-  const title = texts.pages[state.tab];
+  const title = texts.pages[state.tab] ?? sheetTitle(state.tab);
   const drawnFor = state.tab === "tq_mater" ? texts.plateFor : texts.drawnFor;
   const caption = readsLatitude ? drawnFor(latitudeLabel()) : texts.sameAtEveryLatitude;
   ui.preview.setAttribute("aria-label", `${title}: ${caption}`);
@@ -1179,12 +1200,14 @@ function updateDownloads() {
   ui.downloadKit.disabled = !ready;
   const count = state.stems.length;
   ui.downloadOneFile.disabled = !ready;
-  ui.downloadOneFile.hidden = format !== "pdf";
+  // One document holds the pages of A4 or Letter, not a kit placed on sheets of its own size.
+  const options = readOptions();
+  ui.downloadOneFile.hidden = format !== "pdf" || options.customPaper !== "" || options.diameter !== "";
   ui.downloadOneFile.textContent = texts.oneFile(texts.counts[count] ?? count);
   ui.downloadKit.textContent = texts.wholeKit(format.toUpperCase(), texts.counts[count] ?? count);
   for (const button of ui.pageDownloads.querySelectorAll("button")) {
     button.disabled = !ready;
-    button.textContent = texts.download(`${button.dataset.stem}.${format}`, texts.pages[button.dataset.stem]);
+    button.textContent = texts.download(`${button.dataset.stem}.${format}`, texts.pages[button.dataset.stem] ?? sheetTitle(button.dataset.stem));
   }
 }
 
@@ -1219,7 +1242,7 @@ function buildTabsAndButtons() {
     tab.id = `tab-${stem}`;
     tab.dataset.stem = stem;
     tab.setAttribute("aria-controls", "preview-panel");
-    tab.textContent = texts.pages[stem] ?? stem;
+    tab.textContent = texts.pages[stem] ?? sheetTitle(stem);
     tab.addEventListener("click", () => selectTab(stem, false));
     ui.tabs.append(tab);
   }
@@ -1247,6 +1270,12 @@ function buildTabsAndButtons() {
   }
   updateDownloads();
   selectTab(tabs.includes(state.tab) ? state.tab : tabs[0], false);
+}
+
+// "tq_sheet2" is "Sheet 2": the sheets of parts placed by the program.
+function sheetTitle(stem) {
+  const sheet = /^tq_sheet(\d+)$/.exec(stem);
+  return sheet ? texts.sheet(sheet[1]) : stem;
 }
 
 // Arrow keys, Home and End move between the tabs.
@@ -1288,6 +1317,8 @@ function buildOptionControls() {
   ui.language.append(classic, ...languages);
   const chosen = (word, words) => (words.includes(word) ? word : words[0]);
   buildChoices(ui.papers, "paper", choices.papers, texts.papers, chosen(WEB_DEFAULTS.paper, choices.papers));
+  // The larger named papers, offered in the field for a paper of one's own size.
+  byId("sheet-papers").append(...choices.sheetPapers.map((word) => new Option(texts.sheetPapers[word] ?? word, word)));
   buildChoices(ui.layouts, "layout", choices.layouts, texts.layouts, chosen(WEB_DEFAULTS.layout, choices.layouts));
   buildChoices(ui.retes, "rete", choices.retes, texts.retes);
   state.language = choices.languages.includes(WEB_DEFAULTS.language) ? WEB_DEFAULTS.language : "";
@@ -1528,6 +1559,7 @@ function wireControls() {
     showGuide();
     showLanguage();
     readYearField();
+    readSheetField();
     buildTabsAndButtons();
     readFooterField();
     showKitSummary();
@@ -1540,6 +1572,8 @@ function wireControls() {
     chooseKit();
     pagesChanged(event);
   });
+  ui.customPaper.addEventListener("input", pagesChanged);
+  ui.diameter.addEventListener("input", pagesChanged);
   for (const radio of ui.form.elements.paper) radio.addEventListener("change", pagesChanged);
   for (const radio of ui.form.elements.layout) radio.addEventListener("change", pagesChanged);
   ui.guide.addEventListener("change", (event) => {
@@ -1618,6 +1652,7 @@ async function start() {
   readYearField();
   showKitSummary();
   readMinWidthField();
+  readSheetField();
   selectTab(state.tab, false);
   // For scripts driving the page (the browser tests and the benchmark).
   window.tessarindolPage = {

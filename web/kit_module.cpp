@@ -131,7 +131,9 @@ struct WebKitOptions {
     std::string catalogue;                   // the bytes of the user's own catalogue (stars == "own")
     std::string catalogueName;               // its file name, for the warnings
     std::string language;                    // "en", "de", ... as --lang; "" for the classic texts
-    std::string paper = "a4";                // "a4" or "letter", as --paper
+    std::string paper = "a4";                // "a4", "letter", "a3", "a2" or "tabloid", as --paper
+    std::string customPaper;                 // "600x400" (mm), as --paper WIDTHxHEIGHT; "" for the paper above
+    std::string diameter;                    // millimetres, as --diameter; "" for the kit's own size
     std::string layout = "classic";          // "classic" or "revised", as --layout
     bool guide = false;                      // the guide page, as --guide (the revised layout always has it)
     int year = 0;                            // the calendar's year, as --year; 0: the decade's mean
@@ -193,7 +195,26 @@ tq::KitOptions kitOptions(const WebKitOptions& options)
             .rete = tq::reteStyleFromName(options.rete).value_or(tq::ReteStyle::film),
             .minWidthMm = options.minWidth,
             .purpose = laser ? tq::Purpose::laser : tq::Purpose::print,
-            .textOutlines = laser && options.textOutlines};
+            .textOutlines = laser && options.textOutlines,
+
+            .customSheet = {},
+            .diameter = std::nullopt};
+}
+
+// The kit's options with the paper of one's own size and the diameter, as
+// --paper WIDTHxHEIGHT and --diameter take them; fields that are not taken
+// (readSheet says why) leave the paper above and the kit's own size.
+tq::KitOptions sizedKitOptions(const WebKitOptions& options)
+{
+    tq::KitOptions kit = kitOptions(options);
+    if (!options.customPaper.empty())
+        if (const std::optional<tq::PaperChoice> choice = tq::paperFromText(options.customPaper)) {
+            kit.paper = choice->paper;
+            kit.customSheet = choice->customSheet;
+        }
+    double diameter = 0;
+    if (!options.diameter.empty() && tq::diameterProblem(options.diameter, &diameter).empty()) kit.diameter = diameter;
+    return kit;
 }
 
 // "+0100", "-0330": a zone's state has an abbreviation; the pages print the
@@ -275,7 +296,7 @@ WebText readFooter(const std::string& text, const WebKitOptions& options)
 {
     const WebText drawable = readPageText(text);
     if (!drawable.valid) return drawable;
-    const std::string problem = tq::footerProblem(tq::utf8ToWindows1252(text).text, kitOptions(options));
+    const std::string problem = tq::footerProblem(tq::utf8ToWindows1252(text).text, sizedKitOptions(options));
     return {problem.empty(), problem};
 }
 
@@ -285,6 +306,25 @@ WebText catalogueRefusal(const std::string& problem, const std::string& name)
 {
     if (problem.empty()) return {true, ""};
     return {false, fmt::format("--stars '{}' cannot be used: {}", tq::shortenedForMessage(name), problem)};
+}
+
+// The paper of one's own size and the diameter, read as --paper and
+// --diameter read them, and the parts placed on that paper: refused with the
+// command line's message when a field is not taken or a part does not fit.
+WebText readSheet(const WebKitOptions& options)
+{
+    if (!options.customPaper.empty() && !tq::paperFromText(options.customPaper))
+        return {false, fmt::format("--paper '{}' is not WIDTHxHEIGHT in millimetres, each side from {:g} to {:g} "
+                                   "(600x400)",
+                                   tq::shortenedForMessage(options.customPaper), tq::kMinimumCustomSide,
+                                   tq::kMaximumCustomSide)};
+    if (!options.diameter.empty())
+        if (const std::string problem = tq::diameterProblem(options.diameter, nullptr); !problem.empty())
+            return {false, fmt::format("--diameter '{}' {}", tq::shortenedForMessage(options.diameter), problem)};
+    const tq::KitOptions kit = sizedKitOptions(options);
+    const std::string problem = tq::sheetProblem(kit);
+    if (problem.empty()) return {true, ""};
+    return {false, "--paper " + tq::paperText(kit) + ": " + problem};
 }
 
 // The user's own catalogue as --stars reads its file: refused, with the
@@ -373,7 +413,7 @@ val ownedArray(const T* data, std::size_t count)
 template <class Draw>
 bool withPageInput(const std::string& stem, const WebKitOptions& options, val& warnings, Draw draw)
 {
-    const tq::KitOptions kit = kitOptions(options);
+    const tq::KitOptions kit = sizedKitOptions(options);
     const tq::KitPage* page = findPage(stem, kit);
     if (!page) return false;
 
@@ -537,14 +577,15 @@ val drawKitPreview(const std::string& stem, const WebKitOptions& options)
 val kitPageStems(const WebKitOptions& options)
 {
     val stems = val::array();
-    for (const tq::KitPage& page : tq::kitPages(kitOptions(options))) stems.call<void>("push", std::string(page.stem));
+    for (const tq::KitPage& page : tq::kitPages(sizedKitOptions(options)))
+        stems.call<void>("push", std::string(page.stem));
     return stems;
 }
 
 // Which pages are drawn for the latitude (the others are the same at every latitude).
 bool pageReadsLatitude(const std::string& stem, const WebKitOptions& options)
 {
-    const tq::KitPage* page = findPage(stem, kitOptions(options));
+    const tq::KitPage* page = findPage(stem, sizedKitOptions(options));
     return page && (page->reads & tq::readsLatitude);
 }
 
@@ -558,7 +599,7 @@ bool pageReadsCatalogue(const std::string& stem, const WebKitOptions& options)
 // The sheet the pages are drawn on for the options, in points: { width, height }.
 val pageSize(const WebKitOptions& options)
 {
-    const tq::PaperSize size = tq::paperSize(kitOptions(options).paper);
+    const tq::PaperSize size = tq::sheetSize(sizedKitOptions(options));
     val result = val::object();
     result.set("width", size.width);
     result.set("height", size.height);
@@ -566,7 +607,8 @@ val pageSize(const WebKitOptions& options)
 }
 
 // The choices the page offers, in the order every front end lists them:
-// { languages: ["en", ...], papers: ["a4", "letter"], layouts: ["classic", "revised"] }.
+// { languages: ["en", ...], papers: ["a4", "letter"], sheetPapers: ["a3", "a2", "tabloid"],
+//   layouts: ["classic", "revised"] }.
 val kitChoices()
 {
     const auto words = [](const auto& values, auto word) {
@@ -577,6 +619,7 @@ val kitChoices()
     val result = val::object();
     result.set("languages", words(tq::kLanguages, tq::languageCode));
     result.set("papers", words(tq::kPapers, tq::paperName));
+    result.set("sheetPapers", words(tq::kSheetPapers, tq::paperName));
     result.set("layouts", words(tq::kLayouts, tq::layoutName));
     result.set("retes", words(tq::kReteStyles, tq::reteStyleName));
     return result;
@@ -613,6 +656,8 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("catalogueName", &WebKitOptions::catalogueName)
         .field("language", &WebKitOptions::language)
         .field("paper", &WebKitOptions::paper)
+        .field("customPaper", &WebKitOptions::customPaper)
+        .field("diameter", &WebKitOptions::diameter)
         .field("layout", &WebKitOptions::layout)
         .field("guide", &WebKitOptions::guide)
         .field("year", &WebKitOptions::year)
@@ -644,6 +689,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("readYear", &readYear);
     emscripten::function("readMinWidth", &readMinWidth);
     emscripten::function("readFooter", &readFooter);
+    emscripten::function("readSheet", &readSheet);
     emscripten::function("readCatalogue", &readCatalogue);
     emscripten::function("programVersion", &programVersion);
     emscripten::function("makeKitPage", &makeKitPage);

@@ -1,7 +1,8 @@
 // tessarindol: writes the pages of the astrolabe kit from the command line.
 //
 //   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
-//               [--lang CODE] [--paper a4|letter] [--layout classic|revised] [--guide] [--year YYYY]
+//               [--lang CODE] [--paper a4|letter|a3|a2|tabloid|WxH] [--diameter MM]
+//               [--layout classic|revised] [--guide] [--year YYYY]
 //               [--place NAME] [--longitude DEG] [--zone ZONE] [--rete film|cutout] [--min-width MM]
 //               [--wait SECONDS] [--one-file]
 //
@@ -213,9 +214,15 @@ int run(int argc, char** argv)
         ->type_name("CODE");
     std::string paperText{tq::paperName(tq::Paper::a4)};
     app.add_option("--paper", paperText,
-                   "the sheet the pages are laid out for: a4 (default) or letter (US Letter); "
-                   "the scale is the same on both")
+                   "the sheet the pages are laid out for: a4 (default), letter (US Letter), a3, a2, tabloid "
+                   "(11 x 17 in), or WIDTHxHEIGHT in millimetres (600x400); the parts go on as many sheets as "
+                   "they need")
         ->type_name("PAPER");
+    std::optional<std::string> diameterText;
+    app.add_option("--diameter", diameterText,
+                   "the instrument's size: the mater disc's diameter in millimetres, 100 to 500 (default: "
+                   "198.5, one plate unit two inches); every part is scaled with it")
+        ->type_name("MM");
     std::string layoutText{tq::layoutName(tq::Layout::classic)};
     app.add_option("--layout", layoutText,
                    "how the parts are drawn: classic (default) or revised (upright texts, one obliquity, "
@@ -281,11 +288,12 @@ int run(int argc, char** argv)
         if (std::optional<std::string> leftOver = leftOverLatitude(app.remaining(), latitudeText.has_value()))
             latitudeText = std::move(leftOver);
         settings.options.format = chosen(formatText, "--format", "format", tq::kFormats, &tq::formatName);
+        const bool dxf = settings.options.format == tq::OutputFormat::dxf;
         if (oneFile && settings.options.format != tq::OutputFormat::pdf)
             throw UsageError{
-                fmt::format("--one-file makes one PDF of the kit's pages; an {0} file has no pages: write the {0} "
+                fmt::format("--one-file makes one PDF of the kit's pages; {} file has no pages: write the {} "
                             "pages without --one-file",
-                            settings.options.format == tq::OutputFormat::dxf ? "DXF" : "SVG")};
+                            dxf ? "a DXF" : "an SVG", dxf ? "DXF" : "SVG")};
         settings.options.oneFile = oneFile;
         settings.options.purpose = chosen(purposeText, "--for", "use", tq::kPurposes, &tq::purposeName);
         settings.options.textOutlines = textOutlines;
@@ -308,7 +316,29 @@ int run(int argc, char** argv)
         }
         if (languageText)
             settings.options.language = chosen(*languageText, "--lang", "language", tq::kLanguages, &tq::languageCode);
-        settings.options.paper = chosen(paperText, "--paper", "paper", tq::kPapers, &tq::paperName);
+        if (const std::optional<tq::PaperChoice> paper = tq::paperFromText(paperText)) {
+            settings.options.paper = paper->paper;
+            settings.options.customSheet = paper->customSheet;
+        } else {
+            std::vector<std::string_view> words;
+            for (const tq::Paper named : tq::kPapers) words.push_back(tq::paperName(named));
+            for (const tq::Paper named : tq::kSheetPapers) words.push_back(tq::paperName(named));
+            throw UsageError{
+                fmt::format("--paper: unknown paper '{}'; choose one of {}, or give WIDTHxHEIGHT in "
+                            "millimetres, each side from {:g} to {:g} (600x400)",
+                            tq::shortenedForMessage(paperText), fmt::join(words, ", "), tq::kMinimumCustomSide,
+                            tq::kMaximumCustomSide)};
+        }
+        if (diameterText) {
+            double diameter = 0;
+            if (const std::string problem = tq::diameterProblem(*diameterText, &diameter); !problem.empty())
+                throw UsageError{fmt::format("--diameter '{}' {}", tq::shortenedForMessage(*diameterText), problem)};
+            settings.options.diameter = diameter;
+        }
+        if (oneFile && tq::placedOnSheets(settings.options))
+            throw UsageError{
+                "--one-file makes one PDF of the pages laid out on A4 or US Letter; the sheets of --diameter "
+                "or of another --paper are written page by page: leave out --one-file"};
         settings.options.layout = chosen(layoutText, "--layout", "layout", tq::kLayouts, &tq::layoutName);
         settings.options.rete = chosen(reteText, "--rete", "rete style", tq::kReteStyles, &tq::reteStyleName);
         if (minWidthText) {
@@ -344,6 +374,8 @@ int run(int argc, char** argv)
             const bool south = *place.place.latitude < 0 && tq::adjustLatitude(settings.latitude) != 0;
             settings.options.hemisphere = south ? tq::Hemisphere::south : tq::Hemisphere::north;
         }
+        if (const std::string problem = tq::sheetProblem(settings.options); !problem.empty())
+            throw UsageError{"--paper " + tq::paperText(settings.options) + ": " + problem};
         if (const std::string problem = tq::footerProblem(settings.footerText, settings.options); !problem.empty())
             throw UsageError{"--footer " + problem};
         if (output->count() > 0) {

@@ -1,5 +1,7 @@
 #include "app/kit.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <istream>
 #include <new>
@@ -48,6 +50,8 @@ std::vector<std::string> kitFileNames(OutputFormat format)
 {
     std::vector<std::string> names;
     for (const KitPage& page : kLetterKitPagesWithGuide) names.push_back(pageFileName(page, format));
+    for (const std::string_view stem : kPlacedSheetStems)
+        names.push_back(fmt::format("{}.{}", stem, formatName(format)));
     if (format == OutputFormat::pdf) names.push_back(kitDocumentFileName());
     return names;
 }

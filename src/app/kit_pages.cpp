@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/letter_sheets.h"
+#include "app/placed_sheets.h"
 #include "cutting/cutter_drawing.h"
 #include "cutting/kerf.h"
 #include "drawing/conventions.h"
@@ -42,8 +43,64 @@ void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const
     }
 }
 
+namespace {
+
+// The placed sheets' pages: for n sheets, the first n of a row, then the guide.
+constexpr KitPage placedSheetPage(std::size_t k)
+{
+    return {kPlacedSheetStems[k], [](const KitOptions&) { return std::span<const Section>{}; },
+            readsLatitude | readsCatalogue};
+}
+constexpr std::array<KitPage, kPlacedSheetPages> kPlacedPages = [] {
+    std::array<KitPage, kPlacedSheetPages> pages{};
+    for (std::size_t k = 0; k < kPlacedSheetPages; ++k) pages[k] = placedSheetPage(k);
+    return pages;
+}();
+// Row n - 1: n sheets and the guide.
+constexpr std::array<std::array<KitPage, kPlacedSheetPages + 1>, kPlacedSheetPages> kPlacedPagesWithGuide = [] {
+    std::array<std::array<KitPage, kPlacedSheetPages + 1>, kPlacedSheetPages> rows{};
+    for (std::size_t n = 1; n <= kPlacedSheetPages; ++n) {
+        for (std::size_t k = 0; k < kPlacedSheetPages + 1; ++k) rows[n - 1][k] = kGuidePage;
+        for (std::size_t k = 0; k < n; ++k) rows[n - 1][k] = placedSheetPage(k);
+    }
+    return rows;
+}();
+static_assert(kMaxPlacedSheets == kPlacedSheetPages);
+
+}  // namespace
+
+std::optional<std::size_t> placedSheetIndex(std::string_view stem)
+{
+    for (std::size_t k = 0; k < kPlacedSheetStems.size(); ++k)
+        if (kPlacedSheetStems[k] == stem) return k;
+    return std::nullopt;
+}
+
+std::string sheetProblem(const KitOptions& options)
+{
+    if (!placedOnSheets(options)) return {};
+    return planSheets(options).problem;
+}
+
+KitOptions guideOptions(const KitOptions& options)
+{
+    if (!placedOnSheets(options)) return options;
+    KitOptions guide = options;
+    guide.diameter.reset();
+    guide.paper = options.paper == Paper::letter || options.paper == Paper::tabloid ? Paper::letter : Paper::a4;
+    guide.customSheet = {};
+    return guide;
+}
+
 std::span<const KitPage> kitPages(const KitOptions& options)
 {
+    if (placedOnSheets(options)) {
+        const std::size_t sheets = planSheets(options).sheets;
+        if (sheets == 0)
+            return hasGuide(options) ? std::span<const KitPage>(&kGuidePage, 1) : std::span<const KitPage>{};
+        if (hasGuide(options)) return std::span<const KitPage>(kPlacedPagesWithGuide[sheets - 1]).first(sheets + 1);
+        return std::span<const KitPage>(kPlacedPages).first(sheets);
+    }
     if (options.paper == Paper::letter) {
         if (hasGuide(options)) return kLetterKitPagesWithGuide;
         return kLetterKitPages;
@@ -84,6 +141,18 @@ std::span<const Section> guideSections() { return kGuideSections; }
 
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
 {
+    if (placedOnSheets(input.options)) {
+        if (const std::optional<std::size_t> index = placedSheetIndex(page.stem)) {
+            drawPlacedSheet(surface, planSheets(input.options), *index, input);
+            return;
+        }
+        if (page.stem == kGuidePage.stem) {
+            PageInput onGuide = input;
+            onGuide.options = guideOptions(input.options);
+            drawForHemisphere(surface, page.sections(onGuide.options), onGuide);
+            return;
+        }
+    }
     if (const LetterSheet* sheet = letterSheet(page.stem, input.options))
         drawLetterSheet(surface, *sheet, input);
     else
@@ -95,6 +164,10 @@ void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
 // unmirrored.
 double footerRoom(const KitOptions& options)
 {
+    // Placed sheets draw their footers unmirrored; the guide is on its own sheet.
+    if (placedOnSheets(options))
+        return std::min(sheetFooterRoom(sheetSize(options).width),
+                        sheetFooterRoom(paperSize(guideOptions(options).paper).width));
     const double width = paperSize(options.paper).width;
     double room = sheetFooterRoom(width);
     for (const KitPage& page : kitPages(options)) {
@@ -120,8 +193,7 @@ std::string footerProblem(std::string_view footerText, const KitOptions& options
     return fmt::format(
         "does not fit on the page: it is {:.1f} points wide, but {:.1f} points ({:.1f} mm) lie "
         "between its start and the edge of the {} sheet, room for the first {} of its {} characters",
-        fit.width, fit.room, fit.room * 25.4 / 72, options.paper == Paper::letter ? "US Letter" : "A4",
-        fit.fittingCharacters, fit.characters);
+        fit.width, fit.room, fit.room * 25.4 / 72, paperTitle(options), fit.fittingCharacters, fit.characters);
 }
 // Every paper of the kit is a sheet the PDF page can declare.
 static_assert(std::all_of(kPapers.begin(), kPapers.end(),
@@ -129,20 +201,22 @@ static_assert(std::all_of(kPapers.begin(), kPapers.end(),
 
 std::string makePage(const KitPage& page, const PageInput& input, std::string storage)
 {
+    const PaperSize sheet =
+        page.stem == kGuidePage.stem ? paperSize(guideOptions(input.options).paper) : sheetSize(input.options);
     if (forCutter(input.options)) {
         CutterDrawing drawing;
         drawKitPage(drawing, page, input);
-        if (input.options.kerf > 0) drawing.pieces = offsetPieces(drawing.pieces, input.options.kerf / 2 * 72 / 25.4);
-        const PaperSize sheet = paperSize(input.options.paper);
+        if (input.options.kerf > 0)
+            drawing.pieces = offsetPieces(drawing.pieces, input.options.kerf / 2 / kMillimetresPerPoint);
         if (input.options.format == OutputFormat::dxf) return dxfDrawing(drawing, sheet, std::move(storage));
         return laserSvg(drawing, sheet, {.textOutlines = input.options.textOutlines}, std::move(storage));
     }
     if (input.options.format == OutputFormat::svg) {
-        SvgPage svg(std::move(storage), paperSize(input.options.paper));
+        SvgPage svg(std::move(storage), sheet);
         drawKitPage(svg, page, input);
         return std::move(svg).finish();
     }
-    PdfPage pdf(std::move(storage), paperSize(input.options.paper));
+    PdfPage pdf(std::move(storage), sheet);
     drawKitPage(pdf, page, input);
     return std::move(pdf).finish();
 }

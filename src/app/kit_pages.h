@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,8 +74,30 @@ inline constexpr std::array<KitPage, 4> kKitPagesWithGuide{kMaterBackPage, kRete
 inline constexpr std::array<KitPage, 5> kLetterKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage, kRulesPage,
                                                                  kGuidePage};
 
+// The pages of a kit whose parts are placed by the program (placedOnSheets):
+// the sheets tq_sheet1, tq_sheet2, ... (as many as the parts take, up to
+// kPlacedSheetPages), each drawing every part placed on it; the guide after
+// them, on A4 or Letter (guideOptions).
+inline constexpr std::size_t kPlacedSheetPages = 9;
+inline constexpr std::array<std::string_view, kPlacedSheetPages> kPlacedSheetStems{
+    "tq_sheet1", "tq_sheet2", "tq_sheet3", "tq_sheet4", "tq_sheet5",
+    "tq_sheet6", "tq_sheet7", "tq_sheet8", "tq_sheet9"};
+// The placed sheet a page is (0 for tq_sheet1); none for any other page.
+std::optional<std::size_t> placedSheetIndex(std::string_view stem);
+
 // The pages of a kit with these options, in the order they are written.
+// For a kit whose parts cannot be placed (sheetProblem), only its guide, if any.
 std::span<const KitPage> kitPages(const KitOptions& options);
+
+// Empty when the kit's parts fit its sheets; else why not, for the user
+// ("the mater back of a 500 mm instrument ... does not fit on a A4 sheet
+// ..."). Every front end refuses such a kit, and no page is written.
+std::string sheetProblem(const KitOptions& options);
+
+// The options the guide page is drawn with: on placed sheets, the guide is
+// a sheet of text on A4 (US Letter for the US papers) showing the kit's
+// A4 (or Letter) pages in small; otherwise the options themselves.
+KitOptions guideOptions(const KitOptions& options);
 
 // "tq_rete.pdf", "tq_rete.svg", ...
 std::string pageFileName(const KitPage& page, OutputFormat format);

@@ -170,7 +170,7 @@ std::span<const LetterSheet> letterSheets(Layout layout)
 
 const LetterSheet* letterSheet(std::string_view stem, const KitOptions& options)
 {
-    if (options.paper != Paper::letter) return nullptr;
+    if (options.paper != Paper::letter || placedOnSheets(options)) return nullptr;
     if (options.rete == ReteStyle::cutout && stem == kCutoutReteSheet.stem) return &kCutoutReteSheet;
     for (const LetterSheet& sheet : letterSheets(options.layout))
         if (sheet.stem == stem) return &sheet;

@@ -1,6 +1,9 @@
 #include "drawing/shifted_canvas.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "drawing/text_box.h"
 
 namespace tq {
 
@@ -33,6 +36,68 @@ void ShiftedCanvas::cutOutline(const Piece& piece)
     Piece shifted{moved(piece.outer), {}};
     for (const Ring& hole : piece.holes) shifted.holes.push_back(moved(hole));
     page_.cutOutline(shifted);
+}
+
+double PlacedCanvas::lineWidth(double width) const
+{
+    const double floor = width >= floor_.mainLine ? floor_.mainLine : floor_.secondaryLine;
+    return std::max(scale_ * width, floor);
+}
+
+int PlacedCanvas::textSize(int size) const
+{
+    return std::max(floor_.textSize, static_cast<int>(std::lround(scale_ * size)));
+}
+
+void PlacedCanvas::line(Vec3 colour, double width, Vec3 from, Vec3 to)
+{
+    const Vec3 middle{(from.x + to.x) / 2, (from.y + to.y) / 2, 0};
+    if (region_.contains(middle)) page_.line(colour, lineWidth(width), placed(from), placed(to));
+}
+
+void PlacedCanvas::text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text)
+{
+    if (region_.contains(at)) page_.text(colour, textSize(size), placed(at), angle, text);
+}
+
+void BoundsCanvas::take(double x, double y, double grow)
+{
+    xLow_ = std::min(xLow_, x - grow);
+    yLow_ = std::min(yLow_, y - grow);
+    xHigh_ = std::max(xHigh_, x + grow);
+    yHigh_ = std::max(yHigh_, y + grow);
+}
+
+void BoundsCanvas::line(Vec3, double width, Vec3 from, Vec3 to)
+{
+    take(from.x, from.y, width / 2);
+    take(to.x, to.y, width / 2);
+}
+
+void BoundsCanvas::text(Vec3, int size, Vec3 at, double angle, std::string_view text)
+{
+    for (const Vec3& corner : textBox(size, at, angle, text).corners) take(corner.x, corner.y, 0);
+}
+
+void PlacedCanvas::cutOutline(const Piece& piece)
+{
+    if (piece.outer.points.empty()) return;
+    Vec3 low = piece.outer.points.front(), high = low;
+    for (const Vec3& p : piece.outer.points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), 0};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), 0};
+    }
+    if (!region_.contains({(low.x + high.x) / 2, (low.y + high.y) / 2, 0})) return;
+    // A positive scale and a shift keep the rings' sense of turning.
+    const auto moved = [this](const Ring& ring) {
+        Ring placedRing;
+        placedRing.points.reserve(ring.points.size());
+        for (const Vec3& p : ring.points) placedRing.points.push_back(placed(p));
+        return placedRing;
+    };
+    Piece placedPiece{moved(piece.outer), {}};
+    for (const Ring& hole : piece.holes) placedPiece.holes.push_back(moved(hole));
+    page_.cutOutline(placedPiece);
 }
 
 }  // namespace tq

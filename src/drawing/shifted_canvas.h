@@ -44,4 +44,68 @@ private:
     Vec3 offset_;
 };
 
+// The least a scaled drawing keeps on paper, whatever its scale: a text
+// smaller, or a line thinner, does not survive printing.
+struct PrintFloor {
+    int textSize;          // points: the smallest text
+    double mainLine;       // points: the thinnest of the lines drawn at least this wide at full size
+    double secondaryLine;  // points: the thinnest of every other line
+};
+
+// A canvas that takes part of a drawing, scales it about the page's origin
+// and moves it: p -> scale * p + offset. Lines are drawn `scale` times as
+// wide, texts `scale` times as large (to the nearest whole point), so the
+// part keeps its proportions and its texts the room they were set in; but
+// never below the floor, so that a small instrument still prints.
+class PlacedCanvas final : public Canvas {
+public:
+    PlacedCanvas(Canvas& page, PageRegion region, double scale, Vec3 offset, PrintFloor floor)
+        : page_(page), region_(region), scale_(scale), offset_(offset), floor_(floor)
+    {
+    }
+
+    void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
+    void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
+    // A cutter's roles and the outlines of the parts in the region, placed
+    // as the strokes are.
+    void setRole(StrokeRole role) override { page_.setRole(role); }
+    void cutOutline(const Piece& piece) override;
+    bool takesOutlines() const override { return page_.takesOutlines(); }
+
+    // The width and the size the page receives for those drawn.
+    double lineWidth(double width) const;
+    int textSize(int size) const;
+
+private:
+    Vec3 placed(Vec3 p) const { return vecAdd(vecScale(scale_, p), offset_); }
+
+    Canvas& page_;
+    PageRegion region_;
+    double scale_;
+    Vec3 offset_;
+    PrintFloor floor_;
+};
+
+// A canvas that draws nothing and keeps the box of what would have been
+// drawn: every line's ends grown by half its width, every text's box.
+class BoundsCanvas final : public Canvas {
+public:
+    void line(Vec3 colour, double width, Vec3 from, Vec3 to) override;
+    void text(Vec3 colour, int size, Vec3 at, double angle, std::string_view text) override;
+
+    bool empty() const { return xLow_ > xHigh_; }
+    double xLow() const { return xLow_; }
+    double yLow() const { return yLow_; }
+    double xHigh() const { return xHigh_; }
+    double yHigh() const { return yHigh_; }
+
+private:
+    void take(double x, double y, double grow);
+
+    double xLow_ = std::numeric_limits<double>::infinity();
+    double yLow_ = std::numeric_limits<double>::infinity();
+    double xHigh_ = -std::numeric_limits<double>::infinity();
+    double yHigh_ = -std::numeric_limits<double>::infinity();
+};
+
 }  // namespace tq

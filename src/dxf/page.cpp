@@ -10,7 +10,6 @@
 namespace tq {
 namespace {
 
-constexpr double kMillimetresPerPoint = 25.4 / 72;
 
 struct Layer {
     std::string_view name;

@@ -26,6 +26,16 @@ namespace {
 constexpr std::size_t kTypicalPageBytes = 512 * 1024;  // reserved at once: the largest page is about 410 KB
 constexpr std::size_t kGrowth = 64 * 1024;             // zeroed at a time as the file grows into its memory
 
+
+// Where the MediaBox stands in the head: a line of 26 bytes, the box
+// right-aligned after its indentation ("   /MediaBox [0 0 595 842]" for A4),
+// so that a sheet of four-digit sizes takes up to two of its three spaces
+// (pdfDeclaresSheet).
+constexpr std::size_t kMediaBoxLineOffset = kHead.find("   /MediaBox [0 0 595 842]");
+constexpr std::size_t kMediaBoxLineBytes = 26;
+static_assert(kMediaBoxLineOffset == 162);
+static_assert(pdfDeclaresSheet(kA4Sheet) && pdfDeclaresSheet(kLetterSheet));
+
 }  // namespace
 
 namespace {
@@ -159,15 +169,20 @@ PdfPage::PdfPage(std::string storage, PaperSize sheet) : bytes_(std::move(storag
     if (!pdfDeclaresSheet(sheet))
         throw std::invalid_argument(
             fmt::format("a PDF page cannot declare a sheet of {} x {} points: its width and "
-                        "height must be whole numbers from 100 to 999",
+                        "height must be whole numbers from 100 to 9999",
                         sheet.width, sheet.height));
     // The bytes of a previous file in `storage` are simply overwritten: only
     // memory beyond them has to be zeroed when the string grows.
     if (bytes_.capacity() < kTypicalPageBytes) bytes_.reserve(kTypicalPageBytes);
     char* head = room(kHead.size());
     std::memcpy(head, kHead.data(), kHead.size());
-    fmt::format_to_n(head + kMediaBoxSizeOffset, kMediaBoxSizeBytes, FMT_COMPILE("{:3d} {:3d}"),
-                     static_cast<int>(sheet.width), static_cast<int>(sheet.height));
+    // Formatted on the stack: a page allocates nothing but its buffer.
+    std::array<char, kMediaBoxLineBytes> box{};
+    const std::size_t size = fmt::format_to_n(box.data(), box.size(), FMT_COMPILE("/MediaBox [0 0 {} {}]"),
+                                              static_cast<int>(sheet.width), static_cast<int>(sheet.height))
+                                 .size;
+    std::memset(head + kMediaBoxLineOffset, ' ', kMediaBoxLineBytes - size);
+    std::memcpy(head + kMediaBoxLineOffset + kMediaBoxLineBytes - size, box.data(), size);
     used_ = kHead.size();
 }
 

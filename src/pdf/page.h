@@ -77,15 +77,16 @@ std::size_t writeLineCommand(std::string& out, Vec3 colour, double width, Vec3 f
 std::size_t writeTextCommand(std::string& out, Vec3 colour, int size, Vec3 at, double angle, std::string_view text);
 
 // Whether a page can declare `sheet` as its size: its width and height are
-// written in a fixed place of the head as two numbers of three digits, so
-// that every offset of the file stays whatever the sheet. A4 and US Letter
-// are such sheets.
+// whole numbers of points from 100 to 9999 (139 inches), written in a fixed
+// place of the head. The line that holds them keeps its length whatever the
+// sheet: sizes of four digits take the place of its indentation, so that
+// every offset of the file stays. A4 and US Letter are written as always.
 constexpr bool pdfDeclaresSheet(PaperSize sheet)
 {
-    const auto threeDigits = [](double points) {
-        return points >= 100 && points <= 999 && points == static_cast<int>(points);
+    const auto wholePoints = [](double points) {
+        return points >= 100 && points <= 9999 && points == static_cast<int>(points);
     };
-    return threeDigits(sheet.width) && threeDigits(sheet.height);
+    return wholePoints(sheet.width) && wholePoints(sheet.height);
 }
 
 class PdfPage final : public Canvas {

@@ -47,11 +47,18 @@ enum class Hemisphere {
 // text of every page in that one language.
 enum class Language { classic, en, de, fr, es, it, nl, pt };
 
-// The sheet the pages are laid out for. The plate scale is the same on both:
-// one plate unit is two inches on paper, so the parts of any kit fit together.
+// The sheet the pages are laid out for. At the kit's own size the plate
+// scale is the same on every sheet: one plate unit is two inches on paper,
+// so the parts of any kit fit together. On A4 and US Letter the pages are
+// laid out by hand; on every other sheet (and at any other instrument
+// diameter) the parts are placed on as many sheets as they need.
 enum class Paper {
-    a4,      // 210 x 297 mm, 595 x 842 points
-    letter,  // US Letter, 8.5 x 11 inches, 612 x 792 points
+    a4,       // 210 x 297 mm, 595 x 842 points
+    letter,   // US Letter, 8.5 x 11 inches, 612 x 792 points
+    a3,       // 297 x 420 mm, 842 x 1191 points
+    a2,       // 420 x 594 mm, 1191 x 1684 points
+    tabloid,  // US Tabloid (Ledger turned upright), 11 x 17 inches, 792 x 1224 points
+    custom,   // a sheet of the user's size, KitOptions::customSheet
 };
 
 // How the parts are drawn: `classic` is the kit as it has always been drawn;
@@ -102,6 +109,11 @@ struct KitOptions {
     Purpose purpose = Purpose::print;
     bool textOutlines = false;  // a cutter's texts as glyph outlines (the laser SVG; DXF always has them)
     double kerf = 0;            // millimetres, 0 to kMaxKerf: the cut outlines offset by half of it
+    PaperSize customSheet{};    // points, whole numbers: the sheet of Paper::custom
+    // The diameter of the mater disc on paper, the instrument's size
+    // (kMinimumDiameter to kMaximumDiameter); none: the kit's own size,
+    // kKitDiameter, laid out by hand on A4 and Letter.
+    std::optional<double> diameter;  // millimetres
 };
 
 // Whether the pages are a cutter's files: DXF, or SVG for a laser.
@@ -115,6 +127,29 @@ inline bool forCutter(const KitOptions& options)
 // naming the choices as the command line spells them; empty when nothing is.
 // The dialog and the web page refuse the same choices.
 std::string cutterProblem(const KitOptions& options);
+
+// The mater disc's diameter at the kit's own scale: twice its edge (1.954
+// plate units) at 144 points a plate unit, 562.752 points.
+inline constexpr double kKitDiameter = 2 * 1.954 * 144 * kMillimetresPerPoint;  // millimetres, about 198.5
+inline constexpr double kMinimumDiameter = 100;     // millimetres: below it the texts would crowd the plate
+inline constexpr double kMaximumDiameter = 500;     // millimetres
+inline constexpr double kMinimumCustomSide = 100;   // millimetres: the shortest side of a sheet of the user's size
+inline constexpr double kMaximumCustomSide = 3500;  // millimetres: 9921 points, sizes of four digits in the PDF head
+
+// How much larger than at the kit's own size the parts are drawn on paper:
+// 1 without a diameter.
+inline double instrumentScale(const KitOptions& options)
+{
+    return options.diameter ? *options.diameter / kKitDiameter : 1.0;
+}
+
+// Whether the parts are placed on sheets by the program (any paper but A4
+// and Letter, or any diameter) rather than laid out by hand as the pages
+// of A4 and their rearrangement on Letter.
+inline bool placedOnSheets(const KitOptions& options)
+{
+    return options.diameter.has_value() || (options.paper != Paper::a4 && options.paper != Paper::letter);
+}
 
 // +1 for the north, -1 for the south: the factor every declination of a
 // section is multiplied by before it is drawn (exact, so the northern kit
@@ -133,14 +168,37 @@ inline constexpr std::array kFormats{OutputFormat::pdf, OutputFormat::svg, Outpu
 inline constexpr std::array kPurposes{Purpose::print, Purpose::laser};
 inline constexpr std::array kLanguages{Language::en, Language::de, Language::fr, Language::es,
                                        Language::it, Language::nl, Language::pt};
-inline constexpr std::array kPapers{Paper::a4, Paper::letter};
+inline constexpr std::array kPapers{Paper::a4, Paper::letter};  // laid out by hand, and the guide's papers
+// The larger named papers, on which the parts are placed by the program (as
+// on a sheet of one's own size): the front ends offer them with it.
+inline constexpr std::array kSheetPapers{Paper::a3, Paper::a2, Paper::tabloid};
 inline constexpr std::array kLayouts{Layout::classic, Layout::revised};
 inline constexpr std::array kReteStyles{ReteStyle::film, ReteStyle::cutout};
 
 std::string_view languageCode(Language language);  // "en", "de", ...; "" for the classic mixture
 std::optional<Language> languageFromCode(std::string_view code);
-std::string_view paperName(Paper paper);  // "a4", "letter"
-std::optional<Paper> paperFromName(std::string_view name);
+std::string_view paperName(Paper paper);                    // "a4", "letter", "a3", "a2", "tabloid"; "custom"
+std::optional<Paper> paperFromName(std::string_view name);  // the named papers of kPapers and kSheetPapers
+
+// A paper as the front ends take it: one of kPapers or kSheetPapers by name (any case), or a
+// sheet of the user's size, WIDTHxHEIGHT in millimetres ("600x400",
+// "420.5 x 297", with x, X or the sign ×), each side from kMinimumCustomSide
+// to kMaximumCustomSide, kept to the nearest whole point.
+struct PaperChoice {
+    Paper paper = Paper::a4;
+    PaperSize customSheet{};  // points, for Paper::custom
+};
+std::optional<PaperChoice> paperFromText(std::string_view text);
+// "a4", ..., or "600x400" for a custom sheet (millimetres, to 0.1 mm).
+std::string paperText(const KitOptions& options);
+// The sheet's name for a message: "A4", "US Letter", "A3", "A2", "US Tabloid", "600 x 400 mm".
+std::string paperTitle(const KitOptions& options);
+
+// A diameter as the front ends take it: millimetres, a decimal number with a
+// point or a comma, from kMinimumDiameter to kMaximumDiameter. Empty when it
+// is one; else what is wrong, for the user.
+std::string diameterProblem(std::string_view text, double* diameter);
+
 std::string_view layoutName(Layout layout);     // "classic", "revised"
 std::string_view purposeName(Purpose purpose);  // "print", "laser"
 std::optional<Purpose> purposeFromName(std::string_view name);
@@ -154,7 +212,29 @@ std::optional<ReteStyle> reteStyleFromName(std::string_view name);
 std::string minWidthProblem(const KitOptions& options);
 
 // The sheet's size in points (1/72 inch), as the page files declare it.
-inline constexpr PaperSize paperSize(Paper paper) { return paper == Paper::letter ? kLetterSheet : kA4Sheet; }
+// The sheet's size in points (1/72 inch), as the page files declare it; a
+// custom sheet's is the options' (sheetSize).
+inline constexpr PaperSize paperSize(Paper paper)
+{
+    switch (paper) {
+        case Paper::letter:
+            return kLetterSheet;
+        case Paper::a3:
+            return kA3Sheet;
+        case Paper::a2:
+            return kA2Sheet;
+        case Paper::tabloid:
+            return kTabloidSheet;
+        case Paper::a4:
+        case Paper::custom:
+            break;
+    }
+    return kA4Sheet;
+}
+inline PaperSize sheetSize(const KitOptions& options)
+{
+    return options.paper == Paper::custom ? options.customSheet : paperSize(options.paper);
+}
 
 // The language the texts are set in: the revised layout has no classic
 // mixture and speaks English unless a language is chosen.
@@ -164,7 +244,12 @@ inline Language textLanguage(const KitOptions& options)
 }
 
 // Whether the kit is written as one document of all its pages.
-inline bool writesOneFile(const KitOptions& options) { return options.oneFile && options.format == OutputFormat::pdf; }
+// The one document holds pages of one sheet: a kit placed on sheets of its
+// own size (with its guide on A4 or Letter) is written page by page.
+inline bool writesOneFile(const KitOptions& options)
+{
+    return options.oneFile && options.format == OutputFormat::pdf && !placedOnSheets(options);
+}
 
 // Whether the kit has the guide page.
 inline bool hasGuide(const KitOptions& options) { return options.guide || options.layout == Layout::revised; }

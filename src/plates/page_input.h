@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "drawing/canvas.h"
+#include "drawing/conventions.h"
 #include "plates/kit_options.h"
 #include "plates/rete/catalogue_report.h"
 #include "zones/zone_rules.h"
@@ -28,6 +29,18 @@ struct PageInput {
     // in both hemispheres (scale bars, blocks of text); none: the page is not mirrored.
     Canvas* unmirrored = nullptr;
 };
+
+// The plate scale on paper: how many points one plate unit becomes once the
+// page is printed, 144 (two inches) at the kit's own size. Sections draw in
+// A4 page points at 144 points a unit whatever the instrument's size, and
+// the sheet scales them (placed_sheets.h); a length that must hold on paper
+// (a minimum width in millimetres) is drawn as that length divided by
+// instrumentScale(input.options), or in plate units as the length in
+// points over this.
+inline double paperPointsPerPlateUnit(const PageInput& input)
+{
+    return kPointsPerPlateUnit * instrumentScale(input.options);
+}
 
 // Where a section draws what must not be mirrored: the surface beneath the
 // mirror, or the page itself when it is not mirrored.

@@ -22,7 +22,6 @@
 namespace tq {
 
 inline constexpr double kHairline = 0.01;  // millimetres: the stroke laser software reads as "cut along"
-inline constexpr double kMillimetresPerPoint = 25.4 / 72;
 
 struct LaserSvgChoices {
     bool textOutlines = false;  // texts as filled glyph outlines instead of <text>

@@ -34,9 +34,12 @@ struct ExactSheet {
     PaperSize sheet;        // as the drawing has it, points
     std::string_view size;  // the size attributes of the document
 };
-constexpr std::array<ExactSheet, 2> kExactSheets{
+constexpr std::array<ExactSheet, 5> kExactSheets{
     {{kA4Sheet, "width=\"210mm\" height=\"297mm\" viewBox=\"0 0 595.2756 841.8898\""},
-     {kLetterSheet, "width=\"215.9mm\" height=\"279.4mm\" viewBox=\"0 0 612 792\""}}};
+     {kLetterSheet, "width=\"215.9mm\" height=\"279.4mm\" viewBox=\"0 0 612 792\""},
+     {kA3Sheet, "width=\"297mm\" height=\"420mm\" viewBox=\"0 0 841.8898 1190.5512\""},
+     {kA2Sheet, "width=\"420mm\" height=\"594mm\" viewBox=\"0 0 1190.5512 1683.7795\""},
+     {kTabloidSheet, "width=\"279.4mm\" height=\"431.8mm\" viewBox=\"0 0 792 1224\""}}};
 
 // The size attributes of the document of a sheet: stated exactly for the
 // sheets above, in points for any other.

@@ -104,6 +104,9 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTouchNothing)
         {"--year '' --layout revised", "--year '' is not a year"},
         {"--year --layout revised", "--year"},
         {"--one-file --format svg", "--one-file makes one PDF of the kit's pages; an SVG file has no pages"},
+        {"--one-file --diameter 300 --paper 600x400",
+         "--one-file makes one PDF of the pages laid out on A4 or US Letter"},
+        {"--one-file --format dxf", "--one-file makes one PDF of the kit's pages; a DXF file has no pages"},
         {"--one-file=maybe", "--one-file"},
     };
     for (const Case& c : cases) {

@@ -1024,6 +1024,67 @@ TEST_F(DialogTest, NoStarsInTheOptionsDrawTheCommandLinesReteWithoutStars)
 // The footer typed in the options: one that fits is printed on every page;
 // one that runs off the sheet, or holds a character the pages' font lacks,
 // writes nothing and says why, with how much fits.
+// The instrument's size and a paper of one's own size among the options:
+// the sheets the command line writes for them, and a paper too small for a
+// part refused with the least paper that holds it, nothing written.
+TEST_F(DialogTest, TheDiameterAndAPaperOfOnesOwnSizeWriteTheCommandLinesSheets)
+{
+    auto* diameter = optionControl<QDoubleSpinBox>(*dialog_, "diameter");
+    auto* customPaper = optionControl<QComboBox>(*dialog_, "customPaper");
+    auto* paper = optionControl<QComboBox>(*dialog_, "paper");
+    ASSERT_TRUE(diameter && customPaper && paper);
+    EXPECT_FALSE(dialog_->kitOptions().diameter.has_value());  // the kit's own size until one is chosen
+    struct Case {
+        const char* name;
+        double diameter;  // mm; 0: the kit's own size
+        QString custom;
+        tq::Paper paper;
+        const char* says;  // in the message; empty: the kit is written
+    };
+    const Case cases[] = {
+        {"300 mm on 600 x 400 mm", 300, QStringLiteral("600x400"), tq::Paper::a4, ""},
+        {"150 mm on A3", 150, QStringLiteral("A3"), tq::Paper::a4, ""},
+        {"300 mm on A4", 300, QString(), tq::Paper::a4, "mindestens 314 × 333 mm"},
+        {"a paper that is no size", 0, QStringLiteral("600 by 400"), tq::Paper::a4, "keine Größe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        choose(paper, c.paper);
+        customPaper->setEditText(c.custom);
+        diameter->setValue(c.diameter == 0 ? diameter->minimum() : c.diameter);
+        typeAndPress(QStringLiteral("51.1"));
+        if (*c.says != 0) {
+            EXPECT_TRUE(fs::is_empty(folder_.path()));
+            ASSERT_EQ(messages_.size(), 1u);
+            EXPECT_TRUE(messages_[0].text.contains(QString::fromUtf8(c.says))) << messages_[0].text.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(messages_.empty());
+        // The command line's pages for the same options, byte for byte.
+        tq::test::TempDir cli;
+        std::string command = std::string(TESSARINDOL_BIN) + " 51.1 -o '" + cli.path().string() + "' --diameter " +
+                              std::to_string(c.diameter) + " --paper " +
+                              (c.custom.isEmpty() ? std::string(tq::paperName(c.paper)) : c.custom.toStdString());
+        const tq::test::ToolResult run = tq::test::runCommand(command);
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::size_t sheets = 0;
+        for (const auto& entry : fs::directory_iterator(cli.path())) {
+            ++sheets;
+            EXPECT_EQ(tq::test::readFile(folder_.path() / entry.path().filename()), tq::test::readFile(entry.path()))
+                << entry.path().filename();
+        }
+        EXPECT_GE(sheets, 1u);
+        EXPECT_TRUE(fs::exists(folder_.path() / "tq_sheet1.pdf"));
+        EXPECT_FALSE(fs::exists(folder_.path() / "tq_mater.pdf"));
+    }
+    customPaper->setEditText(QString());
+    diameter->setValue(diameter->minimum());
+    EXPECT_EQ(dialog_->kitOptions().paper, tq::Paper::a4);
+    EXPECT_FALSE(dialog_->kitOptions().diameter.has_value());
+}
+
 TEST_F(DialogTest, AFooterThatDoesNotFitWritesNothingAndSaysHowMuchFits)
 {
     auto* footer = optionControl<QLineEdit>(*dialog_, "footer");

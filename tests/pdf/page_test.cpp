@@ -68,7 +68,7 @@ TEST(PdfPage, DeclaresItsSheetInTheMediaBox)
 // written into a file whose offsets it would break.
 TEST(PdfPage, RefusesASheetItCannotDeclare)
 {
-    for (const PaperSize sheet : {PaperSize{612, 1008}, PaperSize{595.3, 841.9}, PaperSize{99, 842},
+    for (const PaperSize sheet : {PaperSize{612, 10000}, PaperSize{595.3, 841.9}, PaperSize{99, 842},
                                   PaperSize{std::nan(""), 842}, PaperSize{595, -842}}) {
         SCOPED_TRACE(testing::Message() << sheet.width << " x " << sheet.height);
         EXPECT_THROW(PdfPage({}, sheet), std::invalid_argument);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QVariant>
@@ -170,8 +171,92 @@ KitOptionControl makePaperControl(QWidget* parent)
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Papier"),
             .widget = box,
             .read = [box](KitOptions& options) { options.paper = selectedValue<Paper>(box); },
-            .show = [box](const KitOptions& options) { selectValue(box, options.paper); },
+            .show =
+                [box](const KitOptions& options) {
+                    box->setEnabled(options.paper == Paper::a4 || options.paper == Paper::letter);
+                    if (box->isEnabled()) selectValue(box, options.paper);
+                },
             .onChange = [box](std::function<void()> changed) { connectComboBox(box, std::move(changed)); }};
+}
+
+KitOptionControl makeCustomPaperControl(QWidget* parent)
+{
+    // The larger named papers in its list; any size typed into it.
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItem(QString());
+    for (const Paper paper : kSheetPapers) {
+        QString name = QString::fromLatin1(paperName(paper));
+        name[0] = name[0].toUpper();
+        box->addItem(name);
+    }
+    box->setObjectName(QStringLiteral("customPaper"));
+    QLineEdit* field = box->lineEdit();
+    field->setPlaceholderText(
+        QCoreApplication::translate("tq::KitOptionControls", "Breite x Höhe in mm, z. B. 600x400"));
+    box->setToolTip(QCoreApplication::translate(
+        "tq::KitOptionControls",
+        "Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele "
+        "Blätter verteilt, wie sie brauchen."));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Eigenes Papier"),
+            .widget = box,
+            // An empty field leaves the paper above; a text that is no size
+            // is a custom sheet of no size, which the dialog refuses.
+            .read =
+                [field](KitOptions& options) {
+                    options.customSheet = {};
+                    if (field->text().trimmed().isEmpty()) return;
+                    options.paper = Paper::custom;
+                    if (const std::optional<PaperChoice> choice = paperFromText(field->text().toStdString())) {
+                        options.paper = choice->paper;
+                        options.customSheet = choice->customSheet;
+                    }
+                },
+            .show =
+                [field](const KitOptions& options) {
+                    if (options.paper != Paper::a4 && options.paper != Paper::letter &&
+                        (options.paper != Paper::custom || options.customSheet.width > 0))
+                        field->setText(QString::fromStdString(paperText(options)));
+                },
+            .onChange =
+                [field](std::function<void()> changed) {
+                    QObject::connect(field, &QLineEdit::textChanged, field,
+                                     [changed = std::move(changed)] { changed(); });
+                }};
+}
+
+KitOptionControl makeDiameterControl(QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QStringLiteral("diameter"));
+    // The value below the smallest diameter stands for the kit's own size.
+    box->setDecimals(1);
+    box->setRange(kMinimumDiameter - 1, kMaximumDiameter);
+    box->setSingleStep(10);
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setSpecialValueText(QCoreApplication::translate("tq::KitOptionControls", "Bausatzgröße (%1 mm)")
+                                 .arg(QLocale().toString(kKitDiameter, 'f', 1)));
+    box->setValue(box->minimum());
+    box->setToolTip(QCoreApplication::translate(
+        "tq::KitOptionControls",
+        "Der Durchmesser der Mater, 100 bis 500 mm: alle Teile werden mit ihm vergrößert oder verkleinert."));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Durchmesser"),
+            .widget = box,
+            .read =
+                [box](KitOptions& options) {
+                    options.diameter.reset();
+                    if (box->value() != box->minimum()) options.diameter = box->value();
+                },
+            .show =
+                [box](const KitOptions& options) {
+                    if (options.diameter) box->setValue(*options.diameter);
+                },
+            .onChange =
+                [box](std::function<void()> changed) {
+                    QObject::connect(box, &QDoubleSpinBox::valueChanged, box,
+                                     [changed = std::move(changed)] { changed(); });
+                }};
 }
 
 KitOptionControl makeLayoutControl(QWidget* parent)
@@ -478,6 +563,8 @@ std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
     controls.push_back(makeTwilightControl(parent));
     controls.push_back(makeLanguageControl(parent));
     controls.push_back(makePaperControl(parent));
+    controls.push_back(makeCustomPaperControl(parent));  // after the paper, which it overrides
+    controls.push_back(makeDiameterControl(parent));
     controls.push_back(makeLayoutControl(parent));
     controls.push_back(makeGuideControl(parent));
     controls.push_back(makeYearControl(parent));  // after the layout, which it reads

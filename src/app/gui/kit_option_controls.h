@@ -51,8 +51,15 @@ KitOptionControl makeTwilightControl(QWidget* parent);
 // languages, each named in its own language (KitOptions::language).
 KitOptionControl makeLanguageControl(QWidget* parent);
 
-// The paper: A4 or US Letter (KitOptions::paper).
+// The paper: A4, US Letter, A3, A2 or US Tabloid (KitOptions::paper).
 KitOptionControl makePaperControl(QWidget* parent);
+
+// A sheet of the user's size, WIDTHxHEIGHT in millimetres, instead of the
+// paper above (KitOptions::paper custom, KitOptions::customSheet).
+KitOptionControl makeCustomPaperControl(QWidget* parent);
+
+// The instrument's diameter, or the kit's own size (KitOptions::diameter).
+KitOptionControl makeDiameterControl(QWidget* parent);
 
 // The layout: classic or revised (KitOptions::layout).
 KitOptionControl makeLayoutControl(QWidget* parent);

@@ -23,6 +23,7 @@
 #include "app/gui/kit_feedback.h"
 #include "app/gui/latitude_field.h"
 #include "app/gui/plate_preview.h"
+#include "app/placed_sheets.h"
 #include "drawing/windows1252.h"
 #include "zones/zones.h"
 
@@ -234,6 +235,29 @@ std::optional<std::string> CTessarindolDlg::footerText(const KitOptions& options
     return converted.text;
 }
 
+QString CTessarindolDlg::sheetProblemText(const KitOptions& options) const
+{
+    if (options.paper == Paper::custom && options.customSheet.width == 0)
+        return tr(
+            "Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite "
+            "100 bis 3500 mm.");
+    if (!placedOnSheets(options)) return {};
+    const SheetPlan plan = planSheets(options);
+    if (plan.problem.empty()) return {};
+    if (plan.neededWidth == 0)
+        return tr("Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.").arg(kMaxPlacedSheets);
+    const QString least = tr("Die Teile passen nicht auf das Papier: Es muss mindestens %1 × %2 mm groß sein.")
+                              .arg(std::ceil(plan.neededWidth * kMillimetresPerPoint))
+                              .arg(std::ceil(plan.neededHeight * kMillimetresPerPoint));
+    KitOptions named;
+    if (const std::optional<Paper> paper = paperFromName(plan.neededPaper))
+        named.paper = *paper;
+    else
+        return least;
+    return least + QLatin1Char(' ') +
+           tr("Das kleinste Papier der Liste, das reicht: %1.").arg(QString::fromStdString(paperTitle(named)));
+}
+
 QString CTessarindolDlg::notANumberMessage() { return tr("Geben Sie eine Zahl ein."); }
 
 KitOptions CTessarindolDlg::kitOptions() const
@@ -299,6 +323,12 @@ void CTessarindolDlg::generateKit()
     settings.latitude = m_latitude;
     settings.options = kitOptions();
     if (!settings.options.place.zone.empty()) settings.zone = readZone(settings.options.place.zone).rules;
+    if (const QString problem = sheetProblemText(settings.options); !problem.isEmpty()) {
+        m_status->setText(tr("Nichts geschrieben: %1").arg(problem));
+        m_openLinks->setVisible(false);
+        showMessageBox(QMessageBox::Critical, problem);
+        return;
+    }
     QString footerProblem;
     const std::optional<std::string> footer = footerText(settings.options, footerProblem);
     if (!footer) {

@@ -108,6 +108,8 @@ private:
     // The footer of the field in the pages' font, or why it cannot be
     // printed with these options (then nothing is written).
     std::optional<std::string> footerText(const KitOptions& options, QString& problem) const;
+    // Empty when the kit's parts fit its paper; else why not, in the dialog's language.
+    QString sheetProblemText(const KitOptions& options) const;
     void optionsChanged();
 
     double m_latitude = 0;                  // degrees north

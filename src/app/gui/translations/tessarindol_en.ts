@@ -91,6 +91,22 @@
         <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
         <translation>Waiting for another run writing into the folder %1 …</translation>
     </message>
+    <message>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 3500 mm.</translation>
+    </message>
+    <message>
+        <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
+        <translation>The parts need more than %1 sheets; choose a larger paper.</translation>
+    </message>
+    <message>
+        <source>Die Teile passen nicht auf das Papier: Es muss mindestens %1 × %2 mm groß sein.</source>
+        <translation>The parts do not fit on the paper: it must be at least %1 × %2 mm.</translation>
+    </message>
+    <message>
+        <source>Das kleinste Papier der Liste, das reicht: %1.</source>
+        <translation>The smallest paper of the list that holds them: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -368,6 +384,30 @@
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
         <translation>No town of that name, or several: pick one from the list.</translation>
+    </message>
+    <message>
+        <source>Breite x Höhe in mm, z. B. 600x400</source>
+        <translation>width x height in mm, e.g. 600x400</translation>
+    </message>
+    <message>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>A sheet of your own size, 100 to 3500 mm each side; empty: the paper above. The parts are placed on as many sheets as they need.</translation>
+    </message>
+    <message>
+        <source>Eigenes Papier</source>
+        <translation>Custom paper</translation>
+    </message>
+    <message>
+        <source>Bausatzgröße (%1 mm)</source>
+        <translation>kit size (%1 mm)</translation>
+    </message>
+    <message>
+        <source>Der Durchmesser der Mater, 100 bis 500 mm: alle Teile werden mit ihm vergrößert oder verkleinert.</source>
+        <translation>The diameter of the mater, 100 to 500 mm: every part is enlarged or reduced with it.</translation>
+    </message>
+    <message>
+        <source>Durchmesser</source>
+        <translation>Diameter</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,22 @@
         <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
         <translation>Esperando a otra ejecución que escribe en la carpeta %1 …</translation>
     </message>
+    <message>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>El papel propio no es un tamaño: escriba ancho x alto en mm, p. ej. 600x400, cada lado de 100 a 3500 mm.</translation>
+    </message>
+    <message>
+        <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
+        <translation>Las piezas necesitan más de %1 hojas; elija un papel más grande.</translation>
+    </message>
+    <message>
+        <source>Die Teile passen nicht auf das Papier: Es muss mindestens %1 × %2 mm groß sein.</source>
+        <translation>Las piezas no caben en el papel: debe medir al menos %1 × %2 mm.</translation>
+    </message>
+    <message>
+        <source>Das kleinste Papier der Liste, das reicht: %1.</source>
+        <translation>El papel más pequeño de la lista que basta: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -368,6 +384,30 @@
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
         <translation>Ningún lugar con ese nombre, o varios: elija uno de la lista.</translation>
+    </message>
+    <message>
+        <source>Breite x Höhe in mm, z. B. 600x400</source>
+        <translation>ancho x alto en mm, p. ej. 600x400</translation>
+    </message>
+    <message>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>Una hoja del tamaño que quiera, de 100 a 3500 mm por lado; vacío: el papel de arriba. Las piezas se reparten en tantas hojas como necesiten.</translation>
+    </message>
+    <message>
+        <source>Eigenes Papier</source>
+        <translation>Papel propio</translation>
+    </message>
+    <message>
+        <source>Bausatzgröße (%1 mm)</source>
+        <translation>tamaño del kit (%1 mm)</translation>
+    </message>
+    <message>
+        <source>Der Durchmesser der Mater, 100 bis 500 mm: alle Teile werden mit ihm vergrößert oder verkleinert.</source>
+        <translation>El diámetro de la madre, de 100 a 500 mm: todas las piezas se amplían o reducen con él.</translation>
+    </message>
+    <message>
+        <source>Durchmesser</source>
+        <translation>Diámetro</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,22 @@
         <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
         <translation>Attente d’un autre lancement qui écrit dans le dossier %1 …</translation>
     </message>
+    <message>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>Le papier personnalisé n’est pas une taille : saisissez largeur x hauteur en mm, p. ex. 600x400, chaque côté de 100 à 3500 mm.</translation>
+    </message>
+    <message>
+        <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
+        <translation>Les pièces demandent plus de %1 feuilles ; choisissez un papier plus grand.</translation>
+    </message>
+    <message>
+        <source>Die Teile passen nicht auf das Papier: Es muss mindestens %1 × %2 mm groß sein.</source>
+        <translation>Les pièces ne tiennent pas sur le papier : il doit mesurer au moins %1 × %2 mm.</translation>
+    </message>
+    <message>
+        <source>Das kleinste Papier der Liste, das reicht: %1.</source>
+        <translation>Le plus petit papier de la liste qui suffit : %1.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -368,6 +384,30 @@
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
         <translation>Aucun lieu de ce nom, ou plusieurs : choisissez-en un dans la liste.</translation>
+    </message>
+    <message>
+        <source>Breite x Höhe in mm, z. B. 600x400</source>
+        <translation>largeur x hauteur en mm, p. ex. 600x400</translation>
+    </message>
+    <message>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>Une feuille de votre taille, de 100 à 3500 mm par côté ; vide : le papier ci-dessus. Les pièces sont réparties sur autant de feuilles qu’il faut.</translation>
+    </message>
+    <message>
+        <source>Eigenes Papier</source>
+        <translation>Papier personnalisé</translation>
+    </message>
+    <message>
+        <source>Bausatzgröße (%1 mm)</source>
+        <translation>taille du kit (%1 mm)</translation>
+    </message>
+    <message>
+        <source>Der Durchmesser der Mater, 100 bis 500 mm: alle Teile werden mit ihm vergrößert oder verkleinert.</source>
+        <translation>Le diamètre de la mère, de 100 à 500 mm : toutes les pièces sont agrandies ou réduites avec lui.</translation>
+    </message>
+    <message>
+        <source>Durchmesser</source>
+        <translation>Diamètre</translation>
     </message>
 </context>
 </TS>

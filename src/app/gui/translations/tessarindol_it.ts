@@ -91,6 +91,22 @@
         <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
         <translation>In attesa di un’altra esecuzione che scrive nella cartella %1 …</translation>
     </message>
+    <message>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>La carta personalizzata non è una misura: scrivete larghezza x altezza in mm, p. es. 600x400, ogni lato da 100 a 3500 mm.</translation>
+    </message>
+    <message>
+        <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
+        <translation>I pezzi richiedono più di %1 fogli; scegliete una carta più grande.</translation>
+    </message>
+    <message>
+        <source>Die Teile passen nicht auf das Papier: Es muss mindestens %1 × %2 mm groß sein.</source>
+        <translation>I pezzi non entrano nella carta: deve misurare almeno %1 × %2 mm.</translation>
+    </message>
+    <message>
+        <source>Das kleinste Papier der Liste, das reicht: %1.</source>
+        <translation>La carta più piccola dell’elenco che basta: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -368,6 +384,30 @@
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
         <translation>Nessun luogo con questo nome, o più di uno: sceglietene uno dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Breite x Höhe in mm, z. B. 600x400</source>
+        <translation>larghezza x altezza in mm, p. es. 600x400</translation>
+    </message>
+    <message>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>Un foglio della misura voluta, da 100 a 3500 mm per lato; vuoto: la carta sopra. I pezzi sono distribuiti su quanti fogli servono.</translation>
+    </message>
+    <message>
+        <source>Eigenes Papier</source>
+        <translation>Carta personalizzata</translation>
+    </message>
+    <message>
+        <source>Bausatzgröße (%1 mm)</source>
+        <translation>misura del kit (%1 mm)</translation>
+    </message>
+    <message>
+        <source>Der Durchmesser der Mater, 100 bis 500 mm: alle Teile werden mit ihm vergrößert oder verkleinert.</source>
+        <translation>Il diametro della madre, da 100 a 500 mm: tutti i pezzi sono ingranditi o ridotti con esso.</translation>
+    </message>
+    <message>
+        <source>Durchmesser</source>
+        <translation>Diametro</translation>
     </message>
 </context>
 </TS>

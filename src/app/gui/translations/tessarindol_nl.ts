@@ -91,6 +91,22 @@
         <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
         <translation>Wachten op een andere run die in de map %1 schrijft …</translation>
     </message>
+    <message>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>Het eigen papier is geen formaat: typ breedte x hoogte in mm, bijv. 600x400, elke zijde 100 tot 3500 mm.</translation>
+    </message>
+    <message>
+        <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
+        <translation>De onderdelen hebben meer dan %1 vellen nodig; kies groter papier.</translation>
+    </message>
+    <message>
+        <source>Die Teile passen nicht auf das Papier: Es muss mindestens %1 × %2 mm groß sein.</source>
+        <translation>De onderdelen passen niet op het papier: het moet minstens %1 × %2 mm zijn.</translation>
+    </message>
+    <message>
+        <source>Das kleinste Papier der Liste, das reicht: %1.</source>
+        <translation>Het kleinste papier uit de lijst dat volstaat: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -368,6 +384,30 @@
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
         <translation>Geen plaats met deze naam, of meerdere: kies er een uit de lijst.</translation>
+    </message>
+    <message>
+        <source>Breite x Höhe in mm, z. B. 600x400</source>
+        <translation>breedte x hoogte in mm, bijv. 600x400</translation>
+    </message>
+    <message>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>Een vel van eigen formaat, 100 tot 3500 mm per zijde; leeg: het papier hierboven. De onderdelen worden over zoveel vellen verdeeld als nodig.</translation>
+    </message>
+    <message>
+        <source>Eigenes Papier</source>
+        <translation>Eigen papier</translation>
+    </message>
+    <message>
+        <source>Bausatzgröße (%1 mm)</source>
+        <translation>bouwplaatformaat (%1 mm)</translation>
+    </message>
+    <message>
+        <source>Der Durchmesser der Mater, 100 bis 500 mm: alle Teile werden mit ihm vergrößert oder verkleinert.</source>
+        <translation>De diameter van de moeder, 100 tot 500 mm: alle onderdelen worden ermee vergroot of verkleind.</translation>
+    </message>
+    <message>
+        <source>Durchmesser</source>
+        <translation>Diameter</translation>
     </message>
 </context>
 </TS>

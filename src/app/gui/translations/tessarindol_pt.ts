@@ -91,6 +91,22 @@
         <source>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</source>
         <translation>A aguardar outra execução que escreve na pasta %1 …</translation>
     </message>
+    <message>
+        <source>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</source>
+        <translation>O papel próprio não é um tamanho: escreva largura x altura em mm, p. ex. 600x400, cada lado de 100 a 3500 mm.</translation>
+    </message>
+    <message>
+        <source>Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.</source>
+        <translation>As peças precisam de mais de %1 folhas; escolha um papel maior.</translation>
+    </message>
+    <message>
+        <source>Die Teile passen nicht auf das Papier: Es muss mindestens %1 × %2 mm groß sein.</source>
+        <translation>As peças não cabem no papel: tem de medir pelo menos %1 × %2 mm.</translation>
+    </message>
+    <message>
+        <source>Das kleinste Papier der Liste, das reicht: %1.</source>
+        <translation>O papel mais pequeno da lista que chega: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -368,6 +384,30 @@
     <message>
         <source>Kein Ort dieses Namens, oder mehrere: wählen Sie einen aus der Liste.</source>
         <translation>Nenhum lugar com este nome, ou vários: escolha um da lista.</translation>
+    </message>
+    <message>
+        <source>Breite x Höhe in mm, z. B. 600x400</source>
+        <translation>largura x altura em mm, p. ex. 600x400</translation>
+    </message>
+    <message>
+        <source>Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele Blätter verteilt, wie sie brauchen.</source>
+        <translation>Uma folha do tamanho que quiser, de 100 a 3500 mm por lado; vazio: o papel acima. As peças são distribuídas por tantas folhas quantas precisarem.</translation>
+    </message>
+    <message>
+        <source>Eigenes Papier</source>
+        <translation>Papel próprio</translation>
+    </message>
+    <message>
+        <source>Bausatzgröße (%1 mm)</source>
+        <translation>tamanho do kit (%1 mm)</translation>
+    </message>
+    <message>
+        <source>Der Durchmesser der Mater, 100 bis 500 mm: alle Teile werden mit ihm vergrößert oder verkleinert.</source>
+        <translation>O diâmetro da mãe, de 100 a 500 mm: todas as peças são ampliadas ou reduzidas com ele.</translation>
+    </message>
+    <message>
+        <source>Durchmesser</source>
+        <translation>Diâmetro</translation>
     </message>
 </context>
 </TS>
