@@ -29,7 +29,10 @@ std::string mediaBoxSize(PaperSize sheet)
 
 PdfDocument::PdfDocument(PaperSize sheet)
 {
-    if (!pdfDeclaresSheet(sheet))
+    // The document's page tree declares the sheet in the seven bytes the
+    // one-page files of A4 and Letter have for it: three digits each way.
+    const bool threeDigits = pdfDeclaresSheet(sheet) && sheet.width <= 999 && sheet.height <= 999;
+    if (!threeDigits)
         throw std::invalid_argument(fmt::format(
             "a PDF document cannot declare a sheet of {} x {} points: its width and height must be whole numbers "
             "from 100 to 999",
