@@ -15,6 +15,7 @@
 // data-text (an element's text) and data-text-label (its aria-label).
 const TEXTS = {
   en: {
+    kerf: "Kerf of the laser (mm, 0–0.5): the cut outlines are offset by half of it",
     catalogueFormat: "The catalogue format",
     title: "Tessarindol: an astrolabe kit for your latitude",
     intro: "A paper planispheric astrolabe for your latitude: print the pages at 100 %, cut them out and pin them together.",
@@ -85,6 +86,7 @@ const TEXTS = {
       `${description}; taken as the largest of ${count} towns of that name (the others are listed).`,
   },
   de: {
+    kerf: "Schnittbreite des Lasers (mm, 0–0,5): die Schnittlinien werden um die Hälfte versetzt",
     catalogueFormat: "Das Format des Katalogs",
     oneFile: (count) => `Der ganze Bausatz als ein PDF (${count} Seiten)`,
     title: "Tessarindol: ein Astrolabium-Bausatz für Ihre geographische Breite",
@@ -149,6 +151,7 @@ const TEXTS = {
       `${description}; genommen als größter von ${count} Orten dieses Namens (die anderen sind aufgelistet).`,
   },
   fr: {
+    kerf: "Largeur de coupe du laser (mm, 0–0,5) : les contours sont décalés de la moitié",
     catalogueFormat: "Le format du catalogue",
     oneFile: (count) => `Le kit entier en un seul PDF (${count} pages)`,
     title: "Tessarindol : un astrolabe à construire pour votre latitude",
@@ -213,6 +216,7 @@ const TEXTS = {
       `${description} ; prise comme la plus grande des ${count} villes de ce nom (les autres sont listées).`,
   },
   es: {
+    kerf: "Ancho de corte del láser (mm, 0–0,5): los contornos se desplazan la mitad",
     catalogueFormat: "El formato del catálogo",
     oneFile: (count) => `El kit completo en un solo PDF (${count} páginas)`,
     title: "Tessarindol: un astrolabio para construir en su latitud",
@@ -277,6 +281,7 @@ const TEXTS = {
       `${description}; tomada como la mayor de ${count} ciudades con ese nombre (las otras se listan).`,
   },
   it: {
+    kerf: "Larghezza di taglio del laser (mm, 0–0,5): i contorni sono spostati della metà",
     catalogueFormat: "Il formato del catalogo",
     oneFile: (count) => `Il kit intero in un solo PDF (${count} pagine)`,
     title: "Tessarindol: un astrolabio da costruire per la tua latitudine",
@@ -341,6 +346,7 @@ const TEXTS = {
       `${description}; presa come la più grande di ${count} città con quel nome (le altre sono elencate).`,
   },
   nl: {
+    kerf: "Snijbreedte van de laser (mm, 0–0,5): de snijlijnen schuiven de helft op",
     catalogueFormat: "Het formaat van de catalogus",
     oneFile: (count) => `De hele bouwplaat als één PDF (${count} pagina’s)`,
     title: "Tessarindol: een astrolabium-bouwplaat voor uw breedtegraad",
@@ -405,6 +411,7 @@ const TEXTS = {
       `${description}; genomen als de grootste van ${count} plaatsen met die naam (de andere staan in de lijst).`,
   },
   pt: {
+    kerf: "Largura de corte do laser (mm, 0–0,5): os contornos são deslocados metade",
     catalogueFormat: "O formato do catálogo",
     oneFile: (count) => `O kit inteiro num só PDF (${count} páginas)`,
     title: "Tessarindol: um astrolábio para montar na sua latitude",
@@ -551,6 +558,8 @@ const ui = {
   layouts: byId("layout-choices"),
   retes: byId("rete-choices"),
   minWidth: byId("min-width"),
+  kerf: byId("kerf"),
+  kerfNote: byId("kerf-note"),
   minWidthNote: byId("min-width-note"),
   guide: byId("guide"),
   guideNote: byId("guide-note"),
@@ -595,6 +604,8 @@ const state = {
   yearValid: true,
   minWidth: 2, // mm, as --min-width takes it
   minWidthValid: true,
+  kerf: 0, // mm, as --kerf takes it
+  kerfValid: true,
   catalogue: NO_BYTES, // the bytes of the chosen catalogue file
   catalogueName: "",
   catalogueReads: 0, // catalogue files taken so far: the catalogue's identity
@@ -628,6 +639,7 @@ function readOptions() {
     purpose: ui.form.elements.format.value === "svg" && ui.form.elements.laser.checked ? "laser" : "print",
     textOutlines: ui.form.elements.format.value === "svg" && ui.form.elements.laser.checked &&
       ui.form.elements.textOutlines.checked,
+    kerf: cutterFormat() ? state.kerf : 0,
     footer: ui.footer.value,
     stars: ui.form.elements.stars.value,  // "bundled", "own" (--stars FILE) or "none" (--no-stars)
     // The own catalogue reaches the module once, when it is chosen: the
@@ -1024,7 +1036,7 @@ function paintTexts(context, commands, scale, pageTop) {
 
 // Whether every field holds what the command line would take.
 function optionsValid() {
-  return state.latitude !== null && state.footerValid && state.sheetValid && state.yearValid && state.minWidthValid &&
+  return state.latitude !== null && state.footerValid && state.sheetValid && state.yearValid && state.minWidthValid && state.kerfValid &&
     state.placeValid &&
     state.longitudeValid &&
     state.zoneValid && !(ui.form.elements.stars.value === "own" && state.catalogueProblem);
@@ -1052,11 +1064,31 @@ function showCatalogueProblem() {
   updateDownloads();
 }
 
-// The laser's choices are an SVG's: held where another format is chosen.
+// Whether the chosen format is a cutter's file: DXF, or the SVG for a laser.
+function cutterFormat() {
+  const format = ui.form.elements.format.value;
+  return format === "dxf" || (format === "svg" && ui.form.elements.laser.checked);
+}
+
+// The laser's choices are an SVG's: held where another format is chosen;
+// the kerf is a cutter's file's.
 function showCutterChoices() {
   const svg = ui.form.elements.format.value === "svg";
   ui.form.elements.laser.disabled = !svg;
   ui.form.elements.textOutlines.disabled = !svg || !ui.form.elements.laser.checked;
+  readKerfField();
+}
+
+// The kerf as --kerf reads it; held where the format is not a cutter's.
+function readKerfField() {
+  const cutter = cutterFormat();
+  ui.kerf.disabled = !cutter;
+  const read = state.kit.readKerf(ui.kerf.value.trim());
+  state.kerf = read.valid ? read.kerf : 0;
+  state.kerfValid = !cutter || read.valid;
+  ui.kerf.setAttribute("aria-invalid", String(!state.kerfValid));
+  showNote(ui.kerfNote, cutter && !read.valid ? read.message : "", "error");
+  updateDownloads();
 }
 
 // The preview of the selected page: what the kit draws, painted on a canvas.
@@ -1552,6 +1584,7 @@ function wireControls() {
   ui.footer.addEventListener("input", onInput(readFooterField));
   ui.year.addEventListener("input", onInput(readYearField));
   ui.minWidth.addEventListener("input", onInput(readMinWidthField));
+  ui.kerf.addEventListener("input", onInput(readKerfField));
   for (const radio of ui.form.elements.rete) radio.addEventListener("change", onInput(readMinWidthField));
   ui.tabs.addEventListener("keydown", onTabKey);
   // Options that may change which pages the kit has.

@@ -118,6 +118,24 @@ WebMinWidth readMinWidth(const std::string& text)
     return {true, options.minWidthMm, ""};
 }
 
+// The kerf as --kerf reads it: empty is none.
+struct WebKerf {
+    bool valid = false;
+    double kerf = 0;  // millimetres
+    std::string message;
+};
+
+WebKerf readKerf(const std::string& text)
+{
+    if (text.empty()) return {true, 0, ""};
+    const std::optional<double> kerf = tq::parseLatitude(text);
+    if (!kerf || *kerf < 0 || *kerf > tq::kMaxKerf)
+        return {false, 0,
+                fmt::format("--kerf '{}' is not a width from 0 to {} mm (a laser's kerf is 0.1 to 0.4 mm)",
+                            tq::shortenedForMessage(text), tq::kMaxKerf)};
+    return {true, *kerf, ""};
+}
+
 // Every choice of the page. Field names are the script's.
 struct WebKitOptions {
     double latitude = tq::kDefaultLatitude;  // degrees from the equator, adjusted again here
@@ -126,6 +144,7 @@ struct WebKitOptions {
     std::string format = "pdf";              // "pdf", "svg" or "dxf"
     std::string purpose = "print";           // "print" or "laser", as --for (laser: the SVG in layers)
     bool textOutlines = false;               // the laser SVG's texts as outlines, as --text-outlines
+    double kerf = 0;                         // millimetres, as --kerf (a cutter's file only)
     std::string footer{tq::kDefaultFooter};  // UTF-8 from the page, drawn in Windows-1252 like the command line's
     std::string stars = "bundled";           // "bundled", "own" or "none"
     std::string catalogue;                   // the bytes of the user's own catalogue (stars == "own")
@@ -196,7 +215,7 @@ tq::KitOptions kitOptions(const WebKitOptions& options)
             .minWidthMm = options.minWidth,
             .purpose = laser ? tq::Purpose::laser : tq::Purpose::print,
             .textOutlines = laser && options.textOutlines,
-
+            .kerf = laser || format == tq::OutputFormat::dxf ? options.kerf : 0.0,
             .customSheet = {},
             .diameter = std::nullopt};
 }
@@ -642,6 +661,10 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("valid", &WebMinWidth::valid)
         .field("minWidth", &WebMinWidth::minWidth)
         .field("message", &WebMinWidth::message);
+    emscripten::value_object<WebKerf>("WebKerf")
+        .field("valid", &WebKerf::valid)
+        .field("kerf", &WebKerf::kerf)
+        .field("message", &WebKerf::message);
     emscripten::value_object<WebText>("WebText").field("valid", &WebText::valid).field("message", &WebText::message);
     emscripten::value_object<WebKitOptions>("WebKitOptions")
         .field("latitude", &WebKitOptions::latitude)
@@ -650,6 +673,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
         .field("format", &WebKitOptions::format)
         .field("purpose", &WebKitOptions::purpose)
         .field("textOutlines", &WebKitOptions::textOutlines)
+        .field("kerf", &WebKitOptions::kerf)
         .field("footer", &WebKitOptions::footer)
         .field("stars", &WebKitOptions::stars)
         .field("catalogue", &WebKitOptions::catalogue)
@@ -688,6 +712,7 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("readPageText", &readPageText);
     emscripten::function("readYear", &readYear);
     emscripten::function("readMinWidth", &readMinWidth);
+    emscripten::function("readKerf", &readKerf);
     emscripten::function("readFooter", &readFooter);
     emscripten::function("readSheet", &readSheet);
     emscripten::function("readCatalogue", &readCatalogue);

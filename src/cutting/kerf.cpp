@@ -2,63 +2,53 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <numbers>
 
-#ifndef TESSARINDOL_NO_CLIPPER
-#include <polyclipping/clipper.hpp>
+// GCC reports an uninitialised variable inside the round join once it is
+// inlined here; the library's own code, not ours.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <boost/geometry.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
 #endif
 
 namespace tq {
 
-#ifdef TESSARINDOL_NO_CLIPPER
-
-std::vector<Piece> offsetPieces(const std::vector<Piece>& pieces, double distance)
-{
-    if (distance == 0) return pieces;
-    throw std::logic_error("this build has no polygon library to offset outlines for a kerf");
-}
-
-#else
-
 namespace {
 
-constexpr double kGrid = 1e4;  // Clipper's integer units per point
+namespace bg = boost::geometry;
 
-ClipperLib::Path toPath(const Ring& ring)
+// Rings as the kit keeps them: counter-clockwise outer rings, clockwise
+// holes, open (the first point not repeated).
+using Point = bg::model::d2::point_xy<double>;
+using Polygon = bg::model::polygon<Point, false, false>;
+using Polygons = bg::model::multi_polygon<Polygon>;
+
+// How many points a full circle of the offset's radius gets, so that each
+// chord of a rounded corner stays within kOutlineChordTolerance of its arc.
+int pointsPerCircle(double distance)
 {
-    ClipperLib::Path path;
-    path.reserve(ring.points.size());
-    for (const Vec3& p : ring.points)
-        path.push_back({static_cast<ClipperLib::cInt>(std::llround(p.x * kGrid)),
-                        static_cast<ClipperLib::cInt>(std::llround(p.y * kGrid))});
-    return path;
+    const double radius = std::abs(distance);
+    if (radius <= kOutlineChordTolerance) return 8;
+    const double step = 2 * std::acos(1 - kOutlineChordTolerance / radius);  // radians a chord may span
+    return std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi / step)));
 }
 
-Ring toRing(const ClipperLib::Path& path)
+void appendRing(const Ring& ring, Polygon::ring_type& out)
 {
-    Ring ring;
-    ring.points.reserve(path.size());
-    for (const ClipperLib::IntPoint& p : path)
-        ring.points.push_back({static_cast<double>(p.X) / kGrid, static_cast<double>(p.Y) / kGrid, 0});
-    return ring;
+    out.reserve(ring.points.size());
+    for (const Vec3& p : ring.points) out.push_back({p.x, p.y});
 }
 
-// An outer ring of the tree with its holes is a piece; an island inside a
-// hole is a piece of its own.
-void collect(const ClipperLib::PolyNode& node, std::vector<Piece>& pieces)
+Ring toRing(const Polygon::ring_type& ring)
 {
-    for (const ClipperLib::PolyNode* outer : node.Childs) {
-        Piece piece{toRing(outer->Contour), {}};
-        if (!ClipperLib::Orientation(outer->Contour))
-            std::reverse(piece.outer.points.begin(), piece.outer.points.end());
-        for (const ClipperLib::PolyNode* hole : outer->Childs) {
-            Ring ring = toRing(hole->Contour);
-            if (ClipperLib::Orientation(hole->Contour)) std::reverse(ring.points.begin(), ring.points.end());
-            piece.holes.push_back(std::move(ring));
-            collect(*hole, pieces);
-        }
-        pieces.push_back(std::move(piece));
-    }
+    Ring out;
+    out.points.reserve(ring.size());
+    for (const Point& p : ring) out.points.push_back({p.x(), p.y(), 0});
+    return out;
 }
 
 }  // namespace
@@ -66,20 +56,30 @@ void collect(const ClipperLib::PolyNode& node, std::vector<Piece>& pieces)
 std::vector<Piece> offsetPieces(const std::vector<Piece>& pieces, double distance)
 {
     if (distance == 0) return pieces;
+    const int points = pointsPerCircle(distance);
+    const bg::strategy::buffer::distance_symmetric<double> by(distance);
+    const bg::strategy::buffer::join_round join(points);
+    const bg::strategy::buffer::end_round end(points);
+    const bg::strategy::buffer::point_circle circle(points);
+    const bg::strategy::buffer::side_straight side;
     std::vector<Piece> offset;
     for (const Piece& piece : pieces) {
-        ClipperLib::ClipperOffset clipper;
-        clipper.ArcTolerance = kOutlineChordTolerance * kGrid;
-        clipper.AddPath(toPath(piece.outer), ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-        for (const Ring& hole : piece.holes)
-            clipper.AddPath(toPath(hole), ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-        ClipperLib::PolyTree tree;
-        clipper.Execute(tree, distance * kGrid);
-        collect(tree, offset);
+        Polygon polygon;
+        appendRing(piece.outer, polygon.outer());
+        for (const Ring& hole : piece.holes) {
+            polygon.inners().emplace_back();
+            appendRing(hole, polygon.inners().back());
+        }
+        bg::correct(polygon);
+        Polygons grown;
+        bg::buffer(polygon, grown, by, side, join, end, circle);
+        for (const Polygon& part : grown) {
+            Piece result{toRing(part.outer()), {}};
+            for (const auto& hole : part.inners()) result.holes.push_back(toRing(hole));
+            offset.push_back(std::move(result));
+        }
     }
     return offset;
 }
-
-#endif
 
 }  // namespace tq

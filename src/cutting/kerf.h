@@ -15,8 +15,8 @@ namespace tq {
 // each hole inwards by that much, corners rounded (the path the middle of the
 // beam follows around a corner is an arc). Each piece is offset by itself, so
 // parts that lie close never merge. A hole narrower than twice the distance
-// closes and is left out. Computed with the Clipper polygon library on a grid
-// of 1e-4 points; arcs within the outlines' chord tolerance.
+// closes and is left out. Computed with Boost.Geometry's buffer; arcs within
+// the outlines' chord tolerance.
 std::vector<Piece> offsetPieces(const std::vector<Piece>& pieces, double distance);
 
 }  // namespace tq

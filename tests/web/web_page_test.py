@@ -432,6 +432,33 @@ def check_cutout(page, cli, downloads, stars):
     page.set_option("rete", "film")
 
 
+def check_cutter(page, cli, downloads):
+    """A cutter's files are --for laser, --format dxf and --kerf: the kerf is held for printed pages, refused out
+    of range as the command line refuses it, and the laser SVG and the DXF with a kerf are the command line's."""
+    driver = page.driver
+    field = driver.find_element(By.ID, "kerf")
+    note = driver.find_element(By.ID, "kerf-note")
+    page.set_option("format", "pdf")
+    check(not field.is_enabled(), "a printed PDF offers the kerf")
+    page.set_option("format", "svg")
+    laser = driver.find_element(By.ID, "laser")
+    if not laser.is_selected():
+        laser.click()
+    check(field.is_enabled(), "the laser SVG does not offer the kerf")
+    set_text(page, "kerf", "0.6")
+    refused = cli.run("--no-stars", "--format", "svg", "--for", "laser", "--kerf", "0.6", "-o", str(cli.workdir), "51.1")
+    check(refused.returncode == 2 and "from 0 to 0.5 mm" in note.text and "from 0 to 0.5 mm" in refused.stderr,
+          f"a kerf out of range: page says {note.text!r}, command line {refused.stderr!r}")
+    check(not driver.find_element(By.ID, "download-kit").is_enabled(), "downloads stay enabled for that kerf")
+    set_text(page, "kerf", "0.3")
+    check_downloads(page, cli, downloads, "51.1", "svg", "laser SVG, kerf 0.3", ["--for", "laser", "--kerf", "0.3"])
+    check_downloads(page, cli, downloads, "51.1", "dxf", "DXF, kerf 0.3", ["--kerf", "0.3"])
+    set_text(page, "kerf", "")
+    page.set_option("format", "svg")
+    laser.click()
+    page.set_option("format", "pdf")
+
+
 def set_text(page, field_id, text):
     field = page.driver.find_element(By.ID, field_id)
     field.send_keys(Keys.CONTROL, "a", Keys.NULL, Keys.BACKSPACE)
@@ -692,6 +719,7 @@ def fast_test(page, cli, downloads, stars, own_catalogue, full):
     check_large_catalogue(page, cli, downloads, cli.workdir)
     check_year(page, cli, downloads)
     check_cutout(page, cli, downloads, stars)
+    check_cutter(page, cli, downloads)
     check_place(page, cli, downloads, stars)
     # One combination of options here; the others with the slow sweep.
     check_option_downloads(page, cli, downloads, stars, OPTION_CASES[:1])
