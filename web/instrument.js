@@ -113,7 +113,7 @@ const instrumentView = (() => {
       label: "L’astrolabe : l’araignée sur le tympan, tournée à la date et à l’heure. Faites-la glisser, ou utilisez " +
         "les flèches : gauche et droite de 10 minutes, avec Maj d’une heure, Page précédente et Page suivante d’un jour.",
       basisZone: (zone, offset, longitude) =>
-        `Les heures sont l’heure légale de ${zone} (${offset} à cette date) à ${longitude}.`,
+        `Les heures sont l’heure légale du fuseau ${zone} (${offset} à cette date) à ${longitude}.`,
       basisUtc: (longitude) => `Les heures sont en temps universel (UTC) à ${longitude} : aucun fuseau horaire n’est donné.`,
       basisApparent:
         "Aucune longitude n’est donnée : les heures sont en temps solaire (temps solaire vrai du lieu, celui d’un " +
