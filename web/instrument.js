@@ -18,6 +18,7 @@ const instrumentView = (() => {
   // and the east and west of a longitude.
   const LANGUAGE_TEXTS = {
     en: {
+      colon: ": ",
       tab: "Astrolabe",
       date: "Date",
       time: "Time",
@@ -59,6 +60,7 @@ const instrumentView = (() => {
       compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"],
     },
     de: {
+      colon: ": ",
       tab: "Astrolabium",
       date: "Datum",
       time: "Uhrzeit",
@@ -102,6 +104,7 @@ const instrumentView = (() => {
       compass: ["N", "NNO", "NO", "ONO", "O", "OSO", "SO", "SSO", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"],
     },
     fr: {
+      colon: " : ",
       tab: "Astrolabe",
       date: "Date",
       time: "Heure",
@@ -144,6 +147,7 @@ const instrumentView = (() => {
       compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
     },
     es: {
+      colon: ": ",
       tab: "Astrolabio",
       date: "Fecha",
       time: "Hora",
@@ -186,6 +190,7 @@ const instrumentView = (() => {
       compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
     },
     it: {
+      colon: ": ",
       tab: "Astrolabio",
       date: "Data",
       time: "Ora",
@@ -227,6 +232,7 @@ const instrumentView = (() => {
       compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
     },
     nl: {
+      colon: ": ",
       tab: "Astrolabium",
       date: "Datum",
       time: "Tijd",
@@ -268,6 +274,7 @@ const instrumentView = (() => {
       compass: ["N", "NNO", "NO", "ONO", "O", "OZO", "ZO", "ZZO", "Z", "ZZW", "ZW", "WZW", "W", "WNW", "NW", "NNW"],
     },
     pt: {
+      colon: ": ",
       tab: "Astrolábio",
       date: "Data",
       time: "Hora",
@@ -837,7 +844,7 @@ const instrumentView = (() => {
       };
       riseSet = words.riseSet(onClock(sun.riseUt), onClock(sun.setUt));
     }
-    ui.riseSet.textContent = `${words.sunriseSunset}: ${riseSet}`;
+    ui.riseSet.textContent = `${words.sunriseSunset}${words.colon}${riseSet}`;
 
     // The named stars up, brightest first.
     const rows = r.starsUp.map((star) => {
