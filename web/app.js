@@ -84,11 +84,29 @@ const TEXTS = {
     placeTaken: (description) => `${description}.`,
     placeOthers: (description, count) =>
       `${description}; taken as the largest of ${count} towns of that name (the others are listed).`,
+    customPaper: "Larger paper, or your own size (width × height, mm)",
+    diameter: "Diameter of the instrument (mm, 100–500)",
+    formatDxf: "DXF (for cutters)",
+    laser: "SVG for a laser cutter: layers Cut (red), Engrave (black), Score (blue)",
+    textOutlines: "Texts as outlines",
+    rete: "Rete",
+    minWidth: "Narrowest part of the cut-out rete (mm)",
+    catalogueLines: "Plain text, one star a line: six numbers, then any text up to a comma, then the name.",
+    catalogueDraw: "`1` draw the star's cross (`0`: a point of a figure line only)",
+    cataloguePlace: "right ascension and declination in degrees (`101.2872` is 6 h 45 min)",
+    catalogueMagnitude: "magnitude, which sets the size of the cross",
+    catalogueJoin: "`1` join the star by a line to the star of the line before (constellation figures)",
+    catalogueName: "`1` write the name beside it",
+    catalogueReading: "The text before the comma is not printed. There are no comment lines: a line whose flags are " +
+      "all `0` draws nothing, and reading stops at the first line that does not start with six numbers. " +
+      "UTF-8 or Windows-1252, at most 8 MiB.",
+    catalogueSample: "Download a sample catalogue",
+    catalogueSampleNote: ": Orion with Sirius and Procyon, its first line explaining the columns.",
   },
   de: {
     kerf: "Schnittbreite des Lasers (mm, 0–0,5): die Schnittlinien werden um die Hälfte versetzt",
     catalogueFormat: "Das Format des Katalogs",
-    oneFile: (count) => `Der ganze Bausatz als ein PDF (${count} Seiten)`,
+    oneFile: (count) => `Ganzer Bausatz als ein PDF (${count} Seiten)`,
     title: "Tessarindol: ein Astrolabium-Bausatz für Ihre geographische Breite",
     intro: "Ein ebenes Astrolabium aus Papier für Ihre Breite: die Seiten in 100 % drucken, ausschneiden und zusammenstecken.",
     latitude: "Geographische Breite",
@@ -125,8 +143,8 @@ const TEXTS = {
     drawnFor: (latitude) => `Gezeichnet für ${latitude}`,
     sameAtEveryLatitude: "Für jede Breite gleich",
     counts: { 3: "drei", 4: "vier", 5: "fünf" },
-    wholeKit: (format, count) => `Der ganze Bausatz (ZIP mit ${count} ${format}-Seiten)`,
-    wholeKitShort: "Der ganze Bausatz (ZIP)",
+    wholeKit: (format, count) => `Ganzer Bausatz (ZIP, ${count} ${format}-Seiten)`,
+    wholeKitShort: "Ganzer Bausatz (ZIP)",
     classicTexts: "Klassisch (Deutsch, Englisch und Latein)",
     classicTextsHeld: "Klassisch (Deutsch, Englisch und Latein): nur klassische Gestaltung",
     papers: { a4: "A4 (210 × 297 mm)", letter: "US Letter (8,5 × 11 Zoll)" },
@@ -149,6 +167,30 @@ const TEXTS = {
     placeTaken: (description) => `${description}.`,
     placeOthers: (description, count) =>
       `${description}; genommen als größter von ${count} Orten dieses Namens (die anderen sind aufgelistet).`,
+    customPaper: "Größeres Papier oder eigenes Format (Breite × Höhe, mm)",
+    diameter: "Durchmesser des Instruments (mm, 100–500)",
+    formatDxf: "DXF (für Schneidgeräte)",
+    laser: "SVG für einen Laserschneider: Ebenen Schneiden (rot), Gravieren (schwarz), Ritzen (blau)",
+    textOutlines: "Texte als Umrisse",
+    rete: "Art der Rete",
+    minWidth: "Schmalste Stelle der ausgeschnittenen Rete (mm)",
+    sheetPapers: { a3: "A3 (297 × 420 mm)", a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 Zoll)" },
+    sheet: (n) => `Bogen ${n}`,
+    sheetNote: "Leer: das Papier oben und die eigene Größe des Bausatzes (198,5 mm). Die Teile kommen auf so viele Bögen, wie sie brauchen.",
+    retes: { film: "Sternkarte, für Folie", cutout: "Ausgeschnitten: ein durchbrochenes Stück Karton, mit Zeigern auf den hellen Sternen" },
+    minWidthFilm: "Die Rete auf Folie hat keine Teile zum Ausschneiden; die Breite gilt für die ausgeschnittene Rete.",
+    minWidthNote: "Nur die letzten 2 mm eines Zeigers laufen darunter spitz zum Stern zu.",
+    catalogueLines: "Reiner Text, ein Stern pro Zeile: sechs Zahlen, dann beliebiger Text bis zu einem Komma, dann der Name.",
+    catalogueDraw: "`1` das Kreuz des Sterns zeichnen (`0`: nur ein Punkt einer Figurenlinie)",
+    cataloguePlace: "Rektaszension und Deklination in Grad (`101.2872` sind 6 h 45 min)",
+    catalogueMagnitude: "Helligkeit (Magnitude), sie bestimmt die Größe des Kreuzes",
+    catalogueJoin: "`1` den Stern durch eine Linie mit dem Stern der Zeile davor verbinden (Sternbildfiguren)",
+    catalogueName: "`1` den Namen daneben schreiben",
+    catalogueReading: "Der Text vor dem Komma wird nicht gedruckt. Kommentarzeilen gibt es nicht: eine Zeile, deren " +
+      "Schalter alle `0` sind, zeichnet nichts, und das Lesen endet an der ersten Zeile, die nicht mit sechs Zahlen " +
+      "beginnt. UTF-8 oder Windows-1252, höchstens 8 MiB.",
+    catalogueSample: "Einen Beispielkatalog herunterladen",
+    catalogueSampleNote: ": Orion mit Sirius und Prokyon; seine erste Zeile erklärt die Spalten.",
   },
   fr: {
     kerf: "Largeur de coupe du laser (mm, 0–0,5) : les contours sont décalés de la moitié",
@@ -214,6 +256,30 @@ const TEXTS = {
     placeTaken: (description) => `${description}.`,
     placeOthers: (description, count) =>
       `${description} ; prise comme la plus grande des ${count} villes de ce nom (les autres sont listées).`,
+    customPaper: "Papier plus grand, ou votre propre format (largeur × hauteur, mm)",
+    diameter: "Diamètre de l’instrument (mm, 100–500)",
+    formatDxf: "DXF (pour machines de découpe)",
+    laser: "SVG pour découpe laser : calques Découpe (rouge), Gravure (noir), Rainage (bleu)",
+    textOutlines: "Textes en contours",
+    rete: "Araignée",
+    minWidth: "Partie la plus étroite de l’araignée découpée (mm)",
+    sheetPapers: { a3: "A3 (297 × 420 mm)", a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 po)" },
+    sheet: (n) => `Feuille ${n}`,
+    sheetNote: "Vide : le papier ci-dessus et la taille propre du kit (198,5 mm). Les pièces vont sur autant de feuilles qu’il en faut.",
+    retes: { film: "Carte du ciel, pour film transparent", cutout: "Découpée : une seule pièce de carton ajourée, avec des pointes sur les étoiles brillantes" },
+    minWidthFilm: "L’araignée sur film n’a pas de parties à découper ; la largeur vaut pour l’araignée découpée.",
+    minWidthNote: "Seuls les 2 derniers mm d’une pointe s’affinent en dessous, jusqu’à l’étoile.",
+    catalogueLines: "Texte brut, une étoile par ligne : six nombres, puis un texte quelconque jusqu’à une virgule, puis le nom.",
+    catalogueDraw: "`1` dessiner la croix de l’étoile (`0` : seulement un point d’une ligne de figure)",
+    cataloguePlace: "ascension droite et déclinaison en degrés (`101.2872` vaut 6 h 45 min)",
+    catalogueMagnitude: "magnitude, qui fixe la taille de la croix",
+    catalogueJoin: "`1` relier l’étoile par un trait à l’étoile de la ligne précédente (figures des constellations)",
+    catalogueName: "`1` écrire le nom à côté",
+    catalogueReading: "Le texte avant la virgule n’est pas imprimé. Il n’y a pas de lignes de commentaire : une ligne " +
+      "dont les indicateurs valent tous `0` ne dessine rien, et la lecture s’arrête à la première ligne qui ne commence " +
+      "pas par six nombres. UTF-8 ou Windows-1252, 8 Mio au plus.",
+    catalogueSample: "Télécharger un catalogue d’exemple",
+    catalogueSampleNote: " : Orion avec Sirius et Procyon, sa première ligne explique les colonnes.",
   },
   es: {
     kerf: "Ancho de corte del láser (mm, 0–0,5): los contornos se desplazan la mitad",
@@ -279,6 +345,30 @@ const TEXTS = {
     placeTaken: (description) => `${description}.`,
     placeOthers: (description, count) =>
       `${description}; tomada como la mayor de ${count} ciudades con ese nombre (las otras se listan).`,
+    customPaper: "Papel más grande, o su propio tamaño (ancho × alto, mm)",
+    diameter: "Diámetro del instrumento (mm, 100–500)",
+    formatDxf: "DXF (para cortadoras)",
+    laser: "SVG para cortadora láser: capas Cortar (rojo), Grabar (negro), Marcar (azul)",
+    textOutlines: "Textos como contornos",
+    rete: "Red",
+    minWidth: "Parte más estrecha de la red recortada (mm)",
+    sheetPapers: { a3: "A3 (297 × 420 mm)", a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 pulg.)" },
+    sheet: (n) => `Hoja ${n}`,
+    sheetNote: "Vacío: el papel de arriba y el tamaño propio del kit (198,5 mm). Las piezas van en tantas hojas como necesiten.",
+    retes: { film: "Mapa estelar, para lámina transparente", cutout: "Recortada: una pieza calada de cartulina, con punteros en las estrellas brillantes" },
+    minWidthFilm: "La red en lámina transparente no tiene partes que recortar; el ancho es para la red recortada.",
+    minWidthNote: "Solo los últimos 2 mm de un puntero se afinan por debajo, hasta la estrella.",
+    catalogueLines: "Texto plano, una estrella por línea: seis números, luego cualquier texto hasta una coma, luego el nombre.",
+    catalogueDraw: "`1` dibujar la cruz de la estrella (`0`: solo un punto de una línea de figura)",
+    cataloguePlace: "ascensión recta y declinación en grados (`101.2872` son 6 h 45 min)",
+    catalogueMagnitude: "magnitud, que fija el tamaño de la cruz",
+    catalogueJoin: "`1` unir la estrella con una línea a la estrella de la línea anterior (figuras de constelaciones)",
+    catalogueName: "`1` escribir el nombre al lado",
+    catalogueReading: "El texto antes de la coma no se imprime. No hay líneas de comentario: una línea cuyos indicadores " +
+      "son todos `0` no dibuja nada, y la lectura se detiene en la primera línea que no empieza con seis números. " +
+      "UTF-8 o Windows-1252, como máximo 8 MiB.",
+    catalogueSample: "Descargar un catálogo de ejemplo",
+    catalogueSampleNote: ": Orión con Sirio y Proción; su primera línea explica las columnas.",
   },
   it: {
     kerf: "Larghezza di taglio del laser (mm, 0–0,5): i contorni sono spostati della metà",
@@ -344,6 +434,30 @@ const TEXTS = {
     placeTaken: (description) => `${description}.`,
     placeOthers: (description, count) =>
       `${description}; presa come la più grande di ${count} città con quel nome (le altre sono elencate).`,
+    customPaper: "Carta più grande, o un formato proprio (larghezza × altezza, mm)",
+    diameter: "Diametro dello strumento (mm, 100–500)",
+    formatDxf: "DXF (per macchine da taglio)",
+    laser: "SVG per taglio laser: livelli Taglio (rosso), Incisione (nero), Cordonatura (blu)",
+    textOutlines: "Testi come contorni",
+    rete: "Tipo di rete",
+    minWidth: "Parte più stretta della rete ritagliata (mm)",
+    sheetPapers: { a3: "A3 (297 × 420 mm)", a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 pollici)" },
+    sheet: (n) => `Foglio ${n}`,
+    sheetNote: "Vuoto: la carta qui sopra e la misura propria del kit (198,5 mm). I pezzi vanno su quanti fogli servono.",
+    retes: { film: "Mappa stellare, per pellicola trasparente", cutout: "Ritagliata: un solo pezzo di cartoncino traforato, con puntatori sulle stelle luminose" },
+    minWidthFilm: "La rete su pellicola non ha parti da ritagliare; la larghezza vale per la rete ritagliata.",
+    minWidthNote: "Solo gli ultimi 2 mm di un puntatore si assottigliano sotto questa misura, fino alla stella.",
+    catalogueLines: "Testo semplice, una stella per riga: sei numeri, poi un testo qualsiasi fino a una virgola, poi il nome.",
+    catalogueDraw: "`1` disegna la croce della stella (`0`: solo un punto di una linea di figura)",
+    cataloguePlace: "ascensione retta e declinazione in gradi (`101.2872` sono 6 h 45 min)",
+    catalogueMagnitude: "magnitudine, che fissa la grandezza della croce",
+    catalogueJoin: "`1` unisci la stella con una linea alla stella della riga precedente (figure delle costellazioni)",
+    catalogueName: "`1` scrivi il nome accanto",
+    catalogueReading: "Il testo prima della virgola non si stampa. Non ci sono righe di commento: una riga con tutti gli " +
+      "indicatori a `0` non disegna nulla, e la lettura si ferma alla prima riga che non inizia con sei numeri. " +
+      "UTF-8 o Windows-1252, al massimo 8 MiB.",
+    catalogueSample: "Scarica un catalogo di esempio",
+    catalogueSampleNote: ": Orione con Sirio e Procione; la sua prima riga spiega le colonne.",
   },
   nl: {
     kerf: "Snijbreedte van de laser (mm, 0–0,5): de snijlijnen schuiven de helft op",
@@ -409,6 +523,30 @@ const TEXTS = {
     placeTaken: (description) => `${description}.`,
     placeOthers: (description, count) =>
       `${description}; genomen als de grootste van ${count} plaatsen met die naam (de andere staan in de lijst).`,
+    customPaper: "Groter papier, of een eigen formaat (breedte × hoogte, mm)",
+    diameter: "Diameter van het instrument (mm, 100–500)",
+    formatDxf: "DXF (voor snijmachines)",
+    laser: "SVG voor een lasersnijder: lagen Snijden (rood), Graveren (zwart), Rillen (blauw)",
+    textOutlines: "Teksten als omtrekken",
+    rete: "Soort net",
+    minWidth: "Smalste deel van het uitgesneden net (mm)",
+    sheetPapers: { a3: "A3 (297 × 420 mm)", a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 inch)" },
+    sheet: (n) => `Vel ${n}`,
+    sheetNote: "Leeg: het papier hierboven en de eigen maat van de bouwplaat (198,5 mm). De delen komen op zoveel vellen als nodig.",
+    retes: { film: "Sterrenkaart, voor transparante folie", cutout: "Uitgesneden: één opengewerkt stuk karton, met wijzers op de heldere sterren" },
+    minWidthFilm: "Het net op folie heeft geen delen om uit te snijden; de breedte geldt voor het uitgesneden net.",
+    minWidthNote: "Alleen de laatste 2 mm van een wijzer lopen daaronder spits toe, naar de ster.",
+    catalogueLines: "Platte tekst, één ster per regel: zes getallen, dan willekeurige tekst tot een komma, dan de naam.",
+    catalogueDraw: "`1` het kruisje van de ster tekenen (`0`: alleen een punt van een figuurlijn)",
+    cataloguePlace: "rechte klimming en declinatie in graden (`101.2872` is 6 h 45 min)",
+    catalogueMagnitude: "magnitude, die de grootte van het kruisje bepaalt",
+    catalogueJoin: "`1` de ster met een lijn verbinden met de ster van de regel ervoor (sterrenbeeldfiguren)",
+    catalogueName: "`1` de naam ernaast schrijven",
+    catalogueReading: "De tekst vóór de komma wordt niet afgedrukt. Er zijn geen commentaarregels: een regel waarvan " +
+      "alle vlaggen `0` zijn tekent niets, en het lezen stopt bij de eerste regel die niet met zes getallen begint. " +
+      "UTF-8 of Windows-1252, hoogstens 8 MiB.",
+    catalogueSample: "Een voorbeeldcatalogus downloaden",
+    catalogueSampleNote: ": Orion met Sirius en Procyon; de eerste regel legt de kolommen uit.",
   },
   pt: {
     kerf: "Largura de corte do laser (mm, 0–0,5): os contornos são deslocados metade",
@@ -474,6 +612,30 @@ const TEXTS = {
     placeTaken: (description) => `${description}.`,
     placeOthers: (description, count) =>
       `${description}; tomada como a maior de ${count} cidades com esse nome (as outras estão listadas).`,
+    customPaper: "Papel maior, ou o seu próprio tamanho (largura × altura, mm)",
+    diameter: "Diâmetro do instrumento (mm, 100–500)",
+    formatDxf: "DXF (para máquinas de corte)",
+    laser: "SVG para corte a laser: camadas Cortar (vermelho), Gravar (preto), Vincar (azul)",
+    textOutlines: "Textos como contornos",
+    rete: "Aranha",
+    minWidth: "Parte mais estreita da aranha recortada (mm)",
+    sheetPapers: { a3: "A3 (297 × 420 mm)", a2: "A2 (420 × 594 mm)", tabloid: "US Tabloid (11 × 17 pol.)" },
+    sheet: (n) => `Folha ${n}`,
+    sheetNote: "Vazio: o papel acima e o tamanho próprio do kit (198,5 mm). As peças vão em tantas folhas quantas precisarem.",
+    retes: { film: "Mapa estelar, para película transparente", cutout: "Recortada: uma só peça de cartolina vazada, com ponteiros nas estrelas brilhantes" },
+    minWidthFilm: "A aranha em película não tem partes a recortar; a largura é para a aranha recortada.",
+    minWidthNote: "Só os últimos 2 mm de um ponteiro afinam abaixo disto, até à estrela.",
+    catalogueLines: "Texto simples, uma estrela por linha: seis números, depois qualquer texto até uma vírgula, depois o nome.",
+    catalogueDraw: "`1` desenhar a cruz da estrela (`0`: só um ponto de uma linha de figura)",
+    cataloguePlace: "ascensão reta e declinação em graus (`101.2872` são 6 h 45 min)",
+    catalogueMagnitude: "magnitude, que define o tamanho da cruz",
+    catalogueJoin: "`1` ligar a estrela por uma linha à estrela da linha anterior (figuras das constelações)",
+    catalogueName: "`1` escrever o nome ao lado",
+    catalogueReading: "O texto antes da vírgula não é impresso. Não há linhas de comentário: uma linha cujos indicadores " +
+      "são todos `0` não desenha nada, e a leitura para na primeira linha que não começa com seis números. " +
+      "UTF-8 ou Windows-1252, no máximo 8 MiB.",
+    catalogueSample: "Descarregar um catálogo de exemplo",
+    catalogueSampleNote: ": Órion com Sírio e Prócion; a sua primeira linha explica as colunas.",
   },
 };
 
@@ -1352,7 +1514,8 @@ function buildOptionControls() {
   // The larger named papers, offered in the field for a paper of one's own size.
   byId("sheet-papers").append(...choices.sheetPapers.map((word) => new Option(texts.sheetPapers[word] ?? word, word)));
   buildChoices(ui.layouts, "layout", choices.layouts, texts.layouts, chosen(WEB_DEFAULTS.layout, choices.layouts));
-  buildChoices(ui.retes, "rete", choices.retes, texts.retes);
+  // The film rete is drawn when none is chosen: its button shows that.
+  buildChoices(ui.retes, "rete", choices.retes, texts.retes, chosen("film", choices.retes));
   state.language = choices.languages.includes(WEB_DEFAULTS.language) ? WEB_DEFAULTS.language : "";
 }
 
@@ -1396,14 +1559,27 @@ function showKitSummary() {
 }
 
 // The page's own texts in its language: every element named by data-text
-// (its text) or data-text-label (its accessible name).
+// (its text) or data-text-label (its accessible name). In an element's text,
+// what stands between backticks is code, as a catalogue line holds it.
 function showPageTexts() {
   document.documentElement.lang = pageLanguage;
   document.title = texts.title;
+  // A key no table has keeps the element's own (English) text.
   const text = (key) => texts[key] ?? TEXTS.en[key];
-  for (const element of document.querySelectorAll("[data-text]")) element.textContent = text(element.dataset.text);
-  for (const element of document.querySelectorAll("[data-text-label]"))
-    element.setAttribute("aria-label", text(element.dataset.textLabel));
+  for (const element of document.querySelectorAll("[data-text]")) {
+    const value = text(element.dataset.text);
+    if (typeof value !== "string") continue;
+    element.replaceChildren(...value.split("`").map((part, i) => {
+      if (i % 2 === 0) return part;
+      const code = document.createElement("code");
+      code.textContent = part;
+      return code;
+    }));
+  }
+  for (const element of document.querySelectorAll("[data-text-label]")) {
+    const value = text(element.dataset.textLabel);
+    if (typeof value === "string") element.setAttribute("aria-label", value);
+  }
 }
 
 // The revised layout always has the guide page: its box shows that, checked
@@ -1666,6 +1842,7 @@ async function start() {
   }
   buildOptionControls();
   instrumentView.init(byId("instrument"), {
+    language: pageLanguage,
     kit: state.kit,
     readOptions,
     optionsValid,

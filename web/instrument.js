@@ -13,49 +13,313 @@
 "use strict";
 
 const instrumentView = (() => {
-  const TEXTS = {
-    tab: "Astrolabe",
-    date: "Date",
-    time: "Time",
-    now: "Now",
-    ruleOn: "Rule over",
-    ruleSun: "the Sun",
-    ruleByHand: "nothing: turn it by hand",
-    ruleAngle: "Rule, turned by hand (degrees)",
-    label: "The astrolabe: the rete over the plate, turned to the date and time. Drag it, or use the arrow keys: " +
-      "left and right by 10 minutes, with Shift by an hour, Page Up and Page Down by a day.",
-    basisZone: (zone, offset, longitude) =>
-      `Times are the clock time of ${zone} (${offset} on this date) at ${longitude}.`,
-    basisUtc: (longitude) => `Times are Universal Time (UTC) at ${longitude}: no time zone is given.`,
-    basisApparent:
-      "No longitude is given: times are sun time (local apparent solar time, what a sundial and the astrolabe " +
-      "show), which may differ from a clock by an hour or more. Give a town or a longitude for clock time.",
-    nowApparent: (meridian) =>
-      `“Now” read this device's clock as sun time at its time zone's meridian (${meridian}), without summer time.`,
-    sun: "Sun",
-    sunAt: (altitude, azimuth) => `altitude ${altitude}, azimuth ${azimuth}`,
-    daylight: ["Day", "Civil twilight", "Nautical twilight", "Astronomical twilight", "Night"],
-    sunriseSunset: "Sunrise and sunset",
-    riseSet: (rise, set) => `sunrise ${rise}, sunset ${set}`,
-    neverSets: "The Sun does not set on this date.",
-    neverRises: "The Sun does not rise on this date.",
-    grazes: "The Sun runs along the horizon all day.",
-    sunTime: "sun time",
-    starsUp: "Named stars above the horizon",
-    starsMore: (count) => `and ${count} more`,
-    noStarsUp: "None of the rete's named stars is above the horizon.",
-    noStars: "The rete has no named stars.",
-    star: "Star",
-    altitude: "Altitude",
-    azimuth: "Azimuth",
-    refused: "The astrolabe is drawn when every field holds what the kit can take.",
-    invalidTime: "Give a date from 1900 to 2100 and a time.",
-    summary: (time, light, sun, stars) => `${time}: ${light}; Sun ${sun}. ${stars}`,
-    starsSaid: (count) => `${count} named stars up.`,
+  // The view's texts, by language: the page's languages (app.js); a text
+  // missing in one is the English one. The compass points name the azimuths
+  // and the east and west of a longitude.
+  const LANGUAGE_TEXTS = {
+    en: {
+      colon: ": ",
+      tab: "Astrolabe",
+      date: "Date",
+      time: "Time",
+      now: "Now",
+      ruleOn: "Rule over",
+      ruleSun: "the Sun",
+      ruleByHand: "nothing: turn it by hand",
+      ruleAngle: "Rule, turned by hand (degrees)",
+      label: "The astrolabe: the rete over the plate, turned to the date and time. Drag it, or use the arrow keys: " +
+        "left and right by 10 minutes, with Shift by an hour, Page Up and Page Down by a day.",
+      basisZone: (zone, offset, longitude) =>
+        `Times are the clock time of ${zone} (${offset} on this date) at ${longitude}.`,
+      basisUtc: (longitude) => `Times are Universal Time (UTC) at ${longitude}: no time zone is given.`,
+      basisApparent:
+        "No longitude is given: times are sun time (local apparent solar time, what a sundial and the astrolabe " +
+        "show), which may differ from a clock by an hour or more. Give a town or a longitude for clock time.",
+      nowApparent: (meridian) =>
+        `“Now” read this device's clock as sun time at its time zone's meridian (${meridian}), without summer time.`,
+      sun: "Sun",
+      sunAt: (altitude, azimuth) => `altitude ${altitude}, azimuth ${azimuth}`,
+      daylight: ["Day", "Civil twilight", "Nautical twilight", "Astronomical twilight", "Night"],
+      sunriseSunset: "Sunrise and sunset",
+      riseSet: (rise, set) => `sunrise ${rise}, sunset ${set}`,
+      neverSets: "The Sun does not set on this date.",
+      neverRises: "The Sun does not rise on this date.",
+      grazes: "The Sun runs along the horizon all day.",
+      sunTime: "sun time",
+      starsUp: "Named stars above the horizon",
+      starsMore: (count) => `and ${count} more`,
+      noStarsUp: "None of the rete's named stars is above the horizon.",
+      noStars: "The rete has no named stars.",
+      star: "Star",
+      altitude: "Altitude",
+      azimuth: "Azimuth",
+      refused: "The astrolabe is drawn when every field holds what the kit can take.",
+      invalidTime: "Give a date from 1900 to 2100 and a time.",
+      summary: (time, light, sun, stars) => `${time}: ${light}; Sun ${sun}. ${stars}`,
+      starsSaid: (count) => `${count} named stars up.`,
+      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"],
+    },
+    de: {
+      colon: ": ",
+      tab: "Astrolabium",
+      date: "Datum",
+      time: "Uhrzeit",
+      now: "Jetzt",
+      ruleOn: "Lineal über",
+      ruleSun: "der Sonne",
+      ruleByHand: "nichts: von Hand drehen",
+      ruleAngle: "Lineal, von Hand gedreht (Grad)",
+      label: "Das Astrolabium: die Rete über der Platte, gedreht auf Datum und Uhrzeit. Ziehen Sie sie oder nehmen " +
+        "Sie die Pfeiltasten: links und rechts um 10 Minuten, mit Umschalt um eine Stunde, Bild auf und Bild ab um " +
+        "einen Tag.",
+      basisZone: (zone, offset, longitude) =>
+        `Die Zeiten sind die Uhrzeit von ${zone} (${offset} an diesem Tag) bei ${longitude}.`,
+      basisUtc: (longitude) => `Die Zeiten sind Weltzeit (UTC) bei ${longitude}: keine Zeitzone angegeben.`,
+      basisApparent:
+        "Keine Länge angegeben: die Zeiten sind Sonnenzeit (wahre Ortszeit, wie sie eine Sonnenuhr und das " +
+        "Astrolabium zeigen) und können von der Uhr um eine Stunde oder mehr abweichen. Für die Uhrzeit einen Ort " +
+        "oder eine Länge angeben.",
+      nowApparent: (meridian) =>
+        `„Jetzt“ las die Uhr dieses Geräts als Sonnenzeit am Meridian seiner Zeitzone (${meridian}), ohne Sommerzeit.`,
+      sun: "Sonne",
+      sunAt: (altitude, azimuth) => `Höhe ${altitude}, Azimut ${azimuth}`,
+      daylight: ["Tag", "Bürgerliche Dämmerung", "Nautische Dämmerung", "Astronomische Dämmerung", "Nacht"],
+      sunriseSunset: "Sonnenaufgang und -untergang",
+      riseSet: (rise, set) => `Aufgang ${rise}, Untergang ${set}`,
+      neverSets: "Die Sonne geht an diesem Tag nicht unter.",
+      neverRises: "Die Sonne geht an diesem Tag nicht auf.",
+      grazes: "Die Sonne läuft den ganzen Tag am Horizont entlang.",
+      sunTime: "Sonnenzeit",
+      starsUp: "Benannte Sterne über dem Horizont",
+      starsMore: (count) => `und ${count} weitere`,
+      noStarsUp: "Keiner der benannten Sterne der Rete steht über dem Horizont.",
+      noStars: "Die Rete hat keine benannten Sterne.",
+      star: "Stern",
+      altitude: "Höhe",
+      azimuth: "Azimut",
+      refused: "Das Astrolabium wird gezeichnet, sobald jedes Feld etwas enthält, das der Bausatz annimmt.",
+      invalidTime: "Bitte ein Datum von 1900 bis 2100 und eine Uhrzeit angeben.",
+      summary: (time, light, sun, stars) => `${time}: ${light}; Sonne ${sun}. ${stars}`,
+      starsSaid: (count) => `${count} benannte Sterne über dem Horizont.`,
+      compass: ["N", "NNO", "NO", "ONO", "O", "OSO", "SO", "SSO", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"],
+    },
+    fr: {
+      colon: " : ",
+      tab: "Astrolabe",
+      date: "Date",
+      time: "Heure",
+      now: "Maintenant",
+      ruleOn: "Règle sur",
+      ruleSun: "le Soleil",
+      ruleByHand: "rien : la tourner à la main",
+      ruleAngle: "Règle, tournée à la main (degrés)",
+      label: "L’astrolabe : l’araignée sur le tympan, tournée à la date et à l’heure. Faites-la glisser, ou utilisez " +
+        "les flèches : gauche et droite de 10 minutes, avec Maj d’une heure, Page précédente et Page suivante d’un jour.",
+      basisZone: (zone, offset, longitude) =>
+        `Les heures sont l’heure légale du fuseau ${zone} (${offset} à cette date) à ${longitude}.`,
+      basisUtc: (longitude) => `Les heures sont en temps universel (UTC) à ${longitude} : aucun fuseau horaire n’est donné.`,
+      basisApparent:
+        "Aucune longitude n’est donnée : les heures sont en temps solaire (temps solaire vrai du lieu, celui d’un " +
+        "cadran solaire et de l’astrolabe), qui peut s’écarter de la montre d’une heure ou plus. Donnez une ville ou " +
+        "une longitude pour l’heure légale.",
+      nowApparent: (meridian) =>
+        `« Maintenant » a lu l’horloge de cet appareil en temps solaire au méridien de son fuseau (${meridian}), sans heure d’été.`,
+      sun: "Soleil",
+      sunAt: (altitude, azimuth) => `hauteur ${altitude}, azimut ${azimuth}`,
+      daylight: ["Jour", "Crépuscule civil", "Crépuscule nautique", "Crépuscule astronomique", "Nuit"],
+      sunriseSunset: "Lever et coucher du Soleil",
+      riseSet: (rise, set) => `lever ${rise}, coucher ${set}`,
+      neverSets: "Le Soleil ne se couche pas à cette date.",
+      neverRises: "Le Soleil ne se lève pas à cette date.",
+      grazes: "Le Soleil longe l’horizon toute la journée.",
+      sunTime: "temps solaire",
+      starsUp: "Étoiles nommées au-dessus de l’horizon",
+      starsMore: (count) => `et ${count} de plus`,
+      noStarsUp: "Aucune des étoiles nommées de l’araignée n’est au-dessus de l’horizon.",
+      noStars: "L’araignée n’a pas d’étoiles nommées.",
+      star: "Étoile",
+      altitude: "Hauteur",
+      azimuth: "Azimut",
+      refused: "L’astrolabe est dessiné quand chaque champ contient ce que le kit peut prendre.",
+      invalidTime: "Donnez une date de 1900 à 2100 et une heure.",
+      summary: (time, light, sun, stars) => `${time} : ${light} ; Soleil ${sun}. ${stars}`,
+      starsSaid: (count) => `${count} étoiles nommées au-dessus de l’horizon.`,
+      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
+    },
+    es: {
+      colon: ": ",
+      tab: "Astrolabio",
+      date: "Fecha",
+      time: "Hora",
+      now: "Ahora",
+      ruleOn: "Regla sobre",
+      ruleSun: "el Sol",
+      ruleByHand: "nada: girarla a mano",
+      ruleAngle: "Regla, girada a mano (grados)",
+      label: "El astrolabio: la red sobre la lámina, girada a la fecha y la hora. Arrástrela o use las flechas: " +
+        "izquierda y derecha 10 minutos, con Mayús una hora, Re Pág y Av Pág un día.",
+      basisZone: (zone, offset, longitude) =>
+        `Las horas son la hora oficial de ${zone} (${offset} en esta fecha) en ${longitude}.`,
+      basisUtc: (longitude) => `Las horas son tiempo universal (UTC) en ${longitude}: no se ha dado zona horaria.`,
+      basisApparent:
+        "No se ha dado longitud: las horas son hora solar (tiempo solar verdadero del lugar, el que muestran un reloj " +
+        "de sol y el astrolabio), que puede diferir del reloj en una hora o más. Dé una ciudad o una longitud para la " +
+        "hora oficial.",
+      nowApparent: (meridian) =>
+        `«Ahora» leyó el reloj de este dispositivo como hora solar en el meridiano de su zona horaria (${meridian}), sin horario de verano.`,
+      sun: "Sol",
+      sunAt: (altitude, azimuth) => `altura ${altitude}, acimut ${azimuth}`,
+      daylight: ["Día", "Crepúsculo civil", "Crepúsculo náutico", "Crepúsculo astronómico", "Noche"],
+      sunriseSunset: "Salida y puesta del Sol",
+      riseSet: (rise, set) => `salida ${rise}, puesta ${set}`,
+      neverSets: "El Sol no se pone en esta fecha.",
+      neverRises: "El Sol no sale en esta fecha.",
+      grazes: "El Sol recorre el horizonte todo el día.",
+      sunTime: "hora solar",
+      starsUp: "Estrellas con nombre sobre el horizonte",
+      starsMore: (count) => `y ${count} más`,
+      noStarsUp: "Ninguna de las estrellas con nombre de la red está sobre el horizonte.",
+      noStars: "La red no tiene estrellas con nombre.",
+      star: "Estrella",
+      altitude: "Altura",
+      azimuth: "Acimut",
+      refused: "El astrolabio se dibuja cuando cada campo contiene lo que el kit admite.",
+      invalidTime: "Dé una fecha de 1900 a 2100 y una hora.",
+      summary: (time, light, sun, stars) => `${time}: ${light}; Sol ${sun}. ${stars}`,
+      starsSaid: (count) => `${count} estrellas con nombre sobre el horizonte.`,
+      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
+    },
+    it: {
+      colon: ": ",
+      tab: "Astrolabio",
+      date: "Data",
+      time: "Ora",
+      now: "Adesso",
+      ruleOn: "Regola su",
+      ruleSun: "il Sole",
+      ruleByHand: "niente: girarla a mano",
+      ruleAngle: "Regola, girata a mano (gradi)",
+      label: "L’astrolabio: la rete sopra il timpano, girata alla data e all’ora. Trascinala, o usa i tasti freccia: " +
+        "sinistra e destra di 10 minuti, con Maiusc di un’ora, Pag su e Pag giù di un giorno.",
+      basisZone: (zone, offset, longitude) =>
+        `Gli orari sono l’ora civile di ${zone} (${offset} in questa data) a ${longitude}.`,
+      basisUtc: (longitude) => `Gli orari sono in tempo universale (UTC) a ${longitude}: non è dato un fuso orario.`,
+      basisApparent:
+        "Non è data la longitudine: gli orari sono ora solare (tempo solare vero del luogo, quello di una meridiana e " +
+        "dell’astrolabio), che può differire dall’orologio di un’ora o più. Indica una città o una longitudine per l’ora civile.",
+      nowApparent: (meridian) =>
+        `«Adesso» ha letto l’orologio di questo dispositivo come ora solare al meridiano del suo fuso (${meridian}), senza ora legale.`,
+      sun: "Sole",
+      sunAt: (altitude, azimuth) => `altezza ${altitude}, azimut ${azimuth}`,
+      daylight: ["Giorno", "Crepuscolo civile", "Crepuscolo nautico", "Crepuscolo astronomico", "Notte"],
+      sunriseSunset: "Alba e tramonto",
+      riseSet: (rise, set) => `alba ${rise}, tramonto ${set}`,
+      neverSets: "Il Sole non tramonta in questa data.",
+      neverRises: "Il Sole non sorge in questa data.",
+      grazes: "Il Sole corre lungo l’orizzonte tutto il giorno.",
+      sunTime: "ora solare",
+      starsUp: "Stelle con nome sopra l’orizzonte",
+      starsMore: (count) => `e altre ${count}`,
+      noStarsUp: "Nessuna delle stelle con nome della rete è sopra l’orizzonte.",
+      noStars: "La rete non ha stelle con nome.",
+      star: "Stella",
+      altitude: "Altezza",
+      azimuth: "Azimut",
+      refused: "L’astrolabio si disegna quando ogni campo contiene ciò che il kit accetta.",
+      invalidTime: "Indica una data dal 1900 al 2100 e un’ora.",
+      summary: (time, light, sun, stars) => `${time}: ${light}; Sole ${sun}. ${stars}`,
+      starsSaid: (count) => `${count} stelle con nome sopra l’orizzonte.`,
+      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
+    },
+    nl: {
+      colon: ": ",
+      tab: "Astrolabium",
+      date: "Datum",
+      time: "Tijd",
+      now: "Nu",
+      ruleOn: "Liniaal over",
+      ruleSun: "de zon",
+      ruleByHand: "niets: met de hand draaien",
+      ruleAngle: "Liniaal, met de hand gedraaid (graden)",
+      label: "Het astrolabium: het net over de plaat, gedraaid naar datum en tijd. Sleep het, of gebruik de pijltoetsen: " +
+        "links en rechts 10 minuten, met Shift een uur, Page Up en Page Down een dag.",
+      basisZone: (zone, offset, longitude) =>
+        `De tijden zijn de kloktijd van ${zone} (${offset} op deze datum) op ${longitude}.`,
+      basisUtc: (longitude) => `De tijden zijn wereldtijd (UTC) op ${longitude}: er is geen tijdzone opgegeven.`,
+      basisApparent:
+        "Er is geen lengte opgegeven: de tijden zijn zonnetijd (ware plaatselijke zonnetijd, wat een zonnewijzer en het " +
+        "astrolabium tonen), die een uur of meer van de klok kan afwijken. Geef een plaats of een lengte voor de kloktijd.",
+      nowApparent: (meridian) =>
+        `„Nu” las de klok van dit apparaat als zonnetijd op de meridiaan van zijn tijdzone (${meridian}), zonder zomertijd.`,
+      sun: "Zon",
+      sunAt: (altitude, azimuth) => `hoogte ${altitude}, azimut ${azimuth}`,
+      daylight: ["Dag", "Burgerlijke schemering", "Nautische schemering", "Astronomische schemering", "Nacht"],
+      sunriseSunset: "Zonsopkomst en zonsondergang",
+      riseSet: (rise, set) => `opkomst ${rise}, ondergang ${set}`,
+      neverSets: "De zon gaat op deze datum niet onder.",
+      neverRises: "De zon komt op deze datum niet op.",
+      grazes: "De zon loopt de hele dag langs de horizon.",
+      sunTime: "zonnetijd",
+      starsUp: "Sterren met een naam boven de horizon",
+      starsMore: (count) => `en nog ${count}`,
+      noStarsUp: "Geen van de sterren met een naam op het net staat boven de horizon.",
+      noStars: "Het net heeft geen sterren met een naam.",
+      star: "Ster",
+      altitude: "Hoogte",
+      azimuth: "Azimut",
+      refused: "Het astrolabium wordt getekend zodra elk veld iets bevat dat de bouwplaat aanneemt.",
+      invalidTime: "Geef een datum van 1900 tot 2100 en een tijd.",
+      summary: (time, light, sun, stars) => `${time}: ${light}; zon ${sun}. ${stars}`,
+      starsSaid: (count) => `${count} sterren met een naam boven de horizon.`,
+      compass: ["N", "NNO", "NO", "ONO", "O", "OZO", "ZO", "ZZO", "Z", "ZZW", "ZW", "WZW", "W", "WNW", "NW", "NNW"],
+    },
+    pt: {
+      colon: ": ",
+      tab: "Astrolábio",
+      date: "Data",
+      time: "Hora",
+      now: "Agora",
+      ruleOn: "Régua sobre",
+      ruleSun: "o Sol",
+      ruleByHand: "nada: rodá-la à mão",
+      ruleAngle: "Régua, rodada à mão (graus)",
+      label: "O astrolábio: a aranha sobre a lâmina, rodada para a data e a hora. Arraste-a ou use as setas: " +
+        "esquerda e direita 10 minutos, com Shift uma hora, Page Up e Page Down um dia.",
+      basisZone: (zone, offset, longitude) =>
+        `As horas são a hora legal de ${zone} (${offset} nesta data) a ${longitude}.`,
+      basisUtc: (longitude) => `As horas são tempo universal (UTC) a ${longitude}: não foi dado fuso horário.`,
+      basisApparent:
+        "Não foi dada a longitude: as horas são hora solar (tempo solar verdadeiro do lugar, o que mostram um relógio " +
+        "de sol e o astrolábio), que pode diferir do relógio uma hora ou mais. Indique uma cidade ou uma longitude para a hora legal.",
+      nowApparent: (meridian) =>
+        `«Agora» leu o relógio deste dispositivo como hora solar no meridiano do seu fuso (${meridian}), sem hora de verão.`,
+      sun: "Sol",
+      sunAt: (altitude, azimuth) => `altura ${altitude}, azimute ${azimuth}`,
+      daylight: ["Dia", "Crepúsculo civil", "Crepúsculo náutico", "Crepúsculo astronómico", "Noite"],
+      sunriseSunset: "Nascer e pôr do Sol",
+      riseSet: (rise, set) => `nascer ${rise}, pôr ${set}`,
+      neverSets: "O Sol não se põe nesta data.",
+      neverRises: "O Sol não nasce nesta data.",
+      grazes: "O Sol corre ao longo do horizonte todo o dia.",
+      sunTime: "hora solar",
+      starsUp: "Estrelas com nome acima do horizonte",
+      starsMore: (count) => `e mais ${count}`,
+      noStarsUp: "Nenhuma das estrelas com nome da aranha está acima do horizonte.",
+      noStars: "A aranha não tem estrelas com nome.",
+      star: "Estrela",
+      altitude: "Altura",
+      azimuth: "Azimute",
+      refused: "O astrolábio é desenhado quando cada campo contém o que o kit aceita.",
+      invalidTime: "Indique uma data de 1900 a 2100 e uma hora.",
+      summary: (time, light, sun, stars) => `${time}: ${light}; Sol ${sun}. ${stars}`,
+      starsSaid: (count) => `${count} estrelas com nome acima do horizonte.`,
+      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
+    },
   };
+  // The texts in the page's language (chosen by init from the page's hooks).
+  let words = LANGUAGE_TEXTS.en;
   const FIRST_YEAR = 1900; // the years the solar theory holds for (kFirstSolarYear, kLastSolarYear)
   const LAST_YEAR = 2100;
-  const COMPASS = ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"];
 
   // The page's geometry, in page points of the A4 sheet (origin at the lower
   // left, y up); one plate unit is 144 points.
@@ -78,7 +342,7 @@ const instrumentView = (() => {
   const THINNEST_LINE = 0.7; // device pixels
   const QUIET_BEFORE_SPEAKING = 600; // ms: the live region speaks once the turning stops
 
-  let page = null; // the page's hooks: { kit, readOptions, optionsValid, zoneState, latitude, south }
+  let page = null; // the page's hooks: { language, kit, readOptions, optionsValid, zoneState, latitude, south }
   let root = null;
   const ui = {};
   const view = {
@@ -118,32 +382,32 @@ const instrumentView = (() => {
     ui.date = element("input", { type: "date", id: "instrument-date", required: "", min: `${FIRST_YEAR}-01-01`,
       max: `${LAST_YEAR}-12-31` });
     ui.time = element("input", { type: "time", id: "instrument-time", step: "60", required: "" });
-    ui.now = element("button", { type: "button", id: "instrument-now", text: TEXTS.now });
+    ui.now = element("button", { type: "button", id: "instrument-now", text: words.now });
     ui.ruleOn = element("select", { id: "instrument-rule" });
     ui.ruleAngle = element("input", { type: "range", id: "instrument-rule-angle", min: "0", max: "360", step: "1",
-      value: "0", "aria-label": TEXTS.ruleAngle });
-    ui.canvas = element("canvas", { id: "instrument-canvas", tabindex: "0", role: "slider", "aria-label": TEXTS.label,
+      value: "0", "aria-label": words.ruleAngle });
+    ui.canvas = element("canvas", { id: "instrument-canvas", tabindex: "0", role: "slider", "aria-label": words.label,
       "aria-valuemin": "0", "aria-valuemax": "1439" });
     ui.basis = element("p", { id: "instrument-basis", class: "note" });
     ui.sun = element("p", { id: "instrument-sun" });
     ui.daylight = element("p", { id: "instrument-daylight" });
     ui.riseSet = element("p", { id: "instrument-rise-set" });
-    ui.starsTitle = element("h3", { text: TEXTS.starsUp });
+    ui.starsTitle = element("h3", { text: words.starsUp });
     ui.stars = element("tbody", { id: "instrument-stars" });
     ui.starsNote = element("p", { id: "instrument-stars-note", class: "note" });
     ui.said = element("p", { class: "visually-hidden", "aria-live": "polite", id: "instrument-said" });
     const labelled = (text, control) => element("label", {}, `${text} `, control);
-    ui.ruleAngleLabel = labelled(TEXTS.ruleAngle, ui.ruleAngle);
+    ui.ruleAngleLabel = labelled(words.ruleAngle, ui.ruleAngle);
     ui.ruleAngleLabel.hidden = true;
     const controls = element("div", { class: "instrument-controls" },
-      labelled(TEXTS.date, ui.date), labelled(TEXTS.time, ui.time), ui.now,
-      labelled(TEXTS.ruleOn, ui.ruleOn), ui.ruleAngleLabel);
+      labelled(words.date, ui.date), labelled(words.time, ui.time), ui.now,
+      labelled(words.ruleOn, ui.ruleOn), ui.ruleAngleLabel);
     const table = element("table", { class: "instrument-stars" },
-      element("thead", {}, element("tr", {}, element("th", { scope: "col", text: TEXTS.star }),
-        element("th", { scope: "col", text: TEXTS.altitude }), element("th", { scope: "col", text: TEXTS.azimuth }))),
+      element("thead", {}, element("tr", {}, element("th", { scope: "col", text: words.star }),
+        element("th", { scope: "col", text: words.altitude }), element("th", { scope: "col", text: words.azimuth }))),
       ui.stars);
     const readouts = element("div", { class: "instrument-readouts", id: "instrument-readouts" },
-      element("h3", { text: TEXTS.sun }), ui.sun, ui.daylight, ui.riseSet, ui.starsTitle, table, ui.starsNote);
+      element("h3", { text: words.sun }), ui.sun, ui.daylight, ui.riseSet, ui.starsTitle, table, ui.starsNote);
     // The mater does not turn: it lies on a canvas of its own under the
     // picture, so that a frame paints only what turns.
     ui.plate = element("canvas", { class: "instrument-plate", "aria-hidden": "true" });
@@ -236,7 +500,7 @@ const instrumentView = (() => {
     ui.date.setAttribute("aria-invalid", String(view.timeProblem));
     if (localMs === null) {
       // The instrument stays at the last date and time it was given.
-      ui.basis.textContent = TEXTS.invalidTime;
+      ui.basis.textContent = words.invalidTime;
       ui.basis.classList.add("error");
       return;
     }
@@ -259,7 +523,7 @@ const instrumentView = (() => {
       const jd = utcMs / 86400000 + JULIAN_DAY_OF_1970;
       const minutes = meridian * 4 + page.kit.equationOfTime(jd);
       view.localMs = utcMs + minutes * MS_PER_MINUTE;
-      note = TEXTS.nowApparent(longitudeText(meridian));
+      note = words.nowApparent(longitudeText(meridian));
     } else {
       view.localMs = utcMs + offsetAt(where, utcMs) * MS_PER_MINUTE;
     }
@@ -433,10 +697,10 @@ const instrumentView = (() => {
       view.sky = new page.kit.InstrumentSky(options.stars, ownBytes(), south, options.layout);
       view.skyKey = skyKey;
       const chosen = ui.ruleOn.value;
-      const choices = [new Option(TEXTS.ruleSun, "sun")];
+      const choices = [new Option(words.ruleSun, "sun")];
       for (const star of view.sky.ruleStars())
         choices.push(new Option(star.name, `star:${star.rightAscension}`));
-      choices.push(new Option(TEXTS.ruleByHand, "hand"));
+      choices.push(new Option(words.ruleByHand, "hand"));
       ui.ruleOn.replaceChildren(...choices);
       ui.ruleOn.value = [...ui.ruleOn.options].some((o) => o.value === chosen) ? chosen : "sun";
     }
@@ -522,12 +786,12 @@ const instrumentView = (() => {
   // --- Readouts.
 
   const degreesText = (value) => `${Math.round(value)}°`;
-  const compass = (azimuth) => COMPASS[Math.round(azimuth / 22.5) % 16];
+  const compass = (azimuth) => words.compass[Math.round(azimuth / 22.5) % 16];
   const azimuthText = (azimuth) => `${Math.round(azimuth) % 360}° (${compass(azimuth)})`;
 
   function longitudeText(longitude) {
     const rounded = Math.round(Math.abs(longitude) * 100) / 100;
-    return rounded === 0 ? "0°" : `${rounded}° ${longitude < 0 ? "W" : "E"}`;
+    return rounded === 0 ? "0°" : `${rounded}° ${words.compass[longitude < 0 ? 12 : 4]}`;
   }
 
   function offsetText(minutes) {
@@ -550,37 +814,37 @@ const instrumentView = (() => {
     const day = localDate.getUTCDate();
     if (where.basis === "zone") {
       const offset = offsetAt(where, utcOfLocal(where, view.localMs));
-      ui.basis.textContent = TEXTS.basisZone(where.zone, offsetText(offset), longitudeText(where.longitude));
+      ui.basis.textContent = words.basisZone(where.zone, offsetText(offset), longitudeText(where.longitude));
     } else if (where.basis === "utc") {
-      ui.basis.textContent = TEXTS.basisUtc(longitudeText(where.longitude));
+      ui.basis.textContent = words.basisUtc(longitudeText(where.longitude));
     } else {
-      ui.basis.textContent = view.nowNote ? `${TEXTS.basisApparent} ${view.nowNote}` : TEXTS.basisApparent;
+      ui.basis.textContent = view.nowNote ? `${words.basisApparent} ${view.nowNote}` : words.basisApparent;
     }
-    if (view.timeProblem) ui.basis.textContent = `${TEXTS.invalidTime} ${ui.basis.textContent}`;
-    const sunText = TEXTS.sunAt(degreesText(r.sunAltitude), azimuthText(r.sunAzimuth));
+    if (view.timeProblem) ui.basis.textContent = `${words.invalidTime} ${ui.basis.textContent}`;
+    const sunText = words.sunAt(degreesText(r.sunAltitude), azimuthText(r.sunAzimuth));
     ui.sun.textContent = sunText.charAt(0).toUpperCase() + sunText.slice(1);
     ui.sun.dataset.altitude = r.sunAltitude.toFixed(3);
     ui.sun.dataset.azimuth = r.sunAzimuth.toFixed(3);
-    const light = TEXTS.daylight[r.daylight];
+    const light = words.daylight[r.daylight];
     ui.daylight.textContent = light;
     ui.daylight.dataset.daylight = ["day", "civil", "nautical", "astronomical", "night"][r.daylight];
 
     // Sunrise and sunset of the date, on the place's clock.
     const sun = page.kit.sunriseAndSunset(year, month, day, where.latitude, where.longitude);
     let riseSet;
-    if (sun.kind === "neverSets") riseSet = TEXTS.neverSets;
-    else if (sun.kind === "neverRises") riseSet = TEXTS.neverRises;
-    else if (sun.kind === "grazes") riseSet = TEXTS.grazes;
+    if (sun.kind === "neverSets") riseSet = words.neverSets;
+    else if (sun.kind === "neverRises") riseSet = words.neverRises;
+    else if (sun.kind === "grazes") riseSet = words.grazes;
     else if (where.basis === "apparent") {
-      riseSet = `${TEXTS.riseSet(clockText(sun.riseApparent), clockText(sun.setApparent))} (${TEXTS.sunTime})`;
+      riseSet = `${words.riseSet(clockText(sun.riseApparent), clockText(sun.setApparent))} (${words.sunTime})`;
     } else {
       const onClock = (utHours) => {
         const utcMs = Date.UTC(year, month - 1, day) + utHours * 3600000;
         return clockText(utHours + offsetAt(where, utcMs) / 60);
       };
-      riseSet = TEXTS.riseSet(onClock(sun.riseUt), onClock(sun.setUt));
+      riseSet = words.riseSet(onClock(sun.riseUt), onClock(sun.setUt));
     }
-    ui.riseSet.textContent = `${TEXTS.sunriseSunset}: ${riseSet}`;
+    ui.riseSet.textContent = `${words.sunriseSunset}${words.colon}${riseSet}`;
 
     // The named stars up, brightest first.
     const rows = r.starsUp.map((star) => {
@@ -592,9 +856,9 @@ const instrumentView = (() => {
     });
     ui.stars.replaceChildren(...rows);
     const more = r.starsUpCount - r.starsUp.length;
-    if (view.sky.namedStars() === 0) ui.starsNote.textContent = TEXTS.noStars;
-    else if (r.starsUpCount === 0) ui.starsNote.textContent = TEXTS.noStarsUp;
-    else ui.starsNote.textContent = more > 0 ? TEXTS.starsMore(more) : "";
+    if (view.sky.namedStars() === 0) ui.starsNote.textContent = words.noStars;
+    else if (r.starsUpCount === 0) ui.starsNote.textContent = words.noStarsUp;
+    else ui.starsNote.textContent = more > 0 ? words.starsMore(more) : "";
 
     const timeText = `${ui.date.value} ${ui.time.value}`;
     ui.canvas.setAttribute("aria-valuenow", String(localDate.getUTCHours() * 60 + localDate.getUTCMinutes()));
@@ -602,8 +866,8 @@ const instrumentView = (() => {
     clearTimeout(view.speakTimer);
     view.speakTimer = setTimeout(() => {
       const names = r.starsUp.slice(0, 5).map((s) => s.name).join(", ");
-      ui.said.textContent = TEXTS.summary(timeText, light, sunText,
-        `${TEXTS.starsSaid(r.starsUpCount)}${names ? ` ${names}.` : ""}`);
+      ui.said.textContent = words.summary(timeText, light, sunText,
+        `${words.starsSaid(r.starsUpCount)}${names ? ` ${names}.` : ""}`);
     }, QUIET_BEFORE_SPEAKING);
     root.dataset.julianDay = String(jd);
   }
@@ -678,7 +942,7 @@ const instrumentView = (() => {
   function update() {
     if (!view.shown) return;
     if (!page.optionsValid()) {
-      ui.basis.textContent = TEXTS.refused;
+      ui.basis.textContent = words.refused;
       const context = ui.canvas.getContext("2d");
       context.setTransform(1, 0, 0, 1, 0, 0);
       context.clearRect(0, 0, ui.canvas.width, ui.canvas.height);
@@ -699,11 +963,15 @@ const instrumentView = (() => {
   }
 
   return {
-    tab: TEXTS.tab,
-    // hooks: { kit, readOptions, optionsValid, latitude (signed degrees), south (), catalogueBytes (),
-    // withOwnCatalogue (stem, options) }
+    // The tab's name, in the page's language once init has been given it.
+    get tab() {
+      return words.tab;
+    },
+    // hooks: { language (the page's: "en", "de" …), kit, readOptions, optionsValid, latitude (signed degrees),
+    // south (), catalogueBytes (), withOwnCatalogue (stem, options) }
     init(container, hooks) {
       page = hooks;
+      words = { ...LANGUAGE_TEXTS.en, ...LANGUAGE_TEXTS[hooks.language] };
       build(container);
       window.tessarindolInstrument = {
         setDateTime(date, time) {

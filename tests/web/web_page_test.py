@@ -797,6 +797,38 @@ def page_texts(driver):
     return dict(driver.execute_script(PAGE_TEXTS_SCRIPT))
 
 
+# The instrument view's texts at one date and time: its tab, controls, headings and accessible names, the rule's
+# choices of its own (the Sun, by hand) and the readouts, which say the same moment in the page's language.
+INSTRUMENT_TEXTS_SCRIPT = """
+    window.tessarindolInstrument.setDateTime("2026-03-20", "21:30");
+    const root = document.getElementById("instrument");
+    const texts = [["tab", document.getElementById("tab-instrument").textContent],
+                   ["now", document.getElementById("instrument-now").textContent]];
+    root.querySelectorAll("label").forEach((e, i) => texts.push([`label ${i}`, e.firstChild.textContent.trim()]));
+    root.querySelectorAll("h3, th[scope=col]").forEach((e, i) => texts.push([`heading ${i}`, e.textContent]));
+    for (const e of root.querySelectorAll("[aria-label]")) texts.push([`name of #${e.id}`, e.getAttribute("aria-label")]);
+    for (const e of root.querySelectorAll("#instrument-rule option[value=sun], #instrument-rule option[value=hand]"))
+      texts.push([`rule ${e.value}`, e.textContent]);
+    for (const id of ["instrument-basis", "instrument-sun", "instrument-daylight", "instrument-rise-set"])
+      texts.push([id, document.getElementById(id).textContent]);
+    return texts;
+"""
+
+
+def instrument_texts(driver):
+    """The instrument view's texts (see INSTRUMENT_TEXTS_SCRIPT), keyed "instrument: …"; the tab shown before is
+    shown again."""
+    shown = driver.find_element(By.CSS_SELECTOR, "[role=tab][aria-selected=true]").get_attribute("id")
+    driver.find_element(By.ID, "tab-instrument").click()
+    WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "instrument-canvas").is_displayed())
+    texts = {f"instrument: {key}": text for key, text in driver.execute_script(INSTRUMENT_TEXTS_SCRIPT)}
+    # The summary spoken to a screen reader waits for the turning to stop.
+    WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "instrument-said").get_attribute("textContent"))
+    texts["instrument: instrument-said"] = driver.find_element(By.ID, "instrument-said").get_attribute("textContent")
+    driver.find_element(By.ID, shown).click()
+    return texts
+
+
 def check_first_screen(driver, url, what):
     """At each screen size, loaded afresh: the latitude and town fields, the whole preview (painted) and the
     kit's download button lie inside the viewport, without scrolling."""
@@ -830,16 +862,20 @@ def check_locale_defaults(driver, url, cli, downloads, stars, locale, language, 
     check(driver.execute_script("return document.documentElement.lang") == language, f"{what}: the page's lang")
     check(driver.find_element(By.CSS_SELECTOR, "label[for=latitude]").text == latitude_label,
           f"{what}: the latitude is labelled {driver.find_element(By.CSS_SELECTOR, 'label[for=latitude]').text!r}")
-    texts = page_texts(driver)
+    texts = page_texts(driver) | instrument_texts(driver)
     check(all(texts.values()), f"{what}: texts missing: {[k for k, v in texts.items() if not v]}")
+    # The catalogue format's code (the flags and the example's number) stays code in every language.
+    code = [e.get_attribute("textContent") for e in driver.find_elements(By.CSS_SELECTOR, "#catalogue-format li code, #catalogue-format p code")]
+    check(code == ["1", "0", "101.2872", "1", "1", "0"], f"{what}: the catalogue format's code reads {code}")
     if english_texts is not None:
         same = [key for key, text in texts.items() if english_texts.get(key) == text]
         check(not same, f"{what}: these texts are left in English: {same}")
     options = driver.execute_script("return window.tessarindolPage.readOptions()")
-    chosen = {key: options[key] for key in ["language", "paper", "layout", "guide"]}
+    chosen = {key: options[key] for key in ["language", "paper", "layout", "guide", "rete"]}
     box = driver.find_element(By.ID, "guide")
     check(chosen["layout"] == "revised" and chosen["paper"] == cli_args[-1] and chosen["language"] == language
-          and box.is_selected() and not box.is_enabled(), f"{what}: the kit's options start as {chosen}")
+          and box.is_selected() and not box.is_enabled() and chosen["rete"] == "film",
+          f"{what}: the kit's options start as {chosen}")
     check(f" {count} " in driver.find_element(By.ID, "download-kit").text,
           f"{what}: the kit button says {driver.find_element(By.ID, 'download-kit').text!r}")
     # The default kit is the command line's for these options, page by page.
