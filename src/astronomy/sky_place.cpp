@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astronomy/degrees.h"
 #include "astronomy/sun.h"
 #include "geometry/angles.h"
 #include "math/elementary.h"
@@ -9,20 +10,9 @@
 namespace tq {
 namespace {
 
-constexpr double kFullTurn = 360;              // degrees
-constexpr double kHalfTurn = 180;              // degrees
+using namespace astronomy;
+
 constexpr double kArcSecondsPerDegree = 3600;  // arc seconds
-
-double radians(double degrees) { return degrees / kHalfTurn * pi; }
-double degrees(double radians) { return radians / pi * kHalfTurn; }
-double sinDeg(double x) { return crSin(radians(x)); }
-double cosDeg(double x) { return crCos(radians(x)); }
-
-double turn(double x)
-{
-    const double r = std::fmod(x, kFullTurn);
-    return r < 0 ? r + kFullTurn : r;
-}
 
 }  // namespace
 

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "astronomy/degrees.h"
 #include "geometry/angles.h"
 #include "math/elementary.h"
 
 namespace tq {
 namespace {
 
-constexpr double kFullTurn = 360;        // degrees
-constexpr double kHalfTurn = 180;        // degrees
+using namespace astronomy;
+
 constexpr double kDegreesPerHour = 15;   // the sky turns 360 degrees in 24 hours
 constexpr double kMinutesPerDegree = 4;  // of hour angle
 constexpr double kHoursPerDay = 24;
@@ -17,18 +18,6 @@ constexpr double kMeanDaysPerDegree = 365.2422 / 360;  // tropical year per turn
 constexpr double kSeasonTolerance = 1e-7;              // days, about a hundredth of a second
 constexpr int kMaxIterations = 30;
 constexpr int kEventIterations = 5;  // sunrise: declination and equation of time re-taken at the event
-
-double radians(double degrees) { return degrees / kHalfTurn * pi; }
-double degrees(double radians) { return radians / pi * kHalfTurn; }
-double sinDeg(double x) { return crSin(radians(x)); }
-double cosDeg(double x) { return crCos(radians(x)); }
-
-// An angle in degrees brought into 0..360.
-double turn(double x)
-{
-    const double r = std::fmod(x, kFullTurn);
-    return r < 0 ? r + kFullTurn : r;
-}
 
 // An angle in degrees brought into -180..180.
 double signedTurn(double x)

@@ -7,6 +7,33 @@
 
 namespace tq {
 
+namespace {
+
+// Hands `page` the piece moved by `move` when the middle of its outer
+// ring's box lies in `region`: each part goes to the sheet its strokes go to.
+template <class Move>
+void passOutline(Canvas& page, const Piece& piece, const PageRegion& region, Move move)
+{
+    if (piece.outer.points.empty()) return;
+    Vec3 low = piece.outer.points.front(), high = low;
+    for (const Vec3& p : piece.outer.points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), 0};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), 0};
+    }
+    if (!region.contains({(low.x + high.x) / 2, (low.y + high.y) / 2, 0})) return;
+    const auto moved = [&move](const Ring& ring) {
+        Ring out;
+        out.points.reserve(ring.points.size());
+        for (const Vec3& p : ring.points) out.points.push_back(move(p));
+        return out;
+    };
+    Piece out{moved(piece.outer), {}};
+    for (const Ring& hole : piece.holes) out.holes.push_back(moved(hole));
+    page.cutOutline(out);
+}
+
+}  // namespace
+
 void ShiftedCanvas::line(Vec3 colour, double width, Vec3 from, Vec3 to)
 {
     const Vec3 middle{(from.x + to.x) / 2, (from.y + to.y) / 2, 0};
@@ -20,22 +47,7 @@ void ShiftedCanvas::text(Vec3 colour, int size, Vec3 at, double angle, std::stri
 
 void ShiftedCanvas::cutOutline(const Piece& piece)
 {
-    if (piece.outer.points.empty()) return;
-    Vec3 low = piece.outer.points.front(), high = low;
-    for (const Vec3& p : piece.outer.points) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), 0};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), 0};
-    }
-    if (!region_.contains({(low.x + high.x) / 2, (low.y + high.y) / 2, 0})) return;
-    const auto moved = [this](const Ring& ring) {
-        Ring shifted;
-        shifted.points.reserve(ring.points.size());
-        for (const Vec3& p : ring.points) shifted.points.push_back(vecAdd(p, offset_));
-        return shifted;
-    };
-    Piece shifted{moved(piece.outer), {}};
-    for (const Ring& hole : piece.holes) shifted.holes.push_back(moved(hole));
-    page_.cutOutline(shifted);
+    passOutline(page_, piece, region_, [this](Vec3 p) { return vecAdd(p, offset_); });
 }
 
 double PlacedCanvas::lineWidth(double width) const
@@ -81,23 +93,8 @@ void BoundsCanvas::text(Vec3, int size, Vec3 at, double angle, std::string_view 
 
 void PlacedCanvas::cutOutline(const Piece& piece)
 {
-    if (piece.outer.points.empty()) return;
-    Vec3 low = piece.outer.points.front(), high = low;
-    for (const Vec3& p : piece.outer.points) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), 0};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), 0};
-    }
-    if (!region_.contains({(low.x + high.x) / 2, (low.y + high.y) / 2, 0})) return;
     // A positive scale and a shift keep the rings' sense of turning.
-    const auto moved = [this](const Ring& ring) {
-        Ring placedRing;
-        placedRing.points.reserve(ring.points.size());
-        for (const Vec3& p : ring.points) placedRing.points.push_back(placed(p));
-        return placedRing;
-    };
-    Piece placedPiece{moved(piece.outer), {}};
-    for (const Ring& hole : piece.holes) placedPiece.holes.push_back(moved(hole));
-    page_.cutOutline(placedPiece);
+    passOutline(page_, piece, region_, [this](Vec3 p) { return placed(p); });
 }
 
 }  // namespace tq
