@@ -29,9 +29,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 TARGET_FIRST_PREVIEW_MS = 500
 TARGET_SIZE_KB = 300
-# What the page fetches before its first preview; the towns and their search
-# come later, when the town field is first used.
-FIRST_PREVIEW_FILES = ["index.html", "style.css", "app.js", "zip.js", "kit_module.js"]
+# What the page fetches before its first preview; the whole kit module comes
+# just after it, the towns and their search when the town field is first used.
+FIRST_PREVIEW_FILES = ["index.html", "style.css", "app.js", "zip.js", "instrument.js", "kit_preview_module.js"]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

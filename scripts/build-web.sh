@@ -1,8 +1,10 @@
 #!/bin/sh
-# Builds the web page into build/web/: index.html, app.js, zip.js, style.css
-# and kit_module.js (the kit's core compiled to WebAssembly with em++, the
-# module compressed inside the script: tools/pack_web_module.py), and
-# places.js and places_module.js (the largest towns and their search, loaded
+# Builds the web page into build/web/: index.html, app.js, zip.js, style.css,
+# kit_preview_module.js (what the first preview needs) and kit_module.js (the
+# whole kit, loaded just after it): the kit's core compiled to WebAssembly
+# with em++, each module compressed inside its script
+# (tools/pack_web_module.py); and places.js and places_module.js (the
+# largest towns and their search, loaded
 # when the town field is used). Needs the Debian packages emscripten,
 # node-acorn, libfmt-dev and libfast-float-dev (scripts/prepare.sh installs
 # them). The page works opened from disk or served by any static host.

@@ -748,7 +748,8 @@ const ui = {
 const NO_BYTES = new Uint8Array(0);
 
 const state = {
-  kit: null,
+  kit: null, // the preview module until the whole module is ready, then the whole one
+  whole: false, // the whole module, with the pages' writers and the instrument's sky, is ready
   latitude: null, // the adjusted latitude the plate is drawn for; null while the field holds no latitude
   south: false, // the southern kit
   footerValid: true,
@@ -958,7 +959,11 @@ function kitWorkerMain() {
 }
 
 function startKitWorker() {
-  if (kitWorker.thread || kitWorker.failed) return;
+  // Until the whole module is loaded the page does the work itself.
+  if (kitWorker.thread || kitWorker.failed || !state.whole) return;
+  // A catalogue the page read before the worker began, handed to it first.
+  const catalogue = state.catalogue.length > 0 ? { bytes: state.catalogue.slice().buffer, name: state.catalogueName }
+                                               : null;
   try {
     const script = [createKitModule.script,
       ...[makeCrcTable, crc32, dosDateTime, makeZip, zoneClock, zoneOffsetMinutes, zoneStateFunction, knownZone,
@@ -981,7 +986,8 @@ function startKitWorker() {
     };
     kitWorker.thread = thread;
     // The worker's module from the WebAssembly the page has compiled already.
-    kitWorker.started = createKitModule.compile().then((wasmModule) => askKitWorker("start", { wasmModule }));
+    kitWorker.started = createKitModule.compile().then((wasmModule) => askKitWorker("start", { wasmModule }))
+      .then(() => catalogue && askKitWorker("catalogue", catalogue, [catalogue.bytes]));
     kitWorker.started.catch(() => stopKitWorker());
   } catch {
     kitWorker.failed = true;
@@ -1258,7 +1264,9 @@ function drawPreview() {
   const instrument = state.tab === "instrument";
   ui.preview.style.display = instrument ? "none" : "";
   ui.caption.style.display = instrument ? "none" : "";
-  instrumentView.show(instrument);
+  // The instrument view waits for the whole module: its sky is not in the preview module.
+  ui.panel.setAttribute("aria-busy", String(instrument && !state.whole));
+  instrumentView.show(instrument && state.whole);
   if (instrument) return;
   if (!optionsValid()) {
     clearPreview();
@@ -1390,7 +1398,7 @@ async function downloadOneFile() {
 
 function updateDownloads() {
   const format = ui.form.elements.format.value;
-  const ready = state.kit !== null && optionsValid();
+  const ready = state.whole && optionsValid();
   ui.downloadKit.disabled = !ready;
   const count = state.stems.length;
   ui.downloadOneFile.disabled = !ready;
@@ -1805,13 +1813,20 @@ function wireControls() {
     // Read and decoded by the worker, which keeps it for the pages it writes;
     // this thread's module decodes it only if it draws it itself.
     let held = null;
+    let heldBy = null;
     const read = await inKitWorker("catalogue", { bytes: bytes.slice().buffer, name: file.name }, () => {
+      heldBy = state.kit;
       held = new state.kit.WebCatalogue(bytes, file.name);
       return { valid: held.valid(), message: held.message() };
     });
     if (reads !== state.catalogueReading) {
       held?.delete();
       return;
+    }
+    // Decoded by the preview module, replaced since: decoded again when drawn.
+    if (heldBy !== state.kit) {
+      held?.delete();
+      held = null;
     }
     state.starCatalogue?.delete();
     state.starCatalogue = held;
@@ -1834,16 +1849,17 @@ function wireControls() {
 async function start() {
   showPageTexts();
   try {
-    state.kit = await createKitModule();
+    state.kit = await createKitPreviewModule();
   } catch (error) {
-    ui.loadError.textContent = texts.loadFailed + error;
-    ui.loadError.hidden = false;
+    showLoadError(error);
     return;
   }
   buildOptionControls();
   instrumentView.init(byId("instrument"), {
     language: pageLanguage,
-    kit: state.kit,
+    get kit() {
+      return state.kit;
+    },
     readOptions,
     optionsValid,
     latitude: () => (state.south ? -state.latitude : state.latitude),
@@ -1864,6 +1880,36 @@ async function start() {
   readMinWidthField();
   readSheetField();
   selectTab(state.tab, false);
+  // The whole module, once the first preview is on the screen.
+  requestAnimationFrame(() => setTimeout(loadWholeKit, 0));
+}
+
+function showLoadError(error) {
+  ui.loadError.textContent = texts.loadFailed + error;
+  ui.loadError.hidden = false;
+}
+
+// The whole module: the preview module's code with the pages' writers and the
+// instrument's sky. Loaded by a script element, which works served and opened
+// from disk alike; the page swaps to it when it is ready and enables the
+// downloads and the instrument view. Both modules draw the same previews.
+function loadWholeKit() {
+  const script = document.createElement("script");
+  script.src = "kit_module.js";
+  script.onerror = () => showLoadError("kit_module.js");
+  script.onload = () => createKitModule().then(useWholeKit, showLoadError);
+  document.head.append(script);
+}
+
+function useWholeKit(kit) {
+  // The own catalogue as the preview module decoded it: decoded again by the
+  // whole module when next drawn.
+  state.starCatalogue?.delete();
+  state.starCatalogue = null;
+  state.kit = kit;
+  state.whole = true;
+  updateDownloads();
+  if (state.tab === "instrument") drawPreview();
   // For scripts driving the page (the browser tests and the benchmark).
   window.tessarindolPage = {
     buildPage: (stem, options) => buildPage(stem, { ...readOptions(), ...options }),
@@ -1876,7 +1922,7 @@ async function start() {
     zoneState: (zone, instant) => zoneStateFunction(zone)?.(instant) ?? null,
   };
   document.documentElement.dataset.ready = "true";
-  // The worker, once the first preview is on the screen.
+  // The worker, from the whole module.
   (window.requestIdleCallback ?? setTimeout)(startKitWorker);
 }
 

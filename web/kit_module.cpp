@@ -490,6 +490,10 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
     return true;
 }
 
+// The page's writers, left out of the preview module (TESSARINDOL_WEB_PREVIEW):
+// without them the linker drops the PDF and SVG writers and all they reach,
+// and the module the page waits for before its first preview stays small.
+#ifndef TESSARINDOL_WEB_PREVIEW
 // The page's file name and bytes, and what the rete has to say about the
 // catalogue: { name, bytes: Uint8Array, warnings: [string] }, or null for an
 // unknown page.
@@ -525,6 +529,8 @@ val makeKitDocument(const WebKitOptions& options)
     result.set("warnings", warnings);
     return result;
 }
+
+#endif
 
 // A canvas that keeps what is drawn on it as flat lists of numbers, for the
 // page's script to paint on a screen: per line 8 numbers, its colour (r, g,
@@ -717,8 +723,10 @@ EMSCRIPTEN_BINDINGS(tessarindol_kit)
     emscripten::function("readSheet", &readSheet);
     emscripten::function("readCatalogue", &readCatalogue);
     emscripten::function("programVersion", &programVersion);
+#ifndef TESSARINDOL_WEB_PREVIEW
     emscripten::function("makeKitPage", &makeKitPage);
     emscripten::function("makeKitDocument", &makeKitDocument);
+#endif
     emscripten::function("drawKitPreview", &drawKitPreview);
     emscripten::function("kitPageStems", &kitPageStems);
     emscripten::function("pageReadsLatitude", &pageReadsLatitude);

@@ -941,6 +941,35 @@ def defaults_test(args, url, cli, temp):
             driver.quit()
 
 
+def whole_module_late_test(driver, url):
+    """The page before its whole module has come (here: never, the browser refuses it): the first preview
+    painted by the preview module, every download and the instrument view waiting, the failure said; then,
+    with the module allowed again, the page ready."""
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/kit_module.js"]})
+    try:
+        driver.get(url)
+        WebDriverWait(driver, 60).until(lambda d: d.execute_script(
+            "return performance.getEntriesByName('tessarindol-first-preview').length > 0 && "
+            "!document.getElementById('load-error').hidden"))
+        check(driver.execute_script("return document.documentElement.dataset.ready") != "true",
+              "without its whole module the page says it is ready")
+        check(driver.find_element(By.ID, "preview-image").get_attribute("data-drawing"),
+              "without its whole module the page draws no preview")
+        buttons = driver.find_elements(By.CSS_SELECTOR, "#download-kit, #download-one-file, .page-download")
+        check(len(buttons) > 2 and not any(button.is_enabled() for button in buttons),
+              "without its whole module a download is offered")
+        driver.find_element(By.ID, "tab-instrument").click()
+        check(not driver.find_element(By.ID, "instrument").is_displayed(),
+              "without its whole module the instrument view is shown")
+    finally:
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        driver.execute_cdp_cmd("Network.disable", {})
+    page = Page(driver, url, classic_kit=False)
+    check(all(button.is_enabled() for button in driver.find_elements(By.CSS_SELECTOR, ".page-download")),
+          "with its whole module the page offers no download")
+
+
 def sweep_test(page, cli):
     """The mater front at every latitude, typed into the field, as PDF and SVG."""
     latitudes = [f"{tenths / 10:.1f}" for tenths in range(901)]
@@ -1010,6 +1039,9 @@ def main():
                     fast_test(page, cli, downloads, args.stars, own, full=origin == "http")
                 print(f"{origin}: passed in {time.monotonic() - start:.1f} s")
             if not args.sweep:
+                start = time.monotonic()
+                whole_module_late_test(driver, origins["http"])
+                print(f"the page before its whole module: passed in {time.monotonic() - start:.1f} s")
                 start = time.monotonic()
                 defaults_test(args, origins["http"], cli, temp)
                 print(f"defaults under German and US locales: passed in {time.monotonic() - start:.1f} s")
