@@ -30,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char* end = nullptr;
     const double expected = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size()) std::abort();
-    // A number too small for a double is read as the smallest one, not as
-    // strtod's 0, so that rounding it to 0.0 is seen to change it.
-    const bool underflow = expected == 0 && *latitude == std::numeric_limits<double>::denorm_min();
+    // A number too small for a double is read as the smallest one of its
+    // sign, not as strtod's 0, so that rounding it to 0.0 is seen to change it.
+    const bool underflow = expected == 0 && std::fabs(*latitude) == std::numeric_limits<double>::denorm_min() &&
+                           std::signbit(*latitude) == std::signbit(expected);
     if (std::isfinite(expected) && expected != *latitude && !underflow) std::abort();
     return 0;
 }
