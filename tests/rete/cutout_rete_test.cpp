@@ -167,6 +167,7 @@ struct Case {
     double minWidthMm;
     std::size_t leastPointers;
     std::size_t mostPointers;
+    double diameterMm = 0;  // the instrument's diameter; 0: the kit's own size
 };
 
 const Case kCases[] = {
@@ -180,6 +181,8 @@ const Case kCases[] = {
     // Wide enough that some pointers find no room: they are left out.
     {"wide parts", tq::Hemisphere::north, tq::Layout::revised, "stars_revised.txt", 6, 3, 20},
     {"fine parts", tq::Hemisphere::south, tq::Layout::classic, "stars_south.txt", 0.5, 14, 20},
+    // A small instrument: the page is drawn smaller, the widths on the card stay.
+    {"100 mm instrument", tq::Hemisphere::north, tq::Layout::revised, "stars_revised.txt", 2, 3, 20, 100},
 };
 
 class CutoutReteTest : public ::testing::TestWithParam<Case> {};
@@ -192,11 +195,14 @@ TEST_P(CutoutReteTest, IsOnePieceNoPartTooNarrowEveryTipOnItsStar)
                                  ? std::string(c.catalogue)
                                  : readText(fs::path(TESSARINDOL_SOURCE_DIR) / "data" / c.catalogue);
     std::istringstream catalogue(text);
-    const tq::PageInput input{.options = {.hemisphere = c.hemisphere,
-                                          .layout = c.layout,
-                                          .rete = tq::ReteStyle::cutout,
-                                          .minWidthMm = c.minWidthMm},
-                              .catalogue = &catalogue};
+    tq::PageInput input{.options = {.hemisphere = c.hemisphere,
+                                    .layout = c.layout,
+                                    .rete = tq::ReteStyle::cutout,
+                                    .minWidthMm = c.minWidthMm},
+                        .catalogue = &catalogue};
+    if (c.diameterMm > 0) input.options.diameter = c.diameterMm;
+    // Points of this page per millimetre of the finished piece.
+    const double mm = kMm / (c.diameterMm > 0 ? c.diameterMm / tq::kKitDiameter : 1.0);
     const tq::ReteCutout cutout = tq::reteCutout(input);
     EXPECT_TRUE(cutout.connected);
     ASSERT_FALSE(cutout.piece.outer.points.empty());
@@ -216,7 +222,7 @@ TEST_P(CutoutReteTest, IsOnePieceNoPartTooNarrowEveryTipOnItsStar)
     // The opening by just under the minimum width keeps one piece with every
     // hole apart (no bridge between two holes is thinner) and loses only
     // slivers and the pointers' tips.
-    const double r = (c.minWidthMm * kMm - 0.01) / 2;
+    const double r = (c.minWidthMm * mm - 0.01) / 2;
     const Paths open = opened(piece, r);
     const Shape openShape = shapeOf(open);
     EXPECT_EQ(openShape.outers, 1);
@@ -234,7 +240,7 @@ TEST_P(CutoutReteTest, IsOnePieceNoPartTooNarrowEveryTipOnItsStar)
             bool within = true;
             for (const IntPoint& p : lost)
                 within = within && std::hypot(p.X / kUnits - pointer.tip.x, p.Y / kUnits - pointer.tip.y) <
-                                       (kTipRegionMm + c.minWidthMm + kShoulderSlackMm) * kMm;
+                                       (kTipRegionMm + c.minWidthMm + kShoulderSlackMm) * mm;
             nearTip = nearTip || within;
         }
         EXPECT_TRUE(nearTip) << "a part of " << areaMm2(lost) << " mm^2 narrower than the minimum near ("
@@ -260,7 +266,7 @@ TEST_P(CutoutReteTest, IsOnePieceNoPartTooNarrowEveryTipOnItsStar)
         SCOPED_TRACE(pointer.name);
         ASSERT_EQ(stars.count(pointer.name), 1u);
         const tq::Vec3 star = projected(stars.at(pointer.name), c.hemisphere == tq::Hemisphere::south);
-        EXPECT_LT(std::hypot(star.x - pointer.tip.x, star.y - pointer.tip.y), kTipToleranceMm * kMm);
+        EXPECT_LT(std::hypot(star.x - pointer.tip.x, star.y - pointer.tip.y), kTipToleranceMm * mm);
     }
 }
 

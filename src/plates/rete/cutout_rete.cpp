@@ -75,7 +75,10 @@ double cutoutScale(const PageInput&) { return kPointsPerPlateUnit; }
 CutoutFrame frameOf(const PageInput& input)
 {
     const double s = cutoutScale(input);
-    const double least = input.options.minWidthMm * kPointsPerMm;
+    // A millimetre of the finished piece on this page: a kit of another
+    // diameter is this page scaled, and the minimum widths hold on the card.
+    const double perMm = kPointsPerMm / instrumentScale(input.options);
+    const double least = input.options.minWidthMm * perMm;
     const TropicRadii tropics = styleOf(input.options.layout).tropics();
     const double sign = declinationSign(input.options);
     const double hole = kPivotHoleRadius * s;
@@ -90,7 +93,7 @@ CutoutFrame frameOf(const PageInput& input)
         .hubRadius = hole + std::max(kHubWidth * s, least),
         .spokeWidth = std::max(kSpokeWidth * s, least),
         .minWidth = least,
-        .tipRegion = kTipRegionMm * kPointsPerMm,
+        .tipRegion = kTipRegionMm * perMm,
     };
 }
 
