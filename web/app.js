@@ -1156,8 +1156,9 @@ function paintPreview() {
 
 const kLinesPerSlice = 50000; // lines painted at once: some 30 ms on a slow machine
 
-// Paints the lines from..to (indices into the list of numbers).
-function paintLines(context, lines, from, to, scale, pageTop) {
+// Paints the lines from..to (indices into the list of numbers): a page point
+// (x, y) lands at x * scale + shiftX, (pageTop - y) * scale + shiftY.
+function paintLines(context, lines, from, to, scale, pageTop, shiftX = 0, shiftY = 0) {
   let pen = "";
   const stroke = () => {
     if (pen) context.stroke();
@@ -1173,13 +1174,14 @@ function paintLines(context, lines, from, to, scale, pageTop) {
       context.lineWidth = lineWidth;
       context.beginPath();
     }
-    context.moveTo(lines[i + 4] * scale, (pageTop - lines[i + 5]) * scale);
-    context.lineTo(lines[i + 6] * scale, (pageTop - lines[i + 7]) * scale);
+    context.moveTo(lines[i + 4] * scale + shiftX, (pageTop - lines[i + 5]) * scale + shiftY);
+    context.lineTo(lines[i + 6] * scale + shiftX, (pageTop - lines[i + 7]) * scale + shiftY);
   }
   stroke();
 }
 
-function paintTexts(context, commands, scale, pageTop) {
+// Paints the texts, placed as paintLines places the lines.
+function paintTexts(context, commands, scale, pageTop, shiftX = 0, shiftY = 0) {
   const texts = commands.texts;
   const characters = commands.characters.split("\n");
   context.textBaseline = "alphabetic";
@@ -1187,8 +1189,8 @@ function paintTexts(context, commands, scale, pageTop) {
   for (let i = 0, n = 0; i < texts.length; i += 7, n++) {
     context.fillStyle = cssColour(texts, i);
     context.font = `${texts[i + 3] * scale}px Helvetica, Arial, "Nimbus Sans", "Liberation Sans", sans-serif`;
-    const x = texts[i + 4] * scale;
-    const y = (pageTop - texts[i + 5]) * scale;
+    const x = texts[i + 4] * scale + shiftX;
+    const y = (pageTop - texts[i + 5]) * scale + shiftY;
     const angle = texts[i + 6];
     if (angle === 0) {
       context.fillText(characters[n], x, y);

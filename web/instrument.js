@@ -339,7 +339,6 @@ const instrumentView = (() => {
   const MS_PER_MINUTE = 60000;
   const JULIAN_DAY_OF_1970 = 2440587.5; // Julian day of 1970 January 1, 0h UT
   const KEY_STEP = 10; // minutes per arrow key
-  const THINNEST_LINE = 0.7; // device pixels
   const QUIET_BEFORE_SPEAKING = 600; // ms: the live region speaks once the turning stops
 
   let page = null; // the page's hooks: { language, kit, readOptions, optionsValid, zoneState, latitude, south }
@@ -543,49 +542,17 @@ const instrumentView = (() => {
 
   // --- Painting the pages into the layers, once per change of the options.
 
-  function cssColour(numbers, at) {
-    const channel = (i) => Math.round(numbers[at + i] * 255);
-    return `rgb(${channel(0)},${channel(1)},${channel(2)})`;
-  }
-
   // Paints a page's lines and texts with the page point `centre` at the
-  // middle of the context's canvas, `scale` pixels per point.
+  // middle of the context's canvas, `scale` pixels per point, with the
+  // page's own painters (app.js).
   function paintCommands(context, commands, centre, scale) {
     const half = context.canvas.width / 2;
-    const toX = (x) => half + (x - centre.x) * scale;
-    const toY = (y) => half - (y - centre.y) * scale;
+    const shiftX = half - centre.x * scale;
     context.lineCap = "butt";
-    const lines = commands.lines;
-    let pen = "";
-    for (let i = 0; i < lines.length; i += 8) {
-      const lineWidth = Math.max(lines[i + 3] * scale, THINNEST_LINE);
-      const colour = cssColour(lines, i);
-      const thisPen = `${colour} ${lineWidth}`;
-      if (thisPen !== pen) {
-        if (pen) context.stroke();
-        pen = thisPen;
-        context.strokeStyle = colour;
-        context.lineWidth = lineWidth;
-        context.beginPath();
-      }
-      context.moveTo(toX(lines[i + 4]), toY(lines[i + 5]));
-      context.lineTo(toX(lines[i + 6]), toY(lines[i + 7]));
-    }
-    if (pen) context.stroke();
-    const texts = commands.texts;
-    const characters = commands.characters.split("\n");
-    context.textBaseline = "alphabetic";
-    context.textAlign = "left";
-    for (let i = 0, n = 0; i < texts.length; i += 7, n++) {
-      context.fillStyle = cssColour(texts, i);
-      context.font = `${texts[i + 3] * scale}px Helvetica, Arial, "Nimbus Sans", "Liberation Sans", sans-serif`;
-      const radians = (-texts[i + 6] * Math.PI) / 180;
-      context.setTransform(Math.cos(radians), Math.sin(radians), -Math.sin(radians), Math.cos(radians),
-        toX(texts[i + 4]), toY(texts[i + 5]));
-      context.fillText(characters[n], 0, 0);
-      context.setTransform(1, 0, 0, 1, 0, 0);
-    }
+    paintLines(context, commands.lines, 0, commands.lines.length, scale, centre.y, shiftX, half);
+    paintTexts(context, commands, scale, centre.y, shiftX, half);
   }
+
 
   function layer(size) {
     const canvas = document.createElement("canvas");

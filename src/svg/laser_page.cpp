@@ -7,9 +7,9 @@
 
 #include "drawing/fixed_format.h"
 #include "drawing/glyph_outlines.h"
-#include "drawing/windows1252.h"
 #include "geometry/angles.h"
 #include "math/elementary.h"
+#include "svg/xml_text.h"
 
 namespace tq {
 namespace {
@@ -50,33 +50,12 @@ public:
         }
         return put("Z");
     }
+    // A page byte as UTF-8, with XML's five special characters escaped.
     Out& character(unsigned char code)
     {
-        switch (code) {
-            case '&':
-                return put("&amp;");
-            case '<':
-                return put("&lt;");
-            case '>':
-                return put("&gt;");
-            case '"':
-                return put("&quot;");
-            case '\'':
-                return put("&apos;");
-            default:
-                break;
-        }
-        const char32_t c = fromWindows1252(code);
-        if (c < 0x80) {
-            bytes_.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            bytes_.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            bytes_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            bytes_.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            bytes_.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            bytes_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        std::array<char, kMaxXmlCharacterBytes> text;
+        const char* end = writeXmlCharacter(text.data(), code);
+        bytes_.append(text.data(), static_cast<std::size_t>(end - text.data()));
         return *this;
     }
 

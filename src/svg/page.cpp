@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 
 #include "drawing/fixed_format.h"
-#include "drawing/windows1252.h"
 #include "geometry/angles.h"
 #include "math/elementary.h"
+#include "svg/xml_text.h"
 
 namespace tq {
 namespace {
@@ -99,31 +99,7 @@ public:
     // A page byte as UTF-8, with XML's five special characters escaped.
     Writer& character(unsigned char code)
     {
-        switch (code) {
-            case '&':
-                return put("&amp;");
-            case '<':
-                return put("&lt;");
-            case '>':
-                return put("&gt;");
-            case '"':
-                return put("&quot;");
-            case '\'':
-                return put("&apos;");
-            default:
-                break;
-        }
-        const char32_t c = fromWindows1252(code);
-        if (c < 0x80) {
-            *end_++ = static_cast<char>(c);
-        } else if (c < 0x800) {
-            *end_++ = static_cast<char>(0xC0 | (c >> 6));
-            *end_++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            *end_++ = static_cast<char>(0xE0 | (c >> 12));
-            *end_++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *end_++ = static_cast<char>(0x80 | (c & 0x3F));
-        }
+        end_ = writeXmlCharacter(end_, code);
         return *this;
     }
     char* end() const { return end_; }

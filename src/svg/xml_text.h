@@ -1,0 +1,48 @@
+// Text of a page in an SVG document: the page's Windows-1252 bytes as UTF-8,
+// with XML's five special characters escaped, as every SVG writer of the kit
+// puts them.
+#pragma once
+
+#include "drawing/windows1252.h"
+
+namespace tq {
+
+inline constexpr int kMaxXmlCharacterBytes = 6;  // bytes: "&quot;", the longest
+
+// Writes the XML text of one page byte at `out` (at most
+// kMaxXmlCharacterBytes) and returns the end of what it wrote.
+inline char* writeXmlCharacter(char* out, unsigned char code)
+{
+    const auto put = [&out](const char* text) {
+        while (*text) *out++ = *text++;
+        return out;
+    };
+    switch (code) {
+        case '&':
+            return put("&amp;");
+        case '<':
+            return put("&lt;");
+        case '>':
+            return put("&gt;");
+        case '"':
+            return put("&quot;");
+        case '\'':
+            return put("&apos;");
+        default:
+            break;
+    }
+    const char32_t c = fromWindows1252(code);
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace tq
