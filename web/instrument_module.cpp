@@ -24,6 +24,7 @@
 
 #include "app/catalogue_file.h"
 #include "app/kit.h"
+#include "astronomy/degrees.h"
 #include "astronomy/sky_place.h"
 #include "astronomy/sun.h"
 #include "bundled_stars.h"
@@ -40,8 +41,6 @@ namespace {
 
 using emscripten::val;
 
-constexpr double kFullTurn = 360;             // degrees
-constexpr double kHalfTurn = 180;             // degrees
 constexpr double kClassicReteObliquity = 23;  // degrees: the classic rete's ecliptic (plates/sky.h)
 // Arc seconds per Julian century by which the equinox moves along the
 // ecliptic (the general precession in longitude, IAU 1976).
@@ -53,33 +52,10 @@ constexpr double kPrecessionRefreshDays = 30;  // days
 constexpr int kListedStars = 40;               // the brightest named stars up, read out
 constexpr int kRuleStars = 60;                 // the brightest named stars offered for the rule
 
-double radians(double degrees) { return degrees / kHalfTurn * tq::pi; }
-double degrees(double radians) { return radians / tq::pi * kHalfTurn; }
-double turn(double x)
-{
-    const double r = std::fmod(x, kFullTurn);
-    return r < 0 ? r + kFullTurn : r;
-}
-
-std::string utf8(std::string_view windows1252)
-{
-    std::string text;
-    for (const char byte : windows1252) {
-        const char32_t c = tq::fromWindows1252(static_cast<unsigned char>(byte));
-        const auto put = [&text](unsigned value) { text.push_back(static_cast<char>(value)); };
-        if (c < 0x80) {
-            put(c);
-        } else if (c < 0x800) {
-            put(0xC0 | (c >> 6));
-            put(0x80 | (c & 0x3F));
-        } else {
-            put(0xE0 | (c >> 12));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
-}
+using tq::astronomy::degrees;
+using tq::astronomy::kHalfTurn;
+using tq::astronomy::radians;
+using tq::astronomy::turn;
 
 std::string trimmed(std::string_view text)
 {
@@ -140,8 +116,11 @@ public:
             // the southern rete.
             const double drawnDec = south ? -record.dec : record.dec;
             const double radius = std::tan(radians(45 - drawnDec / 2));
-            if (record.drawFlag > 0 && record.labelFlag > 0 && !name.empty() && radius < tq::kReteHourRingInner)
-                stars_.push_back({utf8(name), record.ra, record.dec, record.magnitude});
+            if (record.drawFlag > 0 && record.labelFlag > 0 && !name.empty() && radius < tq::kReteHourRingInner) {
+                std::string utf8;
+                tq::appendUtf8(utf8, name);
+                stars_.push_back({std::move(utf8), record.ra, record.dec, record.magnitude});
+            }
             if (read != tq::RecordRead::complete) break;
         }
         std::stable_sort(stars_.begin(), stars_.end(),

@@ -547,7 +547,7 @@ public:
     void text(tq::Vec3 colour, int size, tq::Vec3 at, double angle, std::string_view text) override
     {
         texts_.insert(texts_.end(), {colour.x, colour.y, colour.z, double(size), at.x, at.y, angle});
-        for (const char byte : text) appendUtf8(tq::fromWindows1252(static_cast<unsigned char>(byte)));
+        tq::appendUtf8(characters_, text);
         // No page byte shows as a line break, so one ends each text.
         characters_.push_back('\n');
     }
@@ -562,21 +562,6 @@ public:
     }
 
 private:
-    void appendUtf8(char32_t c)
-    {
-        const auto put = [this](unsigned value) { characters_.push_back(static_cast<char>(value)); };
-        if (c < 0x80) {
-            put(c);
-        } else if (c < 0x800) {
-            put(0xC0 | (c >> 6));
-            put(0x80 | (c & 0x3F));
-        } else {
-            put(0xE0 | (c >> 12));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        }
-    }
-
     std::vector<double> lines_;
     std::vector<double> texts_;
     std::string characters_;

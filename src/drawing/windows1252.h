@@ -37,6 +37,34 @@ constexpr char32_t fromWindows1252(unsigned char code)
     return code;
 }
 
+inline constexpr int kMaxUtf8PageCharacterBytes = 3;  // bytes: every page character is in the BMP
+
+// Writes the UTF-8 bytes of the character a page byte shows at `out` (at
+// most kMaxUtf8PageCharacterBytes) and returns the end of what it wrote.
+inline char* writeUtf8(char* out, unsigned char code)
+{
+    const char32_t c = fromWindows1252(code);
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// Appends a page text (Windows-1252 bytes) to `out` as UTF-8.
+inline void appendUtf8(std::string& out, std::string_view windows1252)
+{
+    std::array<char, kMaxUtf8PageCharacterBytes> character;
+    for (const char byte : windows1252)
+        out.append(character.data(), writeUtf8(character.data(), static_cast<unsigned char>(byte)));
+}
+
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing beyond U+10FFFF).
 bool isUtf8(std::string_view text);

@@ -31,18 +31,7 @@ inline char* writeXmlCharacter(char* out, unsigned char code)
         default:
             break;
     }
-    const char32_t c = fromWindows1252(code);
-    if (c < 0x80) {
-        *out++ = static_cast<char>(c);
-    } else if (c < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (c >> 6));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xE0 | (c >> 12));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
+    return writeUtf8(out, code);
 }
 
 }  // namespace tq
