@@ -31,7 +31,7 @@ TARGET_FIRST_PREVIEW_MS = 500
 TARGET_SIZE_KB = 300
 # What the page fetches before its first preview; the whole kit module comes
 # just after it, the towns and their search when the town field is first used.
-FIRST_PREVIEW_FILES = ["index.html", "style.css", "app.js", "zip.js", "instrument.js", "kit_preview_module.js"]
+FIRST_PREVIEW_FILES = ["index.html", "style.css", "app.js", "zip.js", "kit_preview_module.js"]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -48,7 +48,7 @@ const TEXTS = {
     catalogue: "Your own star catalogue",
     starsNone: "no stars",
     footer: "Footer text",
-    pages: { tq_mater: "Mater front (plate)", tq_rete: "Rete", tq_materb: "Mater back", tq_guide: "Guide", tq_rules: "Rule strips" },
+    pages: { tq_mater: "Mater front (plate)", tq_rete: "Rete", tq_materb: "Mater back", tq_guide: "Guide", tq_rules: "Rule strips", instrument: "Astrolabe" },
     plateFor: (latitude) => `Plate for ${latitude}`,
     drawnFor: (latitude) => `Drawn for ${latitude}`,
     sameAtEveryLatitude: "The same at every latitude",
@@ -138,7 +138,7 @@ const TEXTS = {
     catalogue: "Ihr eigener Sternkatalog",
     starsNone: "keine Sterne",
     footer: "Fußzeile",
-    pages: { tq_mater: "Mater vorn (Platte)", tq_rete: "Rete", tq_materb: "Mater hinten", tq_guide: "Anleitung", tq_rules: "Linealstreifen" },
+    pages: { tq_mater: "Mater vorn (Platte)", tq_rete: "Rete", tq_materb: "Mater hinten", tq_guide: "Anleitung", tq_rules: "Linealstreifen", instrument: "Astrolabium" },
     plateFor: (latitude) => `Platte für ${latitude}`,
     drawnFor: (latitude) => `Gezeichnet für ${latitude}`,
     sameAtEveryLatitude: "Für jede Breite gleich",
@@ -227,7 +227,7 @@ const TEXTS = {
     catalogue: "Votre propre catalogue d’étoiles",
     starsNone: "pas d’étoiles",
     footer: "Texte du pied de page",
-    pages: { tq_mater: "Mère, face (tympan)", tq_rete: "Araignée", tq_materb: "Mère, dos", tq_guide: "Guide", tq_rules: "Bandes d’alidade" },
+    pages: { tq_mater: "Mère, face (tympan)", tq_rete: "Araignée", tq_materb: "Mère, dos", tq_guide: "Guide", tq_rules: "Bandes d’alidade", instrument: "Astrolabe" },
     plateFor: (latitude) => `Tympan pour ${latitude}`,
     drawnFor: (latitude) => `Dessiné pour ${latitude}`,
     sameAtEveryLatitude: "Identique à toutes les latitudes",
@@ -316,7 +316,7 @@ const TEXTS = {
     catalogue: "Su propio catálogo de estrellas",
     starsNone: "sin estrellas",
     footer: "Texto del pie de página",
-    pages: { tq_mater: "Madre, anverso (lámina)", tq_rete: "Red", tq_materb: "Madre, reverso", tq_guide: "Guía", tq_rules: "Tiras de regla" },
+    pages: { tq_mater: "Madre, anverso (lámina)", tq_rete: "Red", tq_materb: "Madre, reverso", tq_guide: "Guía", tq_rules: "Tiras de regla", instrument: "Astrolabio" },
     plateFor: (latitude) => `Lámina para ${latitude}`,
     drawnFor: (latitude) => `Dibujada para ${latitude}`,
     sameAtEveryLatitude: "Igual en todas las latitudes",
@@ -405,7 +405,7 @@ const TEXTS = {
     catalogue: "Il tuo catalogo di stelle",
     starsNone: "nessuna stella",
     footer: "Testo a piè di pagina",
-    pages: { tq_mater: "Madre, fronte (timpano)", tq_rete: "Rete", tq_materb: "Madre, retro", tq_guide: "Guida", tq_rules: "Strisce della regola" },
+    pages: { tq_mater: "Madre, fronte (timpano)", tq_rete: "Rete", tq_materb: "Madre, retro", tq_guide: "Guida", tq_rules: "Strisce della regola", instrument: "Astrolabio" },
     plateFor: (latitude) => `Timpano per ${latitude}`,
     drawnFor: (latitude) => `Disegnata per ${latitude}`,
     sameAtEveryLatitude: "Uguale a ogni latitudine",
@@ -494,7 +494,7 @@ const TEXTS = {
     catalogue: "Uw eigen sterrencatalogus",
     starsNone: "geen sterren",
     footer: "Voettekst",
-    pages: { tq_mater: "Moeder, voorkant (plaat)", tq_rete: "Net (rete)", tq_materb: "Moeder, achterkant", tq_guide: "Handleiding", tq_rules: "Linealen" },
+    pages: { tq_mater: "Moeder, voorkant (plaat)", tq_rete: "Net (rete)", tq_materb: "Moeder, achterkant", tq_guide: "Handleiding", tq_rules: "Linealen", instrument: "Astrolabium" },
     plateFor: (latitude) => `Plaat voor ${latitude}`,
     drawnFor: (latitude) => `Getekend voor ${latitude}`,
     sameAtEveryLatitude: "Op elke breedtegraad hetzelfde",
@@ -583,7 +583,7 @@ const TEXTS = {
     catalogue: "O seu próprio catálogo de estrelas",
     starsNone: "sem estrelas",
     footer: "Texto do rodapé",
-    pages: { tq_mater: "Mãe, frente (lâmina)", tq_rete: "Aranha", tq_materb: "Mãe, verso", tq_guide: "Guia", tq_rules: "Tiras da régua" },
+    pages: { tq_mater: "Mãe, frente (lâmina)", tq_rete: "Aranha", tq_materb: "Mãe, verso", tq_guide: "Guia", tq_rules: "Tiras da régua", instrument: "Astrolábio" },
     plateFor: (latitude) => `Lâmina para ${latitude}`,
     drawnFor: (latitude) => `Desenhada para ${latitude}`,
     sameAtEveryLatitude: "Igual em todas as latitudes",
@@ -1268,7 +1268,7 @@ function drawPreview() {
   ui.caption.style.display = instrument ? "none" : "";
   // The instrument view waits for the whole module: its sky is not in the preview module.
   ui.panel.setAttribute("aria-busy", String(instrument && !state.whole));
-  instrumentView.show(instrument && state.whole);
+  if (state.whole) instrumentView.show(instrument);
   if (instrument) return;
   if (!optionsValid()) {
     clearPreview();
@@ -1279,12 +1279,21 @@ function drawPreview() {
   const key = JSON.stringify([state.tab, readsLatitude ? options.latitude : null, options.south, options.twilight,
                               options.footer, options.stars, options.catalogueName, state.catalogueReads,
                               options.language, options.paper, options.customPaper, options.diameter, options.layout, options.guide, options.year,
-                              options.placeName, options.placeLatitude, options.longitude, options.zone]);
+                              options.placeName, options.placeLatitude, options.longitude, options.zone,
+                              options.rete, options.minWidth]);
   const drawn = key !== state.previewKey;
   if (drawn) {
     state.previewKey = key;
     const stem = state.tab;
     const show = (page) => {
+      // The preview module leaves the cut-out rete to the whole module,
+      // which is on its way: the page is drawn when it comes.
+      if (page?.needsWholeModule) {
+        state.previewKey = "";
+        ui.panel.setAttribute("aria-busy", "true");
+        return;
+      }
+      ui.panel.setAttribute("aria-busy", "false");
       page.size = state.kit.pageSize(options);
       // The canvas takes the sheet's proportions.
       ui.preview.style.aspectRatio = `${page.size.width} / ${page.size.height}`;
@@ -1457,7 +1466,7 @@ function buildTabsAndButtons() {
   instrumentTab.id = "tab-instrument";
   instrumentTab.dataset.stem = "instrument";
   instrumentTab.setAttribute("aria-controls", "preview-panel");
-  instrumentTab.textContent = instrumentView.tab;
+  instrumentTab.textContent = texts.pages.instrument;
   instrumentTab.addEventListener("click", () => selectTab("instrument", false));
   ui.tabs.append(instrumentTab);
   tabs.push("instrument");
@@ -1857,18 +1866,6 @@ async function start() {
     return;
   }
   buildOptionControls();
-  instrumentView.init(byId("instrument"), {
-    language: pageLanguage,
-    get kit() {
-      return state.kit;
-    },
-    readOptions,
-    optionsValid,
-    latitude: () => (state.south ? -state.latitude : state.latitude),
-    south: () => state.south,
-    catalogueBytes: () => state.catalogue,
-    withOwnCatalogue,
-  });
   ui.version.textContent = texts.version(state.kit.programVersion());
   showGuide();
   showLanguage();
@@ -1891,16 +1888,26 @@ function showLoadError(error) {
   ui.loadError.hidden = false;
 }
 
-// The whole module: the preview module's code with the pages' writers and the
-// instrument's sky. Loaded by a script element, which works served and opened
-// from disk alike; the page swaps to it when it is ready and enables the
-// downloads and the instrument view. Both modules draw the same previews.
+// The whole module: the preview module's code with the pages' writers, the
+// union of outlines (the cut-out rete) and the instrument's sky, loaded with
+// the instrument view's script by script elements, which work served and
+// opened from disk alike; the page swaps to it when both are ready and
+// enables the downloads and the instrument view. Both modules draw the same
+// previews, but for the cut-out rete, which only the whole module draws.
 function loadWholeKit() {
-  const script = document.createElement("script");
-  script.src = "kit_module.js";
-  script.onerror = () => showLoadError("kit_module.js");
-  script.onload = () => createKitModule().then(useWholeKit, showLoadError);
-  document.head.append(script);
+  Promise.all([loadScript("kit_module.js").then(() => createKitModule()), loadScript("instrument.js")])
+    .then(([kit]) => useWholeKit(kit), showLoadError);
+}
+
+// A script of the page, loaded by a script element; rejects with its name.
+function loadScript(name) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = name;
+    script.onload = resolve;
+    script.onerror = () => reject(name);
+    document.head.append(script);
+  });
 }
 
 function useWholeKit(kit) {
@@ -1910,8 +1917,21 @@ function useWholeKit(kit) {
   state.starCatalogue = null;
   state.kit = kit;
   state.whole = true;
+  // The instrument view, loaded with the whole module: its sky is the whole module's.
+  instrumentView.init(byId("instrument"), {
+    language: pageLanguage,
+    get kit() {
+      return state.kit;
+    },
+    readOptions,
+    optionsValid,
+    latitude: () => (state.south ? -state.latitude : state.latitude),
+    south: () => state.south,
+    catalogueBytes: () => state.catalogue,
+    withOwnCatalogue,
+  });
   updateDownloads();
-  if (state.tab === "instrument") drawPreview();
+  drawPreview();
   // For scripts driving the page (the browser tests and the benchmark).
   window.tessarindolPage = {
     buildPage: (stem, options) => buildPage(stem, { ...readOptions(), ...options }),

@@ -19,7 +19,6 @@ const instrumentView = (() => {
   const LANGUAGE_TEXTS = {
     en: {
       colon: ": ",
-      tab: "Astrolabe",
       date: "Date",
       time: "Time",
       now: "Now",
@@ -61,7 +60,6 @@ const instrumentView = (() => {
     },
     de: {
       colon: ": ",
-      tab: "Astrolabium",
       date: "Datum",
       time: "Uhrzeit",
       now: "Jetzt",
@@ -105,7 +103,6 @@ const instrumentView = (() => {
     },
     fr: {
       colon: " : ",
-      tab: "Astrolabe",
       date: "Date",
       time: "Heure",
       now: "Maintenant",
@@ -148,7 +145,6 @@ const instrumentView = (() => {
     },
     es: {
       colon: ": ",
-      tab: "Astrolabio",
       date: "Fecha",
       time: "Hora",
       now: "Ahora",
@@ -191,7 +187,6 @@ const instrumentView = (() => {
     },
     it: {
       colon: ": ",
-      tab: "Astrolabio",
       date: "Data",
       time: "Ora",
       now: "Adesso",
@@ -233,7 +228,6 @@ const instrumentView = (() => {
     },
     nl: {
       colon: ": ",
-      tab: "Astrolabium",
       date: "Datum",
       time: "Tijd",
       now: "Nu",
@@ -275,7 +269,6 @@ const instrumentView = (() => {
     },
     pt: {
       colon: ": ",
-      tab: "Astrolábio",
       date: "Data",
       time: "Hora",
       now: "Agora",
@@ -930,10 +923,6 @@ const instrumentView = (() => {
   }
 
   return {
-    // The tab's name, in the page's language once init has been given it.
-    get tab() {
-      return words.tab;
-    },
     // hooks: { language (the page's: "en", "de" …), kit, readOptions, optionsValid, latitude (signed degrees),
     // south (), catalogueBytes (), withOwnCatalogue (stem, options) }
     init(container, hooks) {

@@ -569,9 +569,18 @@ private:
 
 // What the page draws for the options, for a preview painted by the script:
 // { lines: Float64Array, texts: Float64Array, characters: string, warnings:
-// [string] } (see CommandListCanvas), or null for an unknown page.
+// [string] } (see CommandListCanvas), or null for an unknown page; from the
+// preview module { needsWholeModule: true } for a page it cannot draw.
 val drawKitPreview(const std::string& stem, const WebKitOptions& options)
 {
+#ifdef TESSARINDOL_WEB_PREVIEW
+    // The cut-out rete needs the union of outlines, which only the whole module has.
+    if (tq::reteStyleFromName(options.rete) == tq::ReteStyle::cutout) {
+        val result = val::object();
+        result.set("needsWholeModule", true);
+        return result;
+    }
+#endif
     CommandListCanvas canvas;
     val warnings = val::array();
     const bool known = withPageInput(stem, options, warnings, [&](const tq::KitPage& page, const tq::PageInput& input) {

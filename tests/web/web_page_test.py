@@ -418,14 +418,21 @@ def check_cutout(page, cli, downloads, stars):
     field = driver.find_element(By.ID, "min-width")
     note = driver.find_element(By.ID, "min-width-note")
     check(not field.is_enabled(), "the film rete does not hold the minimum width")
+    driver.find_element(By.ID, "tab-tq_rete").click()
+    film = page.preview_identity()
     page.set_option("rete", "cutout")
     check(field.is_enabled(), "the cut-out rete does not offer the minimum width")
+    cutout = cli.pages("--stars", str(stars), "--rete", "cutout", "--format", "svg", "51.1")["tq_rete.svg"]
+    check(page.preview_identity() != film and page.preview_text().encode() == cutout,
+          "the rete tab does not show the cut-out rete once it is chosen")
     set_text(page, "min-width", "0.2")
     cli_refuses = cli.run("--no-stars", "--rete", "cutout", "--min-width", "0.2", "-o", str(cli.workdir), "51.1")
     check(cli_refuses.returncode == 2 and "0.5 to 10 mm" in note.text and "0.5 to 10 mm" in cli_refuses.stderr,
           f"a width out of range: page says {note.text!r}, command line {cli_refuses.stderr!r}")
     check(not driver.find_element(By.ID, "download-kit").is_enabled(), "downloads stay enabled for that width")
     set_text(page, "min-width", "3")
+    cutout = cli.pages("--stars", str(stars), "--rete", "cutout", "--min-width", "3", "--format", "svg", "51.1")
+    check(page.preview_text().encode() == cutout["tq_rete.svg"], "the preview does not follow the minimum width")
     check_downloads(page, cli, downloads, "51.1", "pdf", "cut-out rete, 3 mm",
                     ["--stars", str(stars), "--rete", "cutout", "--min-width", "3"])
     set_text(page, "min-width", "2")
@@ -962,6 +969,14 @@ def whole_module_late_test(driver, url):
         driver.find_element(By.ID, "tab-instrument").click()
         check(not driver.find_element(By.ID, "instrument").is_displayed(),
               "without its whole module the instrument view is shown")
+        # The cut-out rete's union of outlines is the whole module's: the
+        # preview module leaves the film rete on the canvas and says it is busy.
+        driver.find_element(By.ID, "tab-tq_rete").click()
+        drawing = driver.find_element(By.ID, "preview-image").get_attribute("data-drawing")
+        driver.find_element(By.CSS_SELECTOR, "input[name=rete][value=cutout]").click()
+        check(driver.find_element(By.ID, "preview-image").get_attribute("data-drawing") == drawing and
+              driver.find_element(By.ID, "preview-panel").get_attribute("aria-busy") == "true",
+              "without its whole module the cut-out rete is drawn, or the preview is not marked busy")
     finally:
         driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
         driver.execute_cdp_cmd("Network.disable", {})

@@ -8,31 +8,12 @@
 #include <map>
 #include <optional>
 
-// GCC reports an uninitialised variable inside the union's rescaling once
-// it is inlined here; the library's own code, not ours.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <boost/geometry/algorithms/correct.hpp>
-#include <boost/geometry/algorithms/union.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
 #include "geometry/angles.h"
+#include "geometry/piece_union.h"
 #include "math/elementary.h"
 
 namespace tq {
 namespace {
-
-namespace bg = boost::geometry;
-using Point = bg::model::d2::point_xy<double>;
-using Polygon = bg::model::polygon<Point, false, true>;  // outer counter-clockwise, closed
-using MultiPolygon = bg::model::multi_polygon<Polygon>;
 
 constexpr double kFullTurn = 2 * pi;
 constexpr double kStarClearanceMm = 0.5;  // mm: a star this close to the rings lies on them, not in the open
@@ -46,8 +27,6 @@ constexpr double kRayLimit = 2000;        // points: beyond any ring
 constexpr double kRayTolerance = 0.001;   // points: how close a ray comes to a ring before it counts as a hit
 constexpr std::array kColures{0.0, 90.0, 180.0, 270.0};  // degrees: right ascension 0, 6, 12 and 18 hours
 
-Point pt(Vec3 v) { return {v.x, v.y}; }
-
 Vec3 unitAt(double degrees)
 {
     const double a = degrees / 180 * pi;
@@ -58,37 +37,17 @@ Vec3 along(Vec3 from, Vec3 direction, double distance) { return vecAdd(from, vec
 
 // A circle as a ring of points on it, fine enough that no chord strays more
 // than the outline tolerance from the arc; counter-clockwise.
-Polygon::ring_type circlePoints(Vec3 centre, double radius)
+Ring circleRing(Vec3 centre, double radius)
 {
     const double step = 2 * crAcos(1 - kOutlineChordTolerance / radius);
     const int n = std::max(12, static_cast<int>(std::ceil(kFullTurn / step)));
-    Polygon::ring_type points;
-    points.reserve(static_cast<std::size_t>(n) + 1);
+    Ring ring;
+    ring.points.reserve(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
         const double a = kFullTurn * k / n;
-        points.push_back({centre.x + radius * crCos(a), centre.y + radius * crSin(a)});
+        ring.points.push_back({centre.x + radius * crCos(a), centre.y + radius * crSin(a), 0});
     }
-    points.push_back(points.front());
-    return points;
-}
-
-Polygon annulus(Vec3 centre, double outer, double inner)
-{
-    Polygon polygon;
-    polygon.outer() = circlePoints(centre, outer);
-    Polygon::ring_type hole = circlePoints(centre, inner);
-    std::reverse(hole.begin(), hole.end());
-    polygon.inners().push_back(hole);
-    return polygon;
-}
-
-Polygon fromRing(const Ring& ring)
-{
-    Polygon polygon;
-    for (const Vec3& p : ring.points) polygon.outer().push_back(pt(p));
-    polygon.outer().push_back(pt(ring.points.front()));
-    bg::correct(polygon);
-    return polygon;
+    return ring;
 }
 
 // A bar of `width` about the segment from a to b.
@@ -276,13 +235,6 @@ std::optional<Candidate> pointerTowards(const Frame& frame, const CutoutFrame& f
     return Candidate{std::move(outline), start, angle, end};
 }
 
-Ring toRing(const Polygon::ring_type& ring)
-{
-    Ring out;
-    for (std::size_t k = 0; k + 1 < ring.size(); ++k) out.points.push_back({ring[k].x(), ring[k].y(), 0});
-    return out;
-}
-
 // Fills the holes too small to cut, but the pivot's.
 void fillSmallHoles(Piece& piece, Vec3 pivot)
 {
@@ -329,16 +281,11 @@ CutoutLayout layOutCutout(const CutoutFrame& f, std::span<const CutoutStar> star
     for (const double a : layout.spokeAngles) spokes.push_back(spokeAt(f, a));
     const Frame frame(f, spokes);
 
-    MultiPolygon piece;
-    const auto add = [&piece](const Polygon& part) {
-        MultiPolygon joined;
-        bg::union_(piece, part, joined);
-        piece = std::move(joined);
-    };
-    add(annulus(f.pivot, f.outerRadius, f.outerRadius - f.outerWidth));
-    add(annulus(f.eclipticCentre, f.eclipticRadius, f.eclipticRadius - f.eclipticWidth));
-    add(annulus(f.pivot, f.hubRadius, f.holeRadius));
-    for (const Spoke& s : spokes) add(fromRing(bar(s.from, s.to, f.spokeWidth)));
+    // The parts, joined at the end in this order: rings, spokes, pointers.
+    std::vector<Piece> parts{annulusPiece(f.pivot, f.outerRadius, f.outerRadius - f.outerWidth),
+                             annulusPiece(f.eclipticCentre, f.eclipticRadius, f.eclipticRadius - f.eclipticWidth),
+                             annulusPiece(f.pivot, f.hubRadius, f.holeRadius)};
+    for (const Spoke& s : spokes) parts.push_back({bar(s.from, s.to, f.spokeWidth), {}});
 
     std::vector<std::vector<Vec3>> placed;
     std::vector<Vec3> tips;
@@ -363,16 +310,15 @@ CutoutLayout layOutCutout(const CutoutFrame& f, std::span<const CutoutStar> star
         if (!best) continue;
         placed.push_back(best->outline.points);
         tips.push_back(star.at);
-        add(fromRing(best->outline));
+        parts.push_back({best->outline, {}});
         layout.pointers.push_back({k, star.at, best->outline, best->nameStart, best->nameAngle});
     }
 
     // The piece is the part that holds the pivot; anything else would fall out.
-    layout.connected = piece.size() == 1;
+    std::vector<Piece> pieces = unitePieces(parts);
+    layout.connected = pieces.size() == 1;
     const Vec3 inHub = along(f.pivot, {1, 0, 0}, (f.holeRadius + f.hubRadius) / 2);
-    for (const Polygon& p : piece) {
-        Piece candidate{toRing(p.outer()), {}};
-        for (const auto& inner : p.inners()) candidate.holes.push_back(toRing(inner));
+    for (Piece& candidate : pieces) {
         const bool holdsHub = inside(inHub, candidate.outer.points) &&
                               std::none_of(candidate.holes.begin(), candidate.holes.end(),
                                            [&](const Ring& hole) { return inside(inHub, hole.points); });
@@ -387,8 +333,10 @@ Ring boxRing(const TextBox& box) { return {{box.corners.begin(), box.corners.end
 
 Piece annulusPiece(Vec3 centre, double outer, double inner)
 {
-    const Polygon p = annulus(centre, outer, inner);
-    return {toRing(p.outer()), {toRing(p.inners().front())}};
+    // The hole runs the other way round from the same first point.
+    Ring hole = circleRing(centre, inner);
+    std::reverse(hole.points.begin() + 1, hole.points.end());
+    return {circleRing(centre, outer), {std::move(hole)}};
 }
 
 namespace {
