@@ -111,7 +111,7 @@ struct WebMinWidth {
 WebMinWidth readMinWidth(const std::string& text)
 {
     tq::KitOptions options{.rete = tq::ReteStyle::cutout};
-    const std::optional<double> mm = tq::parseLatitude(text);
+    const std::optional<double> mm = tq::millimetresFromText(text);
     options.minWidthMm = mm ? *mm : std::nan("");
     if (const std::string problem = tq::minWidthProblem(options); !problem.empty())
         return {false, tq::kDefaultMinWidthMm, fmt::format("'{}': {}", tq::shortenedForMessage(text), problem)};
@@ -128,7 +128,7 @@ struct WebKerf {
 WebKerf readKerf(const std::string& text)
 {
     if (text.empty()) return {true, 0, ""};
-    const std::optional<double> kerf = tq::parseLatitude(text);
+    const std::optional<double> kerf = tq::millimetresFromText(text);
     if (!kerf || *kerf < 0 || *kerf > tq::kMaxKerf)
         return {false, 0,
                 fmt::format("--kerf '{}' is not a width from 0 to {} mm (a laser's kerf is 0.1 to 0.4 mm)",

@@ -298,7 +298,7 @@ int run(int argc, char** argv)
         settings.options.purpose = chosen(purposeText, "--for", "use", tq::kPurposes, &tq::purposeName);
         settings.options.textOutlines = textOutlines;
         if (kerfText) {
-            const std::optional<double> kerf = tq::parseLatitude(*kerfText);
+            const std::optional<double> kerf = tq::millimetresFromText(*kerfText);
             if (!kerf || *kerf < 0 || *kerf > tq::kMaxKerf)
                 throw UsageError{
                     fmt::format("--kerf '{}' is not a width from 0 to {} mm (a laser's kerf is 0.1 to 0.4 mm)",
@@ -344,7 +344,7 @@ int run(int argc, char** argv)
         if (minWidthText) {
             if (settings.options.rete != tq::ReteStyle::cutout)
                 throw UsageError{"--min-width is the narrowest part of a cut-out rete; give it with --rete cutout"};
-            const std::optional<double> mm = tq::parseLatitude(*minWidthText);
+            const std::optional<double> mm = tq::millimetresFromText(*minWidthText);
             settings.options.minWidthMm = mm ? *mm : std::nan("");
             if (const std::string problem = tq::minWidthProblem(settings.options); !problem.empty())
                 throw UsageError{fmt::format("--min-width '{}': {}", tq::shortenedForMessage(*minWidthText), problem)};

@@ -186,9 +186,11 @@ std::string paperTitle(const KitOptions& options)
     return fmt::format("{} x {} mm", sideText(options.customSheet.width), sideText(options.customSheet.height));
 }
 
+std::optional<double> millimetresFromText(std::string_view text) { return plainNumber(trimmed(text)); }
+
 std::string diameterProblem(std::string_view text, double* diameter)
 {
-    const std::optional<double> value = plainNumber(trimmed(text));
+    const std::optional<double> value = millimetresFromText(text);
     if (!value || *value < kMinimumDiameter || *value > kMaximumDiameter)
         return fmt::format("is not a diameter from {:g} to {:g} mm", kMinimumDiameter, kMaximumDiameter);
     if (diameter) *diameter = *value;

@@ -194,8 +194,13 @@ std::string paperText(const KitOptions& options);
 // The sheet's name for a message: "A4", "US Letter", "A3", "A2", "US Tabloid", "600 x 400 mm".
 std::string paperTitle(const KitOptions& options);
 
-// A diameter as the front ends take it: millimetres, a decimal number with a
-// point or a comma, from kMinimumDiameter to kMaximumDiameter. Empty when it
+// A length in millimetres as the front ends take it (a diameter, a minimum
+// width, a kerf): a decimal number without a sign, with a point or a comma,
+// spaces about it allowed: "2", "2.5", "2,5", " 0,2 ". None for anything else.
+std::optional<double> millimetresFromText(std::string_view text);
+
+// A diameter as the front ends take it: millimetres (millimetresFromText),
+// from kMinimumDiameter to kMaximumDiameter. Empty when it
 // is one; else what is wrong, for the user.
 std::string diameterProblem(std::string_view text, double* diameter);
 

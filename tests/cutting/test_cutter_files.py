@@ -164,14 +164,16 @@ class Kerf(unittest.TestCase):
 
     def test_cut_outlines_offset_by_half_the_kerf(self):
         cases = [
-            ("svg north", self.svg_rete_rings, ["51.1", "--format", "svg", "--for", "laser"], 0.3),
-            ("svg south", self.svg_rete_rings, ["-33.9", "--format", "svg", "--for", "laser"], 0.2),
-            ("dxf revised", self.dxf_rete_rings, ["51.1", "--layout", "revised", "--format", "dxf"], 0.15),
+            ("svg north", self.svg_rete_rings, ["51.1", "--format", "svg", "--for", "laser"], "0.3"),
+            ("svg south", self.svg_rete_rings, ["-33.9", "--format", "svg", "--for", "laser"], "0.2"),
+            # A decimal comma, as the dialog's German field and many users write it.
+            ("dxf revised", self.dxf_rete_rings, ["51.1", "--layout", "revised", "--format", "dxf"], " 0,15"),
         ]
-        for name, rings, options, kerf in cases:
+        for name, rings, options, typed in cases:
             with self.subTest(case=name):
+                kerf = float(typed.replace(",", "."))
                 hole, edge = rings(options)
-                kerfed_hole, kerfed_edge = rings([*options, "--kerf", str(kerf)])
+                kerfed_hole, kerfed_edge = rings([*options, "--kerf", typed])
                 self.assertAlmostEqual(edge, 1.67 * PLATE_UNIT_MM, delta=0.01)
                 self.assertAlmostEqual(hole, 0.03 * PLATE_UNIT_MM, delta=0.01)
                 self.assertAlmostEqual(kerfed_edge - edge, kerf / 2, delta=0.005)

@@ -301,7 +301,8 @@ TEST(CutoutRete, TheProgramWritesItAndRefusesMistakes)
     const std::string program = TESSARINDOL_BIN;
     const std::string out = fmt::format(" -o '{}'", folder.path().string());
     for (const char* args :
-         {"51.1 --layout revised --rete cutout", "33.9S --rete CUTOUT --min-width 3.5 --paper letter"}) {
+         {"51.1 --layout revised --rete cutout", "33.9S --rete CUTOUT --min-width 3.5 --paper letter",
+          "51.1 --rete cutout --min-width ' 2,5'"}) {
         SCOPED_TRACE(args);
         const tq::test::ToolResult run = tq::test::runCommand(fmt::format("{} {}{}", program, args, out));
         ASSERT_EQ(run.status, 0) << run.output;
@@ -310,6 +311,11 @@ TEST(CutoutRete, TheProgramWritesItAndRefusesMistakes)
         EXPECT_EQ(tq::test::renderPage(page).status, 0);
         EXPECT_NE(page.find("(Sirius)"), std::string::npos);  // a pointer's name, set on its body
     }
+    // The width written with a decimal comma (the last run) is the width written with a point.
+    const std::string comma = tq::test::readFile(folder.path() / "tq_rete.pdf");
+    ASSERT_EQ(tq::test::runCommand(fmt::format("{} 51.1 --rete cutout --min-width 2.5{}", program, out)).status, 0);
+    EXPECT_EQ(tq::test::readFile(folder.path() / "tq_rete.pdf"), comma);
+    EXPECT_NE(comma.find("(Sirius)"), std::string::npos);
     const tq::test::ToolResult svg =
         tq::test::runCommand(fmt::format("{} 51.1 --rete cutout --format svg{}", program, out));
     ASSERT_EQ(svg.status, 0) << svg.output;
