@@ -483,7 +483,6 @@ bool CTessarindolDlg::chooseCatalogue()
     m_ownCatalogue = QFileInfo(file).absoluteFilePath();
     m_catalogueField->setText(QDir::toNativeSeparators(m_ownCatalogue));
     m_catalogueField->setToolTip(m_catalogueField->text());
-    m_catalogueField->setCursorPosition(0);
     return true;
 }
 
