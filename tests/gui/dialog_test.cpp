@@ -1216,7 +1216,7 @@ TEST_F(DialogTest, AnOwnCatalogueWritesTheCommandLinesKitInEitherHemisphere)
         ASSERT_EQ(written.count(c.rete), 1u);
         const std::string& rete = written.at(c.rete);
         EXPECT_NE(rete.find("( S\xEDrius)"), std::string::npos);  // Windows-1252 in the page
-        EXPECT_NE(rete, tq::makePage(tq::kRetePage, {}));        // stars were drawn
+        EXPECT_NE(rete, tq::makePage(tq::kRetePage, {}));         // stars were drawn
         const tq::test::ToolResult check = tq::test::qpdfCheck(rete);
         EXPECT_EQ(check.status, 0) << check.output;
         EXPECT_TRUE(statusLine().endsWith(
