@@ -18,7 +18,13 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string systemReason(int error) { return std::generic_category().message(error); }
+// Refuses `result` for the system's error `error`.
+void refuseUnreadable(CatalogueText& result, int error)
+{
+    result.problem = std::generic_category().message(error);
+    result.refusal = CatalogueRefusal::unreadable;
+    result.error = std::error_code(error, std::generic_category());
+}
 
 std::string sizeProblem()
 {
@@ -47,6 +53,9 @@ CatalogueText decodeCatalogue(std::string bytes)
         const auto line = 1 + std::count(before.begin(), before.end(), '\n');
         result.problem = fmt::format("line {} holds the character {}, which the page font cannot show", line,
                                      describeCharacter(*converted.unshowable));
+        result.refusal = CatalogueRefusal::unshowable;
+        result.line = line;
+        result.character = *converted.unshowable;
         return result;
     }
     result.bytes = std::move(converted.text);
@@ -82,17 +91,24 @@ CatalogueText readCatalogueFile(const std::filesystem::path& path, std::chrono::
     do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        result.problem = systemReason(errno);
+        refuseUnreadable(result, errno);
         return result;
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-        result.problem = S_ISDIR(status.st_mode) ? "it is a folder" : systemReason(errno);
+    if (::fstat(fd, &status) != 0) {
+        refuseUnreadable(result, errno);
+        ::close(fd);
+        return result;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        result.problem = "it is a folder";
+        result.refusal = CatalogueRefusal::folder;
         ::close(fd);
         return result;
     }
     if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > kCatalogueSizeLimit) {
         result.problem = sizeProblem();
+        result.refusal = CatalogueRefusal::tooLarge;
         ::close(fd);
         return result;
     }
@@ -101,12 +117,13 @@ CatalogueText readCatalogueFile(const std::filesystem::path& path, std::chrono::
     if (S_ISFIFO(status.st_mode) && !pipeReady(fd, patience)) {
         result.problem = fmt::format("no data came through the named pipe within {} s; nothing is writing to it",
                                      std::chrono::duration<double>(patience).count());
+        result.refusal = CatalogueRefusal::silentPipe;
         ::close(fd);
         return result;
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        result.problem = systemReason(errno);
+        refuseUnreadable(result, errno);
         ::close(fd);
         return result;
     }
@@ -120,7 +137,7 @@ CatalogueText readCatalogueFile(const std::filesystem::path& path, std::chrono::
         const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            result.problem = systemReason(errno);
+            refuseUnreadable(result, errno);
             ::close(fd);
             return result;
         }
@@ -128,6 +145,7 @@ CatalogueText readCatalogueFile(const std::filesystem::path& path, std::chrono::
         size += static_cast<std::size_t>(n);
         if (size > kCatalogueSizeLimit) {
             result.problem = sizeProblem();
+            result.refusal = CatalogueRefusal::tooLarge;
             ::close(fd);
             return result;
         }

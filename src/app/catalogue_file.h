@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace tq {
 
@@ -14,9 +15,24 @@ namespace tq {
 // some 40 MB; every star of the naked eye fits many times over.
 inline constexpr std::size_t kCatalogueSizeLimit = std::size_t{8} << 20;
 
+// Why a catalogue cannot be used, for a front end that says it in its own
+// language.
+enum class CatalogueRefusal {
+    none,        // it can be used
+    unreadable,  // it cannot be opened or read: CatalogueText::error says why
+    folder,      // the name is a folder's
+    tooLarge,    // larger than kCatalogueSizeLimit
+    silentPipe,  // a named pipe that brought no data within the patience
+    unshowable,  // it holds a character the page font cannot show
+};
+
 struct CatalogueText {
     std::string bytes;    // the catalogue as the rete reads it, in Windows-1252
     std::string problem;  // why it cannot be used, for the user; empty when it can
+    CatalogueRefusal refusal = CatalogueRefusal::none;
+    std::error_code error;   // unreadable: the system's reason
+    long line = 0;           // unshowable: the line of the character, from 1
+    char32_t character = 0;  // unshowable: the character
 };
 
 // The catalogue's bytes in the page's encoding. A catalogue that is valid

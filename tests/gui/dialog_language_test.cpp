@@ -175,6 +175,42 @@ TEST_F(DialogLanguageTest, EveryLanguageTranslatesTheNamesLeftOut)
     }
 }
 
+// The own catalogue's choice and its refusals, in every language: the
+// reason of each refusal, never the German one, with its figures.
+TEST_F(DialogLanguageTest, EveryLanguageTranslatesTheOwnCatalogue)
+{
+    tq::CatalogueText unshowable{.refusal = tq::CatalogueRefusal::unshowable, .line = 7, .character = U'\u5929'};
+    const tq::CatalogueText refused[] = {
+        {.refusal = tq::CatalogueRefusal::unreadable,
+         .error = std::make_error_code(std::errc::no_such_file_or_directory)},
+        {.refusal = tq::CatalogueRefusal::folder},
+        {.refusal = tq::CatalogueRefusal::tooLarge},
+        {.refusal = tq::CatalogueRefusal::silentPipe},
+        unshowable,
+    };
+    const char* const figures[] = {"", "", "8", "30", "U+5929"};
+    QStringList german;
+    for (const tq::CatalogueText& text : refused) german.append(tq::catalogueRefusalText(text, "x.txt"));
+    const QString ownGerman = openDialog()->starsChoice()->itemText(tq::CTessarindolDlg::kOwnStars);
+    for (const QString& code : tq::dialogTranslations()) {
+        SCOPED_TRACE(code.toStdString());
+        const Language language(code.toLatin1().constData());
+        const QString own = openDialog()->starsChoice()->itemText(tq::CTessarindolDlg::kOwnStars);
+        EXPECT_NE(own, ownGerman);
+        EXPECT_TRUE(own.endsWith(QStringLiteral("…"))) << own.toStdString();
+        for (std::size_t k = 0; k < std::size(refused); ++k) {
+            const QString text = tq::catalogueRefusalText(refused[k], "x.txt");
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_TRUE(text.contains(QStringLiteral("x.txt")));
+            EXPECT_TRUE(text.contains(QString::fromLatin1(figures[k])));
+            // Neither the German frame nor the German reason.
+            const QString reason = german[static_cast<qsizetype>(k)].section(QStringLiteral(": "), 1);
+            EXPECT_FALSE(text.contains(reason.left(12)));
+            EXPECT_FALSE(text.contains(QStringLiteral("Sternkatalog")));
+        }
+    }
+}
+
 TEST_F(DialogLanguageTest, TheSmallestWindowShowsEveryTextWhole)
 {
     for (const char* locale : {"de_DE", "en_GB", "fr_FR", "es_ES", "it_IT", "nl_NL", "pt_PT"}) {

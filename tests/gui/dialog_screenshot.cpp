@@ -2,8 +2,11 @@
 // optionally resized to WIDTH x HEIGHT pixels (or as small as it goes, with
 // "min"), with the options open, in the language of a locale, with options
 // chosen (`--choose layout=1` selects the second item of the combo box named
-// "layout"; `--choose guide=1` checks the box named "guide").
-//   dialog_screenshot OUT.png [--options] [--locale LOCALE] [--choose NAME=N]... [LATITUDE [WIDTH HEIGHT | min]]
+// "layout"; `--choose guide=1` checks the box named "guide"), and with the
+// file that the star catalogue's chooser picks (`--catalogue FILE`, for
+// `--choose stars=2`).
+//   dialog_screenshot OUT.png [--options] [--locale LOCALE] [--catalogue FILE] [--choose NAME=N]...
+//                     [LATITUDE [WIDTH HEIGHT | min]]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,19 +33,26 @@ int main(int argc, char** argv)
         locale = QLocale(args[at + 1]);
         args.remove(at, 2);
     }
+    QString catalogue;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--catalogue")); at >= 0 && at + 1 < args.size()) {
+        catalogue = args[at + 1];
+        args.remove(at, 2);
+    }
     QStringList choices;
     for (qsizetype at; (at = args.indexOf(QStringLiteral("--choose"))) >= 0 && at + 1 < args.size();) {
         choices.append(args[at + 1]);
         args.remove(at, 2);
     }
     if (args.size() < 1 || args.size() > 4) {
-        std::fprintf(stderr,
-                     "usage: dialog_screenshot OUT.png [--options] [--locale LOCALE] [--choose NAME=N]... [LATITUDE "
-                     "[WIDTH HEIGHT | min]]\n");
+        std::fprintf(
+            stderr,
+            "usage: dialog_screenshot OUT.png [--options] [--locale LOCALE] [--catalogue FILE] [--choose NAME=N]... "
+            "[LATITUDE [WIDTH HEIGHT | min]]\n");
         return 2;
     }
     tq::installDialogTranslations(app, locale);
     tq::CTessarindolDlg dlg;
+    if (!catalogue.isEmpty()) dlg.setCatalogueChooser([&catalogue](const QString&) { return catalogue; });
     for (const QString& choice : choices) {
         const QString name = choice.section(QLatin1Char('='), 0, 0);
         const int value = choice.section(QLatin1Char('='), 1).toInt();

@@ -1,11 +1,13 @@
 #include "app/gui/kit_feedback.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include "app/gui/latitude_field.h"
+#include "drawing/windows1252.h"
 
 namespace tq {
 namespace {
@@ -177,6 +179,45 @@ QString kitStatusText(const KitReport& report, const std::optional<std::filesyst
     }
     if (catalogue) lines.append(catalogueWarningTexts(report.catalogue, displayPath(*catalogue)));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString catalogueRefusalText(const CatalogueText& text, const QString& name)
+{
+    QString reason;
+    switch (text.refusal) {
+        case CatalogueRefusal::none:
+            return {};
+        case CatalogueRefusal::unreadable:
+            // A name that leads nowhere is a missing file here, not a missing folder.
+            reason = text.error == std::errc::no_such_file_or_directory
+                         ? QCoreApplication::translate("tq::KitFeedback", "Datei nicht gefunden")
+                         : systemErrorText(text.error);
+            break;
+        case CatalogueRefusal::folder:
+            reason = QCoreApplication::translate("tq::KitFeedback", "Das ist ein Ordner");
+            break;
+        case CatalogueRefusal::tooLarge:
+            reason = QCoreApplication::translate("tq::KitFeedback",
+                                                 "Der Katalog ist größer als %1 MiB, mehr kann eine Rete nicht tragen")
+                         .arg(kCatalogueSizeLimit >> 20);
+            break;
+        case CatalogueRefusal::silentPipe:
+            reason = QCoreApplication::translate("tq::KitFeedback",
+                                                 "Durch die benannte Pipe kamen binnen %1 s keine Daten; nichts "
+                                                 "schreibt hinein")
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(kPipePatience).count());
+            break;
+        case CatalogueRefusal::unshowable:
+            reason = QCoreApplication::translate("tq::KitFeedback",
+                                                 "Zeile %1 enthält das Zeichen %2, das die Schrift der Seiten nicht "
+                                                 "zeigen kann")
+                         .arg(text.line)
+                         .arg(QString::fromStdString(describeCharacter(text.character)));
+            break;
+    }
+    return QCoreApplication::translate("tq::KitFeedback",
+                                       "Der Sternkatalog %1 kann nicht verwendet werden: %2. Nichts wurde geschrieben.")
+        .arg(name, reason);
 }
 
 QString noCatalogueText(const std::vector<std::filesystem::path>& places)

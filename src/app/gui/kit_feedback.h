@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/catalogue_file.h"
 #include "app/kit.h"
 #include "plates/rete/catalogue_report.h"
 
@@ -36,6 +37,10 @@ QString kitStatusText(const KitReport& report, const std::optional<std::filesyst
 // The text of the message box for pages that could not be written, each named
 // with its full path and the reason; empty when every page was written.
 QString kitErrorText(const KitReport& report);
+
+// Why the catalogue `name` cannot be used (text.refusal is not none), as the
+// command line refuses it: nothing is written then.
+QString catalogueRefusalText(const CatalogueText& text, const QString& name);
 
 // The message for a kit that found no star catalogue to read: where it was
 // looked for (catalogueSearchPlaces). Nothing is written then.

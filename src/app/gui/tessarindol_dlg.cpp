@@ -142,13 +142,27 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     m_footerField = new QLineEdit(QString::fromUtf8(kDefaultFooter.data(), kDefaultFooter.size()), m_options);
     m_footerField->setObjectName(QStringLiteral("footer"));
     form->addRow(tr("Fußzeile"), m_footerField);
-    // The stars of the rete: the catalogue installed with the program, or
-    // none (a rete without stars, as --no-stars).
+    // The stars of the rete: the catalogue installed with the program, none
+    // (a rete without stars, as --no-stars), or a catalogue file of the
+    // user's own (as --stars FILE), whose path is shown beside the choice.
     m_starsChoice = new QComboBox(m_options);
     m_starsChoice->setObjectName(QStringLiteral("stars"));
     m_starsChoice->addItem(tr("mitgelieferter Katalog"));
     m_starsChoice->addItem(tr("keine (Rete ohne Sterne)"));
-    form->addRow(tr("Sterne"), m_starsChoice);
+    m_starsChoice->addItem(tr("eigener Katalog…"));
+    m_catalogueField = new QLineEdit(m_options);
+    m_catalogueField->setObjectName(QStringLiteral("catalogue"));
+    m_catalogueField->setReadOnly(true);
+    m_catalogueButton = new QToolButton(m_options);
+    m_catalogueButton->setObjectName(QStringLiteral("chooseCatalogue"));
+    m_catalogueButton->setText(tr("Wählen…"));
+    auto* starsRow = new QHBoxLayout;
+    starsRow->addWidget(m_starsChoice);
+    starsRow->addWidget(m_catalogueField, 1);
+    starsRow->addWidget(m_catalogueButton);
+    m_catalogueField->setVisible(false);
+    m_catalogueButton->setVisible(false);
+    form->addRow(tr("Sterne"), starsRow);
     m_optionControls = makeKitOptionControls(m_options);
     for (const KitOptionControl& control : m_optionControls) {
         control.show(KitOptions{});
@@ -208,6 +222,8 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     connect(m_latitudeField, &QLineEdit::textChanged, this, &CTessarindolDlg::previewTypedLatitude);
     connect(m_optionsToggle, &QToolButton::toggled, this, &CTessarindolDlg::showOptions);
     connect(m_folderButton, &QToolButton::clicked, this, &CTessarindolDlg::chooseFolder);
+    connect(m_starsChoice, &QComboBox::currentIndexChanged, this, &CTessarindolDlg::starsChosen);
+    connect(m_catalogueButton, &QToolButton::clicked, this, &CTessarindolDlg::chooseCatalogue);
     connect(m_openLinks, &QLabel::linkActivated, this, &CTessarindolDlg::openLink);
     showOutputFolder(rememberedFolder());
     optionsChanged();
@@ -339,6 +355,23 @@ void CTessarindolDlg::generateKit()
     }
     settings.footerText = *footer;
     settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
+    // The user's own catalogue is read as --stars FILE reads it, for either
+    // hemisphere and layout: one that cannot be used writes nothing.
+    std::optional<std::filesystem::path> catalogueName;
+    if (m_starsChoice->currentIndex() == kOwnStars) {
+        const std::filesystem::path file = QFile::encodeName(m_ownCatalogue).toStdString();
+        CatalogueText text = readCatalogueFile(file);
+        if (text.refusal != CatalogueRefusal::none) {
+            const QString problem = catalogueRefusalText(text, displayPath(file));
+            m_status->setText(tr("Nichts geschrieben: %1").arg(problem));
+            m_openLinks->setVisible(false);
+            showMessageBox(QMessageBox::Critical, problem);
+            return;
+        }
+        settings.catalogue = file;
+        settings.catalogueText = std::move(text.bytes);
+        catalogueName = file.filename();  // the field beside the choice shows the whole path
+    }
     const bool withStars = m_starsChoice->currentIndex() == kBundledStars;
     if (withStars) settings.catalogue = defaultCatalogue(settings.options.hemisphere, settings.options.layout);
     if (withStars && !settings.catalogue) {
@@ -359,7 +392,7 @@ void CTessarindolDlg::generateKit()
     // The catalogue is read here, so that a catalogue that cannot be used is
     // told in the dialog's language; the rete is then drawn without stars.
     QString catalogueProblem;
-    if (settings.catalogue) {
+    if (withStars) {
         CatalogueText text = readCatalogueFile(*settings.catalogue);
         if (text.problem.empty()) {
             settings.catalogueText = std::move(text.bytes);
@@ -368,13 +401,14 @@ void CTessarindolDlg::generateKit()
                                    .arg(displayPath(*settings.catalogue));
             settings.catalogue.reset();
         }
+        catalogueName = settings.catalogue;
     }
     const KitReport report = tq::generateKit(settings);
 
     m_latitude = report.latitude;
     UpdateData(false);
     m_lastReport = report;
-    showReport(report, settings.catalogue, typed, read);
+    showReport(report, catalogueName, typed, read);
     if (!catalogueProblem.isEmpty()) m_status->setText(m_status->text() + QLatin1Char('\n') + catalogueProblem);
 }
 
@@ -436,6 +470,33 @@ void CTessarindolDlg::chooseFolder()
                                ? m_chooseFolder(m_outputFolder)
                                : QFileDialog::getExistingDirectory(this, tr("Ausgabeordner wählen"), m_outputFolder);
     if (!folder.isEmpty()) setOutputFolder(folder);
+}
+
+bool CTessarindolDlg::chooseCatalogue()
+{
+    const QString start = m_ownCatalogue.isEmpty() ? m_outputFolder : QFileInfo(m_ownCatalogue).absolutePath();
+    const QString file = m_chooseCatalogue
+                             ? m_chooseCatalogue(start)
+                             : QFileDialog::getOpenFileName(this, tr("Sternkatalog wählen"), start,
+                                                            tr("Sternkataloge (*.txt);;Alle Dateien (*)"));
+    if (file.isEmpty()) return false;
+    m_ownCatalogue = QFileInfo(file).absoluteFilePath();
+    m_catalogueField->setText(QDir::toNativeSeparators(m_ownCatalogue));
+    m_catalogueField->setToolTip(m_catalogueField->text());
+    return true;
+}
+
+void CTessarindolDlg::starsChosen(int index)
+{
+    if (index == kOwnStars && m_ownCatalogue.isEmpty() && !chooseCatalogue()) {
+        // No file, no own catalogue: the choice before stays.
+        const QSignalBlocker quiet(m_starsChoice);
+        m_starsChoice->setCurrentIndex(m_starsShown);
+        return;
+    }
+    m_starsShown = index;
+    m_catalogueField->setVisible(index == kOwnStars);
+    m_catalogueButton->setVisible(index == kOwnStars);
 }
 
 void CTessarindolDlg::showOptions(bool open)

@@ -47,6 +47,8 @@ public:
     using MessageBoxHook = std::function<void(QMessageBox::Icon icon, const QString& text)>;
     // Asks for a folder, starting at the given one; empty when cancelled.
     using FolderChooser = std::function<QString(const QString& start)>;
+    // Asks for a star catalogue file, starting in the given folder; empty when cancelled.
+    using CatalogueChooser = std::function<QString(const QString& start)>;
     // Opens a file or folder in the desktop's viewer; false if it could not.
     using UrlOpener = std::function<bool(const QUrl& url)>;
 
@@ -63,6 +65,7 @@ public:
 
     void setMessageBoxHook(MessageBoxHook hook) { m_messageBox = std::move(hook); }
     void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
+    void setCatalogueChooser(CatalogueChooser chooser) { m_chooseCatalogue = std::move(chooser); }
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
     QPushButton* generateButton() const { return m_generate; }
@@ -74,10 +77,17 @@ public:
     QWidget* optionsSection() const { return m_options; }
     QToolButton* folderButton() const { return m_folderButton; }
     QLineEdit* footerField() const { return m_footerField; }
-    // The stars of the rete: kBundledStars (the default) or kNoStars.
+    // The stars of the rete: kBundledStars (the default), kNoStars, or
+    // kOwnStars, the catalogue file the user chose (as --stars FILE).
     QComboBox* starsChoice() const { return m_starsChoice; }
     static constexpr int kBundledStars = 0;
     static constexpr int kNoStars = 1;
+    static constexpr int kOwnStars = 2;
+    // The user's own catalogue file: its path, shown while kOwnStars is
+    // chosen, and the button that chooses another.
+    QLineEdit* catalogueField() const { return m_catalogueField; }
+    QToolButton* catalogueButton() const { return m_catalogueButton; }
+    QString ownCatalogue() const { return m_ownCatalogue; }
 
 public slots:
     // One run, for a click of the button: field to member, the driver (which
@@ -101,6 +111,11 @@ private:
                     const QString& typed, double read);
     void showMessageBox(QMessageBox::Icon icon, const QString& text);
     void chooseFolder();
+    // Asks for the user's own catalogue; false when none was chosen.
+    bool chooseCatalogue();
+    // For a choice in "Sterne": a file for the own catalogue when it has
+    // none yet (without one the choice goes back), and its row shown.
+    void starsChosen(int index);
     // Makes `folder` the output folder for this session only.
     void showOutputFolder(const QString& folder);
     void showOptions(bool open);
@@ -119,6 +134,9 @@ private:
     KitReport m_lastReport;
     MessageBoxHook m_messageBox;
     FolderChooser m_chooseFolder;
+    CatalogueChooser m_chooseCatalogue;
+    QString m_ownCatalogue;            // the user's own catalogue file, for this session only; empty: none chosen
+    int m_starsShown = kBundledStars;  // the stars chosen before the current choice
     UrlOpener m_openUrl;
 
     QLabel* m_latitudeLabel = nullptr;
@@ -132,6 +150,8 @@ private:
     QToolButton* m_folderButton = nullptr;
     QLineEdit* m_footerField = nullptr;
     QComboBox* m_starsChoice = nullptr;
+    QLineEdit* m_catalogueField = nullptr;
+    QToolButton* m_catalogueButton = nullptr;
     std::vector<KitOptionControl> m_optionControls;
     QLabel* m_openLinks = nullptr;
     QLabel* m_status = nullptr;

@@ -107,6 +107,18 @@
         <source>Das kleinste Papier der Liste, das reicht: %1.</source>
         <translation>The smallest paper of the list that holds them: %1.</translation>
     </message>
+    <message>
+        <source>eigener Katalog…</source>
+        <translation>own catalogue…</translation>
+    </message>
+    <message>
+        <source>Sternkatalog wählen</source>
+        <translation>Choose a star catalogue</translation>
+    </message>
+    <message>
+        <source>Sternkataloge (*.txt);;Alle Dateien (*)</source>
+        <translation>Star catalogues (*.txt);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -233,6 +245,30 @@
     <message>
         <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
         <translation>The folder %1 cannot be locked (%2); it must be readable for that. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>Der Katalog ist größer als %1 MiB, mehr kann eine Rete nicht tragen</source>
+        <translation>the catalogue is larger than %1 MiB, the most a rete can take</translation>
+    </message>
+    <message>
+        <source>Durch die benannte Pipe kamen binnen %1 s keine Daten; nichts schreibt hinein</source>
+        <translation>no data came through the named pipe within %1 s; nothing is writing to it</translation>
+    </message>
+    <message>
+        <source>Zeile %1 enthält das Zeichen %2, das die Schrift der Seiten nicht zeigen kann</source>
+        <translation>line %1 holds the character %2, which the page font cannot show</translation>
+    </message>
+    <message>
+        <source>Der Sternkatalog %1 kann nicht verwendet werden: %2. Nichts wurde geschrieben.</source>
+        <translation>The star catalogue %1 cannot be used: %2. Nothing was written.</translation>
     </message>
 </context>
 <context>

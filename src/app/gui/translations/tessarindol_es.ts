@@ -107,6 +107,18 @@
         <source>Das kleinste Papier der Liste, das reicht: %1.</source>
         <translation>El papel más pequeño de la lista que basta: %1.</translation>
     </message>
+    <message>
+        <source>eigener Katalog…</source>
+        <translation>catálogo propio…</translation>
+    </message>
+    <message>
+        <source>Sternkatalog wählen</source>
+        <translation>Elegir un catálogo de estrellas</translation>
+    </message>
+    <message>
+        <source>Sternkataloge (*.txt);;Alle Dateien (*)</source>
+        <translation>Catálogos de estrellas (*.txt);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -233,6 +245,30 @@
     <message>
         <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
         <translation>La carpeta %1 no se puede bloquear (%2); para ello debe poder leerse. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>Der Katalog ist größer als %1 MiB, mehr kann eine Rete nicht tragen</source>
+        <translation>el catálogo ocupa más de %1 MiB, lo máximo que admite una red</translation>
+    </message>
+    <message>
+        <source>Durch die benannte Pipe kamen binnen %1 s keine Daten; nichts schreibt hinein</source>
+        <translation>no llegaron datos por la tubería con nombre en %1 s; nada escribe en ella</translation>
+    </message>
+    <message>
+        <source>Zeile %1 enthält das Zeichen %2, das die Schrift der Seiten nicht zeigen kann</source>
+        <translation>la línea %1 contiene el carácter %2, que la fuente de las páginas no puede mostrar</translation>
+    </message>
+    <message>
+        <source>Der Sternkatalog %1 kann nicht verwendet werden: %2. Nichts wurde geschrieben.</source>
+        <translation>El catálogo de estrellas %1 no se puede usar: %2. No se escribió nada.</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,18 @@
         <source>Das kleinste Papier der Liste, das reicht: %1.</source>
         <translation>Le plus petit papier de la liste qui suffit : %1.</translation>
     </message>
+    <message>
+        <source>eigener Katalog…</source>
+        <translation>catalogue personnel…</translation>
+    </message>
+    <message>
+        <source>Sternkatalog wählen</source>
+        <translation>Choisir un catalogue d’étoiles</translation>
+    </message>
+    <message>
+        <source>Sternkataloge (*.txt);;Alle Dateien (*)</source>
+        <translation>Catalogues d’étoiles (*.txt);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -233,6 +245,30 @@
     <message>
         <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
         <translation>Le dossier %1 ne peut pas être verrouillé (%2) ; il doit pour cela être lisible. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>Der Katalog ist größer als %1 MiB, mehr kann eine Rete nicht tragen</source>
+        <translation>le catalogue dépasse %1 Mio, le maximum que peut porter une araignée</translation>
+    </message>
+    <message>
+        <source>Durch die benannte Pipe kamen binnen %1 s keine Daten; nichts schreibt hinein</source>
+        <translation>aucune donnée n’est arrivée par le tube nommé en %1 s ; rien n’y écrit</translation>
+    </message>
+    <message>
+        <source>Zeile %1 enthält das Zeichen %2, das die Schrift der Seiten nicht zeigen kann</source>
+        <translation>la ligne %1 contient le caractère %2, que la police des pages ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>Der Sternkatalog %1 kann nicht verwendet werden: %2. Nichts wurde geschrieben.</source>
+        <translation>Le catalogue d’étoiles %1 ne peut pas être utilisé : %2. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>

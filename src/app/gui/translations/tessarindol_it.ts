@@ -107,6 +107,18 @@
         <source>Das kleinste Papier der Liste, das reicht: %1.</source>
         <translation>La carta più piccola dell’elenco che basta: %1.</translation>
     </message>
+    <message>
+        <source>eigener Katalog…</source>
+        <translation>catalogo proprio…</translation>
+    </message>
+    <message>
+        <source>Sternkatalog wählen</source>
+        <translation>Scegli un catalogo stellare</translation>
+    </message>
+    <message>
+        <source>Sternkataloge (*.txt);;Alle Dateien (*)</source>
+        <translation>Cataloghi stellari (*.txt);;Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -233,6 +245,30 @@
     <message>
         <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
         <translation>La cartella %1 non può essere bloccata (%2); per questo deve essere leggibile. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>file non trovato</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>Der Katalog ist größer als %1 MiB, mehr kann eine Rete nicht tragen</source>
+        <translation>il catalogo supera %1 MiB, il massimo che una rete può portare</translation>
+    </message>
+    <message>
+        <source>Durch die benannte Pipe kamen binnen %1 s keine Daten; nichts schreibt hinein</source>
+        <translation>nessun dato è arrivato dalla pipe con nome entro %1 s; nulla vi scrive</translation>
+    </message>
+    <message>
+        <source>Zeile %1 enthält das Zeichen %2, das die Schrift der Seiten nicht zeigen kann</source>
+        <translation>la riga %1 contiene il carattere %2, che il carattere tipografico delle pagine non può mostrare</translation>
+    </message>
+    <message>
+        <source>Der Sternkatalog %1 kann nicht verwendet werden: %2. Nichts wurde geschrieben.</source>
+        <translation>Il catalogo stellare %1 non può essere usato: %2. Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>

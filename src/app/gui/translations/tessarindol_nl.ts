@@ -107,6 +107,18 @@
         <source>Das kleinste Papier der Liste, das reicht: %1.</source>
         <translation>Het kleinste papier uit de lijst dat volstaat: %1.</translation>
     </message>
+    <message>
+        <source>eigener Katalog…</source>
+        <translation>eigen catalogus…</translation>
+    </message>
+    <message>
+        <source>Sternkatalog wählen</source>
+        <translation>Sterrencatalogus kiezen</translation>
+    </message>
+    <message>
+        <source>Sternkataloge (*.txt);;Alle Dateien (*)</source>
+        <translation>Sterrencatalogi (*.txt);;Alle bestanden (*)</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -233,6 +245,30 @@
     <message>
         <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
         <translation>De map %1 kan niet worden vergrendeld (%2); daarvoor moet hij leesbaar zijn. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>Der Katalog ist größer als %1 MiB, mehr kann eine Rete nicht tragen</source>
+        <translation>de catalogus is groter dan %1 MiB, het meeste dat een rete kan dragen</translation>
+    </message>
+    <message>
+        <source>Durch die benannte Pipe kamen binnen %1 s keine Daten; nichts schreibt hinein</source>
+        <translation>er kwamen binnen %1 s geen gegevens door de named pipe; niets schrijft erin</translation>
+    </message>
+    <message>
+        <source>Zeile %1 enthält das Zeichen %2, das die Schrift der Seiten nicht zeigen kann</source>
+        <translation>regel %1 bevat het teken %2, dat het lettertype van de pagina’s niet kan tonen</translation>
+    </message>
+    <message>
+        <source>Der Sternkatalog %1 kann nicht verwendet werden: %2. Nichts wurde geschrieben.</source>
+        <translation>De sterrencatalogus %1 kan niet worden gebruikt: %2. Er is niets geschreven.</translation>
     </message>
 </context>
 <context>

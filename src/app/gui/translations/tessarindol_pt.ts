@@ -107,6 +107,18 @@
         <source>Das kleinste Papier der Liste, das reicht: %1.</source>
         <translation>O papel mais pequeno da lista que chega: %1.</translation>
     </message>
+    <message>
+        <source>eigener Katalog…</source>
+        <translation>catálogo próprio…</translation>
+    </message>
+    <message>
+        <source>Sternkatalog wählen</source>
+        <translation>Escolher um catálogo de estrelas</translation>
+    </message>
+    <message>
+        <source>Sternkataloge (*.txt);;Alle Dateien (*)</source>
+        <translation>Catálogos de estrelas (*.txt);;Todos os ficheiros (*)</translation>
+    </message>
 </context>
 <context>
     <name>tq::KitFeedback</name>
@@ -233,6 +245,30 @@
     <message>
         <source>Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. Nichts wurde geschrieben.</source>
         <translation>A pasta %1 não pode ser bloqueada (%2); para isso tem de ser legível. Nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>ficheiro não encontrado</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>Der Katalog ist größer als %1 MiB, mehr kann eine Rete nicht tragen</source>
+        <translation>o catálogo tem mais de %1 MiB, o máximo que uma aranha pode levar</translation>
+    </message>
+    <message>
+        <source>Durch die benannte Pipe kamen binnen %1 s keine Daten; nichts schreibt hinein</source>
+        <translation>não chegaram dados pelo pipe com nome em %1 s; nada escreve nele</translation>
+    </message>
+    <message>
+        <source>Zeile %1 enthält das Zeichen %2, das die Schrift der Seiten nicht zeigen kann</source>
+        <translation>a linha %1 contém o carácter %2, que a fonte das páginas não consegue mostrar</translation>
+    </message>
+    <message>
+        <source>Der Sternkatalog %1 kann nicht verwendet werden: %2. Nichts wurde geschrieben.</source>
+        <translation>O catálogo de estrelas %1 não pode ser usado: %2. Nada foi escrito.</translation>
     </message>
 </context>
 <context>
