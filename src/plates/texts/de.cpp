@@ -192,9 +192,9 @@ constexpr GuideTexts kGuide{
             .printText =
                 "Drucken Sie jede Seite mit 100~% (tatsächliche Größe, nicht an die Seite angepasst): Die Teile "
                 "passen nur im richtigen Maßstab zusammen. Messen Sie den Maßstab unten auf dieser Seite nach: Er "
-                "muss 10~cm und 4~in lang sein. Drucken Sie alle Seiten auf Papier, auch die Rete: Auf Karton "
-                "geklebt, wird sie als ein durchbrochenes Stück ausgeschnitten (ihre Seite kann auch die Vorlage "
-                "sein, um sie aus Holz, Acryl oder Messing zu schneiden)."_w1252,
+                "muss 10~cm und 4~in lang sein. Drucken Sie alle Seiten auf Papier, auch die Rete: Sie wird auf "
+                "Karton geklebt und als ein durchbrochenes Stück ausgeschnitten (ihre Seite dient auch als "
+                "Vorlage für Holz, Acryl oder Messing)."_w1252,
             .buildText =
                 "Kleben Sie die Rückseite und die Vorderseite der Mater auf die beiden Seiten eines dünnen "
                 "Kartons; halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen, und "
@@ -224,16 +224,16 @@ constexpr GuideTexts kGuide{
                 "Kleben Sie Rückseite und Vorderseite der Mater auf die beiden Seiten eines dünnen Kartons; "
                 "halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen, und die Rete "
                 "auf einen eigenen Karton; lassen Sie beide flach trocknen. Schneiden Sie die Scheibe mit ihrem "
-                "Ring und die beiden Streifen aus. Schneiden Sie die Rete entlang ihres Umrisses aus: Behalten "
-                "Sie die Ringe, die Speichen und die Zeiger (das schraffierte Material) und schneiden Sie die "
-                "offenen Flächen dazwischen heraus, die kleinen zuerst, den äußeren Rand zuletzt. Stechen Sie "
-                "jeden Drehpunkt, jedes Zielloch und das Loch des Rings mit einer Nadel durch; weiten Sie die "
-                "Löcher der Drehpunkte für eine Musterbeutelklammer. Die beiden Streifen sind gleich: An dem, der "
-                "die Alhidade wird, schneiden Sie die zwei Diopter an drei Seiten frei und klappen sie an der "
-                "gestrichelten Linie senkrecht hoch; am anderen, dem Lineal, bleiben sie flach. Stapeln Sie von "
-                "hinten: die Alhidade (Diopter nach außen), die Mater, die Rete, das Lineal. Stecken Sie die "
-                "Klammer durch alle Teile und biegen Sie ihre Beine auseinander, sodass sich die Teile mit "
-                "leichter Reibung drehen. Knoten Sie eine Fadenschlaufe durch den Ring."_w1252,
+                "Ring und die beiden Streifen aus, die Rete entlang ihres Umrisses: Ringe, Speichen und Zeiger "
+                "(das schraffierte Material) bleiben stehen, die offenen Flächen dazwischen schneiden Sie heraus, "
+                "die kleinen zuerst und den äußeren Rand zuletzt. Stechen Sie jeden Drehpunkt, jedes Zielloch und "
+                "das Loch des Rings mit einer Nadel durch; weiten Sie die Löcher der Drehpunkte für eine "
+                "Musterbeutelklammer. Die beiden Streifen sind gleich: An dem, der die Alhidade wird, schneiden "
+                "Sie die zwei Diopter an drei Seiten frei und klappen sie an der gestrichelten Linie senkrecht "
+                "hoch; am anderen, dem Lineal, bleiben sie flach. Stapeln Sie von hinten: die Alhidade (Diopter "
+                "nach außen), die Mater, die Rete, das Lineal. Stecken Sie die Klammer durch alle Teile und "
+                "biegen Sie ihre Beine auseinander, sodass sich die Teile mit leichter Reibung drehen. Knoten Sie "
+                "eine Fadenschlaufe durch den Ring."_w1252,
         },
 };
 
