@@ -197,10 +197,10 @@ constexpr GuideTexts kGuide{
                 "Vorlage für Holz, Acryl oder Messing)."_w1252,
             .buildText =
                 "Kleben Sie die Rückseite und die Vorderseite der Mater auf die beiden Seiten eines dünnen "
-                "Kartons; halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen, und "
-                "die Rete auf einen eigenen Karton. Flach trocknen lassen. Schneiden Sie die Scheibe entlang "
-                "ihres äußeren Kreises aus und die Linealstreifen entlang ihrer Umrisse. Schneiden Sie die Rete "
-                "entlang ihres Umrisses aus: Behalten Sie die Ringe, die Speichen und die Zeiger (das "
+                "Kartons; halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen. "
+                "Kleben Sie die Rete auf einen eigenen Karton. Flach trocknen lassen. Schneiden Sie die Scheibe "
+                "entlang ihres äußeren Kreises aus und die Linealstreifen entlang ihrer Umrisse. Schneiden Sie "
+                "die Rete entlang ihres Umrisses aus: Behalten Sie die Ringe, die Speichen und die Zeiger (das "
                 "schraffierte Material) und schneiden Sie die offenen Flächen dazwischen heraus, die kleinen "
                 "zuerst, den äußeren Rand zuletzt. Stechen Sie jeden Drehpunkt mit einer Nadel durch und weiten "
                 "Sie das Loch für eine Musterbeutelklammer. Stapeln Sie von hinten: einen Linealstreifen als "
@@ -222,18 +222,18 @@ constexpr GuideTexts kGuide{
                 "Klappen mit je einem Loch: Mit ihr zielen Sie auf einen Stern und messen seine Höhe."_w1252,
             .revisedBuildText =
                 "Kleben Sie Rückseite und Vorderseite der Mater auf die beiden Seiten eines dünnen Kartons; "
-                "halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen, und die Rete "
-                "auf einen eigenen Karton; lassen Sie beide flach trocknen. Schneiden Sie die Scheibe mit ihrem "
-                "Ring und die beiden Streifen aus, die Rete entlang ihres Umrisses: Ringe, Speichen und Zeiger "
-                "(das schraffierte Material) bleiben stehen, die offenen Flächen dazwischen schneiden Sie heraus, "
-                "die kleinen zuerst und den äußeren Rand zuletzt. Stechen Sie jeden Drehpunkt, jedes Zielloch und "
-                "das Loch des Rings mit einer Nadel durch; weiten Sie die Löcher der Drehpunkte für eine "
-                "Musterbeutelklammer. Die beiden Streifen sind gleich: An dem, der die Alhidade wird, schneiden "
-                "Sie die zwei Diopter an drei Seiten frei und klappen sie an der gestrichelten Linie senkrecht "
-                "hoch; am anderen, dem Lineal, bleiben sie flach. Stapeln Sie von hinten: die Alhidade (Diopter "
-                "nach außen), die Mater, die Rete, das Lineal. Stecken Sie die Klammer durch alle Teile und "
-                "biegen Sie ihre Beine auseinander, sodass sich die Teile mit leichter Reibung drehen. Knoten Sie "
-                "eine Fadenschlaufe durch den Ring."_w1252,
+                "halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen. Kleben Sie die "
+                "Rete auf einen eigenen Karton und lassen Sie beide flach trocknen. Schneiden Sie die Scheibe mit "
+                "ihrem Ring und die beiden Streifen aus, die Rete entlang ihres Umrisses: Ringe, Speichen und "
+                "Zeiger (das schraffierte Material) bleiben stehen, die offenen Flächen dazwischen schneiden Sie "
+                "heraus, die kleinen zuerst und den äußeren Rand zuletzt. Stechen Sie jeden Drehpunkt, jedes "
+                "Zielloch und das Loch des Rings mit einer Nadel durch; weiten Sie die Löcher der Drehpunkte für "
+                "eine Musterbeutelklammer. Die beiden Streifen sind gleich: An dem, der die Alhidade wird, "
+                "schneiden Sie die zwei Diopter an drei Seiten frei und klappen sie an der gestrichelten Linie "
+                "senkrecht hoch; am anderen, dem Lineal, bleiben sie flach. Stapeln Sie von hinten: die Alhidade "
+                "(Diopter nach außen), die Mater, die Rete, das Lineal. Stecken Sie die Klammer durch alle Teile "
+                "und biegen Sie ihre Beine auseinander, sodass sich die Teile mit leichter Reibung drehen. Knoten "
+                "Sie eine Fadenschlaufe durch den Ring."_w1252,
         },
 };
 

@@ -192,13 +192,13 @@ constexpr GuideTexts kGuide{
                 "messing te snijden)."_w1252,
             .buildText =
                 "Plak de achterkant en de voorkant van de mater op de twee kanten van dun karton; houd het tegen "
-                "een raam, zodat de twee draaipunten op elkaar vallen, en de rete op een eigen stuk karton. Laat "
-                "alles plat drogen. Knip de schijf uit langs de buitenste cirkel en de linialen langs hun omtrek. "
-                "Snijd de rete uit langs haar omtrek: houd de ringen, de spaken en de wijzers (het gearceerde "
-                "materiaal) en snijd de open delen ertussen weg, de kleine eerst en de buitenrand als laatste. "
-                "Prik elk draaipunt door met een naald en maak het gat wijder voor een splitpen. Stapel, van "
-                "achteren: een liniaal als alidade, de mater, de rete, een liniaal. Steek de splitpen door alle "
-                "delen en buig de pootjes open, zodat de delen met lichte wrijving draaien."_w1252,
+                "een raam, zodat de twee draaipunten op elkaar vallen. Plak de rete op een eigen stuk karton. "
+                "Laat alles plat drogen. Knip de schijf uit langs de buitenste cirkel en de linialen langs hun "
+                "omtrek. Snijd de rete uit langs haar omtrek: houd de ringen, de spaken en de wijzers (het "
+                "gearceerde materiaal) en snijd de open delen ertussen weg, de kleine eerst en de buitenrand als "
+                "laatste. Prik elk draaipunt door met een naald en maak het gat wijder voor een splitpen. Stapel, "
+                "van achteren: een liniaal als alidade, de mater, de rete, een liniaal. Steek de splitpen door "
+                "alle delen en buig de pootjes open, zodat de delen met lichte wrijving draaien."_w1252,
             .stackLabel = "rete (karton)"_w1252,
             .skyText =
                 "De plaat op de voorkant is uw horizon: de horizonlijn, de cirkels van gelijke hoogte "
@@ -215,10 +215,10 @@ constexpr GuideTexts kGuide{
                 "om haar hoogte te meten."_w1252,
             .revisedBuildText =
                 "Plak de achterkant en de voorkant van de mater op de twee kanten van dun karton; houd het tegen "
-                "een raam, zodat de twee draaipunten op elkaar vallen, en de rete op een eigen stuk karton; laat "
-                "alles plat drogen. Knip de schijf met haar ring en de twee stroken uit. Snijd de rete uit langs "
-                "haar omtrek: houd de ringen, de spaken en de wijzers (het gearceerde materiaal) en snijd de open "
-                "delen ertussen weg, de kleine eerst en de buitenrand als laatste. Prik met een naald elk "
+                "een raam, zodat de twee draaipunten op elkaar vallen. Plak de rete op een eigen stuk karton en "
+                "laat alles plat drogen. Knip de schijf met haar ring en de twee stroken uit. Snijd de rete uit "
+                "langs haar omtrek: houd de ringen, de spaken en de wijzers (het gearceerde materiaal) en snijd "
+                "de open delen ertussen weg, de kleine eerst en de buitenrand als laatste. Prik met een naald elk "
                 "draaipunt, elk viziergaatje en het gat van de ring door; maak de gaten van de draaipunten wijder "
                 "voor een splitpen. De twee stroken zijn gelijk: bij de strook die de alidade wordt, snijdt u de "
                 "twee vizieren aan drie kanten los en vouwt u ze rechtop langs de gestippelde lijn; bij de "
