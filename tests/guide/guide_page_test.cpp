@@ -206,25 +206,37 @@ const ZoneRules kSummerZone = [](std::chrono::sys_seconds instant) {
     return ZoneState{summer ? 120 : 60, summer, summer ? "CEST" : "CET"};
 };
 
+// The guides laid out: on a place's clock or not, with the film rete or the cut-out one.
+struct GuideVariant {
+    bool onClock;
+    ReteStyle rete;
+};
+constexpr std::array kGuideVariants{GuideVariant{false, ReteStyle::film}, GuideVariant{true, ReteStyle::film},
+                                    GuideVariant{false, ReteStyle::cutout}, GuideVariant{true, ReteStyle::cutout}};
+
 TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
 {
     for (const Language language : kLanguages)
         for (const Paper paper : kPapers)
             for (const Layout layout : kLayouts)
                 for (const double latitude : {0.0, 23.5, 51.1, -33.9, 66.6, -80.0, 90.0})
-                    for (const bool onClock : {false, true}) {
+                    for (const auto& [onClock, rete] : kGuideVariants) {
                         // On a place's clock the revised guide adds the corrections
                         // (the same words at every latitude: a northern, a southern and a polar one).
                         if (onClock &&
                             (layout != Layout::revised || (latitude != 51.1 && latitude != -33.9 && latitude != -80.0)))
                             continue;
+                        // The cut-out rete's texts are the same at every latitude: with the
+                        // longest examples (a place's clock) and a southern kit's pictures.
+                        if (rete == ReteStyle::cutout && latitude != 51.1 && latitude != -33.9) continue;
                         SCOPED_TRACE(std::string(languageCode(language)) + " " + std::string(paperName(paper)) + " " +
                                      std::string(layoutName(layout)) + " " + std::to_string(latitude) +
-                                     (onClock ? " on the clock" : ""));
+                                     (onClock ? " on the clock " : " ") + std::string(reteStyleName(rete)));
                         KitOptions options;
                         options.language = language;
                         options.paper = paper;
                         options.layout = layout;
+                        options.rete = rete;
                         PageInput input = guideInput(latitude, options);
                         if (onClock) {
                             input.options.place.longitude = -3.7;  // far west in its zone: the longest figures
@@ -392,6 +404,51 @@ TEST(GuidePage, RevisedGuideTeachesTheInstrumentAndSetsTheSunWarningApart)
     const GuideLayout classic = layOutGuide(guideInput(51.1, KitOptions{.language = Language::en}), kAllPictured);
     EXPECT_FALSE(contains(classic, "Never"));
     EXPECT_FALSE(contains(classic, "pinhole"));
+}
+
+// With the cut-out rete the guide, as pdftotext reads it, tells to cut the
+// rete along its outline and no longer names the film it would be printed
+// on; the film rete's guide still does. Every language, both layouts.
+TEST(GuidePage, CutOutReteIsCutAlongItsOutlineNotPrintedOnFilm)
+{
+    struct Case {
+        Language language;
+        Layout layout;
+        Paper paper;
+        double latitude;
+        std::string film;  // UTF-8, lower case: the film, in the film rete's caption, print text and stack
+        std::string cut;   // UTF-8, lower case: cutting the rete along its outline
+    };
+    const Case cases[] = {
+        {Language::en, Layout::revised, Paper::a4, 51.1, "film", "cut the rete along its outline"},
+        {Language::de, Layout::revised, Paper::letter, -33.9, "folie", "die rete entlang ihres umrisses"},
+        {Language::fr, Layout::revised, Paper::a4, -33.9, "film", "découpez l'araignée le long de son contour"},
+        {Language::es, Layout::revised, Paper::letter, 51.1, "lámina", "recorte la red por su contorno"},
+        {Language::it, Layout::revised, Paper::a4, 51.1, "pellicola", "ritaglia la rete lungo il suo contorno"},
+        {Language::nl, Layout::revised, Paper::a4, 51.1, "folie", "snijd de rete uit langs haar omtrek"},
+        {Language::pt, Layout::revised, Paper::letter, -33.9, "película", "recorte a aranha pelo seu contorno"},
+        {Language::en, Layout::classic, Paper::a4, 51.1, "film", "cut the rete along its outline"},
+        {Language::de, Layout::classic, Paper::letter, -33.9, "folie", "die rete entlang ihres umrisses"},
+    };
+    for (const Case& c : cases)
+        for (const ReteStyle rete : kReteStyles) {
+            SCOPED_TRACE(std::string(languageCode(c.language)) + " " + std::string(layoutName(c.layout)) + " " +
+                         std::string(reteStyleName(rete)));
+            KitOptions options;
+            options.language = c.language;
+            options.layout = c.layout;
+            options.paper = c.paper;
+            options.rete = rete;
+            const std::string pdf = makePage(kGuidePage, guideInput(c.latitude, options));
+            // In reading order, column after column, spaces squeezed, in lower case.
+            std::string text;
+            for (const char ch : pdfToText(pdf, "-raw"))
+                if (!(ch == ' ' && !text.empty() && text.back() == ' '))
+                    text += ch == '\n' ? ' ' : ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+            const bool cutout = rete == ReteStyle::cutout;
+            EXPECT_EQ(text.find(c.film) != std::string::npos, !cutout) << c.film;
+            EXPECT_EQ(text.find(c.cut) != std::string::npos, cutout) << c.cut;
+        }
 }
 
 // Geographic longitude is named as such where the bare word reads as a

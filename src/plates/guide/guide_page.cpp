@@ -43,7 +43,9 @@ constexpr double kTableColumnGap = 6;  // points between two table columns
 
 // The pictures each show a whole sheet of the kit, at 28 % (as large as
 // three fit across the sheet) or, where the text needs the room, smaller,
-// down to a fifth (the revised kit's: to 15 %), and never larger than their number lets them fit across;
+// down to a fifth (the revised kit's: to 15 %, and to 12 % for its longest
+// text, the German guide of a cut-out rete on a place's clock on Letter),
+// and never larger than their number lets them fit across;
 // the running text is set in 9 points or, where that does not fit, in 8 or
 // 7. The revised kit's longer guide keeps its text at 9 points with smaller
 // pictures before it sets the text smaller; the first setting that fits is
@@ -53,15 +55,16 @@ struct GuideSetting {
     int bodySize;       // points
     bool classicGuide;  // tried for the classic kit's guide too
 };
-constexpr std::array<GuideSetting, 9> kSettings{{{0.28, 9, true},
-                                                 {0.25, 9, false},
-                                                 {0.2, 9, false},
-                                                 {0.28, 8, true},
-                                                 {0.25, 8, true},
-                                                 {0.2, 8, true},
-                                                 {0.15, 8, false},
-                                                 {0.2, 7, true},
-                                                 {0.15, 7, false}}};
+constexpr std::array<GuideSetting, 10> kSettings{{{0.28, 9, true},
+                                                  {0.25, 9, false},
+                                                  {0.2, 9, false},
+                                                  {0.28, 8, true},
+                                                  {0.25, 8, true},
+                                                  {0.2, 8, true},
+                                                  {0.15, 8, false},
+                                                  {0.2, 7, true},
+                                                  {0.15, 7, false},
+                                                  {0.12, 7, false}}};
 constexpr double kPictureLineWidth = 0.1;  // points: the thinnest line a picture draws
 constexpr double kFrameWidth = 0.3;        // points: the outline of a pictured sheet
 constexpr double kDiagramLineWidth = 0.6;  // points: the parts in the drawing of how they are joined
@@ -693,7 +696,7 @@ WorkedExamples guideExamples(const PageInput& input)
 GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pages)
 {
     const PaperSize sheet = paperSize(input.options.paper);
-    const GuideTexts& texts = guideTexts(textLanguage(input.options));
+    const GuideTexts texts = guideTexts(textLanguage(input.options), input.options.rete);
     const WorkedExamples examples = guideExamples(input);
     const std::string latitude = guideLatitude(input, texts);
     const GuideContent content = guideContent(input.options);

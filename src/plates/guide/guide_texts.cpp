@@ -6,4 +6,19 @@ namespace tq {
 
 const GuideTexts& guideTexts(Language language) { return languageTexts(language).guide; }
 
+GuideTexts guideTexts(Language language, ReteStyle rete)
+{
+    GuideTexts texts = guideTexts(language);
+    if (rete == ReteStyle::film) return texts;
+    const GuideTexts::CutoutRete& cutout = texts.cutoutRete;
+    texts.pictureCaptions[1] = cutout.pictureCaption;
+    texts.printText = cutout.printText;
+    texts.buildText = cutout.buildText;
+    texts.stackLabels[2] = cutout.stackLabel;
+    texts.useTexts[0] = cutout.skyText;
+    texts.partsTexts[0] = cutout.partsText;
+    texts.revisedBuildText = cutout.revisedBuildText;
+    return texts;
+}
+
 }  // namespace tq

@@ -87,9 +87,27 @@ struct GuideTexts {
     std::string_view conversionSummer;  // {clock} {utc}: and in summer time, appended to conversionText
     std::string_view starClock;         // {sun} {time} {state}: the star example's time, on the rule and the clock
     std::string_view statesSeparator;   // between the times of clockNote's {states}: "; "
+
+    // The cut-out rete (one openwork piece, printed on paper and glued to
+    // card, or cut from its page by a cutter; its stars the tips of named
+    // pointers): each text stands in for the film rete's text named beside it.
+    struct CutoutRete {
+        std::string_view pictureCaption;    // pictureCaptions[1]
+        std::string_view printText;         // printText
+        std::string_view buildText;         // buildText (the classic kit)
+        std::string_view stackLabel;        // stackLabels[2]
+        std::string_view skyText;           // useTexts[0] (the classic kit): the plate, and the rete as the sky
+        std::string_view partsText;         // partsTexts[0] (the revised kit)
+        std::string_view revisedBuildText;  // revisedBuildText
+    };
+    CutoutRete cutoutRete;
 };
 
 // The texts in `language`; the classic mixture is set in English.
 const GuideTexts& guideTexts(Language language);
+
+// The texts in `language` for a kit whose rete is `rete`: for the cut-out
+// rete, its own texts in place of those that describe the film.
+GuideTexts guideTexts(Language language, ReteStyle rete);
 
 }  // namespace tq

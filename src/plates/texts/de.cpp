@@ -186,6 +186,55 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} Sommerzeit ({utc})"_w1252,
     .starClock = "{sun}, auf der Uhr {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .cutoutRete =
+        {
+            .pictureCaption = "2  Rete: Papier auf Karton, ausgeschnitten (ohne Zeiger gezeigt)"_w1252,
+            .printText =
+                "Drucken Sie jede Seite mit 100~% (tatsächliche Größe, nicht an die Seite angepasst): Die Teile "
+                "passen nur im richtigen Maßstab zusammen. Messen Sie den Maßstab unten auf dieser Seite nach: Er "
+                "muss 10~cm und 4~in lang sein. Drucken Sie alle Seiten auf Papier, auch die Rete: Sie wird auf "
+                "Karton geklebt und als ein durchbrochenes Stück ausgeschnitten (ihre Seite dient auch als "
+                "Vorlage für Holz, Acryl oder Messing)."_w1252,
+            .buildText =
+                "Kleben Sie die Rückseite und die Vorderseite der Mater auf die beiden Seiten eines dünnen "
+                "Kartons; halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen. "
+                "Kleben Sie die Rete auf einen eigenen Karton. Flach trocknen lassen. Schneiden Sie die Scheibe "
+                "entlang ihres äußeren Kreises aus und die Linealstreifen entlang ihrer Umrisse. Schneiden Sie "
+                "die Rete entlang ihres Umrisses aus: Behalten Sie die Ringe, die Speichen und die Zeiger (das "
+                "schraffierte Material) und schneiden Sie die offenen Flächen dazwischen heraus, die kleinen "
+                "zuerst, den äußeren Rand zuletzt. Stechen Sie jeden Drehpunkt mit einer Nadel durch und weiten "
+                "Sie das Loch für eine Musterbeutelklammer. Stapeln Sie von hinten: einen Linealstreifen als "
+                "Alhidade, die Mater, die Rete, ein Lineal. Stecken Sie die Klammer durch alle Teile und biegen "
+                "Sie ihre Beine auseinander, sodass sich die Teile mit leichter Reibung drehen."_w1252,
+            .stackLabel = "Rete (Karton)"_w1252,
+            .skyText =
+                "Die Platte auf der Vorderseite ist Ihr Horizont: die Horizontlinie, die Kreise gleicher Höhe "
+                "(Almukantarate, alle 10°) und die Azimutlinien. Die Rete ist der Himmel, der sich einmal am Tag "
+                "über ihr dreht: die Sterne an den Spitzen ihrer Zeiger, jeder mit seinem Namen auf dem Zeiger, "
+                "die Sonne auf der Ekliptik. Azimute zählen hier von Norden über Osten."_w1252,
+            .partsText =
+                "Die Mater (lateinisch „Mutter“) ist die Kartonscheibe, die alles trägt; sie hängt an dem Ring an "
+                "ihrem oberen Rand, dem Thron. Ihre Vorderseite trägt die Platte, für Ihre Breite gezeichnet: Ihr "
+                "Horizont und der Himmel darüber. Die Rete (lateinisch „Netz“) ist die durchbrochene Scheibe des "
+                "Himmels, die sich über der Platte dreht: Jeder Stern ist die Spitze eines Zeigers, der seinen "
+                "Namen trägt. Das Lineal, der Streifen auf der Vorderseite, dreht sich über der Rete; mit ihm "
+                "lesen Sie Zeiten ab. Die Alhidade, der Streifen auf der Rückseite, hat zwei Diopter, kleine "
+                "Klappen mit je einem Loch: Mit ihr zielen Sie auf einen Stern und messen seine Höhe."_w1252,
+            .revisedBuildText =
+                "Kleben Sie Rückseite und Vorderseite der Mater auf die beiden Seiten eines dünnen Kartons; "
+                "halten Sie ihn gegen ein Fenster, damit die beiden Drehpunkte übereinanderliegen. Kleben Sie die "
+                "Rete auf einen eigenen Karton und lassen Sie beide flach trocknen. Schneiden Sie die Scheibe mit "
+                "ihrem Ring und die beiden Streifen aus, die Rete entlang ihres Umrisses: Ringe, Speichen und "
+                "Zeiger (das schraffierte Material) bleiben stehen, die offenen Flächen dazwischen schneiden Sie "
+                "heraus, die kleinen zuerst und den äußeren Rand zuletzt. Stechen Sie jeden Drehpunkt, jedes "
+                "Zielloch und das Loch des Rings mit einer Nadel durch; weiten Sie die Löcher der Drehpunkte für "
+                "eine Musterbeutelklammer. Die beiden Streifen sind gleich: An dem, der die Alhidade wird, "
+                "schneiden Sie die zwei Diopter an drei Seiten frei und klappen sie an der gestrichelten Linie "
+                "senkrecht hoch; am anderen, dem Lineal, bleiben sie flach. Stapeln Sie von hinten: die Alhidade "
+                "(Diopter nach außen), die Mater, die Rete, das Lineal. Stecken Sie die Klammer durch alle Teile "
+                "und biegen Sie ihre Beine auseinander, sodass sich die Teile mit leichter Reibung drehen. Knoten "
+                "Sie eine Fadenschlaufe durch den Ring."_w1252,
+        },
 };
 
 }  // namespace

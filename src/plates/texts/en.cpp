@@ -177,6 +177,49 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} summer time ({utc})"_w1252,
     .starClock = "{sun}, on the clock {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .cutoutRete =
+        {
+            .pictureCaption = "2  Rete: paper glued to card, cut out (pointers not shown)"_w1252,
+            .printText =
+                "Print every page at 100~% (actual size, not fit to page): the parts fit together only at the "
+                "true scale. Measure the scale bar at the foot of this page: it must be 10~cm and 4~in long. "
+                "Print all the pages on paper, the rete too: glued to card, it is cut out as one openwork piece "
+                "(its page can also be the template for cutting it from wood, acrylic or brass)."_w1252,
+            .buildText =
+                "Glue the mater back and the mater front onto the two sides of a thin card, holding it against a "
+                "window so that the two pivot marks meet, and the rete onto a card of its own. Let them dry flat. "
+                "Cut out the disc along its outer circle and the rule strips along their outlines. Cut the rete "
+                "along its outline: keep the rings, the spokes and the pointers (the hatched material) and cut "
+                "away the open parts between them, the small ones first and the outer edge last. Pierce every "
+                "pivot mark with a needle and widen the hole for a paper fastener. Stack, from the back: a rule "
+                "strip as the alidade, the mater, the rete, a rule. Push the fastener through all of them and "
+                "open its legs so that the parts turn with light friction."_w1252,
+            .stackLabel = "rete (card)"_w1252,
+            .skyText =
+                "The plate on the front is your horizon: the horizon line, the circles of equal altitude "
+                "(almucantars, every 10°) and the azimuth lines. The rete is the sky, which turns over it once a "
+                "day: the stars at the tips of its pointers, each named on its pointer, the sun on its ecliptic. "
+                "Azimuths here count from north through east."_w1252,
+            .partsText =
+                "The mater (Latin for “mother”) is the card disc that holds everything; it hangs from the ring at "
+                "its top, the throne. Its front carries the plate, drawn for your latitude: your horizon and the "
+                "sky above it. The rete (Latin for “net”) is the openwork disc of the sky that turns over the "
+                "plate: each star is the tip of a pointer that carries its name. The rule, the strip on the "
+                "front, turns over the rete to read times. The alidade, the strip on the back, has two sighting "
+                "vanes, small flaps with a pinhole each: you aim it at a star to measure the star's altitude."_w1252,
+            .revisedBuildText =
+                "Glue the mater back and front onto the two sides of a thin card, holding it against a window so "
+                "that the two pivot marks meet, and the rete onto a card of its own; let them dry flat. Cut out "
+                "the disc with its ring and the two strips. Cut the rete along its outline: keep the rings, the "
+                "spokes and the pointers (the hatched material) and cut away the open parts between them, the "
+                "small ones first and the outer edge last. With a needle, pierce every pivot mark, every pinhole "
+                "and the hole of the ring; widen the pivot holes for a paper fastener. The two strips are alike: "
+                "on the one that becomes the alidade, cut the two vanes free on three sides and fold them upright "
+                "along the dashed line; on the other, the rule, leave them flat. Stack, from the back: the "
+                "alidade (vanes outwards), the mater, the rete, the rule. Push the fastener through all of them "
+                "and open its legs so that the parts turn with light friction. Tie a loop of thread through the "
+                "ring."_w1252,
+        },
 };
 
 }  // namespace

@@ -181,6 +181,51 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} hora de verano ({utc})"_w1252,
     .starClock = "{sun}, en el reloj las {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .cutoutRete =
+        {
+            .pictureCaption = "2  Red: papel pegado en cartulina, recortada (sin los punteros)"_w1252,
+            .printText =
+                "Imprima cada página al 100~% (tamaño real, sin ajustar a la página): las piezas solo encajan a "
+                "la escala correcta. Mida la barra de escala al pie de esta página: debe medir 10~cm y 4~in. "
+                "Imprima todas las páginas en papel, también la red: pegada en cartulina, se recorta como una "
+                "sola pieza calada (su página sirve también de plantilla para cortarla en madera, acrílico o "
+                "latón)."_w1252,
+            .buildText =
+                "Pegue el dorso y el frente de la madre en las dos caras de una cartulina fina, mirándola a "
+                "contraluz para que coincidan los dos ejes, y la red en otra cartulina. Déjelas secar planas. "
+                "Recorte el disco por su círculo exterior y las reglas por su contorno. Recorte la red por su "
+                "contorno: conserve los anillos, los radios y los punteros (el material rayado) y quite los "
+                "huecos entre ellos, los pequeños primero y el borde exterior al final. Perfore cada marca de eje "
+                "con una aguja y agrande el agujero para un encuadernador de patas. Apile, desde el dorso: una "
+                "regla como alidada, la madre, la red, una regla. Pase el encuadernador por todas las piezas y "
+                "abra sus patas para que giren con un ligero roce."_w1252,
+            .stackLabel = "red (cartulina)"_w1252,
+            .skyText =
+                "El tímpano del frente es su horizonte: la línea del horizonte, los círculos de igual altura "
+                "(almicantarates, cada 10°) y las líneas de acimut. La red es el cielo, que gira sobre él una vez "
+                "al día: las estrellas en las puntas de sus punteros, cada una con su nombre en el suyo, el Sol "
+                "en su eclíptica. Aquí los acimuts se cuentan desde el norte hacia el este."_w1252,
+            .partsText =
+                "La madre (en latín mater) es el disco de cartulina que lo sostiene todo; cuelga del anillo de su "
+                "parte superior, el trono. Su frente lleva el tímpano, dibujado para su latitud: su horizonte y "
+                "el cielo sobre él. La red (en latín rete) es el disco calado del cielo que gira sobre el "
+                "tímpano: cada estrella es la punta de un puntero que lleva su nombre. La regla, la tira del "
+                "frente, gira sobre la red para leer las horas. La alidada, la tira del dorso, lleva dos pínulas, "
+                "pequeñas aletas con un agujerito cada una: se apunta con ella a una estrella para medir su "
+                "altura."_w1252,
+            .revisedBuildText =
+                "Pegue el dorso y el frente de la madre en las dos caras de una cartulina fina, mirándola a "
+                "contraluz para que coincidan los dos ejes, y la red en otra cartulina; déjelas secar planas. "
+                "Recorte el disco con su anillo y las dos tiras. Recorte la red por su contorno: conserve los "
+                "anillos, los radios y los punteros (el material rayado) y quite los huecos entre ellos, los "
+                "pequeños primero y el borde exterior al final. Con una aguja, perfore cada marca de eje, cada "
+                "agujerito de mira y el agujero del anillo; agrande los agujeros de los ejes para un "
+                "encuadernador de patas. Las dos tiras son iguales: en la que será la alidada, recorte las dos "
+                "pínulas por tres lados y dóblelas de pie por la línea de trazos; en la otra, la regla, déjelas "
+                "planas. Apile, desde el dorso: la alidada (pínulas hacia fuera), la madre, la red, la regla. "
+                "Pase el encuadernador por todas las piezas y abra sus patas para que giren con un ligero roce. "
+                "Ate un lazo de hilo en el anillo."_w1252,
+        },
 };
 
 }  // namespace

@@ -183,6 +183,53 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} heure d'été ({utc})"_w1252,
     .starClock = "{sun}, soit {time} à la montre, {state}"_w1252,
     .statesSeparator = "~; "_w1252,
+    .cutoutRete =
+        {
+            .pictureCaption = "2  Araignée~: papier collé sur carton, découpée (pointeurs non montrés)"_w1252,
+            .printText =
+                "Imprimez chaque page à 100~% (taille réelle, sans ajustement à la page)~: les pièces ne "
+                "s'assemblent qu'à la bonne échelle. Mesurez l'échelle au bas de cette page~: elle doit mesurer "
+                "10~cm et 4~in. Imprimez toutes les pages sur papier, l'araignée aussi~: collée sur carton, elle "
+                "se découpe d'une seule pièce ajourée (sa page peut aussi servir de gabarit pour la découper dans "
+                "le bois, l'acrylique ou le laiton)."_w1252,
+            .buildText =
+                "Collez le dos et la face de la mère sur les deux côtés d'un carton mince, en le tenant contre "
+                "une fenêtre pour que les deux centres coïncident, et l'araignée sur un carton à part. Laissez "
+                "sécher à plat. Découpez le disque le long de son cercle extérieur et les règles le long de leurs "
+                "contours. Découpez l'araignée le long de son contour~: gardez les anneaux, les rayons et les "
+                "pointeurs (la matière hachurée) et évidez les parties ouvertes entre eux, les petites d'abord, "
+                "le bord extérieur en dernier. Percez chaque centre avec une aiguille et élargissez le trou pour "
+                "une attache parisienne. Empilez, depuis le dos~: une règle comme alidade, la mère, l'araignée, "
+                "une règle. Passez l'attache à travers toutes les pièces et écartez ses pattes pour que les "
+                "pièces tournent avec un léger frottement."_w1252,
+            .stackLabel = "araignée (carton)"_w1252,
+            .skyText =
+                "Le tympan sur la face est votre horizon~: la ligne d'horizon, les cercles de même hauteur "
+                "(almicantarats, tous les 10°) et les lignes d'azimut. L'araignée est le ciel, qui tourne "
+                "au-dessus une fois par jour~: les étoiles à la pointe de ses pointeurs, chacune nommée sur le "
+                "sien, le Soleil sur son écliptique. Les azimuts se comptent ici depuis le nord vers l'est."_w1252,
+            .partsText =
+                "La mère (en latin mater) est le disque de carton qui porte tout~; elle se suspend par l'anneau "
+                "de son sommet, le trône. Sa face porte le tympan, dessiné pour votre latitude~: votre horizon et "
+                "le ciel au-dessus. L'araignée (en latin rete, «~filet~») est le disque ajouré du ciel qui tourne "
+                "sur le tympan~: chaque étoile est la pointe d'un pointeur qui porte son nom. La règle, la bande "
+                "de la face, tourne sur l'araignée pour lire les heures. L'alidade, la bande du dos, porte deux "
+                "pinnules, petits volets percés chacun d'un trou~: on la pointe vers une étoile pour mesurer sa "
+                "hauteur."_w1252,
+            .revisedBuildText =
+                "Collez le dos et la face de la mère sur les deux côtés d'un carton mince, en le tenant contre "
+                "une fenêtre pour que les deux centres coïncident, et l'araignée sur un carton à part~; laissez "
+                "sécher à plat. Découpez le disque avec son anneau et les deux bandes. Découpez l'araignée le "
+                "long de son contour~: gardez les anneaux, les rayons et les pointeurs (la matière hachurée) et "
+                "évidez les parties ouvertes entre eux, les petites d'abord, le bord extérieur en dernier. Avec "
+                "une aiguille, percez chaque centre, chaque trou de visée et le trou de l'anneau~; élargissez les "
+                "trous des centres pour une attache parisienne. Les deux bandes sont pareilles~: sur celle qui "
+                "devient l'alidade, découpez les deux pinnules sur trois côtés et pliez-les debout le long du "
+                "trait pointillé~; sur l'autre, la règle, laissez-les à plat. Empilez, depuis le dos~: l'alidade "
+                "(pinnules vers l'extérieur), la mère, l'araignée, la règle. Passez l'attache à travers toutes "
+                "les pièces et écartez ses pattes pour qu'elles tournent avec un léger frottement. Nouez une "
+                "boucle de fil dans l'anneau."_w1252,
+        },
 };
 
 }  // namespace

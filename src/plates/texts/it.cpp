@@ -180,6 +180,50 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} ora legale ({utc})"_w1252,
     .starClock = "{sun}, sull'orologio le {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .cutoutRete =
+        {
+            .pictureCaption = "2  Rete: carta incollata su cartoncino, ritagliata (senza i puntatori)"_w1252,
+            .printText =
+                "Stampa ogni pagina al 100~% (dimensioni reali, senza adattare alla pagina): le parti combaciano "
+                "solo alla scala giusta. Misura la barra di scala in fondo a questa pagina: deve essere lunga "
+                "10~cm e 4~in. Stampa tutte le pagine su carta, anche la rete: incollata su cartoncino, si "
+                "ritaglia come un unico pezzo traforato (la sua pagina può anche fare da sagoma per tagliarla nel "
+                "legno, nell'acrilico o nell'ottone)."_w1252,
+            .buildText =
+                "Incolla il dorso e il fronte della madre sui due lati di un cartoncino sottile, tenendolo contro "
+                "una finestra perché i due perni coincidano, e la rete su un cartoncino a parte. Lascia asciugare "
+                "in piano. Ritaglia il disco lungo il cerchio esterno e i regoli lungo il loro contorno. Ritaglia "
+                "la rete lungo il suo contorno: tieni gli anelli, i raggi e i puntatori (il materiale "
+                "tratteggiato) e togli le parti vuote tra di essi, prima le piccole e per ultimo il bordo "
+                "esterno. Fora ogni segno del perno con un ago e allarga il foro per un fermacampione. Impila, "
+                "dal dorso: un regolo come alidada, la madre, la rete, un regolo. Infila il fermacampione in "
+                "tutte le parti e apri le alette perché girino con un leggero attrito."_w1252,
+            .stackLabel = "rete (cartoncino)"_w1252,
+            .skyText =
+                "Il timpano sul fronte è il tuo orizzonte: la linea dell'orizzonte, i cerchi di uguale altezza "
+                "(almucantarat, ogni 10°) e le linee di azimut. La rete è il cielo, che gli gira sopra una volta "
+                "al giorno: le stelle sulle punte dei suoi puntatori, ognuna col suo nome sul proprio, il Sole "
+                "sulla sua eclittica. Qui gli azimut si contano da nord verso est."_w1252,
+            .partsText =
+                "La madre (in latino mater) è il disco di cartoncino che regge tutto; si appende all'anello in "
+                "cima, il trono. Il suo fronte porta il timpano, disegnato per la tua latitudine: il tuo "
+                "orizzonte e il cielo sopra di esso. La rete è il disco traforato del cielo che gira sopra il "
+                "timpano: ogni stella è la punta di un puntatore che ne porta il nome. Il regolo, la striscia sul "
+                "fronte, gira sopra la rete per leggere le ore. L'alidada, la striscia sul dorso, ha due pinnule, "
+                "piccole alette con un forellino ciascuna: la punti verso una stella per misurarne l'altezza."_w1252,
+            .revisedBuildText =
+                "Incolla il dorso e il fronte della madre sui due lati di un cartoncino sottile, tenendolo contro "
+                "una finestra perché i due perni coincidano, e la rete su un cartoncino a parte; lascia asciugare "
+                "in piano. Ritaglia il disco con il suo anello e le due strisce. Ritaglia la rete lungo il suo "
+                "contorno: tieni gli anelli, i raggi e i puntatori (il materiale tratteggiato) e togli le parti "
+                "vuote tra di essi, prima le piccole e per ultimo il bordo esterno. Con un ago, fora ogni segno "
+                "del perno, ogni forellino di mira e il foro dell'anello; allarga i fori dei perni per un "
+                "fermacampione. Le due strisce sono uguali: su quella che diventa l'alidada, ritaglia le due "
+                "pinnule su tre lati e piegale dritte lungo la linea tratteggiata; sull'altra, il regolo, "
+                "lasciale piatte. Impila, dal dorso: l'alidada (pinnule verso l'esterno), la madre, la rete, il "
+                "regolo. Infila il fermacampione in tutte le parti e apri le alette perché girino con un leggero "
+                "attrito. Annoda un cappio di filo nell'anello."_w1252,
+        },
 };
 
 }  // namespace

@@ -181,6 +181,51 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} zomertijd ({utc})"_w1252,
     .starClock = "{sun}, op de klok {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .cutoutRete =
+        {
+            .pictureCaption = "2  Rete: papier op karton, uitgesneden (zonder de wijzers)"_w1252,
+            .printText =
+                "Druk elke pagina af op 100~% (werkelijke grootte, niet passend op de pagina): de delen passen "
+                "alleen op de juiste schaal op elkaar. Meet de schaalstreep onder aan deze pagina: die moet 10~cm "
+                "en 4~in lang zijn. Druk alle pagina's af op papier, ook de rete: op karton geplakt wordt ze als "
+                "één opengewerkt stuk uitgesneden (haar pagina kan ook de mal zijn om haar uit hout, acryl of "
+                "messing te snijden)."_w1252,
+            .buildText =
+                "Plak de achterkant en de voorkant van de mater op de twee kanten van dun karton; houd het tegen "
+                "een raam, zodat de twee draaipunten op elkaar vallen. Plak de rete op een eigen stuk karton. "
+                "Laat alles plat drogen. Knip de schijf uit langs de buitenste cirkel en de linialen langs hun "
+                "omtrek. Snijd de rete uit langs haar omtrek: houd de ringen, de spaken en de wijzers (het "
+                "gearceerde materiaal) en snijd de open delen ertussen weg, de kleine eerst en de buitenrand als "
+                "laatste. Prik elk draaipunt door met een naald en maak het gat wijder voor een splitpen. Stapel, "
+                "van achteren: een liniaal als alidade, de mater, de rete, een liniaal. Steek de splitpen door "
+                "alle delen en buig de pootjes open, zodat de delen met lichte wrijving draaien."_w1252,
+            .stackLabel = "rete (karton)"_w1252,
+            .skyText =
+                "De plaat op de voorkant is uw horizon: de horizonlijn, de cirkels van gelijke hoogte "
+                "(almucantaraten, om de 10°) en de azimutlijnen. De rete is de hemel, die één keer per dag "
+                "eroverheen draait: de sterren op de punten van de wijzers, elk met haar naam op haar wijzer, de "
+                "zon op de ecliptica. Azimuts tellen hier vanaf het noorden via het oosten."_w1252,
+            .partsText =
+                "De mater (Latijn voor „moeder”) is de kartonnen schijf die alles draagt; ze hangt aan de ring "
+                "bovenaan, de troon. Op de voorkant staat de plaat, getekend voor uw breedte: uw horizon en de "
+                "hemel erboven. De rete (Latijn voor „net”) is de opengewerkte schijf van de hemel die over de "
+                "plaat draait: elke ster is de punt van een wijzer waarop haar naam staat. De liniaal, de strook "
+                "op de voorkant, draait over de rete om tijden af te lezen. De alidade, de strook op de "
+                "achterkant, heeft twee vizieren, kleine klepjes met elk een gaatje: daarmee richt u op een ster "
+                "om haar hoogte te meten."_w1252,
+            .revisedBuildText =
+                "Plak de achterkant en de voorkant van de mater op de twee kanten van dun karton; houd het tegen "
+                "een raam, zodat de twee draaipunten op elkaar vallen. Plak de rete op een eigen stuk karton en "
+                "laat alles plat drogen. Knip de schijf met haar ring en de twee stroken uit. Snijd de rete uit "
+                "langs haar omtrek: houd de ringen, de spaken en de wijzers (het gearceerde materiaal) en snijd "
+                "de open delen ertussen weg, de kleine eerst en de buitenrand als laatste. Prik met een naald elk "
+                "draaipunt, elk viziergaatje en het gat van de ring door; maak de gaten van de draaipunten wijder "
+                "voor een splitpen. De twee stroken zijn gelijk: bij de strook die de alidade wordt, snijdt u de "
+                "twee vizieren aan drie kanten los en vouwt u ze rechtop langs de gestippelde lijn; bij de "
+                "andere, de liniaal, blijven ze plat. Stapel, van achteren: de alidade (vizieren naar buiten), de "
+                "mater, de rete, de liniaal. Steek de splitpen door alle delen en buig de pootjes open, zodat de "
+                "delen met lichte wrijving draaien. Knoop een lus draad door de ring."_w1252,
+        },
 };
 
 }  // namespace

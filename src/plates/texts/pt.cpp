@@ -175,6 +175,48 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} horário de verão ({utc})"_w1252,
     .starClock = "{sun}, no relógio {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .cutoutRete =
+        {
+            .pictureCaption = "2  Aranha: papel colado em cartolina, recortada (sem os ponteiros)"_w1252,
+            .printText =
+                "Imprima cada página a 100~% (tamanho real, sem ajustar à página): as peças só encaixam na escala "
+                "certa. Meça a barra de escala no fundo desta página: deve medir 10~cm e 4~in. Imprima todas as "
+                "páginas em papel, também a aranha: colada em cartolina, recorta-se como uma só peça vazada (a "
+                "sua página serve também de molde para a cortar em madeira, acrílico ou latão)."_w1252,
+            .buildText =
+                "Cole o verso e a frente da mãe nos dois lados de uma cartolina fina, segurando-a contra uma "
+                "janela para que os dois eixos coincidam, e a aranha noutra cartolina. Deixe secar na horizontal. "
+                "Recorte o disco pelo círculo exterior e as réguas pelo seu contorno. Recorte a aranha pelo seu "
+                "contorno: guarde os anéis, os raios e os ponteiros (o material sombreado) e retire os vazios "
+                "entre eles, primeiro os pequenos e por último a borda exterior. Fure cada marca de eixo com uma "
+                "agulha e alargue o furo para um colchete de pernas. Empilhe, a partir do verso: uma régua como "
+                "alidade, a mãe, a aranha, uma régua. Passe o colchete por todas as peças e abra as pernas para "
+                "que as peças girem com um leve atrito."_w1252,
+            .stackLabel = "aranha (cartolina)"_w1252,
+            .skyText =
+                "O tímpano da frente é o seu horizonte: a linha do horizonte, os círculos de igual altura "
+                "(almucântaras, de 10 em 10°) e as linhas de azimute. A aranha é o céu, que gira sobre ele uma "
+                "vez por dia: as estrelas nas pontas dos seus ponteiros, cada uma com o nome no seu, o Sol na sua "
+                "eclíptica. Aqui os azimutes contam-se a partir do norte, pelo leste."_w1252,
+            .partsText =
+                "A mãe (em latim mater) é o disco de cartolina que segura tudo; pendura-se pelo anel no topo, o "
+                "trono. A sua frente tem o tímpano, desenhado para a sua latitude: o seu horizonte e o céu por "
+                "cima dele. A aranha (em latim rete, «rede») é o disco vazado do céu que gira sobre o tímpano: "
+                "cada estrela é a ponta de um ponteiro que leva o seu nome. A régua, a tira da frente, gira sobre "
+                "a aranha para ler as horas. A alidade, a tira do verso, tem duas pínulas, pequenas abas com um "
+                "furinho cada: aponta-se com ela para uma estrela para medir a sua altura."_w1252,
+            .revisedBuildText =
+                "Cole o verso e a frente da mãe nos dois lados de uma cartolina fina, segurando-a contra uma "
+                "janela para que os dois eixos coincidam, e a aranha noutra cartolina; deixe secar na horizontal. "
+                "Recorte o disco com o seu anel e as duas tiras. Recorte a aranha pelo seu contorno: guarde os "
+                "anéis, os raios e os ponteiros (o material sombreado) e retire os vazios entre eles, primeiro os "
+                "pequenos e por último a borda exterior. Com uma agulha, fure cada marca de eixo, cada furinho de "
+                "mira e o furo do anel; alargue os furos dos eixos para um colchete de pernas. As duas tiras são "
+                "iguais: na que será a alidade, recorte as duas pínulas em três lados e dobre-as de pé pela linha "
+                "tracejada; na outra, a régua, deixe-as planas. Empilhe, a partir do verso: a alidade (pínulas "
+                "para fora), a mãe, a aranha, a régua. Passe o colchete por todas as peças e abra as pernas para "
+                "que girem com um leve atrito. Ate um laço de linha no anel."_w1252,
+        },
 };
 
 }  // namespace
