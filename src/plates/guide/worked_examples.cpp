@@ -1,5 +1,6 @@
 #include "plates/guide/worked_examples.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -124,12 +125,14 @@ SunDay sunDay(Season season, double latitude, double obliquity)
 }
 
 // The star example for the night of the winter solstice, the sun at the
-// declination and right ascension (degrees) it has that night.
-std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double sunAlpha)
+// declination and right ascension (degrees) it has that night; with
+// `pointed`, only a star named there.
+std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double sunAlpha, const StarNames* pointed)
 {
     const bool south = latitude < 0;
     const Season winter = south ? Season::juneSolstice : Season::decemberSolstice;
     for (const GuideStar& star : guideStars(south)) {
+        if (pointed && std::find(pointed->begin(), pointed->end(), star.name) == pointed->end()) continue;
         std::optional<StarTime> best;
         for (int altitude = kLowestExampleAltitude; altitude <= kHighestExampleAltitude; altitude += kAlmucantarStep) {
             const double c = hourAngleCosineOnPlate(radians(latitude), radians(star.declination), radians(altitude));
@@ -156,13 +159,13 @@ std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double
     return std::nullopt;
 }
 
-std::optional<StarTime> starTime(double latitude, double obliquity)
+std::optional<StarTime> starTime(double latitude, double obliquity, const StarNames* pointed)
 {
     const Season winter = latitude < 0 ? Season::juneSolstice : Season::decemberSolstice;
     const double sunLongitude = seasonLongitude(winter);
     const double sunDelta = sunDeclination(sunLongitude, obliquity);
     const double sunAlpha = sunRightAscension(sunLongitude, obliquity);
-    return starTimeWithSun(latitude, sunDelta, sunAlpha);
+    return starTimeWithSun(latitude, sunDelta, sunAlpha, pointed);
 }
 
 constexpr double kMinutesPerHour = 60;
@@ -223,7 +226,7 @@ SunOnRete sunOnRete(double jd, double obliquity)
 // The star example on the night of the year's winter solstice: the night of
 // the solstice's date (UT) and the day after, the sun where it stands at
 // the moment the example gives.
-std::optional<StarTime> almanacStarTime(double latitude, int year, double obliquity)
+std::optional<StarTime> almanacStarTime(double latitude, int year, double obliquity, const StarNames* pointed)
 {
     const int quarter =
         latitude < 0 ? static_cast<int>(Season::juneSolstice) : static_cast<int>(Season::decemberSolstice);
@@ -234,7 +237,7 @@ std::optional<StarTime> almanacStarTime(double latitude, int year, double obliqu
     std::optional<StarTime> example;
     // Twice with the sun at the moment found: it moves 0.04 degree an hour.
     for (int pass = 0; pass < 3; ++pass) {
-        example = starTimeWithSun(latitude, sun.declination, sun.rightAscension);
+        example = starTimeWithSun(latitude, sun.declination, sun.rightAscension, pointed);
         if (!example) return example;
         double minutes = example->solarTime - sun.equationOfTime;
         if (minutes > kNoonMinutes) minutes -= kMinutesPerDay;  // in the evening before midnight
@@ -327,18 +330,18 @@ std::array<Season, 4> seasonsFromSummer(double latitude)
 
 }  // namespace
 
-WorkedExamples workedExamples(double latitude, double obliquity)
+WorkedExamples workedExamples(double latitude, double obliquity, const StarNames* pointed)
 {
     WorkedExamples examples;
     examples.latitude = latitude;
     examples.obliquity = obliquity;
     const std::array<Season, 4> order = seasonsFromSummer(latitude);
     for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = sunDay(order[i], latitude, obliquity);
-    examples.starTime = starTime(latitude, obliquity);
+    examples.starTime = starTime(latitude, obliquity, pointed);
     return examples;
 }
 
-WorkedExamples almanacExamples(double latitude, int year, double obliquity)
+WorkedExamples almanacExamples(double latitude, int year, double obliquity, const StarNames* pointed)
 {
     WorkedExamples examples;
     examples.latitude = latitude;
@@ -346,7 +349,7 @@ WorkedExamples almanacExamples(double latitude, int year, double obliquity)
     examples.year = year;
     const std::array<Season, 4> order = seasonsFromSummer(latitude);
     for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = almanacDay(order[i], latitude, year);
-    examples.starTime = almanacStarTime(latitude, year, obliquity);
+    examples.starTime = almanacStarTime(latitude, year, obliquity, pointed);
     return examples;
 }
 

@@ -27,7 +27,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "zones/zone_rules.h"
 
@@ -128,14 +130,19 @@ struct WorkedExamples {
     std::optional<ClockConversion> clock;
 };
 
+// The names of the stars a rete points out: a cut-out rete shows only the
+// stars it has pointers for, and the star example must be one of them.
+using StarNames = std::vector<std::string>;
+
 // The examples for a latitude (degrees, north positive, as the kit draws it:
-// -90 to 90) and the obliquity of the ecliptic the kit's rete uses.
-WorkedExamples workedExamples(double latitude, double obliquity);
+// -90 to 90) and the obliquity of the ecliptic the kit's rete uses; with
+// `pointed` (a cut-out rete's), the star example is one of those stars.
+WorkedExamples workedExamples(double latitude, double obliquity, const StarNames* pointed = nullptr);
 
 // The examples for a latitude on the dates of a year's equinoxes and
 // solstices, the sun from the solar theory, sunrise and sunset as almanacs
 // give them. `obliquity` is the kit's, recorded for the page.
-WorkedExamples almanacExamples(double latitude, int year, double obliquity);
+WorkedExamples almanacExamples(double latitude, int year, double obliquity, const StarNames* pointed = nullptr);
 
 // A real year's examples (almanacExamples) on the clock of a place at
 // `longitude` (degrees, east positive) keeping the time of `zone`: sunrise
