@@ -1,5 +1,6 @@
 #include "plates/rete/star_catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -228,6 +229,31 @@ void readCatalogueText(CatalogueCursor& in, std::array<char, kCatalogueTextBuffe
         in.fail = true;
         return;
     }
+    // The quick way, for a text without a carriage return: the bytes up to
+    // the delimiter are the catalogue's own, and the 256 bytes ahead tell
+    // where the text ends (the 256th is the one that must be the delimiter
+    // after 255 kept).
+    const std::string_view ahead = in.text.substr(in.at, buffer.size());
+    const std::size_t found = ahead.find(delimiter);
+    const std::size_t span = found == std::string_view::npos ? ahead.size() : found;
+    if (ahead.substr(0, span).find('\r') == std::string_view::npos) {
+        const std::size_t stored = std::min(span, buffer.size() - 1);
+        std::copy_n(ahead.data(), stored, buffer.data());
+        buffer[stored] = '\0';
+        if (found != std::string_view::npos) {
+            in.at += found + 1;  // the delimiter is taken
+        } else if (ahead.size() < buffer.size()) {
+            in.at += ahead.size();
+            in.eof = true;
+            if (stored == 0) in.fail = true;
+        } else {
+            in.at += stored;  // 255 bytes and no delimiter after them
+            in.fail = true;
+        }
+        return;
+    }
+
+    // Byte by byte, a carriage return before a line feed passed over.
     const int end = static_cast<unsigned char>(delimiter);
     std::size_t stored = 0;
     std::size_t at = in.at;
