@@ -9,6 +9,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "app/atomic_file.h"
@@ -25,24 +27,36 @@ std::optional<std::filesystem::path> bundledCatalogue()
     return std::filesystem::is_regular_file(path) ? std::optional(path) : std::nullopt;
 }
 
+// The bytes of a catalogue, read whole as the driver reads them; none when
+// there is no file.
+std::optional<std::string> catalogueBytes(const std::optional<std::filesystem::path>& path)
+{
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The installed catalogue of the revised kit, if it is there.
+std::optional<std::filesystem::path> revisedCatalogue()
+{
+    const auto path = tq::programDir().parent_path() / "share" / "tessarindol" / "stars_revised.txt";
+    return std::filesystem::is_regular_file(path) ? std::optional(path) : std::nullopt;
+}
+
 // The kit as the driver builds it: one buffer handed from page to page, in
 // the format given by the benchmark's argument (0: PDF, 1: SVG), so that the
 // two formats are measured side by side in one run.
 void BM_KitInMemory(benchmark::State& state)
 {
-    const auto catalogue = bundledCatalogue();
+    const std::optional<std::string> stars = catalogueBytes(bundledCatalogue());
     const tq::KitOptions options{.format = state.range(0) == 0 ? tq::OutputFormat::pdf : tq::OutputFormat::svg};
     std::int64_t bytes = 0;
     const tq::AllocationCount before = tq::allocationsSoFar();
     for (auto _ : state) {
-        std::ifstream stars;
-        if (catalogue) stars.open(*catalogue);
         std::string file;
         for (const tq::KitPage& page : tq::kKitPages) {
             file = tq::makePage(page,
-                                {.options = options,
-                                 .latitudeOverPi = tq::kDefaultLatitude / 180,
-                                 .catalogue = catalogue ? &stars : nullptr},
+                                {.options = options, .latitudeOverPi = tq::kDefaultLatitude / 180, .catalogue = stars},
                                 std::move(file));
             bytes += static_cast<std::int64_t>(file.size());
         }
@@ -55,7 +69,7 @@ void BM_KitInMemory(benchmark::State& state)
     state.counters["alloc_bytes/kit"] =
         benchmark::Counter(static_cast<double>(used.bytes), benchmark::Counter::kAvgIterations);
     state.SetLabel(std::string(tq::formatName(options.format)) +
-                   (catalogue ? ", bundled stars" : ", no catalogue found: no stars"));
+                   (stars ? ", bundled stars" : ", no catalogue found: no stars"));
 }
 BENCHMARK(BM_KitInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -66,17 +80,13 @@ void BM_RevisedKitInMemory(benchmark::State& state)
 {
     const tq::KitOptions options{.paper = state.range(0) == 0 ? tq::Paper::a4 : tq::Paper::letter,
                                  .layout = tq::Layout::revised};
-    const auto catalogue = tq::programDir().parent_path() / "share" / "tessarindol" / "stars_revised.txt";
-    const bool withStars = std::filesystem::is_regular_file(catalogue);
+    const std::optional<std::string> stars = catalogueBytes(revisedCatalogue());
+    const bool withStars = stars.has_value();
     for (auto _ : state) {
-        std::ifstream stars;
-        if (withStars) stars.open(catalogue);
         std::string file;
         for (const tq::KitPage& page : tq::kitPages(options)) {
             file = tq::makePage(page,
-                                {.options = options,
-                                 .latitudeOverPi = tq::kDefaultLatitude / 180,
-                                 .catalogue = withStars ? &stars : nullptr},
+                                {.options = options, .latitudeOverPi = tq::kDefaultLatitude / 180, .catalogue = stars},
                                 std::move(file));
         }
         benchmark::DoNotOptimize(file.data());
@@ -94,17 +104,13 @@ void BM_PlacedKitInMemory(benchmark::State& state)
                                  .layout = tq::Layout::revised,
                                  .customSheet = tq::paperFromText("600x400")->customSheet,
                                  .diameter = 300.0};
-    const auto catalogue = tq::programDir().parent_path() / "share" / "tessarindol" / "stars_revised.txt";
-    const bool withStars = std::filesystem::is_regular_file(catalogue);
+    const std::optional<std::string> stars = catalogueBytes(revisedCatalogue());
+    const bool withStars = stars.has_value();
     for (auto _ : state) {
-        std::ifstream stars;
-        if (withStars) stars.open(catalogue);
         std::string file;
         for (const tq::KitPage& page : tq::kitPages(options)) {
             file = tq::makePage(page,
-                                {.options = options,
-                                 .latitudeOverPi = tq::kDefaultLatitude / 180,
-                                 .catalogue = withStars ? &stars : nullptr},
+                                {.options = options, .latitudeOverPi = tq::kDefaultLatitude / 180, .catalogue = stars},
                                 std::move(file));
         }
         benchmark::DoNotOptimize(file.data());
@@ -145,13 +151,11 @@ BENCHMARK(BM_KitToFolder)->Unit(benchmark::kMillisecond);
 // pages drawn as for BM_KitInMemory/0, then copied into one document.
 void BM_KitDocumentInMemory(benchmark::State& state)
 {
-    const auto catalogue = bundledCatalogue();
+    const std::optional<std::string> stars = catalogueBytes(bundledCatalogue());
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        std::ifstream stars;
-        if (catalogue) stars.open(*catalogue);
-        const std::string document = tq::makeKitDocument(
-            {.latitudeOverPi = tq::kDefaultLatitude / 180, .catalogue = catalogue ? &stars : nullptr});
+        const std::string document =
+            tq::makeKitDocument({.latitudeOverPi = tq::kDefaultLatitude / 180, .catalogue = stars});
         bytes += static_cast<std::int64_t>(document.size());
         benchmark::DoNotOptimize(document.data());
     }
@@ -179,11 +183,9 @@ template <class Write>
 void writeKitBytes(benchmark::State& state, Write&& write)
 {
     const tq::bench::ScratchFolder folder;
-    const auto catalogue = bundledCatalogue();
-    std::ifstream stars;
-    if (catalogue) stars.open(*catalogue);
+    const std::optional<std::string> stars = catalogueBytes(bundledCatalogue());
     const std::array<std::string, 3> pages{
-        tq::makePage(tq::kMaterBackPage, {}), tq::makePage(tq::kRetePage, {.catalogue = catalogue ? &stars : nullptr}),
+        tq::makePage(tq::kMaterBackPage, {}), tq::makePage(tq::kRetePage, {.catalogue = stars}),
         tq::makePage(tq::kMaterFrontPage, {.latitudeOverPi = tq::kDefaultLatitude / 180})};
     std::array<std::filesystem::path, 3> paths;
     for (std::size_t i = 0; i < paths.size(); ++i)

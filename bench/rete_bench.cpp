@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/kit.h"
+#include "plates/rete/star_map.h"
 
 namespace {
 
@@ -46,8 +48,7 @@ void BM_ReteWithBundledCatalogue(benchmark::State& state)
     std::int64_t bytes = 0;
     tq::CatalogueReport report;
     for (auto _ : state) {
-        std::istringstream stars(catalogue);
-        const std::string rete = tq::makePage(tq::kRetePage, {.catalogue = &stars, .catalogueReport = &report});
+        const std::string rete = tq::makePage(tq::kRetePage, {.catalogue = catalogue, .catalogueReport = &report});
         bytes += static_cast<std::int64_t>(rete.size());
         benchmark::DoNotOptimize(rete.data());
     }
@@ -68,8 +69,7 @@ void BM_CutoutRete(benchmark::State& state)
     }
     const tq::KitOptions options{.layout = tq::Layout::revised, .rete = tq::ReteStyle::cutout};
     for (auto _ : state) {
-        std::istringstream stars(catalogue);
-        const tq::PageInput input{.options = options, .catalogue = &stars};
+        const tq::PageInput input{.options = options, .catalogue = catalogue};
         if (state.range(0) == 1) {
             const std::string rete = tq::makePage(tq::kRetePage, input);
             benchmark::DoNotOptimize(rete.data());
@@ -109,9 +109,8 @@ void BM_RevisedReteLargeCatalogue(benchmark::State& state)
     const tq::KitOptions options{.layout = tq::Layout::revised};
     tq::CatalogueReport report;
     for (auto _ : state) {
-        std::istringstream stars(catalogue);
         const std::string rete =
-            tq::makePage(tq::kRetePage, {.options = options, .catalogue = &stars, .catalogueReport = &report});
+            tq::makePage(tq::kRetePage, {.options = options, .catalogue = catalogue, .catalogueReport = &report});
         benchmark::DoNotOptimize(rete.data());
     }
     state.counters["stars"] = report.recordsRead;
@@ -119,5 +118,27 @@ void BM_RevisedReteLargeCatalogue(benchmark::State& state)
     state.SetLabel(crowded ? "crowded at one spot" : "spread");
 }
 BENCHMARK(BM_RevisedReteLargeCatalogue)->ArgsProduct({{5'000, 20'000, 80'000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The reading alone: a catalogue of state.range(0) spread stars (about 50
+// bytes a record) read record by record, as the rete reads it, without
+// drawing.
+void BM_ReadCatalogue(benchmark::State& state)
+{
+    const std::string catalogue = syntheticCatalogue(state.range(0), false);
+    std::int64_t bytes = 0;
+    int read = 0;
+    for (auto _ : state) {
+        const tq::CatalogueReport report =
+            tq::readStarMap(catalogue, 1.0, [](const tq::StarRecord& record, int, std::optional<tq::Vec3>) {
+                benchmark::DoNotOptimize(record.dec);
+                return std::optional<tq::Vec3>(tq::Vec3{});
+            });
+        read = report.recordsRead;
+        bytes += static_cast<std::int64_t>(catalogue.size());
+    }
+    state.SetBytesProcessed(bytes);
+    state.counters["stars"] = read;
+}
+BENCHMARK(BM_ReadCatalogue)->Arg(300'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

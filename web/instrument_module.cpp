@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,9 +102,7 @@ public:
         else
             return;
         if (!text.problem.empty()) return;
-        std::istringstream source(std::move(text.bytes));
-        tq::CatalogueStream reader(source);
-        std::istream& in = reader.stream();
+        tq::CatalogueCursor in{text.bytes};
         tq::StarRecord record;
         while (in.good()) {
             const tq::RecordRead read = tq::readStarRecord(in, record);

@@ -7,9 +7,7 @@
 // into KitOptions in kitOptions(), and one more control on the page.
 
 #include <cmath>
-#include <istream>
 #include <optional>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -397,17 +395,6 @@ private:
     std::string text_;
 };
 
-// Reads a catalogue held elsewhere in place, without copying it.
-class HeldCatalogueBuffer final : public std::streambuf {
-public:
-    explicit HeldCatalogueBuffer(std::string_view text)
-    {
-        // The get area is only read from.
-        char* begin = const_cast<char*>(text.data());
-        setg(begin, begin, begin + text.size());
-    }
-};
-
 // The program's version, as --version prints it.
 std::string programVersion() { return TESSARINDOL_VERSION; }
 
@@ -471,15 +458,13 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
         text = catalogue.bytes;
     }
     const bool withStars = !catalogueName.empty() && catalogue.problem.empty();
-    HeldCatalogueBuffer starsBuffer(text);
-    std::istream stars(&starsBuffer);
     const std::string footer = tq::utf8ToWindows1252(options.footer).text;
     tq::CatalogueReport report;
     const tq::ZoneRules zone = zoneRules(options);
     const tq::PageInput input{.options = kit,
                               .latitudeOverPi = tq::adjustLatitude(options.latitude) / 180,
                               .footerText = footer,
-                              .catalogue = withStars ? &stars : nullptr,
+                              .catalogue = withStars ? std::optional(text) : std::nullopt,
                               .catalogueReport = &report,
                               .zone = zone ? &zone : nullptr};
     draw(*page, input);

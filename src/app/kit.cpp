@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <cstdint>
-#include <istream>
 #include <new>
 #include <optional>
-#include <streambuf>
+#include <string_view>
 
 #include "app/catalogue_file.h"
 #include "app/folder_lock.h"
@@ -33,16 +32,6 @@ bool KitReport::allWritten() const
 }
 
 namespace {
-
-// Hands on the bytes of a text in memory, without copying them.
-class TextBuffer final : public std::streambuf {
-public:
-    explicit TextBuffer(std::string_view text)
-    {
-        char* const first = const_cast<char*>(text.data());  // only ever read
-        setg(first, first, first + text.size());
-    }
-};
 
 // Every file name a kit of this format may have: its pages, and for PDF the
 // whole kit in one document.
@@ -130,15 +119,13 @@ KitReport generateKit(const KitSettings& settings)
     // missing one, with a warning.
     CatalogueText read;
     if (settings.catalogue && !settings.catalogueText) read = readCatalogueFile(*settings.catalogue);
-    const std::string& text = settings.catalogueText ? *settings.catalogueText : read.bytes;
-    TextBuffer buffer(text);
-    std::istream stars(&buffer);
+    const std::string_view text = settings.catalogueText ? *settings.catalogueText : read.bytes;
     const bool withStars = settings.catalogue && read.problem.empty();
 
     const PageInput input{.options = options,
                           .latitudeOverPi = report.latitude / 180,
                           .footerText = settings.footerText,
-                          .catalogue = withStars ? &stars : nullptr,
+                          .catalogue = withStars ? std::optional(text) : std::nullopt,
                           .catalogueReport = &report.catalogue,
                           .zone = settings.zone ? &settings.zone : nullptr};
     // Each page is drawn and staged in turn; then all are committed to the

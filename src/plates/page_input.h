@@ -2,7 +2,7 @@
 // drawn in order onto one canvas.
 #pragma once
 
-#include <istream>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,7 +20,9 @@ struct PageInput {
     KitOptions options;
     double latitudeOverPi = 0;  // the observer's latitude in half-turns (degrees / 180)
     std::string_view footerText = kDefaultFooter;
-    std::istream* catalogue = nullptr;           // the rete's stars, read as they are drawn; none: no stars
+    // The rete's stars: the catalogue's bytes, whole (star_catalogue.h), read
+    // as they are drawn; none: no stars.
+    std::optional<std::string_view> catalogue;
     CatalogueReport* catalogueReport = nullptr;  // where the rete tells what it read, if anywhere
     // The time zone of the kit's place (KitOptions::place.zone), supplied by
     // the front end; none when the kit has no zone.

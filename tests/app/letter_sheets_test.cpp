@@ -61,11 +61,9 @@ std::string nameOf(const KitOptions& options)
 std::vector<std::string> kitFiles(const KitOptions& options, double latitude)
 {
     std::vector<std::string> files;
-    for (const KitPage& page : kitPages(options)) {
-        std::ifstream stars(options.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
-        const PageInput input{.options = options, .latitudeOverPi = latitude / 180, .catalogue = &stars};
-        files.push_back(makePage(page, input));
-    }
+    const std::string stars = test::readFile(options.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
+    const PageInput input{.options = options, .latitudeOverPi = latitude / 180, .catalogue = stars};
+    for (const KitPage& page : kitPages(options)) files.push_back(makePage(page, input));
     return files;
 }
 
@@ -260,12 +258,13 @@ TEST(LetterKit, PiecesKeepApartFromEachOther)
 {
     constexpr double kCuttingGap = 9;  // points: an eighth of an inch for the scissors
     for (const KitOptions& options : everyLetterKit()) {
+        const std::string stars =
+            test::readFile(options.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
         for (const double latitude : {0.0, 51.1, 90.0}) {
             for (const LetterSheet& sheet : letterSheets(options.layout)) {
                 std::map<std::string, Extent> pieces;
                 for (const LetterPiece& piece : sheet.pieces) {
-                    std::ifstream stars(options.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
-                    const PageInput input{.options = options, .latitudeOverPi = latitude / 180, .catalogue = &stars};
+                    const PageInput input{.options = options, .latitudeOverPi = latitude / 180, .catalogue = stars};
                     Measuring measured;
                     ShiftedCanvas moved(measured, piece.region, piece.offset);
                     drawForHemisphere(moved, piece.sections().subspan(piece.section, 1), input);
@@ -305,9 +304,10 @@ TEST(LetterKit, PlacesEverySectionOfTheA4PagesOnce)
         SCOPED_TRACE(nameOf(letterOptions));
         KitOptions a4Options = letterOptions;
         a4Options.paper = Paper::a4;
-        const std::string stars = letterOptions.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath;
-        const auto input = [&](const KitOptions& options, std::istream& in) {
-            return PageInput{.options = options, .latitudeOverPi = 51.1 / 180, .catalogue = &in};
+        const std::string stars =
+            test::readFile(letterOptions.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
+        const auto input = [&](const KitOptions& options) {
+            return PageInput{.options = options, .latitudeOverPi = 51.1 / 180, .catalogue = stars};
         };
         // The pieces of every sheet by the section they take, which is known by its place in its list.
         std::map<const Section*, std::vector<const LetterPiece*>> placed;
@@ -321,9 +321,8 @@ TEST(LetterKit, PlacesEverySectionOfTheA4PagesOnce)
             const std::span<const Section> sections = page.sections(a4Options);
             for (std::size_t i = 0; i < sections.size(); ++i) {
                 SCOPED_TRACE(std::string(page.stem) + ", section " + std::to_string(i));
-                std::ifstream a4Stars(stars);
                 Measuring a4;
-                drawForHemisphere(a4, sections.subspan(i, 1), input(a4Options, a4Stars));
+                drawForHemisphere(a4, sections.subspan(i, 1), input(a4Options));
                 const auto found = placed.find(&sections[i]);
                 if (found == placed.end()) {
                     const bool footer = a4.lines == 0 && a4.texts == 1;
@@ -333,10 +332,9 @@ TEST(LetterKit, PlacesEverySectionOfTheA4PagesOnce)
                 }
                 std::size_t lines = 0, texts = 0;
                 for (const LetterPiece* piece : found->second) {
-                    std::ifstream letterStars(stars);
                     Measuring measured;
                     ShiftedCanvas moved(measured, piece->region, piece->offset);
-                    drawForHemisphere(moved, sections.subspan(i, 1), input(letterOptions, letterStars));
+                    drawForHemisphere(moved, sections.subspan(i, 1), input(letterOptions));
                     lines += measured.lines;
                     texts += measured.texts;
                 }
@@ -347,8 +345,7 @@ TEST(LetterKit, PlacesEverySectionOfTheA4PagesOnce)
         // The stars are read once, and the driver learns what was read.
         CatalogueReport a4Report, letterReport;
         for (const KitOptions& options : {a4Options, letterOptions}) {
-            std::ifstream in(stars);
-            PageInput withReport = input(options, in);
+            PageInput withReport = input(options);
             withReport.catalogueReport = options.paper == Paper::a4 ? &a4Report : &letterReport;
             Measuring measured;
             drawKitPage(measured, kRetePage, withReport);

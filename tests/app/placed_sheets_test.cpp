@@ -48,8 +48,8 @@ KitOptions placed(double diameter, std::string_view paper, Layout layout = Layou
 std::vector<std::pair<std::string_view, std::string>> kitFiles(const KitOptions& options, double latitude = 51.1)
 {
     std::vector<std::pair<std::string_view, std::string>> files;
-    std::ifstream stars(options.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
-    const PageInput input{.options = options, .latitudeOverPi = latitude / 180, .catalogue = &stars};
+    const std::string stars = test::readFile(options.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
+    const PageInput input{.options = options, .latitudeOverPi = latitude / 180, .catalogue = stars};
     for (const KitPage& page : kitPages(options)) files.emplace_back(page.stem, makePage(page, input));
     return files;
 }

@@ -34,11 +34,9 @@ std::map<std::string, std::uint64_t> currentDigests()
     std::map<std::string, std::uint64_t> digests;
     std::string storage = makePage(kMaterBackPage, {});
     digests["materb"] = test::fingerprint(storage);
-    {
-        std::ifstream stars(kBundledCatalogue);
-        storage = makePage(kRetePage, {.catalogue = &stars}, std::move(storage));
-        digests["rete-bundled"] = test::fingerprint(storage);
-    }
+    const std::string stars = test::readFile(kBundledCatalogue);
+    storage = makePage(kRetePage, {.catalogue = stars}, std::move(storage));
+    digests["rete-bundled"] = test::fingerprint(storage);
     storage = makePage(kRetePage, {}, std::move(storage));
     digests["rete-nostars"] = test::fingerprint(storage);
     for (int tenths = 0; tenths <= 900; ++tenths) {
@@ -50,11 +48,8 @@ std::map<std::string, std::uint64_t> currentDigests()
     const KitOptions svg{.format = OutputFormat::svg};
     storage = makePage(kMaterBackPage, {.options = svg}, std::move(storage));
     digests["svg-materb"] = test::fingerprint(storage);
-    {
-        std::ifstream stars(kBundledCatalogue);
-        storage = makePage(kRetePage, {.options = svg, .catalogue = &stars}, std::move(storage));
-        digests["svg-rete-bundled"] = test::fingerprint(storage);
-    }
+    storage = makePage(kRetePage, {.options = svg, .catalogue = stars}, std::move(storage));
+    digests["svg-rete-bundled"] = test::fingerprint(storage);
     for (const double latitude : {0.0, 51.1, 90.0}) {
         storage = makePage(kMaterFrontPage, {.options = svg, .latitudeOverPi = latitude / 180}, std::move(storage));
         digests[fmt::format("svg-mater-{:04.1f}", latitude)] = test::fingerprint(storage);

@@ -47,11 +47,9 @@ struct Message {
 // the dialog reads.
 std::vector<std::string> expectedKit(double latitude)
 {
-    std::ifstream stars;
     const auto catalogue = tq::defaultCatalogue();
-    if (catalogue) stars.open(*catalogue);
-    return {tq::makePage(tq::kMaterBackPage, {}),
-            tq::makePage(tq::kRetePage, {.catalogue = catalogue ? &stars : nullptr}),
+    const std::optional<std::string> stars = tq::test::readFileIfAny(catalogue);
+    return {tq::makePage(tq::kMaterBackPage, {}), tq::makePage(tq::kRetePage, {.catalogue = stars}),
             tq::makePage(tq::kMaterFrontPage, {.latitudeOverPi = latitude / 180})};
 }
 
@@ -494,12 +492,9 @@ TEST_F(DialogTest, TheFormatOptionWritesSvgPages)
     EXPECT_EQ(dialog_->generateButton()->text(), QStringLiteral("Erzeuge SVG Bastelsatz"));
 
     typeAndPress(QStringLiteral("40"));
-    std::ifstream stars;
-    const auto catalogue = tq::defaultCatalogue();
-    if (catalogue) stars.open(*catalogue);
-    const tq::PageInput input{.options = {.format = tq::OutputFormat::svg},
-                              .latitudeOverPi = 40.0 / 180,
-                              .catalogue = catalogue ? &stars : nullptr};
+    const std::optional<std::string> stars = tq::test::readFileIfAny(tq::defaultCatalogue());
+    const tq::PageInput input{
+        .options = {.format = tq::OutputFormat::svg}, .latitudeOverPi = 40.0 / 180, .catalogue = stars};
     for (const tq::KitPage& page : tq::kKitPages) {
         const std::string name = tq::pageFileName(page, tq::OutputFormat::svg);
         SCOPED_TRACE(name);
@@ -560,7 +555,7 @@ TEST_F(DialogTest, TheCutterOptionsWriteLaserFiles)
         EXPECT_EQ(tq::cutterProblem(options), "");
 
         typeAndPress(QStringLiteral("40"));
-        const tq::PageInput input{.options = options, .latitudeOverPi = 40.0 / 180, .catalogue = nullptr};
+        const tq::PageInput input{.options = options, .latitudeOverPi = 40.0 / 180, .catalogue = std::nullopt};
         const std::string name = tq::pageFileName(tq::kMaterBackPage, options.format);
         EXPECT_EQ(tq::test::readFile(folder_.path() / name), tq::makePage(tq::kMaterBackPage, input));
     }
@@ -613,16 +608,12 @@ TEST_F(DialogTest, TheHemisphereAndTwilightOptionsWriteTheSouthernKit)
     EXPECT_TRUE(dialog_->kitOptions().twilight);
 
     typeAndPress(QStringLiteral("33,9"));
-    std::ifstream stars;
-    const auto catalogue = tq::defaultCatalogue(tq::Hemisphere::south);
-    if (catalogue) stars.open(*catalogue);
+    const std::optional<std::string> stars = tq::test::readFileIfAny(tq::defaultCatalogue(tq::Hemisphere::south));
     const tq::PageInput input{.options = {.hemisphere = tq::Hemisphere::south, .twilight = true},
                               .latitudeOverPi = 33.9 / 180,
-                              .catalogue = catalogue ? &stars : nullptr};
+                              .catalogue = stars};
     for (const tq::KitPage& page : tq::kKitPages) {
         SCOPED_TRACE(page.stem);
-        stars.clear();
-        stars.seekg(0);
         EXPECT_EQ(tq::test::readFile(folder_.path() / tq::pageFileName(page, tq::OutputFormat::pdf)),
                   tq::makePage(page, input));
     }
@@ -804,11 +795,10 @@ TEST_F(DialogTest, TheCutOutReteAndItsMinimumWidthReachTheKit)
     EXPECT_DOUBLE_EQ(dialog_->kitOptions().minWidthMm, 3);
 
     typeAndPress(QStringLiteral("51.1"));
-    std::ifstream stars;
     const auto catalogue = tq::defaultCatalogue();
     ASSERT_TRUE(catalogue);
-    stars.open(*catalogue);
-    const tq::PageInput input{.options = {.rete = tq::ReteStyle::cutout, .minWidthMm = 3}, .catalogue = &stars};
+    const std::string stars = tq::test::readFile(*catalogue);
+    const tq::PageInput input{.options = {.rete = tq::ReteStyle::cutout, .minWidthMm = 3}, .catalogue = stars};
     const std::string written = tq::test::readFile(folder_.path() / "tq_rete.pdf");
     EXPECT_EQ(written, tq::makePage(tq::kRetePage, input));
     const tq::test::ToolResult check = tq::test::qpdfCheck(written);
@@ -858,17 +848,13 @@ TEST_F(DialogTest, TheLanguagePaperLayoutAndGuideOptionsReachTheKit)
         EXPECT_EQ(read.guide, options.guide);
 
         typeAndPress(QStringLiteral("47.4"));
-        std::ifstream stars;
-        if (catalogue) stars.open(*catalogue);
-        const tq::PageInput input{
-            .options = options, .latitudeOverPi = 47.4 / 180, .catalogue = catalogue ? &stars : nullptr};
+        const std::optional<std::string> stars = tq::test::readFileIfAny(catalogue);
+        const tq::PageInput input{.options = options, .latitudeOverPi = 47.4 / 180, .catalogue = stars};
         QStringList names;
         for (const tq::KitPage& page : tq::kitPages(options)) {
             const std::string name = tq::pageFileName(page, tq::OutputFormat::pdf);
             SCOPED_TRACE(name);
             names.append(QString::fromStdString(name));
-            stars.clear();
-            stars.seekg(0);
             const std::string file = tq::test::readFile(folder_.path() / name);
             EXPECT_EQ(file, tq::makePage(page, input));
             EXPECT_EQ(tq::test::qpdfCheck(file).status, 0);
@@ -918,11 +904,10 @@ TEST_F(DialogTest, TellsOfStarNamesLeftOutOfTheRevisedRete)
     typeAndPress(QStringLiteral("47.4"));
 
     // The driver's own count of the names left out.
-    std::istringstream stars(crowd);
     tq::CatalogueReport report;
     tq::test::RecordingCanvas page;
     tq::drawKitPage(page, tq::kRetePage,
-                    {.options = {.layout = tq::Layout::revised}, .catalogue = &stars, .catalogueReport = &report});
+                    {.options = {.layout = tq::Layout::revised}, .catalogue = crowd, .catalogueReport = &report});
     ASSERT_GT(report.unplacedNames.size(), 5u);
 
     const QStringList lines = statusLine().split(QLatin1Char('\n'));

@@ -1,24 +1,30 @@
-// The catalogue reader's own extractors against the library's: for each text,
-// readCatalogueNumber must leave the same value (bit for bit, the sign of a
-// zero too), the same eof, fail and bad bits and the same next unread
-// character as `>> double` on a classic-locale stream, and skipCatalogueSpace
-// the same as `>> std::ws`. The texts are tricky cases written out, a few
-// thousand random ones, numbers across the filter's 4096-byte blocks, and
-// sources that throw.
+// The catalogue reader against the library's stream, which is the truth it
+// follows: for each text, readCatalogueNumber must leave the same value (bit
+// for bit, the sign of a zero too), the same eof and fail states and the
+// same next unread byte as `>> double` on a classic-locale stream over the
+// text with its CR LF line ends taken as LF, and skipCatalogueSpace the same
+// as `>> std::ws`; readStarRecord must read the same records, names and
+// outcomes as the same reading made with the stream's own extractors and
+// getline. The texts are tricky cases written out, a few thousand random
+// ones, and numbers and line ends side by side.
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <locale>
 #include <random>
 #include <sstream>
-#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plates/rete/star_catalogue.h"
+#include "support/library_catalogue.h"
 
 namespace tq::test {
 namespace {
@@ -31,8 +37,7 @@ struct ReadOutcome {
     std::uint64_t valueBits = 0;
     bool eof = false;
     bool fail = false;
-    bool bad = false;
-    int next = 0;  // the next unread character, or EOF
+    int next = 0;  // the next unread byte, or -1 (EOF)
 
     bool operator==(const ReadOutcome&) const = default;
 };
@@ -40,7 +45,7 @@ struct ReadOutcome {
 std::ostream& operator<<(std::ostream& out, const ReadOutcome& o)
 {
     return out << "{value " << std::bit_cast<double>(o.valueBits) << " (bits " << std::hex << o.valueBits << std::dec
-               << "), eof " << o.eof << ", fail " << o.fail << ", bad " << o.bad << ", next " << o.next << "}";
+               << "), eof " << o.eof << ", fail " << o.fail << ", next " << o.next << "}";
 }
 
 // The text with its control bytes made visible, for failure messages.
@@ -63,82 +68,62 @@ std::string shown(const std::string& text)
 
 ReadOutcome outcome(std::istream& in, double value)
 {
-    return {std::bit_cast<std::uint64_t>(value), in.eof(), in.fail(), in.bad(), in.rdbuf()->sgetc()};
+    return {std::bit_cast<std::uint64_t>(value), in.eof(), in.fail(), in.rdbuf()->sgetc()};
 }
 
-using Read = std::function<void(std::istream&, double&)>;
-
-const Read kLibraryRead = [](std::istream& in, double& value) { in >> value; };
-const Read kOurRead = [](std::istream& in, double& value) { readCatalogueNumber(in, value); };
-// The skipping of white space alone, in the same form (the value stays as it is).
-const Read kLibrarySkip = [](std::istream& in, double&) { in >> std::ws; };
-const Read kOurSkip = [](std::istream& in, double&) { skipCatalogueSpace(in); };
-
-// Reads numbers from the stream until one fails, and records each read.
-std::vector<ReadOutcome> readAll(std::istream& in, const Read& read)
+ReadOutcome outcome(const CatalogueCursor& in, double value)
 {
+    return {std::bit_cast<std::uint64_t>(value), in.eof, in.fail, nextCatalogueByte(in)};
+}
+
+using LibraryRead = std::function<void(std::istream&, double&)>;
+using OurRead = std::function<void(CatalogueCursor&, double&)>;
+
+const LibraryRead kLibraryRead = [](std::istream& in, double& value) { in >> value; };
+const OurRead kOurRead = [](CatalogueCursor& in, double& value) { readCatalogueNumber(in, value); };
+// The skipping of white space alone, in the same form (the value stays as it is).
+const LibraryRead kLibrarySkip = [](std::istream& in, double&) { in >> std::ws; };
+const OurRead kOurSkip = [](CatalogueCursor& in, double&) { skipCatalogueSpace(in); };
+
+// Reads numbers until one fails, and records each read.
+template <class Input, class Read>
+std::vector<ReadOutcome> readAll(Input& in, const Read& read)
+{
+    const auto failed = [&in] {
+        if constexpr (std::is_same_v<Input, CatalogueCursor>)
+            return in.fail;
+        else
+            return in.fail();
+    };
     std::vector<ReadOutcome> outcomes;
     do {
         double value = kUntouched;
         read(in, value);
         outcomes.push_back(outcome(in, value));
-    } while (!in.fail() && outcomes.size() < 1000);
+    } while (!failed() && outcomes.size() < 1000);
     return outcomes;
 }
 
-std::vector<ReadOutcome> readAllFromText(const std::string& text, const Read& read)
-{
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    return readAll(in, read);
-}
-
-// The text as the catalogue filter hands it on: a CR before an LF left out.
-std::string withoutCrBeforeLf(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
-}
-
-// Checks one text two ways: our reader on a plain classic-locale stream, and
-// through the catalogue's own stream (against the library reading the
-// filtered text), each number after another until one fails.
+// Checks one text: our reader on the text against the library reading the
+// filtered text, each number after another until one fails.
 void expectSameReads(const std::string& text)
 {
     SCOPED_TRACE("text \"" + shown(text) + "\"");
-    EXPECT_EQ(readAllFromText(text, kOurRead), readAllFromText(text, kLibraryRead));
-
-    std::istringstream source(text);
-    CatalogueStream reader(source);
-    EXPECT_EQ(readAll(reader.stream(), kOurRead), readAllFromText(withoutCrBeforeLf(text), kLibraryRead))
-        << "through the catalogue stream";
-}
-
-// One read on a fresh classic-locale stream over the text, whose exception
-// mask is `mask`: what it left, and whether it threw std::ios_base::failure.
-std::pair<ReadOutcome, bool> readOnce(const std::string& text, const Read& read,
-                                      std::ios::iostate mask = std::ios::goodbit)
-{
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    in.exceptions(mask);
-    double value = kUntouched;
-    bool threw = false;
-    try {
-        read(in, value);
-    } catch (const std::ios_base::failure&) {
-        threw = true;
-    }
-    return {outcome(in, value), threw};
+    CatalogueCursor ours{text};
+    std::istringstream library = libraryStream(text);
+    EXPECT_EQ(readAll(ours, kOurRead), readAll(library, kLibraryRead));
 }
 
 // The same for white space alone: one skip, then what it left.
 void expectSameSkip(const std::string& text)
 {
     SCOPED_TRACE("text \"" + shown(text) + "\"");
-    EXPECT_EQ(readOnce(text, kOurSkip), readOnce(text, kLibrarySkip));
+    CatalogueCursor ours{text};
+    std::istringstream library = libraryStream(text);
+    double ourValue = kUntouched, libraryValue = kUntouched;
+    kOurSkip(ours, ourValue);
+    kLibrarySkip(library, libraryValue);
+    EXPECT_EQ(outcome(ours, ourValue), outcome(library, libraryValue));
 }
 
 // The texts stay grouped, several to a line.
@@ -176,33 +161,6 @@ const std::vector<std::string> kTrickyTexts = {
 TEST(CatalogueNumber, TrickyTextsReadAsTheLibraryReadsThem)
 {
     for (const std::string& text : kTrickyTexts) expectSameReads(text);
-}
-
-TEST(CatalogueNumber, WithoutSkipWsWhiteSpaceIsNotANumber)
-{
-    for (const std::string& text : kTrickyTexts) {
-        SCOPED_TRACE("text \"" + shown(text) + "\"");
-        std::istringstream ours(text);
-        std::istringstream library(text);
-        ours.imbue(std::locale::classic());
-        library.imbue(std::locale::classic());
-        ours >> std::noskipws;
-        library >> std::noskipws;
-        EXPECT_EQ(readAll(ours, kOurRead), readAll(library, kLibraryRead));
-    }
-}
-
-TEST(CatalogueNumber, StreamThatAsksForExceptionsThrowsAsTheLibraryThrows)
-{
-    // Each bit that a read sets throws std::ios_base::failure when the
-    // stream's exception mask holds it.
-    for (const std::ios::iostate mask : {std::ios::eofbit, std::ios::failbit, std::ios::eofbit | std::ios::failbit}) {
-        for (const std::string& text : kTrickyTexts) {
-            SCOPED_TRACE("text \"" + shown(text) + "\", mask " + std::to_string(mask));
-            EXPECT_EQ(readOnce(text, kOurRead, mask), readOnce(text, kLibraryRead, mask));
-            EXPECT_EQ(readOnce(text, kOurSkip, mask), readOnce(text, kLibrarySkip, mask));
-        }
-    }
 }
 
 TEST(CatalogueNumber, WhiteSpaceSkippedAsTheLibrarySkipsIt)
@@ -282,10 +240,11 @@ TEST(CatalogueNumber, MantissasAroundFifteenDigitsReadAsTheLibraryReadsThem)
     }
 }
 
-TEST(CatalogueNumber, NumbersAcrossTheFiltersBlocks)
+TEST(CatalogueNumber, NumbersBesideLineEndsAndTheEnd)
 {
-    // The filter reads its source 4096 bytes at a time: a number, a CR LF or
-    // the end of the input may fall on either side of that boundary.
+    // A number, a CR LF or the end of the catalogue on either side of the
+    // 4096-byte mark, where a reader that takes the bytes in blocks would
+    // split them.
     for (const std::string& number :
          std::vector<std::string>{"12345.678", "-1e+5", "0.000123", "7", "1e", std::string(40, '9')}) {
         for (std::size_t start = 4086; start <= 4097; ++start) {
@@ -297,77 +256,142 @@ TEST(CatalogueNumber, NumbersAcrossTheFiltersBlocks)
     }
 }
 
-// A source that hands on its text and then throws instead of reporting its end.
-class ThrowingBuffer final : public std::streambuf {
-public:
-    explicit ThrowingBuffer(std::string text) : text_(std::move(text))
-    {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
-    }
-
-protected:
-    int_type underflow() override { throw std::runtime_error("the source cannot be read"); }
-
-private:
-    std::string text_;
-};
-
-// One read from a source that throws after `text`: what it left and what
-// went on out of it.
-struct ThrowingRead {
-    std::uint64_t valueBits = 0;
-    std::ios::iostate state{};
-    std::string thrown;
-
-    bool operator==(const ThrowingRead&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const ThrowingRead& r)
+TEST(CatalogueNumber, ReaderThatIsNotGoodIsLeftAsTheLibraryLeavesItsStream)
 {
-    return out << "{bits " << std::hex << r.valueBits << std::dec << ", state " << r.state << ", thrown \"" << r.thrown
-               << "\"}";
-}
-
-ThrowingRead readFromThrowingSource(const std::string& text, const Read& read, std::ios::iostate mask)
-{
-    ThrowingBuffer source(text);
-    std::istream in(&source);
-    in.exceptions(mask);
-    double value = kUntouched;
-    std::string thrown;
-    try {
-        read(in, value);
-    } catch (const std::exception& e) {
-        thrown = e.what();
-    }
-    return {std::bit_cast<std::uint64_t>(value), in.rdstate(), thrown};
-}
-
-TEST(CatalogueNumber, SourceThatThrowsMarksTheStreamBadAsTheLibraryDoes)
-{
-    // The source fails in the white space, within a number, and not at all;
-    // the source's own exception goes on only to a stream that asks for it.
-    for (const std::string text : {"", "   ", "12", "-1.5e", "12 ", "  7"}) {
-        for (const std::ios::iostate mask : {std::ios::goodbit, std::ios::badbit}) {
-            SCOPED_TRACE("text \"" + text + "\", mask " + std::to_string(mask));
-            EXPECT_EQ(readFromThrowingSource(text, kOurRead, mask), readFromThrowingSource(text, kLibraryRead, mask));
-            EXPECT_EQ(readFromThrowingSource(text, kOurSkip, mask), readFromThrowingSource(text, kLibrarySkip, mask));
+    struct State {
+        std::ios::iostate stream;
+        bool eof, fail;
+    };
+    for (const State before : {State{std::ios::eofbit, true, false}, State{std::ios::failbit, false, true},
+                               State{std::ios::eofbit | std::ios::failbit, true, true}}) {
+        for (const auto& [ours, library] : {std::pair(kOurRead, kLibraryRead), std::pair(kOurSkip, kLibrarySkip)}) {
+            SCOPED_TRACE("state before " + std::to_string(before.stream));
+            std::istringstream libraryIn("  5");
+            libraryIn.setstate(before.stream);
+            double libraryValue = kUntouched;
+            library(libraryIn, libraryValue);
+            CatalogueCursor ourIn{"  5", 0, before.eof, before.fail};
+            double ourValue = kUntouched;
+            ours(ourIn, ourValue);
+            EXPECT_EQ(outcome(ourIn, ourValue), outcome(libraryIn, libraryValue));
         }
     }
 }
 
-TEST(CatalogueNumber, StreamThatIsNotGoodIsLeftAsTheLibraryLeavesIt)
+// One record as read, and the state the reading left.
+struct RecordOutcome {
+    RecordRead read;
+    std::array<std::uint64_t, 6> fieldBits;
+    std::string name;
+    bool eof, fail;
+    int next;
+
+    bool operator==(const RecordOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecordOutcome& o)
 {
-    for (const std::ios::iostate before : {std::ios::eofbit, std::ios::failbit, std::ios::badbit}) {
-        for (const auto& [ours, library] : {std::pair(kOurRead, kLibraryRead), std::pair(kOurSkip, kLibrarySkip)}) {
-            const auto readAfter = [before](const Read& read) {
-                std::istringstream in("  5");
-                in.setstate(before);
-                double value = kUntouched;
-                read(in, value);
-                return outcome(in, value);
-            };
-            EXPECT_EQ(readAfter(ours), readAfter(library)) << "state before " << before;
+    out << "{read " << static_cast<int>(o.read) << ", fields";
+    for (const std::uint64_t bits : o.fieldBits) out << ' ' << std::bit_cast<double>(bits);
+    return out << ", name \"" << shown(o.name) << "\", eof " << o.eof << ", fail " << o.fail << ", next " << o.next
+               << "}";
+}
+
+RecordOutcome recordOutcome(RecordRead read, const StarRecord& r, bool eof, bool fail, int next)
+{
+    return {read,
+            {std::bit_cast<std::uint64_t>(r.drawFlag), std::bit_cast<std::uint64_t>(r.ra),
+             std::bit_cast<std::uint64_t>(r.dec), std::bit_cast<std::uint64_t>(r.magnitude),
+             std::bit_cast<std::uint64_t>(r.lineFlag), std::bit_cast<std::uint64_t>(r.labelFlag)},
+            r.name,
+            eof,
+            fail,
+            next};
+}
+
+// Reads the text record by record as the rete does (while the reading is
+// good), both ways, and expects the same records.
+void expectSameRecords(const std::string& text)
+{
+    SCOPED_TRACE("catalogue \"" + shown(text) + "\"");
+    CatalogueCursor ours{text};
+    std::istringstream library = libraryStream(text);
+    StarRecord ourRecord, libraryRecord;
+    for (int record = 1; ours.good() || library.good(); ++record) {
+        SCOPED_TRACE("record " + std::to_string(record));
+        const RecordRead ourRead = readStarRecord(ours, ourRecord);
+        const RecordRead libraryRead = readRecordWithLibrary(library, libraryRecord);
+        ASSERT_EQ(recordOutcome(ourRead, ourRecord, ours.eof, ours.fail, nextCatalogueByte(ours)),
+                  recordOutcome(libraryRead, libraryRecord, library.eof(), library.fail(), library.rdbuf()->sgetc()));
+    }
+}
+
+// A random catalogue: records in the form of the bundled ones and faulty
+// ones, with names and skipped texts around the 255 bytes kept, commas
+// missing, NUL bytes, numbers that are none, records cut short, and every
+// kind of line end (LF, CR LF, CR alone, CR CR LF, none).
+std::string randomCatalogue(std::mt19937& random)
+{
+    const auto chance = [&random](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    const auto among = [&random](std::initializer_list<std::string_view> list) {
+        return std::string(list.begin()[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)]);
+    };
+    const auto text = [&](int length) {
+        std::string out;
+        for (int i = 0; i < length; ++i) {
+            const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+            out += kind < 2   ? '\0'
+                   : kind < 4 ? '\r'
+                   : kind < 6 ? '\n'
+                   : kind < 8 ? '\xe9'
+                              : static_cast<char>('a' + kind % 26);
+        }
+        return out;
+    };
+    const auto length = [&] {
+        return chance(20) ? std::uniform_int_distribution<int>(250, 260)(random)
+                          : std::uniform_int_distribution<int>(0, 12)(random);
+    };
+
+    std::string catalogue;
+    const int records = std::uniform_int_distribution<int>(0, 6)(random);
+    for (int r = 0; r < records; ++r) {
+        if (chance(10)) catalogue += among({"\n", " \t", "\r\n", "\r", "#comment\n"});
+        const int fields = chance(8) ? std::uniform_int_distribution<int>(0, 5)(random) : 6;
+        for (int f = 0; f < fields; ++f) {
+            catalogue += chance(5) ? among({"x", "-", "1e", ".", "+.e1", "1e400", "-0", "4.9e-324"})
+                                   : among({"1", "0", "101.287", "-16.716", "-1.46", "2.5e1", "+3", ".5", "00012"});
+            catalogue += chance(5) ? among({"\n", "\r\n", "\r", "\t"}) : " ";
+        }
+        if (fields == 6) {
+            catalogue += chance(70) ? text(std::uniform_int_distribution<int>(0, 3)(random)) : text(length());
+            if (!chance(10)) catalogue += ',';
+            catalogue += text(length());
+        }
+        catalogue += among({"\n", "\n", "\n", "\r\n", "\r\n", "\r", "\r\r\n", ""});
+    }
+    return catalogue;
+}
+
+TEST(CatalogueRecord, RandomCataloguesReadAsTheLibraryReadsThem)
+{
+    std::mt19937 random(20261217);
+    for (int i = 0; i < 3000; ++i) {
+        expectSameRecords(randomCatalogue(random));
+        if (testing::Test::HasFailure()) break;  // one mismatch is enough to look at
+    }
+}
+
+TEST(CatalogueRecord, TextsAtTheLimitReadAsTheLibraryReadsThem)
+{
+    const std::string numbers = "1 101.287 -16.716 -1.46 0 1 ";
+    for (const int size : {0, 1, 254, 255, 256, 257}) {
+        const std::string text(static_cast<std::size_t>(size), 'n');
+        for (const std::string lineEnd : {"", "\n", "\r\n", "\r", "\r\r\n"}) {
+            expectSameRecords(numbers + text + "," + "Vega" + lineEnd + numbers + ",Deneb\n");
+            expectSameRecords(numbers + "," + text + lineEnd + numbers + ",Deneb\n");
+            expectSameRecords(numbers + text + lineEnd + numbers + ",Deneb\n");  // no comma
+            expectSameRecords(numbers + text + std::string(1, '\0') + "x," + lineEnd);
         }
     }
 }

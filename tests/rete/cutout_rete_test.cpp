@@ -194,12 +194,11 @@ TEST_P(CutoutReteTest, IsOnePieceNoPartTooNarrowEveryTipOnItsStar)
     const std::string text = std::string(c.catalogue).find('\n') != std::string::npos
                                  ? std::string(c.catalogue)
                                  : readText(fs::path(TESSARINDOL_SOURCE_DIR) / "data" / c.catalogue);
-    std::istringstream catalogue(text);
     tq::PageInput input{.options = {.hemisphere = c.hemisphere,
                                     .layout = c.layout,
                                     .rete = tq::ReteStyle::cutout,
                                     .minWidthMm = c.minWidthMm},
-                        .catalogue = &catalogue};
+                        .catalogue = text};
     if (c.diameterMm > 0) input.options.diameter = c.diameterMm;
     // Points of this page per millimetre of the finished piece.
     const double mm = kMm / (c.diameterMm > 0 ? c.diameterMm / tq::kKitDiameter : 1.0);
@@ -281,10 +280,9 @@ TEST(CutoutRete, AWiderMinimumLeavesPointersOut)
     std::size_t previous = 1000;
     for (const double mm : {1.0, 2.0, 4.0, 8.0}) {
         SCOPED_TRACE(mm);
-        std::istringstream catalogue(text);
         const tq::PageInput input{
             .options = {.layout = tq::Layout::revised, .rete = tq::ReteStyle::cutout, .minWidthMm = mm},
-            .catalogue = &catalogue};
+            .catalogue = text};
         const tq::ReteCutout cutout = tq::reteCutout(input);
         EXPECT_TRUE(cutout.connected);
         EXPECT_LE(cutout.pointers.size(), previous);

@@ -60,9 +60,9 @@ struct DrawnRete {
 DrawnRete drawRevisedRete(const Kit& kit)
 {
     DrawnRete drawn;
-    std::istringstream stars(readData(kit.catalogue));
+    const std::string stars = readData(kit.catalogue);
     const PageInput input{.options = {.hemisphere = kit.hemisphere, .layout = Layout::revised},
-                          .catalogue = &stars,
+                          .catalogue = stars,
                           .catalogueReport = &drawn.report};
     drawKitPage(drawn.page, kRetePage, input);
     return drawn;
@@ -309,9 +309,9 @@ TEST_P(RevisedRete, PagesAreReadByRealReaders)
     const Kit& kit = GetParam();
     TempDir dir;
     for (const OutputFormat format : {OutputFormat::pdf, OutputFormat::svg}) {
-        std::istringstream stars(readData(kit.catalogue));
+        const std::string stars = readData(kit.catalogue);
         const PageInput input{.options = {.format = format, .hemisphere = kit.hemisphere, .layout = Layout::revised},
-                              .catalogue = &stars};
+                              .catalogue = stars};
         const std::string bytes = makePage(kRetePage, input);
         const fs::path file = dir.path() / pageFileName(kRetePage, format);
         std::ofstream(file, std::ios::binary) << bytes;
@@ -467,9 +467,9 @@ TEST(RevisedStarMap, PolarisIsNamedBesideThePivotHole)
 // that keep their direction; a cross inside the hole is not drawn at all.
 TEST(RevisedStarMap, LinesStopAtTheEdgeOfThePivotHole)
 {
-    std::istringstream stars("1 0 80 3 0 0 ,\n1 180 80 3 1 0 ,\n1 0 89.9 3 0 0 ,\n");
+    const std::string_view stars = "1 0 80 3 0 0 ,\n1 180 80 3 1 0 ,\n1 0 89.9 3 0 0 ,\n";
     RecordingCanvas page;
-    drawKitPage(page, kRetePage, {.options = {.layout = Layout::revised}, .catalogue = &stars});
+    drawKitPage(page, kRetePage, {.options = {.layout = Layout::revised}, .catalogue = stars});
     std::vector<RecordingCanvas::Line> blue;
     for (const RecordingCanvas::Line& l : page.lines)
         if (isBlue(l.colour)) blue.push_back(l);
@@ -539,11 +539,10 @@ TEST(RevisedStarMap, NamesWithoutAFreePlaceAreLeftOutAndReported)
 {
     std::string catalogue;
     for (int k = 0; k < 60; ++k) catalogue += "1 45.0 40.0 2.0 0 1 ,Crowded star " + std::to_string(k) + "\n";
-    std::istringstream stars(catalogue);
     CatalogueReport report;
     RecordingCanvas page;
     drawKitPage(page, kRetePage,
-                {.options = {.layout = Layout::revised}, .catalogue = &stars, .catalogueReport = &report});
+                {.options = {.layout = Layout::revised}, .catalogue = catalogue, .catalogueReport = &report});
     const auto names = std::count_if(page.texts.begin(), page.texts.end(),
                                      [](const RecordingCanvas::Text& t) { return t.text.rfind("Crowded", 0) == 0; });
     EXPECT_GE(names, 4);  // 6-point names around one cross
@@ -598,11 +597,10 @@ TEST(RevisedStarMap, ThousandsOfStarsAtOneSpotLeaveTheirNamesOut)
 {
     std::string catalogue;
     for (int k = 0; k < 5000; ++k) catalogue += "1 45.0 40.0 2.0 0 1 ,Crowded star " + std::to_string(k) + "\n";
-    std::istringstream stars(catalogue);
     CatalogueReport report;
     RecordingCanvas page;
     drawKitPage(page, kRetePage,
-                {.options = {.layout = Layout::revised}, .catalogue = &stars, .catalogueReport = &report});
+                {.options = {.layout = Layout::revised}, .catalogue = catalogue, .catalogueReport = &report});
     std::vector<TextBox> names;
     for (const RecordingCanvas::Text& t : page.texts)
         if (t.text.rfind("Crowded", 0) == 0) names.push_back(boxOf(t));

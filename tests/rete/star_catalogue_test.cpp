@@ -30,11 +30,10 @@ std::string eightStars(const std::string& lineEnd)
 
 TEST(StarRecord, ReadsSixNumbersSkipsToTheCommaAndTakesTheName)
 {
-    std::istringstream source("1 101.287 -16.716 -1.46 0 1 alpha CMa,Sirius\n 0\t2.5e1 +3 .5\n1 -1, Vega\n");
-    CatalogueStream reader(source);
+    CatalogueCursor reader{"1 101.287 -16.716 -1.46 0 1 alpha CMa,Sirius\n 0\t2.5e1 +3 .5\n1 -1, Vega\n"};
     StarRecord record;
 
-    ASSERT_EQ(readStarRecord(reader.stream(), record), RecordRead::complete);
+    ASSERT_EQ(readStarRecord(reader, record), RecordRead::complete);
     EXPECT_EQ(record.drawFlag, 1);
     EXPECT_EQ(record.ra, 101.287);
     EXPECT_EQ(record.dec, -16.716);
@@ -42,10 +41,10 @@ TEST(StarRecord, ReadsSixNumbersSkipsToTheCommaAndTakesTheName)
     EXPECT_EQ(record.lineFlag, 0);
     EXPECT_EQ(record.labelFlag, 1);
     EXPECT_EQ(record.name, "Sirius");
-    EXPECT_TRUE(reader.stream().good());
+    EXPECT_TRUE(reader.good());
 
     // Numbers spread over lines, in any classic notation; the name keeps its leading space.
-    ASSERT_EQ(readStarRecord(reader.stream(), record), RecordRead::complete);
+    ASSERT_EQ(readStarRecord(reader, record), RecordRead::complete);
     EXPECT_EQ(record.drawFlag, 0);
     EXPECT_EQ(record.ra, 25);
     EXPECT_EQ(record.dec, 3);
@@ -54,7 +53,7 @@ TEST(StarRecord, ReadsSixNumbersSkipsToTheCommaAndTakesTheName)
     EXPECT_EQ(record.labelFlag, -1);
     EXPECT_EQ(record.name, " Vega");
 
-    EXPECT_EQ(readStarRecord(reader.stream(), record), RecordRead::endOfCatalogue);
+    EXPECT_EQ(readStarRecord(reader, record), RecordRead::endOfCatalogue);
 }
 
 TEST(StarRecord, CarriageReturnBelongsToTheLineEnd)
@@ -62,16 +61,16 @@ TEST(StarRecord, CarriageReturnBelongsToTheLineEnd)
     // CR LF line ends, a 255-byte name before a CR LF (it fits: the CR is not
     // part of it), and a lone CR inside a name, which is an ordinary byte.
     const std::string longName(255, 'n');
-    std::istringstream source(star("Sirius") + "\r\n" + star(longName) + "\r\n" + star("A\rB") + "\r\n");
-    CatalogueStream reader(source);
+    const std::string text = star("Sirius") + "\r\n" + star(longName) + "\r\n" + star("A\rB") + "\r\n";
+    CatalogueCursor reader{text};
     StarRecord record;
-    ASSERT_EQ(readStarRecord(reader.stream(), record), RecordRead::complete);
+    ASSERT_EQ(readStarRecord(reader, record), RecordRead::complete);
     EXPECT_EQ(record.name, "Sirius");
-    ASSERT_EQ(readStarRecord(reader.stream(), record), RecordRead::complete);
+    ASSERT_EQ(readStarRecord(reader, record), RecordRead::complete);
     EXPECT_EQ(record.name, longName);
-    ASSERT_EQ(readStarRecord(reader.stream(), record), RecordRead::complete);
+    ASSERT_EQ(readStarRecord(reader, record), RecordRead::complete);
     EXPECT_EQ(record.name, "A\rB");
-    EXPECT_EQ(readStarRecord(reader.stream(), record), RecordRead::endOfCatalogue);
+    EXPECT_EQ(readStarRecord(reader, record), RecordRead::endOfCatalogue);
 }
 
 TEST(StarRecord, CrLfSplitBetweenTwoBlocksOfTheFile)
@@ -81,12 +80,11 @@ TEST(StarRecord, CrLfSplitBetweenTwoBlocksOfTheFile)
     const std::string first = star("Vega");
     const std::string text = std::string(4095 - first.size(), ' ') + first + "\r\n" + star("Deneb") + "\r\n";
     ASSERT_EQ(text[4095], '\r');
-    std::istringstream source(text);
-    CatalogueStream reader(source);
+    CatalogueCursor reader{text};
     StarRecord record;
-    ASSERT_EQ(readStarRecord(reader.stream(), record), RecordRead::complete);
+    ASSERT_EQ(readStarRecord(reader, record), RecordRead::complete);
     EXPECT_EQ(record.name, "Vega");
-    ASSERT_EQ(readStarRecord(reader.stream(), record), RecordRead::complete);
+    ASSERT_EQ(readStarRecord(reader, record), RecordRead::complete);
     EXPECT_EQ(record.name, "Deneb");
 }
 
@@ -105,9 +103,8 @@ class Catalogue : public ::testing::TestWithParam<CatalogueCase> {};
 TEST_P(Catalogue, DrawsTheRecordsReadAndReportsWhereReadingStopped)
 {
     const CatalogueCase& c = GetParam();
-    std::istringstream source(c.text);
     RecordingCanvas page;
-    const CatalogueReport report = drawStarMap(page, source);
+    const CatalogueReport report = drawStarMap(page, c.text);
 
     std::vector<std::string> names;
     for (const auto& text : page.texts) names.push_back(text.text);
@@ -206,9 +203,9 @@ TEST(CatalogueWarnings, StarsLeftOutAreOneLine)
 // magnitude draws a cross too large for the page; the warning says which.
 TEST(CatalogueWarnings, SayWhyAStarIsNotDrawn)
 {
-    std::istringstream source("1 10 10 1e300 0 1 x, Big\n1 0 -89 1 0 1 x, South\n1 10 10 1 0 1 x, Drawn\n");
     RecordingCanvas page;
-    const CatalogueReport report = drawStarMap(page, source);
+    const CatalogueReport report =
+        drawStarMap(page, "1 10 10 1e300 0 1 x, Big\n1 0 -89 1 0 1 x, South\n1 10 10 1 0 1 x, Drawn\n");
     EXPECT_EQ(report.recordsRead, 3);
     EXPECT_EQ(report.skippedRecords, (std::vector<int>{1, 2}));
     EXPECT_EQ(report.oversizedRecords, (std::vector<int>{1}));

@@ -166,11 +166,11 @@ TEST(StarMap, StarsBeyondThePageNumberRangeAreSkippedWithTheirLines)
 
 TEST(StarMap, CatalogueReportNamesTheSkippedRecordsAndTheStop)
 {
-    std::ifstream source(kFixtures / "faulty_stars.txt");
-    ASSERT_TRUE(source);
+    const std::string source = test::readFile(kFixtures / "faulty_stars.txt");
+    ASSERT_FALSE(source.empty());
     CatalogueReport report;
     const Section page = drawSection([&](Canvas& canvas) {
-        drawRete(canvas, {.footerText = "footer", .catalogue = &source, .catalogueReport = &report});
+        drawRete(canvas, {.footerText = "footer", .catalogue = source, .catalogueReport = &report});
     });
     EXPECT_EQ(report.recordsRead, 5);
     EXPECT_EQ(report.skippedRecords, (std::vector<int>{2, 4}));
@@ -185,10 +185,10 @@ TEST(StarMap, CatalogueReportNamesTheSkippedRecordsAndTheStop)
 
 TEST(StarMap, NamesWithParenthesesAndBackslashesMakeAValidPage)
 {
-    std::ifstream source(kFixtures / "escaped_names.txt");
-    ASSERT_TRUE(source);
+    const std::string source = test::readFile(kFixtures / "escaped_names.txt");
+    ASSERT_FALSE(source.empty());
     const Section page =
-        drawSection([&](Canvas& canvas) { drawRete(canvas, {.footerText = "footer", .catalogue = &source}); });
+        drawSection([&](Canvas& canvas) { drawRete(canvas, {.footerText = "footer", .catalogue = source}); });
     const auto texts = only(page.blocks, Block::Kind::text);
     ASSERT_EQ(texts.size(), 61u + 3u);
     EXPECT_EQ(texts[60].text, "Sirius \\(alpha CMa\\)");
@@ -201,11 +201,11 @@ TEST(StarMap, NamesWithParenthesesAndBackslashesMakeAValidPage)
 
 TEST(StarMap, BrightStarsFixtureMakesAValidPage)
 {
-    std::ifstream source(kFixtures / "bright_stars.txt");
-    ASSERT_TRUE(source);
+    const std::string source = test::readFile(kFixtures / "bright_stars.txt");
+    ASSERT_FALSE(source.empty());
     CatalogueReport report;
     const Section page = drawSection([&](Canvas& canvas) {
-        drawRete(canvas, {.footerText = "footer", .catalogue = &source, .catalogueReport = &report});
+        drawRete(canvas, {.footerText = "footer", .catalogue = source, .catalogueReport = &report});
     });
     EXPECT_EQ(report.recordsRead, 38);
     EXPECT_TRUE(report.skippedRecords.empty());

@@ -54,8 +54,8 @@ std::string catalogueText(bool negated)
 // The segments of each section of a page.
 std::vector<std::vector<Segment>> sectionSegments(const KitPage& page, double latitude, Hemisphere hemisphere)
 {
-    std::istringstream stars(catalogueText(hemisphere == Hemisphere::north));
-    PageInput input{.options = {.hemisphere = hemisphere}, .latitudeOverPi = latitude / 180, .catalogue = &stars};
+    const std::string stars = catalogueText(hemisphere == Hemisphere::north);
+    PageInput input{.options = {.hemisphere = hemisphere}, .latitudeOverPi = latitude / 180, .catalogue = stars};
     std::vector<std::vector<Segment>> sections;
     for (const Section section : page.sections(input.options)) {
         SegmentLog log;

@@ -14,7 +14,6 @@
 // below the pivot is the south point there.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -34,6 +33,7 @@
 #include "plates/rete/star_catalogue.h"
 #include "plates/rete/star_map.h"
 #include "plates/sky.h"
+#include "support/pdf_support.h"
 
 namespace tq {
 namespace {
@@ -145,7 +145,8 @@ struct Star {
 
 std::vector<Star> catalogueStars(const char* file)
 {
-    std::ifstream in(std::string(TESSARINDOL_SOURCE_DIR) + "/data/" + file);
+    const std::string text = test::readFile(std::string(TESSARINDOL_SOURCE_DIR) + "/data/" + file);
+    CatalogueCursor in{text};
     std::vector<Star> stars;
     StarRecord record;
     while (readStarRecord(in, record) == RecordRead::complete)

@@ -122,6 +122,12 @@ std::string readFile(const std::filesystem::path& path)
     return bytes.str();
 }
 
+std::optional<std::string> readFileIfAny(const std::optional<std::filesystem::path>& path)
+{
+    if (!path) return std::nullopt;
+    return readFile(*path);
+}
+
 std::uint64_t fingerprint(std::string_view bytes)
 {
     std::uint64_t hash = 14695981039346656037ull;

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "geometry/vec3.h"
 #include "drawing/canvas.h"
+#include "geometry/vec3.h"
 
 namespace tq::test {
 
@@ -45,6 +46,8 @@ ToolResult qpdfCheck(std::string_view pdf);
 ToolResult renderPage(std::string_view pdf);
 
 std::string readFile(const std::filesystem::path& path);
+// The bytes of the file, if a file is named: a catalogue found or not.
+std::optional<std::string> readFileIfAny(const std::optional<std::filesystem::path>& path);
 
 // FNV-1a, 64 bits: a fingerprint of a page, for regression guards that must
 // notice any change of a byte.

@@ -58,7 +58,7 @@ struct PagePair {
 };
 
 template <bool kLinesOnly>
-PagePair drawBoth(const KitPage& page, const PageInput& input, std::istream* reread = nullptr)
+PagePair drawBoth(const KitPage& page, const PageInput& input)
 {
     PagePair pair;
     PageInput in = input;
@@ -67,11 +67,9 @@ PagePair drawBoth(const KitPage& page, const PageInput& input, std::istream* rer
     if constexpr (kLinesOnly) {
         LinesOnly toPdf(pdf), toSvg(svg);
         drawSections(toPdf, page.sections(in.options), in);
-        if (reread) reread->clear(), reread->seekg(0);
         drawSections(toSvg, page.sections(in.options), in);
     } else {
         drawSections(pdf, page.sections(in.options), in);
-        if (reread) reread->clear(), reread->seekg(0);
         drawSections(svg, page.sections(in.options), in);
     }
     pair.pdf = std::move(pdf).finish();
@@ -82,15 +80,13 @@ PagePair drawBoth(const KitPage& page, const PageInput& input, std::istream* rer
 TEST(SvgPage, EveryPageIsValidAndDrawsTheLineWorkOfItsPdfPage)
 {
     test::TempDir dir;
-    std::ifstream stars(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
+    const std::string stars = test::readFile(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
     for (const double latitude : {0.0, 33.9, 51.1, 66.6, 90.0}) {
         for (const KitPage& page : kKitPages) {
             if (latitude != 51.1 && !(page.reads & readsLatitude)) continue;
             SCOPED_TRACE(std::string(page.stem) + " at " + std::to_string(latitude));
-            stars.clear();
-            stars.seekg(0);
-            const PageInput input{.latitudeOverPi = latitude / 180, .catalogue = &stars};
-            const PagePair lines = drawBoth<true>(page, input, &stars);
+            const PageInput input{.latitudeOverPi = latitude / 180, .catalogue = stars};
+            const PagePair lines = drawBoth<true>(page, input);
             const fs::path pdf = dir.path() / "lines.pdf", svg = dir.path() / "lines.svg";
             writeFile(pdf, lines.pdf);
             writeFile(svg, lines.svg);
@@ -110,13 +106,11 @@ TEST(SvgPage, WholePagesFromTheDriverAgreeWithThePdfPages)
     test::TempDir dir;
     for (const KitPage& page : kKitPages) {
         SCOPED_TRACE(page.stem);
-        std::ifstream stars(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
-        PageInput input{.latitudeOverPi = 51.1 / 180, .catalogue = &stars};
+        const std::string stars = test::readFile(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
+        PageInput input{.latitudeOverPi = 51.1 / 180, .catalogue = stars};
         const fs::path pdf = dir.path() / pageFileName(page, OutputFormat::pdf);
         const fs::path svg = dir.path() / pageFileName(page, OutputFormat::svg);
         writeFile(pdf, makePage(page, input));
-        stars.clear();
-        stars.seekg(0);
         input.options.format = OutputFormat::svg;
         writeFile(svg, makePage(page, input));
         EXPECT_EQ(xmllint(svg).status, 0);
@@ -137,8 +131,8 @@ TEST(SvgPage, LetterPagesAreTheLetterSheetAndAgreeWithTheirPdfPages)
         options.hemisphere = hemisphere;
         for (const KitPage& page : kitPages(options)) {
             SCOPED_TRACE(std::string(page.stem) + (hemisphere == Hemisphere::south ? " south" : " north"));
-            std::ifstream stars(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
-            PageInput input{.options = options, .latitudeOverPi = 33.9 / 180, .catalogue = &stars};
+            const std::string stars = test::readFile(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
+            PageInput input{.options = options, .latitudeOverPi = 33.9 / 180, .catalogue = stars};
             input.options.format = OutputFormat::svg;
             const std::string svgBytes = makePage(page, input);
             EXPECT_NE(svgBytes.find("width=\"215.9mm\" height=\"279.4mm\" viewBox=\"0 0 612 792\""), std::string::npos);
@@ -149,8 +143,6 @@ TEST(SvgPage, LetterPagesAreTheLetterSheetAndAgreeWithTheirPdfPages)
             const bool compared =
                 hemisphere == Hemisphere::north ? page.stem == kMaterFrontPage.stem : page.stem == kRulesPage.stem;
             if (!compared) continue;
-            stars.clear();
-            stars.seekg(0);
             input.options.format = OutputFormat::pdf;
             const fs::path pdf = dir.path() / pageFileName(page, OutputFormat::pdf);
             writeFile(pdf, makePage(page, input));

@@ -45,9 +45,8 @@ const std::string& catalogue(Hemisphere hemisphere)
 
 Drawing drawPage(const KitPage& page, const KitOptions& options, double latitude)
 {
-    std::istringstream stars(catalogue(options.hemisphere));
     PageInput input{.options = options, .latitudeOverPi = latitude / 180};
-    input.catalogue = &stars;
+    input.catalogue = catalogue(options.hemisphere);
     RecordingCanvas canvas;
     drawKitPage(canvas, page, input);
     return {std::move(canvas.lines), std::move(canvas.texts)};

@@ -782,7 +782,7 @@ void drawGuide(Canvas& page, const PageInput& input, std::span<const GuidePictur
     // The pictures: the kit's own pages, without the stars (the catalogue
     // has been read by the rete) and without telling the catalogue report.
     PageInput pictured = input;
-    pictured.catalogue = nullptr;
+    pictured.catalogue.reset();
     pictured.catalogueReport = nullptr;
     pictured.unmirrored = nullptr;  // each picture is drawn on its own canvas
     const PaperSize sheet = paperSize(input.options.paper);

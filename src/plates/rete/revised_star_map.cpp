@@ -178,7 +178,7 @@ std::optional<NamePlace> findNamePlace(const FreePlaces& field, Vec3 star, doubl
     return std::nullopt;
 }
 
-CatalogueReport drawRevisedStarMap(Canvas& page, std::istream& catalogue, double declinationSign, FreePlaces field)
+CatalogueReport drawRevisedStarMap(Canvas& page, std::string_view catalogue, double declinationSign, FreePlaces field)
 {
     std::vector<PendingName> names;
     const auto drawLine = [&page, &field](Vec3 from, Vec3 to, LineKind kind, double width) {

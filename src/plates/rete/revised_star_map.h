@@ -19,7 +19,6 @@
 // 2000 (the rete has room for a few hundred).
 #pragma once
 
-#include <istream>
 #include <optional>
 #include <string_view>
 
@@ -47,6 +46,6 @@ std::optional<NamePlace> findNamePlace(const FreePlaces& field, Vec3 star, doubl
 // Reads and draws the catalogue (declinations times declinationSign) and
 // then its names, keeping them clear of what `field` holds (the rings) and
 // of the stars and lines drawn here.
-CatalogueReport drawRevisedStarMap(Canvas& page, std::istream& catalogue, double declinationSign, FreePlaces field);
+CatalogueReport drawRevisedStarMap(Canvas& page, std::string_view catalogue, double declinationSign, FreePlaces field);
 
 }  // namespace tq

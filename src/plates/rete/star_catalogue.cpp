@@ -1,12 +1,12 @@
 #include "plates/rete/star_catalogue.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <exception>
-#include <locale>
-#include <sstream>
+#include <limits>
 #include <string_view>
+#include <system_error>
 
 #include <fast_float/fast_float.h>
 
@@ -14,28 +14,33 @@ namespace tq {
 
 namespace {
 
-using Traits = std::char_traits<char>;
-using Int = Traits::int_type;
-
-constexpr Int kEnd = Traits::eof();
+constexpr int kEnd = -1;  // what a read finds at the end of the catalogue
 
 // White space of the classic locale: blank, and tab, line feed, vertical
 // tab, form feed and carriage return (9 to 13). Bytes above 127 are none.
-constexpr bool isClassicSpace(Int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool isClassicSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-constexpr bool isDigit(Int c) { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
-// What the stream's own readers do when its source throws: the stream is
-// marked bad, and the exception goes on only when the stream's exception
-// mask asks for badbit. Called from within a catch block.
-void markBadAfterThrow(std::istream& fin)
+// The byte at `at` as the reader takes it, or kEnd: a carriage return right
+// before a line feed is passed over (`at` moves on to the line feed), so that
+// a CR LF line end reads as one line feed.
+inline int byteAt(std::string_view text, std::size_t& at)
 {
-    const std::exception_ptr thrown = std::current_exception();
-    try {
-        fin.setstate(std::ios::badbit);
-    } catch (const std::ios_base::failure&) {
-        std::rethrow_exception(thrown);
+    if (at >= text.size()) return kEnd;
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+        ++at;
+        return '\n';
     }
+    return c;
+}
+
+// Takes the byte at `at` and returns the one after it.
+inline int nextByte(std::string_view text, std::size_t& at)
+{
+    ++at;
+    return byteAt(text, at);
 }
 
 // One number as it is gathered: its text, character for character, and the
@@ -49,10 +54,11 @@ struct GatheredNumber {
     std::string longer;
 
     bool negative = false;
-    std::uint64_t digits = 0;  // the digits of the mantissa as one integer (it wraps when there are many)
-    std::size_t count = 0;     // how many digits the mantissa has, the kept leading zero too
-    std::size_t decimals = 0;  // how many of them follow the point
-    bool exponent = false;     // whether an 'e' was taken
+    std::uint64_t digits = 0;        // the digits of the mantissa as one integer (it wraps when there are many)
+    std::size_t count = 0;           // how many digits the mantissa has, the kept leading zero too
+    std::size_t decimals = 0;        // how many of them follow the point
+    bool exponent = false;           // whether an 'e' was taken
+    std::size_t exponentDigits = 0;  // how many digits follow it
 
     std::string_view text() const { return longer.empty() ? std::string_view(inPlace.data(), size) : longer; }
 };
@@ -64,7 +70,7 @@ void appendToLonger(GatheredNumber& number, char c)
     number.longer += c;
 }
 
-// Gathers a number from `in`, whose current character is `c`, by the rules
+// Gathers a number from the bytes at `at`, whose byte is `c`, by the rules
 // of the stream's number reader in the classic locale:
 //   - a '+' or '-' is taken as the first character only;
 //   - a run of leading zeros is kept as one '0', which counts as a digit of
@@ -74,24 +80,24 @@ void appendToLonger(GatheredNumber& number, char c)
 //   - an 'e' or 'E' is taken once, and only after a digit of the mantissa
 //     (so "e5" and ".e1" stop before it); it is written 'e', and a '+' or
 //     '-' right after it is taken too, then the digits of the exponent;
-//   - any other character ends the number and stays unread.
-// Returns the character that ended the number, or kEnd at the end of the
-// input.
-Int gatherNumber(std::streambuf& in, Int c, GatheredNumber& number)
+//   - any other byte ends the number and stays unread.
+// Returns the byte that ended the number, or kEnd at the end of the
+// catalogue; `at` is left on it.
+int gatherNumber(std::string_view text, std::size_t& at, int c, GatheredNumber& number)
 {
     // Counted in locals, which can stay in registers while the characters
     // are stored; `number` gets them at the end.
     std::size_t size = 0;
     std::uint64_t digits = 0;
     std::size_t count = 0;
-    const auto take = [&number, &size](Int taken) {
-        const char ch = Traits::to_char_type(taken);
+    const auto take = [&number, &size](int taken) {
+        const char ch = static_cast<char>(taken);
         if (size < number.inPlace.size())
             number.inPlace[size++] = ch;
         else
             appendToLonger(number, ch);
     };
-    const auto takeMantissaDigit = [&take, &digits, &count](Int digit) {
+    const auto takeMantissaDigit = [&take, &digits, &count](int digit) {
         take(digit);
         digits = digits * 10 + static_cast<std::uint64_t>(digit - '0');
         ++count;
@@ -100,29 +106,32 @@ Int gatherNumber(std::streambuf& in, Int c, GatheredNumber& number)
     if (c == '+' || c == '-') {
         number.negative = c == '-';
         take(c);
-        c = in.snextc();
+        c = nextByte(text, at);
     }
     if (c == '0') {
         takeMantissaDigit(c);
-        do c = in.snextc();
+        do c = nextByte(text, at);
         while (c == '0');
     }
-    for (; isDigit(c); c = in.snextc()) takeMantissaDigit(c);
+    for (; isDigit(c); c = nextByte(text, at)) takeMantissaDigit(c);
     if (c == '.') {
         take(c);
         const std::size_t before = count;
-        for (c = in.snextc(); isDigit(c); c = in.snextc()) takeMantissaDigit(c);
+        for (c = nextByte(text, at); isDigit(c); c = nextByte(text, at)) takeMantissaDigit(c);
         number.decimals = count - before;
     }
     if ((c == 'e' || c == 'E') && count > 0) {
         number.exponent = true;
         take('e');
-        c = in.snextc();
+        c = nextByte(text, at);
         if (c == '+' || c == '-') {
             take(c);
-            c = in.snextc();
+            c = nextByte(text, at);
         }
-        for (; isDigit(c); c = in.snextc()) take(c);
+        for (; isDigit(c); c = nextByte(text, at)) {
+            take(c);
+            ++number.exponentDigits;
+        }
     }
     number.size = size;
     number.digits = digits;
@@ -136,46 +145,35 @@ struct Conversion {
     bool failed = false;
 };
 
-// The stream's own conversion of a gathered text, for the texts the quicker
-// ways do not settle. Gathering a gathered text again gives the same text
-// (the sign, the one leading zero, the digits, the point and the exponent
-// are all taken again, and it ends at its own end), so the stream converts
-// exactly this text, with its own rules for failure and range.
-Conversion convertAsTheStreamDoes(std::string_view text)
-{
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    return {value, in.fail()};
-}
-
 // The powers of ten from 10^0 to 10^15, all exact doubles.
 constexpr std::array<double, 16> kExactPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// A gathered text that is not settled by the quick conversion below:
-// fast_float reads the same notation except a leading '+', and rounds
-// correctly to the nearest double as strtod does. What it refuses or leaves
-// unfinished (out of range, not a number as a whole, an infinity) is left to
-// the stream itself.
-Conversion convertByLibrary(std::string_view text)
+// The stream's conversion of a gathered text that the quick conversion below
+// does not settle: strtod in the "C" locale, then the stream's own checks.
+// A text that strtod does not read to its end is not a number as a whole: a
+// mantissa without a digit ("", "-", ".") or an exponent without one ("1e",
+// "1e+"); it gives 0 and fails. Every other gathered text is a number that
+// fast_float reads as strtod does (the same notation except a leading '+',
+// correctly rounded to the nearest double): beyond the largest double it
+// gives an infinity, which the stream turns into the largest double of its
+// sign and fails; a value too small for a double gives what strtod gives
+// (a subnormal or a signed zero) and does not fail.
+Conversion convertByLibrary(const GatheredNumber& number)
 {
-    if (text.empty()) return {0, true};
+    if (number.count == 0 || (number.exponent && number.exponentDigits == 0)) return {0, true};
+    const std::string_view text = number.text();
     const char* const end = text.data() + text.size();
     const char* const first = text.front() == '+' ? text.data() + 1 : text.data();
     double value = 0;
     const fast_float::from_chars_result read = fast_float::from_chars(first, end, value);
-    if (read.ec == std::errc{} && read.ptr == end && std::isfinite(value)) return {value, false};
-    return convertAsTheStreamDoes(text);
+    if (read.ec != std::errc{} || read.ptr != end) return {0, true};
+    if (std::isinf(value))
+        return {value < 0 ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max(), true};
+    return {value, false};
 }
 
-// The number a gathered text stands for, as the stream converts it (strtod
-// in the "C" locale, then its own checks): a text that is not a number as a
-// whole ("", "-", ".", "1e", "1e+") gives 0 and fails; beyond the largest
-// double gives the largest double of its sign and fails; a value too small
-// for a double gives what strtod gives (a subnormal or a signed zero) and
-// does not fail.
+// The number a gathered text stands for, as the stream converts it.
 //
 // The quick conversion: a mantissa of 1 to 15 digits without an exponent, as
 // every catalogue number has, is an integer below 10^15 < 2^53 over a power
@@ -188,7 +186,7 @@ Conversion convertNumber(const GatheredNumber& number)
         const double magnitude = static_cast<double>(number.digits) / kExactPowersOfTen[number.decimals];
         return {number.negative ? -magnitude : magnitude, false};
     }
-    return convertByLibrary(number.text());
+    return convertByLibrary(number);
 }
 
 // Whether a text holds a line feed with something other than white space
@@ -198,7 +196,7 @@ bool swallowsALine(std::string_view text)
     const std::size_t at = text.find('\n');
     if (at == std::string_view::npos) return false;
     for (const char c : text.substr(at + 1))
-        if (!isClassicSpace(Traits::to_int_type(c))) return true;
+        if (!isClassicSpace(static_cast<unsigned char>(c))) return true;
     return false;
 }
 
@@ -210,133 +208,128 @@ bool swallowsARecord(std::string_view text)
 {
     for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
         std::size_t next = at + 1;
-        while (next < text.size() && isClassicSpace(Traits::to_int_type(text[next]))) ++next;
-        if (next < text.size() &&
-            (isDigit(Traits::to_int_type(text[next])) || text[next] == '+' || text[next] == '-' || text[next] == '.'))
+        while (next < text.size() && isClassicSpace(static_cast<unsigned char>(text[next]))) ++next;
+        if (next < text.size() && (isDigit(static_cast<unsigned char>(text[next])) || text[next] == '+' ||
+                                   text[next] == '-' || text[next] == '.'))
             return true;
     }
     return false;
 }
 
+// As std::istream::getline(buffer, 256, delimiter): stores the bytes up to
+// the delimiter, at most 255 of them, and a NUL after them. The delimiter is
+// taken and not stored; the end of the catalogue sets eof; 255 bytes not
+// followed by the delimiter set fail, and so does a read that takes nothing
+// at all (not even the delimiter). On a cursor that is not good it stores
+// the NUL alone and fails.
+void readCatalogueText(CatalogueCursor& in, std::array<char, kCatalogueTextBuffer>& buffer, char delimiter)
+{
+    if (!in.good()) {
+        buffer[0] = '\0';
+        in.fail = true;
+        return;
+    }
+    // The quick way, for a text without a carriage return: the bytes up to
+    // the delimiter are the catalogue's own, and the 256 bytes ahead tell
+    // where the text ends (the 256th is the one that must be the delimiter
+    // after 255 kept).
+    const std::string_view ahead = in.text.substr(in.at, buffer.size());
+    const std::size_t found = ahead.find(delimiter);
+    const std::size_t span = found == std::string_view::npos ? ahead.size() : found;
+    if (ahead.substr(0, span).find('\r') == std::string_view::npos) {
+        const std::size_t stored = std::min(span, buffer.size() - 1);
+        std::copy_n(ahead.data(), stored, buffer.data());
+        buffer[stored] = '\0';
+        if (found != std::string_view::npos) {
+            in.at += found + 1;  // the delimiter is taken
+        } else if (ahead.size() < buffer.size()) {
+            in.at += ahead.size();
+            in.eof = true;
+            if (stored == 0) in.fail = true;
+        } else {
+            in.at += stored;  // 255 bytes and no delimiter after them
+            in.fail = true;
+        }
+        return;
+    }
+
+    // Byte by byte, a carriage return before a line feed passed over.
+    const int end = static_cast<unsigned char>(delimiter);
+    std::size_t stored = 0;
+    std::size_t at = in.at;
+    int c = byteAt(in.text, at);
+    while (stored + 1 < buffer.size() && c != kEnd && c != end) {
+        buffer[stored++] = static_cast<char>(c);
+        c = nextByte(in.text, at);
+    }
+    bool tookDelimiter = false;
+    if (c == kEnd) {
+        in.eof = true;
+    } else if (c == end) {
+        ++at;
+        tookDelimiter = true;
+    } else {
+        in.fail = true;
+    }
+    buffer[stored] = '\0';
+    if (stored == 0 && !tookDelimiter) in.fail = true;
+    in.at = at;
+}
+
 }  // namespace
 
-void skipCatalogueSpace(std::istream& fin)
+int nextCatalogueByte(const CatalogueCursor& in)
 {
-    // The check and the flush of `fin >> std::ws`, which skips white space
-    // whatever the stream's skipws flag says.
-    if (!fin.good()) {
-        fin.setstate(std::ios::failbit);
-        return;
-    }
-    try {
-        if (fin.tie() != nullptr) fin.tie()->flush();
-    } catch (...) {
-        markBadAfterThrow(fin);
-        fin.setstate(std::ios::failbit);
-        return;
-    }
-    bool end = false;
-    try {
-        std::streambuf& in = *fin.rdbuf();
-        Int c = in.sgetc();
-        while (isClassicSpace(c)) c = in.snextc();
-        end = c == kEnd;
-    } catch (...) {
-        markBadAfterThrow(fin);
-    }
-    if (end) fin.setstate(std::ios::eofbit);
+    std::size_t at = in.at;
+    return byteAt(in.text, at);
 }
 
-void readCatalogueNumber(std::istream& fin, double& value)
+void skipCatalogueSpace(CatalogueCursor& in)
 {
-    // Before the number: the stream must be good; when skipws is set, white
-    // space is skipped, and an end of input reached there fails. (Without
-    // skipws an end of input is an empty number: 0, failbit and eofbit.)
-    if (!fin.good()) {
-        fin.setstate(std::ios::failbit);
+    if (!in.good()) {
+        in.fail = true;
         return;
     }
-    std::streambuf& in = *fin.rdbuf();
-    Int c = kEnd;
-    bool endBeforeNumber = false;
-    try {
-        if (fin.tie() != nullptr) fin.tie()->flush();
-        c = in.sgetc();
-        if (fin.flags() & std::ios::skipws) {
-            while (isClassicSpace(c)) c = in.snextc();
-            endBeforeNumber = c == kEnd;
-        }
-    } catch (...) {
-        markBadAfterThrow(fin);
-        fin.setstate(std::ios::failbit);
+    int c = byteAt(in.text, in.at);
+    while (isClassicSpace(c)) c = nextByte(in.text, in.at);
+    if (c == kEnd) in.eof = true;
+}
+
+void readCatalogueNumber(CatalogueCursor& in, double& value)
+{
+    // Before the number: the cursor must be good; white space is skipped,
+    // and an end of the catalogue reached there fails.
+    if (!in.good()) {
+        in.fail = true;
         return;
     }
-    if (endBeforeNumber) {
-        fin.setstate(std::ios::eofbit | std::ios::failbit);
+    int c = byteAt(in.text, in.at);
+    while (isClassicSpace(c)) c = nextByte(in.text, in.at);
+    if (c == kEnd) {
+        in.eof = true;
+        in.fail = true;
         return;
     }
 
-    // The number: the value is written whether or not it fails; eofbit
-    // tells that the input ended right after it.
-    std::ios::iostate state = std::ios::goodbit;
-    try {
-        GatheredNumber number;
-        c = gatherNumber(in, c, number);
-        const Conversion converted = convertNumber(number);
-        value = converted.value;
-        if (converted.failed) state |= std::ios::failbit;
-        if (c == kEnd) state |= std::ios::eofbit;
-    } catch (...) {
-        markBadAfterThrow(fin);
-    }
-    if (state != std::ios::goodbit) fin.setstate(state);
+    // The number: the value is written whether or not it fails; eof tells
+    // that the catalogue ended right after it.
+    GatheredNumber number;
+    c = gatherNumber(in.text, in.at, c, number);
+    const Conversion converted = convertNumber(number);
+    value = converted.value;
+    if (converted.failed) in.fail = true;
+    if (c == kEnd) in.eof = true;
 }
 
-std::streambuf::int_type LineEndFilter::underflow()
+RecordRead readStarRecord(CatalogueCursor& in, StarRecord& record)
 {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    for (;;) {
-        const std::streamsize n = source_->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        if (n <= 0) return traits_type::eof();
-        char* const end = buffer_.data() + n;
-        char* out = end;
-        // Bytes before the first carriage return stay where they are; from
-        // there on the block is moved down over each CR that is left out.
-        if (char* const firstCr = static_cast<char*>(std::memchr(buffer_.data(), '\r', static_cast<std::size_t>(n)))) {
-            out = firstCr;
-            for (const char* in = firstCr; in != end; ++in) {
-                const char c = *in;
-                if (c == '\r') {
-                    // The byte after the last one of this block is still in the source.
-                    const int_type next = in + 1 < end ? traits_type::to_int_type(in[1]) : source_->sgetc();
-                    if (traits_type::eq_int_type(next, traits_type::to_int_type('\n'))) continue;
-                }
-                *out++ = c;
-            }
-        }
-        // A block of nothing but the CR of a CR LF line end holds no byte: read on.
-        if (out != buffer_.data()) {
-            setg(buffer_.data(), buffer_.data(), out);
-            return traits_type::to_int_type(*gptr());
-        }
-    }
-}
-
-CatalogueStream::CatalogueStream(std::istream& source) : filter_(source.rdbuf()), stream_(&filter_)
-{
-    stream_.imbue(std::locale::classic());
-    if (!source.good() || source.rdbuf() == nullptr) stream_.setstate(std::ios::failbit);
-}
-
-RecordRead readStarRecord(std::istream& fin, StarRecord& record)
-{
-    if (!fin.good()) return RecordRead::endOfCatalogue;
-    skipCatalogueSpace(fin);
-    if (fin.eof()) return RecordRead::endOfCatalogue;
+    if (!in.good()) return RecordRead::endOfCatalogue;
+    skipCatalogueSpace(in);
+    if (in.eof) return RecordRead::endOfCatalogue;
     for (double* field :
          {&record.drawFlag, &record.ra, &record.dec, &record.magnitude, &record.lineFlag, &record.labelFlag}) {
-        readCatalogueNumber(fin, *field);
-        if (fin.fail()) return fin.eof() ? RecordRead::incomplete : RecordRead::notANumber;
+        readCatalogueNumber(in, *field);
+        if (in.fail) return in.eof ? RecordRead::incomplete : RecordRead::notANumber;
     }
 
     // getline stores at most 255 bytes; it fails without reaching the end of
@@ -344,17 +337,17 @@ RecordRead readStarRecord(std::istream& fin, StarRecord& record)
     // Whatever happens, getline ends what it stores with a NUL: a getline
     // on a failed stream stores an empty text.
     std::array<char, kCatalogueTextBuffer> buffer;
-    fin.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()), ',');
-    const bool skippedTextTooLong = fin.fail() && !fin.eof();
-    const bool nameReadable = fin.good();
+    readCatalogueText(in, buffer, ',');
+    const bool skippedTextTooLong = in.fail && !in.eof;
+    const bool nameReadable = in.good();
     // What the texts took that a well-formed catalogue keeps for other
     // records: a skipped text that ran to the end over more lines, and a
     // carriage return alone, which ends no line here.
     const std::string_view skipped(buffer.data());
-    const bool commaMissing = fin.eof() && swallowsALine(skipped);
+    const bool commaMissing = in.eof && swallowsALine(skipped);
     bool loneCarriageReturn = swallowsARecord(skipped);
-    fin.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()), '\n');
-    const bool nameTooLong = nameReadable && fin.fail() && !fin.eof();
+    readCatalogueText(in, buffer, '\n');
+    const bool nameTooLong = nameReadable && in.fail && !in.eof;
     if (nameReadable) loneCarriageReturn = loneCarriageReturn || swallowsARecord(buffer.data());
     record.name.assign(buffer.data());  // a text ends at its first NUL byte
 

@@ -5,20 +5,21 @@
 //   1 101.287 -16.716 -1.46 0 1 ,Sirius
 //
 // ra and dec are degrees, the flags count as set when greater than 0. The
-// numbers are read as the stream reads doubles in the classic notation (by the
-// reader's own extractors below, which do just what the stream's would), with
-// any white space (line ends too) before each; everything after the sixth
-// number up to and including the first comma is skipped, wherever that comma
-// is; the name is the rest of the line. Both texts are read like
+// catalogue is read from its bytes in memory, by the rules of a standard
+// input stream in the classic locale (`>> double`, getline), byte for byte:
+// the numbers are read as the stream reads doubles in the classic notation,
+// with any white space (line ends too) before each; everything after the
+// sixth number up to and including the first comma is skipped, wherever that
+// comma is; the name is the rest of the line. Both texts are read like
 // std::istream::getline into 256 bytes: at most 255 are kept, and a text that
-// does not end within them fails the stream. A carriage return before a line
-// feed belongs to the line end.
+// does not end within them fails the reading. A carriage return before a line
+// feed belongs to the line end: the reader takes CR LF as LF, and a carriage
+// return alone as a byte like any other.
 #pragma once
 
-#include <array>
-#include <istream>
-#include <streambuf>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tq {
 
@@ -54,57 +55,42 @@ constexpr bool hasSixNumbers(RecordRead read)
            read == RecordRead::commaMissing || read == RecordRead::loneCarriageReturn;
 }
 
-// Reads the next record from a stream in the reader's form (CatalogueStream).
-// The stream's state afterwards is that of the reads it made: good when
-// another record may follow.
-RecordRead readStarRecord(std::istream& fin, StarRecord& record);
+// A catalogue's bytes and how far the reader has gone through them, with
+// the state its reads leave as a stream's reads would leave the stream's:
+// eof once a read has reached the end of the bytes, fail once a read has
+// found no number or a text longer than it keeps. A read on a cursor that is
+// not good reads nothing and fails.
+struct CatalogueCursor {
+    std::string_view text;  // the whole catalogue
+    std::size_t at = 0;     // where the next byte is read
+    bool eof = false;
+    bool fail = false;
 
-// The record reader's own extractors, for a stream in the classic locale.
-// They work on the stream buffer directly and leave the stream, the value and
-// the next unread character exactly as the library's extractors would, for a
-// fraction of their cost.
+    bool good() const { return !eof && !fail; }
+};
 
-// As `fin >> std::ws`: skips white space; the end of the input sets eofbit
+// The byte the next read takes, as an unsigned char's value (the line feed
+// of a CR LF), or -1 at the end of the catalogue.
+int nextCatalogueByte(const CatalogueCursor& in);
+
+// Reads the next record. The cursor's state afterwards is that of the reads
+// it made: good when another record may follow.
+RecordRead readStarRecord(CatalogueCursor& in, StarRecord& record);
+
+// The record reader's own extractors, which leave the cursor, the value and
+// the next unread byte as the stream's extractors leave theirs.
+
+// As `fin >> std::ws`: skips white space; the end of the catalogue sets eof
 // alone.
-void skipCatalogueSpace(std::istream& fin);
+void skipCatalogueSpace(CatalogueCursor& in);
 
-// As `fin >> value` for a double: skips white space when skipws is set (an
-// end of input there sets eofbit and failbit and leaves `value` alone), then
-// takes characters for as long as they can go on with a number in the classic
-// notation [+-]digits[.digits][(e|E)[+-]digits] and converts what it took,
-// correctly rounded. What is not a number as a whole ("-", ".", "1e+") gives
-// 0 and failbit, a number beyond the largest double the largest double of its
-// sign and failbit; eofbit tells that the input ended right after it.
-void readCatalogueNumber(std::istream& fin, double& value);
-
-// Hands on the bytes of another stream buffer, with every carriage return
-// that stands before a line feed left out.
-class LineEndFilter final : public std::streambuf {
-public:
-    explicit LineEndFilter(std::streambuf* source) : source_(source) {}
-
-protected:
-    int_type underflow() override;
-
-private:
-    std::streambuf* source_;
-    std::array<char, 4096> buffer_{};
-};
-
-// A catalogue as the reader reads it: the bytes of `source` with CR LF line
-// ends taken as LF, numbers in the classic notation whatever the user's
-// locale. `source` is read through its buffer from its current position.
-class CatalogueStream {
-public:
-    explicit CatalogueStream(std::istream& source);
-    CatalogueStream(const CatalogueStream&) = delete;
-    CatalogueStream& operator=(const CatalogueStream&) = delete;
-
-    std::istream& stream() { return stream_; }
-
-private:
-    LineEndFilter filter_;
-    std::istream stream_;
-};
+// As `fin >> value` for a double: skips white space (an end of the catalogue
+// there sets eof and fail and leaves `value` alone), then takes bytes for as
+// long as they can go on with a number in the classic notation
+// [+-]digits[.digits][(e|E)[+-]digits] and converts what it took, correctly
+// rounded. What is not a number as a whole ("-", ".", "1e+") gives 0 and
+// fail, a number beyond the largest double the largest double of its sign and
+// fail; eof tells that the catalogue ended right after it.
+void readCatalogueNumber(CatalogueCursor& in, double& value);
 
 }  // namespace tq

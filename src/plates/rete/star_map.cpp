@@ -60,7 +60,7 @@ std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional
     return ph;
 }
 
-CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue, double declinationSign)
+CatalogueReport drawStarMap(Canvas& page, std::string_view catalogue, double declinationSign)
 {
     return readStarMap(catalogue, declinationSign,
                        [&page](const StarRecord& record, int, std::optional<Vec3> previous) {

@@ -14,9 +14,8 @@
 #pragma once
 
 #include <array>
-
-#include <istream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "drawing/canvas.h"
@@ -59,11 +58,11 @@ StarCross starCross(const StarRecord& star);
 // nothing is drawn for it.
 std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional<Vec3> previous);
 
-// Reads the catalogue record by record, drawing each as soon as it is read,
-// up to its end or the first record that cannot be read.
+// Reads the catalogue (its whole bytes) record by record, drawing each as
+// soon as it is read, up to its end or the first record that cannot be read.
 // Every declination read is multiplied by declinationSign first (-1 for the
 // southern rete, which is drawn with negated declinations and then mirrored).
-CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue, double declinationSign = 1.0);
+CatalogueReport drawStarMap(Canvas& page, std::string_view catalogue, double declinationSign = 1.0);
 
 // The reading loop of a star map: reads the catalogue record by record up to
 // its end or the first record that cannot be read, multiplies each
@@ -73,15 +72,14 @@ CatalogueReport drawStarMap(Canvas& page, std::istream& catalogue, double declin
 // oversized when its position alone would fit the page). `previous` is the
 // point draw returned for the record before.
 template <class Draw>
-CatalogueReport readStarMap(std::istream& catalogue, double declinationSign, Draw&& draw)
+CatalogueReport readStarMap(std::string_view catalogue, double declinationSign, Draw&& draw)
 {
     CatalogueReport report;
-    CatalogueStream reader(catalogue);
-    std::istream& fin = reader.stream();
+    CatalogueCursor in{catalogue};
     StarRecord record;
     std::optional<Vec3> previous;
-    for (int number = 1; fin.good(); ++number) {
-        const RecordRead read = readStarRecord(fin, record);
+    for (int number = 1; in.good(); ++number) {
+        const RecordRead read = readStarRecord(in, record);
         if (read == RecordRead::endOfCatalogue) break;
         if (!hasSixNumbers(read)) {
             report.stoppedAtRecord = number;
