@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/kit.h"
@@ -449,6 +450,42 @@ TEST(GuidePage, CutOutReteIsCutAlongItsOutlineNotPrintedOnFilm)
             EXPECT_EQ(text.find(c.film) != std::string::npos, !cutout) << c.film;
             EXPECT_EQ(text.find(c.cut) != std::string::npos, cutout) << c.cut;
         }
+}
+
+// The night's example names a star the reader can find on the rete: on a
+// cut-out rete only the stars with a pointer are there (in the south it has
+// none for Antares, at 8 mm none for Capella in the north). Both pages are
+// written by the program; the guide is read back with pdftotext.
+TEST(GuidePage, TheStarExampleIsAStarTheReteShows)
+{
+    struct Case {
+        const char* args;
+        const char* star;  // the example's star
+    };
+    const Case cases[] = {
+        {"--rete film -- -33.9", "Antares"},
+        {"--rete cutout -- -33.9", "Canopus"},
+        {"--rete cutout 51.1", "Capella"},
+        {"--rete cutout --min-width 8 51.1", "Vega"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const test::TempDir dir;
+        const test::ToolResult run = test::runCommand(
+            fmt::format("{} --layout revised -o '{}' {}", TESSARINDOL_BIN, dir.path().string(), c.args));
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string guide = pdfToText(test::readFile(dir.path() / "tq_guide.pdf"), "-raw");
+        // The rete's names stand at every angle, which pdftotext reads out of
+        // order: the page's strings are read.
+        const std::string rete = test::readFile(dir.path() / "tq_rete.pdf");
+        const std::string measure = "you measure ";
+        const std::size_t at = guide.find(measure);
+        ASSERT_NE(at, std::string::npos);
+        const std::string named =
+            guide.substr(at + measure.size(), guide.find(' ', at + measure.size()) - at - measure.size());
+        EXPECT_EQ(named, c.star);
+        EXPECT_NE(rete.find("(" + named + ")"), std::string::npos) << named << " is not on the rete";
+    }
 }
 
 // Geographic longitude is named as such where the bare word reads as a

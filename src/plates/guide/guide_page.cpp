@@ -12,6 +12,7 @@
 #include "drawing/text_metrics.h"
 #include "plates/guide/guide_texts.h"
 #include "plates/mater_front/plate_caption.h"
+#include "plates/rete/cutout_rete.h"
 #include "plates/scale_bar.h"
 #include "plates/sky.h"
 #include "plates/solar_calendar.h"
@@ -679,18 +680,35 @@ double guideObliquity(const KitOptions& options)
     return options.layout == Layout::revised ? kRevisedObliquityDegrees : kClassicObliquityDegrees;
 }
 
+// The stars a cut-out rete has pointers for: the star example must be one
+// of them, or the reader finds no such star to set. None for a film rete,
+// which shows every star, and where the cut-out rete points at none of the
+// guide's stars (the example then names one as for the film rete).
+std::optional<StarNames> pointedStars(const PageInput& input, bool south)
+{
+    if (input.options.rete != ReteStyle::cutout) return std::nullopt;
+    PageInput quiet = input;
+    quiet.catalogueReport = nullptr;  // the rete page tells what it read
+    StarNames names;
+    for (const ReteCutoutPointer& pointer : reteCutout(quiet).pointers) names.push_back(pointer.name);
+    for (const GuideStar& star : guideStars(south))
+        if (std::find(names.begin(), names.end(), star.name) != names.end()) return names;
+    return std::nullopt;
+}
+
 WorkedExamples guideExamples(const PageInput& input)
 {
     const double latitude = input.latitudeOverPi * 180 * declinationSign(input.options);
+    const std::optional<StarNames> pointed = pointedStars(input, latitude < 0);
     if (input.options.layout == Layout::revised) {
-        WorkedExamples examples =
-            almanacExamples(latitude, exampleYear(input.options.year), guideObliquity(input.options));
+        WorkedExamples examples = almanacExamples(latitude, exampleYear(input.options.year),
+                                                  guideObliquity(input.options), pointed ? &*pointed : nullptr);
         // With a place's longitude and zone the times are those of its clock.
         const std::optional<double>& longitude = input.options.place.longitude;
         if (longitude && input.zone && *input.zone) return onTheClock(std::move(examples), *longitude, *input.zone);
         return examples;
     }
-    return workedExamples(latitude, guideObliquity(input.options));
+    return workedExamples(latitude, guideObliquity(input.options), pointed ? &*pointed : nullptr);
 }
 
 GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pages)
@@ -779,8 +797,8 @@ void drawGuide(Canvas& page, const PageInput& input, std::span<const GuidePictur
     for (const GuidePicture& picture : pictures) pages.push_back(picture.page);
     const GuideLayout layout = layOutGuide(input, pages);
 
-    // The pictures: the kit's own pages, without the stars (the catalogue
-    // has been read by the rete) and without telling the catalogue report.
+    // The pictures: the kit's own pages, without the stars (too small to
+    // show them) and without telling the catalogue report.
     PageInput pictured = input;
     pictured.catalogue.reset();
     pictured.catalogueReport = nullptr;
