@@ -12,13 +12,12 @@ Measures, with the page served from 127.0.0.1:
     picture, median of fresh loads),
   - a whole kit (three PDF pages, bundled stars, 51.1 N) built by the page's
     module, against the native in-process time (BM_KitInMemory/0),
-  - the size of the page and its module, compressed (gzip -9).
+  - what the page loads before its first preview, compressed (gzip -9).
 and prints each against its target.
 """
 
 import argparse
 import functools
-import gzip
 import http.server
 import json
 import pathlib
@@ -30,12 +29,15 @@ import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
+
+# What the page loads before its first preview and its budget: one definition, the first preview's benchmark's.
+from web_first_preview import TARGET_SIZE_KB, first_load_sizes
 
 TARGET_REDRAW_MS = 16
 TARGET_FIRST_PREVIEW_MS = 500
 TARGET_KIT_RATIO = 3
-TARGET_SIZE_KB = 400
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -112,12 +114,6 @@ def native_kit_ms(bench):
     raise RuntimeError("no median in the benchmark's output")
 
 
-def compressed_size(web_dir):
-    sizes = {p.name: len(gzip.compress(p.read_bytes(), compresslevel=9)) for p in sorted(web_dir.iterdir())
-             if p.is_file()}
-    return sizes, sum(sizes.values())
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web-dir", default="build/web", type=pathlib.Path)
@@ -135,10 +131,17 @@ def main():
         driver = browser(profile)
         try:
             loads = first_preview(driver, url, args.loads)
+            # The page starts with the revised kit (a newcomer's); the redraw
+            # is measured for it and for the classic kit, the kit in the page
+            # for the classic kit, which the native benchmark builds.
             measured = driver.execute_async_script(REDRAWS, args.redraws)
-            if not isinstance(measured, list):
-                raise RuntimeError(measured)
-            redraws, drawing_calls = measured
+            driver.find_element(By.ID, "classic-kit").click()
+            classic = driver.execute_async_script(REDRAWS, args.redraws)
+            for result in (measured, classic):
+                if not isinstance(result, list):
+                    raise RuntimeError(result)
+            revised_redraws, _ = measured
+            redraws, drawing_calls = classic
             driver.execute_script(KITS, 20)  # warm-up
             kits = driver.execute_script(KITS, args.kits)
         finally:
@@ -146,23 +149,27 @@ def main():
             server.shutdown()
 
     native = native_kit_ms(args.native_bench)
-    sizes, total = compressed_size(args.web_dir)
+    sizes = first_load_sizes(args.web_dir)
+    total = sum(sizes.values())
     kit = statistics.median(kits)
     rows = [
-        ("preview redraw after an input (median)", f"{statistics.median(redraws):.2f} ms",
+        ("preview redraw after an input, classic kit (median)", f"{statistics.median(redraws):.2f} ms",
          f"<= {TARGET_REDRAW_MS} ms", statistics.median(redraws) <= TARGET_REDRAW_MS),
+        ("preview redraw after an input, revised kit (median)", f"{statistics.median(revised_redraws):.2f} ms",
+         f"<= {TARGET_REDRAW_MS} ms", statistics.median(revised_redraws) <= TARGET_REDRAW_MS),
         ("first preview after the page starts loading (median)", f"{statistics.median(loads):.0f} ms",
          f"<= {TARGET_FIRST_PREVIEW_MS} ms", statistics.median(loads) <= TARGET_FIRST_PREVIEW_MS),
         ("whole kit in the page (median) / native in-process", f"{kit:.2f} ms / {native:.2f} ms = {kit / native:.2f}x",
          f"<= {TARGET_KIT_RATIO}x", kit / native <= TARGET_KIT_RATIO),
-        ("page and module, gzip -9", f"{total / 1024:.0f} KB", f"<= {TARGET_SIZE_KB} KB", total / 1024 <= TARGET_SIZE_KB),
+        ("loaded before the first preview, gzip -9", f"{total / 1000:.0f} KB", f"<= {TARGET_SIZE_KB} KB",
+         total / 1000 <= TARGET_SIZE_KB),
     ]
     for name, value, target, met in rows:
         print(f"{name:55} {value:32} {target:10} {'met' if met else 'MISSED'}")
     print("redraw p90: {:.2f} ms; to the end of the drawing calls: median {:.2f} ms; first preview min/max: "
           "{:.0f}/{:.0f} ms".format(statistics.quantiles(redraws, n=10)[-1], statistics.median(drawing_calls),
                                     min(loads), max(loads)))
-    print("compressed sizes: " + ", ".join(f"{name} {size / 1024:.1f} KB" for name, size in sizes.items()))
+    print("compressed sizes: " + ", ".join(f"{name} {size / 1000:.1f} KB" for name, size in sizes.items()))
     return 0 if all(met for *_, met in rows) else 1
 
 

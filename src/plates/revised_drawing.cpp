@@ -1,6 +1,7 @@
 #include "plates/revised_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "drawing/conventions.h"
@@ -131,6 +132,35 @@ void drawPlacedText(Canvas& page, const TextPlacement& placement, std::string_vi
 
 void drawRevisedScaleBar(Canvas& surface) { drawScaleBar(surface, kRevisedScaleBarAt, kPrintScaleBar); }
 
+namespace {
+
+// The bounds of a box's corners: left, bottom, right, top (page points).
+std::array<double, 4> boxBounds(const TextBox& box)
+{
+    std::array<double, 4> b{box.corners[0].x, box.corners[0].y, box.corners[0].x, box.corners[0].y};
+    for (const Vec3& c : box.corners) {
+        b[0] = std::min(b[0], c.x);
+        b[1] = std::min(b[1], c.y);
+        b[2] = std::max(b[2], c.x);
+        b[3] = std::max(b[3], c.y);
+    }
+    return b;
+}
+
+// Points by which two boxes' bounds must lie apart to be taken as apart
+// without the exact test: far above the rounding of page coordinates, so
+// that the exact test, which finds every pair apart by more, is never
+// overruled.
+constexpr double kBoundsClearance = 1e-3;
+
+}  // namespace
+
+void TextLayout::reserve(const TextBox& box)
+{
+    const auto [left, bottom, right, top] = boxBounds(box);
+    boxes_.push_back({box, left, bottom, right, top});
+}
+
 void TextLayout::reserveSquare(Vec3 centre, double halfSide)
 {
     reserve({{Vec3{centre.x - halfSide, centre.y - halfSide, 0}, Vec3{centre.x + halfSide, centre.y - halfSide, 0},
@@ -159,13 +189,7 @@ void TextLayout::avoid(Vec3 from, Vec3 to)
 
 std::size_t TextLayout::crossings(const TextBox& roomy) const
 {
-    double left = roomy.corners[0].x, bottom = roomy.corners[0].y, right = left, top = bottom;
-    for (const Vec3& c : roomy.corners) {
-        left = std::min(left, c.x);
-        right = std::max(right, c.x);
-        bottom = std::min(bottom, c.y);
-        top = std::max(top, c.y);
-    }
+    const auto [left, bottom, right, top] = boxBounds(roomy);
     ++query_;
     std::size_t count = 0;
     const int first = cellIndex(left, bottom), last = cellIndex(right, top);
@@ -185,8 +209,13 @@ std::size_t TextLayout::crossings(const TextBox& roomy) const
 bool TextLayout::fits(const TextBox& box, OverLines lines) const
 {
     const TextBox roomy = grown(box, margin_);
-    if (std::any_of(boxes_.begin(), boxes_.end(), [&](const TextBox& b) { return boxesOverlap(roomy, b); }))
-        return false;
+    const auto [left, bottom, right, top] = boxBounds(roomy);
+    const auto overlaps = [&](const Reserved& r) {
+        const bool apart = r.right + kBoundsClearance < left || right + kBoundsClearance < r.left ||
+                           r.top + kBoundsClearance < bottom || top + kBoundsClearance < r.bottom;
+        return !apart && boxesOverlap(roomy, r.box);
+    };
+    if (std::any_of(boxes_.begin(), boxes_.end(), overlaps)) return false;
     return lines == OverLines::allowed || crossings(roomy) == 0;
 }
 

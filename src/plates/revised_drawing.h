@@ -80,7 +80,7 @@ public:
     explicit TextLayout(double margin = 0.6) : margin_(margin) {}
 
     // An area no text may cover (page points).
-    void reserve(const TextBox& box) { boxes_.push_back(box); }
+    void reserve(const TextBox& box);
     // The square about a page point, half `halfSide` points wide.
     void reserveSquare(Vec3 centre, double halfSide);
     // A drawn segment (page points) that texts placed with OverLines::avoided keep clear of.
@@ -116,7 +116,13 @@ private:
     static constexpr int kRows = 64;     // cells up: 1024 points
     static int cellIndex(double x, double y);
     double margin_;
-    std::vector<TextBox> boxes_;
+    // A reserved box with the bounds of its corners (page points): boxes
+    // whose bounds lie apart cannot overlap, which spares the exact test.
+    struct Reserved {
+        TextBox box;
+        double left, bottom, right, top;
+    };
+    std::vector<Reserved> boxes_;
     std::vector<Segment> lines_;
     std::vector<std::vector<std::size_t>> cells_ = std::vector<std::vector<std::size_t>>(kColumns * kRows);
     mutable std::vector<std::size_t> seen_;  // the query that last tested each line
