@@ -209,10 +209,10 @@ std::size_t TextLayout::crossings(const TextBox& roomy) const
 bool TextLayout::fits(const TextBox& box, OverLines lines) const
 {
     const TextBox roomy = grown(box, margin_);
-    const auto [left, bottom, right, top] = boxBounds(roomy);
+    const std::array<double, 4> b = boxBounds(roomy);  // left, bottom, right, top
     const auto overlaps = [&](const Reserved& r) {
-        const bool apart = r.right + kBoundsClearance < left || right + kBoundsClearance < r.left ||
-                           r.top + kBoundsClearance < bottom || top + kBoundsClearance < r.bottom;
+        const bool apart = r.right + kBoundsClearance < b[0] || b[2] + kBoundsClearance < r.left ||
+                           r.top + kBoundsClearance < b[1] || b[3] + kBoundsClearance < r.bottom;
         return !apart && boxesOverlap(roomy, r.box);
     };
     if (std::any_of(boxes_.begin(), boxes_.end(), overlaps)) return false;
