@@ -35,8 +35,7 @@ constexpr RevisedMaterTexts kRevised{
     .sunDeclination = "Sun's declination"_w1252,
     .intercardinal = {"NE", "SE", "SW", "NW"},
     .twilightKey = {"twilight: -6° civil, -12° nautical,"_w1252, "-18° astronomical"_w1252},
-    .correctionKey = {"clock correction (ring outside the calendar), minutes:"_w1252,
-                      "sundial + correction = local mean time"_w1252},
+    .correctionKey = {"clock correction (ring outside the calendar), minutes:"_w1252, "sundial + correction = local mean time"_w1252},
     .clockFormula = "clock = sundial + correction {min} min ({lon} in {zone})"_w1252,
     .summerTime = "in summer time add 1 h"_w1252,
 };
