@@ -245,7 +245,8 @@ constexpr GuideTexts kGuide{
             .printHeading = "Gravieren und schneiden"_w1252,
             .printText =
                 "Öffnen Sie jede Datei mit 100~% (ihre Einheit ist der Millimeter): Die Teile passen nur im "
-                "richtigen Maßstab zusammen; der Maßstab muss 10~cm messen. Gravieren Sie die Ebene Engrave "
+                "richtigen Maßstab zusammen; der Maßstab unten auf dieser Seite muss 10~cm messen. Gravieren Sie die "
+                "Ebene Engrave "
                 "(ENGRAVE in der DXF), ritzen Sie die Ebene Score und schneiden Sie die Ebene Cut zuletzt; der "
                 "Laser schneidet die Löcher jedes Teils vor seinem Rand. Mit der Schnittbreite Ihres Lasers "
                 "erzeugt (--kerf), behalten die Teile ihre gezeichnete Größe. Schneiden Sie die Mater aus Karton, "
@@ -253,7 +254,8 @@ constexpr GuideTexts kGuide{
                 "Polyesterfolie (nie PVC), damit die Platte durchscheint."_w1252,
             .cutoutPrintText =
                 "Öffnen Sie jede Datei mit 100~% (ihre Einheit ist der Millimeter): Die Teile passen nur im "
-                "richtigen Maßstab zusammen; der Maßstab muss 10~cm messen. Gravieren Sie die Ebene Engrave "
+                "richtigen Maßstab zusammen; der Maßstab unten auf dieser Seite muss 10~cm messen. Gravieren Sie die "
+                "Ebene Engrave "
                 "(ENGRAVE in der DXF), ritzen Sie die Ebene Score und schneiden Sie die Ebene Cut zuletzt; der "
                 "Laser schneidet die Löcher jedes Teils vor seinem Rand. Mit der Schnittbreite Ihres Lasers "
                 "erzeugt (--kerf), behalten die Teile ihre gezeichnete Größe. Schneiden Sie die Mater und die "

@@ -229,14 +229,16 @@ constexpr GuideTexts kGuide{
             .printHeading = "Engrave and cut"_w1252,
             .printText =
                 "Open every file at 100~% (its units are millimetres): the parts fit together only at the true "
-                "scale; the scale bar must measure 10~cm. Engrave the Engrave layer (ENGRAVE in the DXF), score "
+                "scale; the scale bar at the foot of this page must measure 10~cm. Engrave the Engrave layer (ENGRAVE "
+                "in the DXF), score "
                 "the Score layer and cut the Cut layer last; the cutter cuts each part's holes before its edge. "
                 "Made with your cutter's kerf (--kerf), the parts keep their drawn size. Cut the mater from card, "
                 "thin plywood or acrylic, the strips from card, and the rete from clear acrylic or polyester film "
                 "(never PVC), so that the plate shows through it."_w1252,
             .cutoutPrintText =
                 "Open every file at 100~% (its units are millimetres): the parts fit together only at the true "
-                "scale; the scale bar must measure 10~cm. Engrave the Engrave layer (ENGRAVE in the DXF), score "
+                "scale; the scale bar at the foot of this page must measure 10~cm. Engrave the Engrave layer (ENGRAVE "
+                "in the DXF), score "
                 "the Score layer and cut the Cut layer last; the cutter cuts each part's holes before its edge. "
                 "Made with your cutter's kerf (--kerf), the parts keep their drawn size. Cut the mater and the "
                 "rete from card, thin plywood or acrylic, and the strips from card: the rete comes out as one "

@@ -236,14 +236,16 @@ constexpr GuideTexts kGuide{
             .printHeading = "Grabar y cortar"_w1252,
             .printText =
                 "Abra cada archivo al 100~% (sus unidades son milímetros): las piezas solo encajan a la escala "
-                "real; la escala debe medir 10~cm. Grabe la capa Engrave (ENGRAVE en el DXF), marque la capa Score "
+                "real; la barra de escala al pie de esta página debe medir 10~cm. Grabe la capa Engrave (ENGRAVE en el "
+                "DXF), marque la capa Score "
                 "y corte la capa Cut al final; el láser corta los agujeros de cada pieza antes que su borde. Hechas "
                 "con el ancho de corte de su láser (--kerf), las piezas conservan su tamaño dibujado. Corte la "
                 "madre en cartulina, contrachapado fino o acrílico, las tiras en cartulina y la red en acrílico "
                 "transparente o lámina de poliéster (nunca PVC), para que el tímpano se vea a través de ella."_w1252,
             .cutoutPrintText =
                 "Abra cada archivo al 100~% (sus unidades son milímetros): las piezas solo encajan a la escala "
-                "real; la escala debe medir 10~cm. Grabe la capa Engrave (ENGRAVE en el DXF), marque la capa Score "
+                "real; la barra de escala al pie de esta página debe medir 10~cm. Grabe la capa Engrave (ENGRAVE en el "
+                "DXF), marque la capa Score "
                 "y corte la capa Cut al final; el láser corta los agujeros de cada pieza antes que su borde. Hechas "
                 "con el ancho de corte de su láser (--kerf), las piezas conservan su tamaño dibujado. Corte la "
                 "madre y la red en cartulina, contrachapado fino o acrílico, y las tiras en cartulina: la red sale "

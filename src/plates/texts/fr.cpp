@@ -240,7 +240,8 @@ constexpr GuideTexts kGuide{
             .printHeading = "Graver et découper"_w1252,
             .printText =
                 "Ouvrez chaque fichier à 100~% (ses unités sont des millimètres)~: les pièces ne s'assemblent "
-                "qu'à la bonne échelle~; l'échelle doit mesurer 10~cm. Gravez le calque Engrave (ENGRAVE dans le "
+                "qu'à la bonne échelle~; l'échelle au bas de cette page doit mesurer 10~cm. Gravez le calque Engrave "
+                "(ENGRAVE dans le "
                 "DXF), rainurez le calque Score et découpez le calque Cut en dernier~; le laser découpe les trous "
                 "de chaque pièce avant son bord. Produites avec la largeur de coupe de votre laser (--kerf), les "
                 "pièces gardent leur taille dessinée. Découpez la mère dans du carton, du contreplaqué mince ou de "
@@ -248,7 +249,8 @@ constexpr GuideTexts kGuide{
                 "polyester (jamais de PVC), pour que le tympan se voie au travers."_w1252,
             .cutoutPrintText =
                 "Ouvrez chaque fichier à 100~% (ses unités sont des millimètres)~: les pièces ne s'assemblent "
-                "qu'à la bonne échelle~; l'échelle doit mesurer 10~cm. Gravez le calque Engrave (ENGRAVE dans le "
+                "qu'à la bonne échelle~; l'échelle au bas de cette page doit mesurer 10~cm. Gravez le calque Engrave "
+                "(ENGRAVE dans le "
                 "DXF), rainurez le calque Score et découpez le calque Cut en dernier~; le laser découpe les trous "
                 "de chaque pièce avant son bord. Produites avec la largeur de coupe de votre laser (--kerf), les "
                 "pièces gardent leur taille dessinée. Découpez la mère et l'araignée dans du carton, du "

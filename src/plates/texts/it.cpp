@@ -233,7 +233,8 @@ constexpr GuideTexts kGuide{
             .printHeading = "Incidere e tagliare"_w1252,
             .printText =
                 "Apri ogni file al 100~% (le sue unità sono millimetri): le parti combaciano solo in scala reale; "
-                "la scala deve misurare 10~cm. Incidi il livello Engrave (ENGRAVE nel DXF), segna il livello Score "
+                "la barra di scala in fondo a questa pagina deve misurare 10~cm. Incidi il livello Engrave (ENGRAVE "
+                "nel DXF), segna il livello Score "
                 "e taglia per ultimo il livello Cut; il laser taglia i fori di ogni parte prima del suo bordo. "
                 "Fatte con la larghezza di taglio del tuo laser (--kerf), le parti mantengono la misura disegnata. "
                 "Taglia la madre da cartoncino, compensato sottile o acrilico, le strisce da cartoncino e la rete "
@@ -241,7 +242,8 @@ constexpr GuideTexts kGuide{
                 "attraverso."_w1252,
             .cutoutPrintText =
                 "Apri ogni file al 100~% (le sue unità sono millimetri): le parti combaciano solo in scala reale; "
-                "la scala deve misurare 10~cm. Incidi il livello Engrave (ENGRAVE nel DXF), segna il livello Score "
+                "la barra di scala in fondo a questa pagina deve misurare 10~cm. Incidi il livello Engrave (ENGRAVE "
+                "nel DXF), segna il livello Score "
                 "e taglia per ultimo il livello Cut; il laser taglia i fori di ogni parte prima del suo bordo. "
                 "Fatte con la larghezza di taglio del tuo laser (--kerf), le parti mantengono la misura disegnata. "
                 "Taglia la madre e la rete da cartoncino, compensato sottile o acrilico, e le strisce da "

@@ -236,14 +236,16 @@ constexpr GuideTexts kGuide{
             .printHeading = "Graveren en snijden"_w1252,
             .printText =
                 "Open elk bestand op 100~% (de eenheid is de millimeter): de delen passen alleen op ware schaal in "
-                "elkaar; de schaalstreep moet 10~cm meten. Graveer de laag Engrave (ENGRAVE in de DXF), ril de "
+                "elkaar; de schaalstreep onder aan deze pagina moet 10~cm meten. Graveer de laag Engrave (ENGRAVE in "
+                "de DXF), ril de "
                 "laag Score en snijd de laag Cut als laatste; de laser snijdt de gaten van elk deel vóór de rand. "
                 "Gemaakt met de snijbreedte van uw laser (--kerf), houden de delen hun getekende maat. Snijd de "
                 "mater uit karton, dun triplex of acryl, de stroken uit karton en de rete uit helder acryl of "
                 "polyesterfolie (nooit pvc), zodat de plaat erdoorheen zichtbaar is."_w1252,
             .cutoutPrintText =
                 "Open elk bestand op 100~% (de eenheid is de millimeter): de delen passen alleen op ware schaal in "
-                "elkaar; de schaalstreep moet 10~cm meten. Graveer de laag Engrave (ENGRAVE in de DXF), ril de "
+                "elkaar; de schaalstreep onder aan deze pagina moet 10~cm meten. Graveer de laag Engrave (ENGRAVE in "
+                "de DXF), ril de "
                 "laag Score en snijd de laag Cut als laatste; de laser snijdt de gaten van elk deel vóór de rand. "
                 "Gemaakt met de snijbreedte van uw laser (--kerf), houden de delen hun getekende maat. Snijd de "
                 "mater en de rete uit karton, dun triplex of acryl en de stroken uit karton: de rete komt eruit als "

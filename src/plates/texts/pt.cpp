@@ -226,14 +226,16 @@ constexpr GuideTexts kGuide{
             .printHeading = "Gravar e cortar"_w1252,
             .printText =
                 "Abra cada desenho a 100~% (as suas unidades são milímetros): as peças só encaixam à escala real; "
-                "a escala deve medir 10~cm. Grave a camada Engrave (ENGRAVE no DXF), vinque a camada Score e corte "
+                "a barra de escala no fundo desta página deve medir 10~cm. Grave a camada Engrave (ENGRAVE no DXF), "
+                "vinque a camada Score e corte "
                 "a camada Cut por último; o laser corta os furos de cada peça antes da sua borda. Feitas com a "
                 "largura de corte do seu laser (--kerf), as peças mantêm o tamanho desenhado. Corte a mãe em "
                 "cartolina, madeira fina ou acrílico, as tiras em cartolina e a aranha em acrílico transparente "
                 "ou película de poliéster (nunca PVC), para que o tímpano se veja através dela."_w1252,
             .cutoutPrintText =
                 "Abra cada desenho a 100~% (as suas unidades são milímetros): as peças só encaixam à escala real; "
-                "a escala deve medir 10~cm. Grave a camada Engrave (ENGRAVE no DXF), vinque a camada Score e corte "
+                "a barra de escala no fundo desta página deve medir 10~cm. Grave a camada Engrave (ENGRAVE no DXF), "
+                "vinque a camada Score e corte "
                 "a camada Cut por último; o laser corta os furos de cada peça antes da sua borda. Feitas com a "
                 "largura de corte do seu laser (--kerf), as peças mantêm o tamanho desenhado. Corte a mãe e a "
                 "aranha em cartolina, madeira fina ou acrílico, e as tiras em cartolina: a aranha sai como uma só "
