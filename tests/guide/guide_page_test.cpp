@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -207,13 +208,18 @@ const ZoneRules kSummerZone = [](std::chrono::sys_seconds instant) {
     return ZoneState{summer ? 120 : 60, summer, summer ? "CEST" : "CET"};
 };
 
-// The guides laid out: on a place's clock or not, with the film rete or the cut-out one.
+// The guides laid out: on a place's clock or not, with the film rete or the
+// cut-out one, for a printer or for a laser cutter.
 struct GuideVariant {
     bool onClock;
     ReteStyle rete;
+    bool laser = false;
 };
-constexpr std::array kGuideVariants{GuideVariant{false, ReteStyle::film}, GuideVariant{true, ReteStyle::film},
-                                    GuideVariant{false, ReteStyle::cutout}, GuideVariant{true, ReteStyle::cutout}};
+constexpr std::array kGuideVariants{
+    GuideVariant{false, ReteStyle::film},        GuideVariant{true, ReteStyle::film},
+    GuideVariant{false, ReteStyle::cutout},      GuideVariant{true, ReteStyle::cutout},
+    GuideVariant{false, ReteStyle::film, true},  GuideVariant{true, ReteStyle::film, true},
+    GuideVariant{false, ReteStyle::cutout, true}};
 
 TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
 {
@@ -221,7 +227,7 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
         for (const Paper paper : kPapers)
             for (const Layout layout : kLayouts)
                 for (const double latitude : {0.0, 23.5, 51.1, -33.9, 66.6, -80.0, 90.0})
-                    for (const auto& [onClock, rete] : kGuideVariants) {
+                    for (const auto& [onClock, rete, laser] : kGuideVariants) {
                         // On a place's clock the revised guide adds the corrections
                         // (the same words at every latitude: a northern, a southern and a polar one).
                         if (onClock &&
@@ -230,14 +236,21 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                         // The cut-out rete's texts are the same at every latitude: with the
                         // longest examples (a place's clock) and a southern kit's pictures.
                         if (rete == ReteStyle::cutout && latitude != 51.1 && latitude != -33.9) continue;
+                        // So are a cutter's texts, which leave the pictures as they are.
+                        if (laser && latitude != 51.1) continue;
                         SCOPED_TRACE(std::string(languageCode(language)) + " " + std::string(paperName(paper)) + " " +
                                      std::string(layoutName(layout)) + " " + std::to_string(latitude) +
-                                     (onClock ? " on the clock " : " ") + std::string(reteStyleName(rete)));
+                                     (onClock ? " on the clock " : " ") + std::string(reteStyleName(rete)) +
+                                     (laser ? " laser" : ""));
                         KitOptions options;
                         options.language = language;
                         options.paper = paper;
                         options.layout = layout;
                         options.rete = rete;
+                        if (laser) {
+                            options.format = OutputFormat::svg;
+                            options.purpose = Purpose::laser;
+                        }
                         PageInput input = guideInput(latitude, options);
                         if (onClock) {
                             input.options.place.longitude = -3.7;  // far west in its zone: the longest figures
@@ -450,6 +463,87 @@ TEST(GuidePage, CutOutReteIsCutAlongItsOutlineNotPrintedOnFilm)
             EXPECT_EQ(text.find(c.film) != std::string::npos, !cutout) << c.film;
             EXPECT_EQ(text.find(c.cut) != std::string::npos, cutout) << c.cut;
         }
+}
+
+// A kit written for a cutter is engraved, scored and cut by the machine: its
+// guide, as librsvg and pdftotext read the laser SVG, no longer tells to print
+// every page at 100 % or to pierce the holes with a needle, and says that the
+// cutter has cut them; the printed guide of the same kit still says the
+// first and not the last. The DXF's guide (its texts drawn as outlines, which
+// no reader reads) is set word for word as the laser SVG's.
+TEST(GuidePage, CutterKitIsCutByTheMachineNotPrintedAndPierced)
+{
+    struct Case {
+        Language language;
+        Layout layout;
+        ReteStyle rete;
+        double latitude;
+        std::string print;   // UTF-8, lower case: printing every page at 100 %
+        std::string needle;  // piercing with a needle
+        std::string cut;     // the cutter has cut every hole
+    };
+    const Case cases[] = {
+        {Language::en, Layout::revised, ReteStyle::film, 51.1, "print every page at", "with a needle",
+         "the cutter has cut every hole"},
+        {Language::de, Layout::revised, ReteStyle::cutout, -33.9, "drucken sie jede seite mit", "mit einer nadel",
+         "der laser hat jedes loch geschnitten"},
+        {Language::fr, Layout::classic, ReteStyle::film, 51.1, "imprimez chaque page", "avec une aiguille",
+         "le laser a découpé tous les trous"},
+        {Language::es, Layout::revised, ReteStyle::film, -33.9, "imprima cada página", "con una aguja",
+         "el láser ha cortado todos los agujeros"},
+        {Language::it, Layout::revised, ReteStyle::cutout, 51.1, "stampa ogni pagina", "con un ago",
+         "il laser ha tagliato tutti i fori"},
+        {Language::nl, Layout::classic, ReteStyle::cutout, 51.1, "druk elke pagina af", "met een naald",
+         "de laser heeft elk gat gesneden"},
+        {Language::pt, Layout::revised, ReteStyle::film, 51.1, "imprima cada página", "com uma agulha",
+         "o laser cortou todos os furos"},
+    };
+    // In reading order, column after column, spaces squeezed, in lower case.
+    const auto squeezed = [](const std::string& read) {
+        std::string text;
+        for (const char ch : read)
+            if (!(ch == ' ' && !text.empty() && text.back() == ' '))
+                text += ch == '\n' ? ' ' : ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(languageCode(c.language)) + " " + std::string(layoutName(c.layout)) + " " +
+                     std::string(reteStyleName(c.rete)));
+        KitOptions options;
+        options.language = c.language;
+        options.layout = c.layout;
+        options.rete = c.rete;
+        const std::string printed = squeezed(pdfToText(makePage(kGuidePage, guideInput(c.latitude, options)), "-raw"));
+        EXPECT_NE(printed.find(c.print), std::string::npos) << c.print;
+        EXPECT_NE(printed.find(c.needle), std::string::npos) << c.needle;
+        EXPECT_EQ(printed.find(c.cut), std::string::npos) << c.cut;
+
+        options.format = OutputFormat::svg;
+        options.purpose = Purpose::laser;
+        const std::string svg = makePage(kGuidePage, guideInput(c.latitude, options));
+        test::TempDir dir;
+        const auto path = dir.path() / "tq_guide.svg";
+        std::ofstream(path, std::ios::binary) << svg;
+        const auto pdfPath = dir.path() / "guide.pdf";
+        const test::ToolResult converted = test::runCommand(std::string(RSVG_CONVERT_EXECUTABLE) + " -f pdf -o " +
+                                                            pdfPath.string() + " " + path.string());
+        ASSERT_EQ(converted.status, 0) << converted.output;
+        std::ifstream pdf(pdfPath, std::ios::binary);
+        const std::string laser = squeezed(pdfToText(std::string(std::istreambuf_iterator<char>(pdf), {}), "-raw"));
+        EXPECT_EQ(laser.find(c.print), std::string::npos) << c.print;
+        EXPECT_EQ(laser.find(c.needle), std::string::npos) << c.needle;
+        EXPECT_NE(laser.find(c.cut), std::string::npos) << c.cut;
+
+        const auto words = [](const GuideLayout& layout) {
+            std::vector<std::string> texts;
+            for (const SetText& text : layout.texts) texts.push_back(text.text);
+            return texts;
+        };
+        const GuideLayout forLaser = layOutGuide(guideInput(c.latitude, options), kAllPictured);
+        options.format = OutputFormat::dxf;
+        options.purpose = Purpose::print;  // a DXF drawing is a cutter's whatever the purpose
+        EXPECT_EQ(words(layOutGuide(guideInput(c.latitude, options), kAllPictured)), words(forLaser));
+    }
 }
 
 // The night's example names a star the reader can find on the rete: on a

@@ -714,7 +714,7 @@ WorkedExamples guideExamples(const PageInput& input)
 GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pages)
 {
     const PaperSize sheet = paperSize(input.options.paper);
-    const GuideTexts texts = guideTexts(textLanguage(input.options), input.options.rete);
+    const GuideTexts texts = guideTexts(textLanguage(input.options), input.options.rete, forCutter(input.options));
     const WorkedExamples examples = guideExamples(input);
     const std::string latitude = guideLatitude(input, texts);
     const GuideContent content = guideContent(input.options);

@@ -21,4 +21,22 @@ GuideTexts guideTexts(Language language, ReteStyle rete)
     return texts;
 }
 
+GuideTexts guideTexts(Language language, ReteStyle rete, bool cutter)
+{
+    GuideTexts texts = guideTexts(language, rete);
+    if (!cutter) return texts;
+    const GuideTexts::Cutter& machine = texts.cutter;
+    const bool cutout = rete == ReteStyle::cutout;
+    texts.pictureCaptions = machine.pictureCaptions;
+    if (cutout) texts.pictureCaptions[1] = machine.cutoutPictureCaption;
+    texts.printHeading = machine.printHeading;
+    texts.printText = cutout ? machine.cutoutPrintText : machine.printText;
+    texts.buildHeading = machine.buildHeading;
+    texts.buildText = machine.buildText;
+    texts.revisedBuildText = machine.revisedBuildText;
+    texts.stackLabels = machine.stackLabels;
+    if (cutout) texts.stackLabels[2] = machine.cutoutStackLabel;
+    return texts;
+}
+
 }  // namespace tq

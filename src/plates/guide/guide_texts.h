@@ -101,6 +101,26 @@ struct GuideTexts {
         std::string_view revisedBuildText;  // revisedBuildText
     };
     CutoutRete cutoutRete;
+
+    // A kit written for a cutter (a laser's SVG, or DXF): the machine
+    // engraves the drawing, scores the folds and cuts the parts with all
+    // their holes from the files at their true size; nothing is printed,
+    // glued to card or pierced. Each text stands in for the printed kit's
+    // text of the same name; the cut-out rete's texts that tell what the
+    // rete is (its sky and parts texts) stay, these tell how it is made.
+    struct Cutter {
+        std::array<std::string_view, 4> pictureCaptions;  // the film rete's kit
+        std::string_view cutoutPictureCaption;            // pictureCaptions[1] with the cut-out rete
+        std::string_view printHeading;
+        std::string_view printText;        // the files, the layers, the kerf, the materials (the film rete)
+        std::string_view cutoutPrintText;  // printText with the cut-out rete
+        std::string_view buildHeading;
+        std::string_view buildText;                   // the classic kit: gluing the mater, stacking
+        std::string_view revisedBuildText;            // the revised kit: with the vanes and the ring
+        std::array<std::string_view, 5> stackLabels;  // the film rete's kit
+        std::string_view cutoutStackLabel;            // stackLabels[2] with the cut-out rete
+    };
+    Cutter cutter;
 };
 
 // The texts in `language`; the classic mixture is set in English.
@@ -109,5 +129,10 @@ const GuideTexts& guideTexts(Language language);
 // The texts in `language` for a kit whose rete is `rete`: for the cut-out
 // rete, its own texts in place of those that describe the film.
 GuideTexts guideTexts(Language language, ReteStyle rete);
+
+// The same, for a kit written for a cutter when `cutter` (forCutter): the
+// cutter's texts in place of those that tell how to print and make the
+// parts by hand.
+GuideTexts guideTexts(Language language, ReteStyle rete, bool cutter);
 
 }  // namespace tq

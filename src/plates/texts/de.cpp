@@ -235,6 +235,54 @@ constexpr GuideTexts kGuide{
                 "und biegen Sie ihre Beine auseinander, sodass sich die Teile mit leichter Reibung drehen. Knoten "
                 "Sie eine Fadenschlaufe durch den Ring."_w1252,
         },
+    .cutter =
+        {
+            .pictureCaptions = {"1  Mater-Rückseite: graviert und geschnitten"_w1252,
+                                "2  Rete: klares Acryl oder Folie (ohne Sterne gezeigt)"_w1252,
+                                "3  Mater-Vorderseite: graviert und geschnitten"_w1252,
+                                "4  Linealstreifen: graviert und geschnitten"_w1252},
+            .cutoutPictureCaption = "2  Rete: graviert und ausgeschnitten (ohne Zeiger gezeigt)"_w1252,
+            .printHeading = "Gravieren und schneiden"_w1252,
+            .printText =
+                "Öffnen Sie jede Datei mit 100~% (ihre Einheit ist der Millimeter): Die Teile passen nur im "
+                "richtigen Maßstab zusammen; der Maßstab unten auf dieser Seite muss 10~cm messen. Gravieren Sie die "
+                "Ebene Engrave "
+                "(ENGRAVE in der DXF), ritzen Sie die Ebene Score und schneiden Sie die Ebene Cut zuletzt; der "
+                "Laser schneidet die Löcher jedes Teils vor seinem Rand. Mit der Schnittbreite Ihres Lasers "
+                "erzeugt (--kerf), behalten die Teile ihre gezeichnete Größe. Schneiden Sie die Mater aus Karton, "
+                "dünnem Sperrholz oder Acryl, die Streifen aus Karton und die Rete aus klarem Acryl oder "
+                "Polyesterfolie (nie PVC), damit die Platte durchscheint."_w1252,
+            .cutoutPrintText =
+                "Öffnen Sie jede Datei mit 100~% (ihre Einheit ist der Millimeter): Die Teile passen nur im "
+                "richtigen Maßstab zusammen; der Maßstab unten auf dieser Seite muss 10~cm messen. Gravieren Sie die "
+                "Ebene Engrave "
+                "(ENGRAVE in der DXF), ritzen Sie die Ebene Score und schneiden Sie die Ebene Cut zuletzt; der "
+                "Laser schneidet die Löcher jedes Teils vor seinem Rand. Mit der Schnittbreite Ihres Lasers "
+                "erzeugt (--kerf), behalten die Teile ihre gezeichnete Größe. Schneiden Sie die Mater und die "
+                "Rete aus Karton, dünnem Sperrholz oder Acryl und die Streifen aus Karton: Die Rete entsteht als "
+                "ein durchbrochenes Stück."_w1252,
+            .buildHeading = "Zusammensetzen"_w1252,
+            .buildText =
+                "Der Laser hat jedes Loch geschnitten: Eine Nadel ist nicht nötig. Kleben Sie Rückseite und "
+                "Vorderseite der Mater Rücken an Rücken, die Löcher der Drehpunkte übereinander (eine Schraube "
+                "hindurch hält beide, bis der Leim trocken ist). Stapeln Sie von hinten: einen Streifen als "
+                "Alhidade, die Mater, die Rete, einen Streifen als Lineal. Stecken Sie eine Musterbeutelklammer "
+                "oder eine kleine Schraube (M3) mit Mutter durch die Löcher der Drehpunkte, sodass sich die Teile "
+                "mit leichter Reibung drehen."_w1252,
+            .revisedBuildText =
+                "Der Laser hat jedes Loch geschnitten (die Löcher der Drehpunkte, die Ziellöcher, das Loch des "
+                "Rings) und die Schlitze um die Diopter: Eine Nadel ist nicht nötig. Kleben Sie Rückseite und "
+                "Vorderseite der Mater Rücken an Rücken, die Löcher der Drehpunkte und die Ringe übereinander "
+                "(eine Schraube durch die Drehpunkte hält beide, bis der Leim trocken ist). Nehmen Sie einen "
+                "Streifen mit Dioptern als Alhidade und klappen Sie die zwei Diopter an ihren geritzten Linien "
+                "senkrecht hoch; ein Streifen mit der Skala ist das Lineal. Stapeln Sie von hinten: die Alhidade "
+                "(Diopter nach außen), die Mater, die Rete, das Lineal. Stecken Sie eine Musterbeutelklammer oder "
+                "eine kleine Schraube (M3) mit Mutter durch die Löcher der Drehpunkte, sodass sich die Teile mit "
+                "leichter Reibung drehen. Knoten Sie eine Fadenschlaufe durch den Ring."_w1252,
+            .stackLabels = {"Klammer oder Schraube"_w1252, "Lineal"_w1252, "Rete (klar)"_w1252,
+                            "Mater (zwei Scheiben)"_w1252, "Alhidade"_w1252},
+            .cutoutStackLabel = "Rete"_w1252,
+        },
 };
 
 }  // namespace

@@ -220,6 +220,49 @@ constexpr GuideTexts kGuide{
                 "and open its legs so that the parts turn with light friction. Tie a loop of thread through the "
                 "ring."_w1252,
         },
+    .cutter =
+        {
+            .pictureCaptions = {"1  Mater back: engraved and cut"_w1252,
+                                "2  Rete: clear acrylic or film (stars not shown)"_w1252,
+                                "3  Mater front: engraved and cut"_w1252, "4  Rule strips: engraved and cut"_w1252},
+            .cutoutPictureCaption = "2  Rete: engraved and cut out (pointers not shown)"_w1252,
+            .printHeading = "Engrave and cut"_w1252,
+            .printText =
+                "Open every file at 100~% (its units are millimetres): the parts fit together only at the true "
+                "scale; the scale bar at the foot of this page must measure 10~cm. Engrave the Engrave layer (ENGRAVE "
+                "in the DXF), score "
+                "the Score layer and cut the Cut layer last; the cutter cuts each part's holes before its edge. "
+                "Made with your cutter's kerf (--kerf), the parts keep their drawn size. Cut the mater from card, "
+                "thin plywood or acrylic, the strips from card, and the rete from clear acrylic or polyester film "
+                "(never PVC), so that the plate shows through it."_w1252,
+            .cutoutPrintText =
+                "Open every file at 100~% (its units are millimetres): the parts fit together only at the true "
+                "scale; the scale bar at the foot of this page must measure 10~cm. Engrave the Engrave layer (ENGRAVE "
+                "in the DXF), score "
+                "the Score layer and cut the Cut layer last; the cutter cuts each part's holes before its edge. "
+                "Made with your cutter's kerf (--kerf), the parts keep their drawn size. Cut the mater and the "
+                "rete from card, thin plywood or acrylic, and the strips from card: the rete comes out as one "
+                "openwork piece."_w1252,
+            .buildHeading = "Assemble"_w1252,
+            .buildText =
+                "The cutter has cut every hole: no needle is needed. Glue the mater back and the mater front back "
+                "to back with their pivot holes aligned (a bolt through them holds the two while the glue sets). "
+                "Stack, from the back: a strip as the alidade, the mater, the rete, a strip as the rule. Put a "
+                "paper fastener or a small bolt (M3) with a nut through the pivot holes, so that the parts turn "
+                "with light friction."_w1252,
+            .revisedBuildText =
+                "The cutter has cut every hole (the pivot holes, the pinholes, the hole of the ring) and the slots "
+                "around the vanes: no needle is needed. Glue the mater back and the mater front back to back with "
+                "their pivot holes and rings aligned (a bolt through the pivot holes holds the two while the glue "
+                "sets). Take a strip with vanes as the alidade and fold its two vanes upright along their scored "
+                "lines; a strip with the scale is the rule. Stack, from the back: the alidade (vanes outwards), "
+                "the mater, the rete, the rule. Put a paper fastener or a small bolt (M3) with a nut through the "
+                "pivot holes, so that the parts turn with light friction. Tie a loop of thread through the "
+                "ring."_w1252,
+            .stackLabels = {"fastener or bolt"_w1252, "rule"_w1252, "rete (clear)"_w1252, "mater (two discs)"_w1252,
+                            "alidade"_w1252},
+            .cutoutStackLabel = "rete"_w1252,
+        },
 };
 
 }  // namespace

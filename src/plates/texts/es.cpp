@@ -226,6 +226,50 @@ constexpr GuideTexts kGuide{
                 "Pase el encuadernador por todas las piezas y abra sus patas para que giren con un ligero roce. "
                 "Ate un lazo de hilo en el anillo."_w1252,
         },
+    .cutter =
+        {
+            .pictureCaptions = {"1  Dorso de la madre: grabado y cortado"_w1252,
+                                "2  Red: acrílico transparente o lámina (sin las estrellas)"_w1252,
+                                "3  Frente de la madre: grabado y cortado"_w1252,
+                                "4  Reglas: grabadas y cortadas"_w1252},
+            .cutoutPictureCaption = "2  Red: grabada y recortada (sin los punteros)"_w1252,
+            .printHeading = "Grabar y cortar"_w1252,
+            .printText =
+                "Abra cada archivo al 100~% (sus unidades son milímetros): las piezas solo encajan a la escala "
+                "real; la barra de escala al pie de esta página debe medir 10~cm. Grabe la capa Engrave (ENGRAVE en el "
+                "DXF), marque la capa Score "
+                "y corte la capa Cut al final; el láser corta los agujeros de cada pieza antes que su borde. Hechas "
+                "con el ancho de corte de su láser (--kerf), las piezas conservan su tamaño dibujado. Corte la "
+                "madre en cartulina, contrachapado fino o acrílico, las tiras en cartulina y la red en acrílico "
+                "transparente o lámina de poliéster (nunca PVC), para que el tímpano se vea a través de ella."_w1252,
+            .cutoutPrintText =
+                "Abra cada archivo al 100~% (sus unidades son milímetros): las piezas solo encajan a la escala "
+                "real; la barra de escala al pie de esta página debe medir 10~cm. Grabe la capa Engrave (ENGRAVE en el "
+                "DXF), marque la capa Score "
+                "y corte la capa Cut al final; el láser corta los agujeros de cada pieza antes que su borde. Hechas "
+                "con el ancho de corte de su láser (--kerf), las piezas conservan su tamaño dibujado. Corte la "
+                "madre y la red en cartulina, contrachapado fino o acrílico, y las tiras en cartulina: la red sale "
+                "como una sola pieza calada."_w1252,
+            .buildHeading = "Montar"_w1252,
+            .buildText =
+                "El láser ha cortado todos los agujeros: no hace falta aguja. Pegue el dorso y el frente de la "
+                "madre espalda con espalda, con los agujeros de los ejes alineados (un tornillo que los atraviese "
+                "los sujeta mientras seca la cola). Apile, desde el dorso: una tira como alidada, la madre, la red, "
+                "una tira como regla. Pase un encuadernador de patas o un tornillo pequeño (M3) con tuerca por los "
+                "agujeros de los ejes, para que las piezas giren con un ligero roce."_w1252,
+            .revisedBuildText =
+                "El láser ha cortado todos los agujeros (los de los ejes, los agujeritos de mira, el del anillo) y "
+                "las ranuras alrededor de las pínulas: no hace falta aguja. Pegue el dorso y el frente de la madre "
+                "espalda con espalda, con los agujeros de los ejes y los anillos alineados (un tornillo por los "
+                "ejes los sujeta mientras seca la cola). Tome una tira con pínulas como alidada y doble sus dos "
+                "pínulas de pie por sus líneas marcadas; una tira con la escala es la regla. Apile, desde el "
+                "dorso: la alidada (pínulas hacia fuera), la madre, la red, la regla. Pase un encuadernador de "
+                "patas o un tornillo pequeño (M3) con tuerca por los agujeros de los ejes, para que las piezas "
+                "giren con un ligero roce. Ate un lazo de hilo en el anillo."_w1252,
+            .stackLabels = {"encuadernador o tornillo"_w1252, "regla"_w1252, "red (transparente)"_w1252,
+                            "madre (dos discos)"_w1252, "alidada"_w1252},
+            .cutoutStackLabel = "red"_w1252,
+        },
 };
 
 }  // namespace

@@ -230,6 +230,53 @@ constexpr GuideTexts kGuide{
                 "les pièces et écartez ses pattes pour qu'elles tournent avec un léger frottement. Nouez une "
                 "boucle de fil dans l'anneau."_w1252,
         },
+    .cutter =
+        {
+            .pictureCaptions = {"1  Dos de la mère~: gravé et découpé"_w1252,
+                                "2  Araignée~: acrylique transparent ou film (étoiles non montrées)"_w1252,
+                                "3  Face de la mère~: gravée et découpée"_w1252,
+                                "4  Règles~: gravées et découpées"_w1252},
+            .cutoutPictureCaption = "2  Araignée~: gravée et découpée (pointeurs non montrés)"_w1252,
+            .printHeading = "Graver et découper"_w1252,
+            .printText =
+                "Ouvrez chaque fichier à 100~% (ses unités sont des millimètres)~: les pièces ne s'assemblent "
+                "qu'à la bonne échelle~; l'échelle au bas de cette page doit mesurer 10~cm. Gravez le calque Engrave "
+                "(ENGRAVE dans le "
+                "DXF), rainurez le calque Score et découpez le calque Cut en dernier~; le laser découpe les trous "
+                "de chaque pièce avant son bord. Produites avec la largeur de coupe de votre laser (--kerf), les "
+                "pièces gardent leur taille dessinée. Découpez la mère dans du carton, du contreplaqué mince ou de "
+                "l'acrylique, les bandes dans du carton, et l'araignée dans de l'acrylique transparent ou un film "
+                "polyester (jamais de PVC), pour que le tympan se voie au travers."_w1252,
+            .cutoutPrintText =
+                "Ouvrez chaque fichier à 100~% (ses unités sont des millimètres)~: les pièces ne s'assemblent "
+                "qu'à la bonne échelle~; l'échelle au bas de cette page doit mesurer 10~cm. Gravez le calque Engrave "
+                "(ENGRAVE dans le "
+                "DXF), rainurez le calque Score et découpez le calque Cut en dernier~; le laser découpe les trous "
+                "de chaque pièce avant son bord. Produites avec la largeur de coupe de votre laser (--kerf), les "
+                "pièces gardent leur taille dessinée. Découpez la mère et l'araignée dans du carton, du "
+                "contreplaqué mince ou de l'acrylique, et les bandes dans du carton~: l'araignée sort d'une seule "
+                "pièce ajourée."_w1252,
+            .buildHeading = "Assembler"_w1252,
+            .buildText =
+                "Le laser a découpé tous les trous~: nul besoin d'aiguille. Collez le dos et la face de la mère "
+                "dos à dos, leurs trous de centre alignés (un boulon passé au travers les tient pendant que la "
+                "colle sèche). Empilez, depuis le dos~: une bande comme alidade, la mère, l'araignée, une bande "
+                "comme règle. Passez une attache parisienne ou un petit boulon (M3) avec son écrou par les trous "
+                "des centres, pour que les pièces tournent avec un léger frottement."_w1252,
+            .revisedBuildText =
+                "Le laser a découpé tous les trous (les trous des centres, les trous de visée, le trou de "
+                "l'anneau) et les fentes autour des pinnules~: nul besoin d'aiguille. Collez le dos et la face de "
+                "la mère dos à dos, leurs trous de centre et leurs anneaux alignés (un boulon passé par les "
+                "centres les tient pendant que la colle sèche). Prenez une bande à pinnules comme alidade et "
+                "pliez ses deux pinnules debout le long de leurs traits rainurés~; une bande à échelle est la "
+                "règle. Empilez, depuis le dos~: l'alidade (pinnules vers l'extérieur), la mère, l'araignée, la "
+                "règle. Passez une attache parisienne ou un petit boulon (M3) avec son écrou par les trous des "
+                "centres, pour que les pièces tournent avec un léger frottement. Nouez une boucle de fil dans "
+                "l'anneau."_w1252,
+            .stackLabels = {"attache ou boulon"_w1252, "règle"_w1252, "araignée (transparente)"_w1252,
+                            "mère (deux disques)"_w1252, "alidade"_w1252},
+            .cutoutStackLabel = "araignée"_w1252,
+        },
 };
 
 }  // namespace

@@ -224,6 +224,50 @@ constexpr GuideTexts kGuide{
                 "regolo. Infila il fermacampione in tutte le parti e apri le alette perché girino con un leggero "
                 "attrito. Annoda un cappio di filo nell'anello."_w1252,
         },
+    .cutter =
+        {
+            .pictureCaptions = {"1  Dorso della madre: inciso e tagliato"_w1252,
+                                "2  Rete: acrilico trasparente o pellicola (senza le stelle)"_w1252,
+                                "3  Fronte della madre: inciso e tagliato"_w1252, "4  Regoli: incisi e tagliati"_w1252},
+            .cutoutPictureCaption = "2  Rete: incisa e tagliata (senza i puntatori)"_w1252,
+            .printHeading = "Incidere e tagliare"_w1252,
+            .printText =
+                "Apri ogni file al 100~% (le sue unità sono millimetri): le parti combaciano solo in scala reale; "
+                "la barra di scala in fondo a questa pagina deve misurare 10~cm. Incidi il livello Engrave (ENGRAVE "
+                "nel DXF), segna il livello Score "
+                "e taglia per ultimo il livello Cut; il laser taglia i fori di ogni parte prima del suo bordo. "
+                "Fatte con la larghezza di taglio del tuo laser (--kerf), le parti mantengono la misura disegnata. "
+                "Taglia la madre da cartoncino, compensato sottile o acrilico, le strisce da cartoncino e la rete "
+                "da acrilico trasparente o pellicola di poliestere (mai PVC), perché il timpano si veda "
+                "attraverso."_w1252,
+            .cutoutPrintText =
+                "Apri ogni file al 100~% (le sue unità sono millimetri): le parti combaciano solo in scala reale; "
+                "la barra di scala in fondo a questa pagina deve misurare 10~cm. Incidi il livello Engrave (ENGRAVE "
+                "nel DXF), segna il livello Score "
+                "e taglia per ultimo il livello Cut; il laser taglia i fori di ogni parte prima del suo bordo. "
+                "Fatte con la larghezza di taglio del tuo laser (--kerf), le parti mantengono la misura disegnata. "
+                "Taglia la madre e la rete da cartoncino, compensato sottile o acrilico, e le strisce da "
+                "cartoncino: la rete esce come un solo pezzo traforato."_w1252,
+            .buildHeading = "Montare"_w1252,
+            .buildText =
+                "Il laser ha tagliato tutti i fori: non serve l'ago. Incolla il dorso e il fronte della madre "
+                "schiena contro schiena, con i fori dei perni allineati (una vite che li attraversa li tiene mentre "
+                "la colla asciuga). Impila, dal dorso: una striscia come alidada, la madre, la rete, una striscia "
+                "come regolo. Infila un fermacampione o una piccola vite (M3) con dado nei fori dei perni, perché "
+                "le parti girino con un leggero attrito."_w1252,
+            .revisedBuildText =
+                "Il laser ha tagliato tutti i fori (i fori dei perni, i forellini di mira, il foro dell'anello) e "
+                "le fessure attorno alle pinnule: non serve l'ago. Incolla il dorso e il fronte della madre schiena "
+                "contro schiena, con i fori dei perni e gli anelli allineati (una vite nei perni li tiene mentre la "
+                "colla asciuga). Prendi una striscia con le pinnule come alidada e piega le sue due pinnule dritte "
+                "lungo le linee segnate; una striscia con la scala è il regolo. Impila, dal dorso: l'alidada "
+                "(pinnule verso l'esterno), la madre, la rete, il regolo. Infila un fermacampione o una piccola "
+                "vite (M3) con dado nei fori dei perni, perché le parti girino con un leggero attrito. Annoda un "
+                "cappio di filo nell'anello."_w1252,
+            .stackLabels = {"fermacampione o vite"_w1252, "regolo"_w1252, "rete (trasparente)"_w1252,
+                            "madre (due dischi)"_w1252, "alidada"_w1252},
+            .cutoutStackLabel = "rete"_w1252,
+        },
 };
 
 }  // namespace

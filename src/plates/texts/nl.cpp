@@ -226,6 +226,50 @@ constexpr GuideTexts kGuide{
                 "mater, de rete, de liniaal. Steek de splitpen door alle delen en buig de pootjes open, zodat de "
                 "delen met lichte wrijving draaien. Knoop een lus draad door de ring."_w1252,
         },
+    .cutter =
+        {
+            .pictureCaptions = {"1  Achterkant van de mater: gegraveerd en gesneden"_w1252,
+                                "2  Rete: helder acryl of folie (zonder de sterren)"_w1252,
+                                "3  Voorkant van de mater: gegraveerd en gesneden"_w1252,
+                                "4  Linialen: gegraveerd en gesneden"_w1252},
+            .cutoutPictureCaption = "2  Rete: gegraveerd en uitgesneden (zonder de wijzers)"_w1252,
+            .printHeading = "Graveren en snijden"_w1252,
+            .printText =
+                "Open elk bestand op 100~% (de eenheid is de millimeter): de delen passen alleen op ware schaal in "
+                "elkaar; de schaalstreep onder aan deze pagina moet 10~cm meten. Graveer de laag Engrave (ENGRAVE in "
+                "de DXF), ril de "
+                "laag Score en snijd de laag Cut als laatste; de laser snijdt de gaten van elk deel vóór de rand. "
+                "Gemaakt met de snijbreedte van uw laser (--kerf), houden de delen hun getekende maat. Snijd de "
+                "mater uit karton, dun triplex of acryl, de stroken uit karton en de rete uit helder acryl of "
+                "polyesterfolie (nooit pvc), zodat de plaat erdoorheen zichtbaar is."_w1252,
+            .cutoutPrintText =
+                "Open elk bestand op 100~% (de eenheid is de millimeter): de delen passen alleen op ware schaal in "
+                "elkaar; de schaalstreep onder aan deze pagina moet 10~cm meten. Graveer de laag Engrave (ENGRAVE in "
+                "de DXF), ril de "
+                "laag Score en snijd de laag Cut als laatste; de laser snijdt de gaten van elk deel vóór de rand. "
+                "Gemaakt met de snijbreedte van uw laser (--kerf), houden de delen hun getekende maat. Snijd de "
+                "mater en de rete uit karton, dun triplex of acryl en de stroken uit karton: de rete komt eruit als "
+                "één opengewerkt stuk."_w1252,
+            .buildHeading = "In elkaar zetten"_w1252,
+            .buildText =
+                "De laser heeft elk gat gesneden: een naald is niet nodig. Plak de achterkant en de voorkant van de "
+                "mater rug aan rug, met de gaten van de draaipunten op elkaar (een bout erdoor houdt ze vast terwijl "
+                "de lijm droogt). Stapel, van achteren: een strook als alidade, de mater, de rete, een strook als "
+                "liniaal. Steek een splitpen of een kleine bout (M3) met moer door de gaten van de draaipunten, "
+                "zodat de delen met lichte wrijving draaien."_w1252,
+            .revisedBuildText =
+                "De laser heeft elk gat gesneden (de gaten van de draaipunten, de viziergaatjes, het gat van de "
+                "ring) en de sleuven rond de vizieren: een naald is niet nodig. Plak de achterkant en de voorkant "
+                "van de mater rug aan rug, met de gaten van de draaipunten en de ringen op elkaar (een bout door de "
+                "draaipunten houdt ze vast terwijl de lijm droogt). Neem een strook met vizieren als alidade en "
+                "vouw de twee vizieren rechtop langs hun gerilde lijnen; een strook met de schaal is de liniaal. "
+                "Stapel, van achteren: de alidade (vizieren naar buiten), de mater, de rete, de liniaal. Steek een "
+                "splitpen of een kleine bout (M3) met moer door de gaten van de draaipunten, zodat de delen met "
+                "lichte wrijving draaien. Knoop een lus draad door de ring."_w1252,
+            .stackLabels = {"splitpen of bout"_w1252, "liniaal"_w1252, "rete (helder)"_w1252,
+                            "mater (twee schijven)"_w1252, "alidade"_w1252},
+            .cutoutStackLabel = "rete"_w1252,
+        },
 };
 
 }  // namespace

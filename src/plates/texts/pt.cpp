@@ -217,6 +217,48 @@ constexpr GuideTexts kGuide{
                 "para fora), a mãe, a aranha, a régua. Passe o colchete por todas as peças e abra as pernas para "
                 "que girem com um leve atrito. Ate um laço de linha no anel."_w1252,
         },
+    .cutter =
+        {
+            .pictureCaptions = {"1  Verso da mãe: gravado e cortado"_w1252,
+                                "2  Aranha: acrílico transparente ou película (sem as estrelas)"_w1252,
+                                "3  Frente da mãe: gravada e cortada"_w1252, "4  Réguas: gravadas e cortadas"_w1252},
+            .cutoutPictureCaption = "2  Aranha: gravada e recortada (sem os ponteiros)"_w1252,
+            .printHeading = "Gravar e cortar"_w1252,
+            .printText =
+                "Abra cada desenho a 100~% (as suas unidades são milímetros): as peças só encaixam à escala real; "
+                "a barra de escala no fundo desta página deve medir 10~cm. Grave a camada Engrave (ENGRAVE no DXF), "
+                "vinque a camada Score e corte "
+                "a camada Cut por último; o laser corta os furos de cada peça antes da sua borda. Feitas com a "
+                "largura de corte do seu laser (--kerf), as peças mantêm o tamanho desenhado. Corte a mãe em "
+                "cartolina, madeira fina ou acrílico, as tiras em cartolina e a aranha em acrílico transparente "
+                "ou película de poliéster (nunca PVC), para que o tímpano se veja através dela."_w1252,
+            .cutoutPrintText =
+                "Abra cada desenho a 100~% (as suas unidades são milímetros): as peças só encaixam à escala real; "
+                "a barra de escala no fundo desta página deve medir 10~cm. Grave a camada Engrave (ENGRAVE no DXF), "
+                "vinque a camada Score e corte "
+                "a camada Cut por último; o laser corta os furos de cada peça antes da sua borda. Feitas com a "
+                "largura de corte do seu laser (--kerf), as peças mantêm o tamanho desenhado. Corte a mãe e a "
+                "aranha em cartolina, madeira fina ou acrílico, e as tiras em cartolina: a aranha sai como uma só "
+                "peça vazada."_w1252,
+            .buildHeading = "Montar"_w1252,
+            .buildText =
+                "O laser cortou todos os furos: não é precisa agulha. Cole o verso e a frente da mãe costas com "
+                "costas, com os furos dos eixos alinhados (um parafuso que os atravesse segura-os enquanto a cola "
+                "seca). Empilhe, a partir do verso: uma tira como alidade, a mãe, a aranha, uma tira como régua. "
+                "Passe um colchete de pernas ou um parafuso pequeno (M3) com porca pelos furos dos eixos, para que "
+                "as peças girem com um leve atrito."_w1252,
+            .revisedBuildText =
+                "O laser cortou todos os furos (os dos eixos, os furinhos de mira, o do anel) e as fendas à volta "
+                "das pínulas: não é precisa agulha. Cole o verso e a frente da mãe costas com costas, com os furos "
+                "dos eixos e os anéis alinhados (um parafuso pelos eixos segura-os enquanto a cola seca). Tome uma "
+                "tira com pínulas como alidade e dobre as suas duas pínulas de pé pelas linhas vincadas; uma tira "
+                "com a escala é a régua. Empilhe, a partir do verso: a alidade (pínulas para fora), a mãe, a "
+                "aranha, a régua. Passe um colchete de pernas ou um parafuso pequeno (M3) com porca pelos furos "
+                "dos eixos, para que as peças girem com um leve atrito. Ate um laço de linha no anel."_w1252,
+            .stackLabels = {"colchete ou parafuso"_w1252, "régua"_w1252, "aranha (transparente)"_w1252,
+                            "mãe (dois discos)"_w1252, "alidade"_w1252},
+            .cutoutStackLabel = "aranha"_w1252,
+        },
 };
 
 }  // namespace
