@@ -20,34 +20,17 @@ as p50 and p90, against the target of 16 ms per frame at p90.
 """
 
 import argparse
-import functools
-import http.server
 import pathlib
 import random
 import sys
 import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
+from web_page_driver import browser, serve
+
 TARGET_FRAME_MS = 16
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def browser(profile):
-    options = webdriver.ChromeOptions()
-    for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,1000"]:
-        options.add_argument(flag)
-    return webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
 
 
 def large_catalogue(path, count):
@@ -107,15 +90,13 @@ def main():
     parser.add_argument("--stars", default=20000, type=int)
     args = parser.parse_args()
 
-    handler = functools.partial(QuietHandler, directory=str(args.web_dir))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server, url = serve(args.web_dir)
     with tempfile.TemporaryDirectory() as temp:
         temp = pathlib.Path(temp)
         driver = browser(temp / "profile")
         driver.set_script_timeout(120)
         try:
-            driver.get(f"http://127.0.0.1:{server.server_address[1]}/index.html")
+            driver.get(url)
             WebDriverWait(driver, 60).until(
                 lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
             for field, value in [("longitude", "8.55"), ("zone", "Europe/Zurich")]:

@@ -17,41 +17,23 @@ and prints each against its target.
 """
 
 import argparse
-import functools
-import http.server
 import json
 import pathlib
 import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 # What the page loads before its first preview and its budget: one definition, the first preview's benchmark's.
 from web_first_preview import TARGET_SIZE_KB, first_load_sizes
+from web_page_driver import browser, serve
 
 TARGET_REDRAW_MS = 16
 TARGET_FIRST_PREVIEW_MS = 500
 TARGET_KIT_RATIO = 3
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def browser(profile):
-    options = webdriver.ChromeOptions()
-    for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,1000"]:
-        options.add_argument(flag)
-    return webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
 
 
 def wait_ready(driver):
@@ -123,10 +105,7 @@ def main():
     parser.add_argument("--kits", type=int, default=200)
     args = parser.parse_args()
 
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(args.web_dir)))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    server, url = serve(args.web_dir)
     with tempfile.TemporaryDirectory() as profile:
         driver = browser(profile)
         try:

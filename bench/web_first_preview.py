@@ -14,18 +14,15 @@ its budget. Exits non-zero when a target is missed.
 """
 
 import argparse
-import functools
 import gzip
-import http.server
 import pathlib
 import statistics
 import sys
 import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+from web_page_driver import browser, serve
 
 TARGET_FIRST_PREVIEW_MS = 500
 TARGET_SIZE_KB = 300
@@ -39,19 +36,9 @@ def first_load_sizes(web_dir):
     return {name: len(gzip.compress((web_dir / name).read_bytes(), compresslevel=9)) for name in FIRST_PREVIEW_FILES}
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 def first_preview_ms(url, chromedriver):
     with tempfile.TemporaryDirectory() as profile:
-        options = webdriver.ChromeOptions()
-        for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1280,1000"]:
-            options.add_argument(flag)
-        driver = webdriver.Chrome(service=Service(executable_path=chromedriver), options=options)
+        driver = browser(profile, chromedriver)
         try:
             driver.get(url)
             WebDriverWait(driver, 60).until(lambda d: d.execute_script(
@@ -70,9 +57,8 @@ def main():
     args = parser.parse_args()
     web_dir = args.web_dir.resolve()
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(web_dir)))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    urls = {"served": f"http://127.0.0.1:{server.server_address[1]}/index.html",
+    server, served = serve(web_dir)
+    urls = {"served": served,
             "file://": (web_dir / "index.html").as_uri()}
     met = True
     try:
