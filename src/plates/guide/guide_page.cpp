@@ -680,35 +680,47 @@ double guideObliquity(const KitOptions& options)
     return options.layout == Layout::revised ? kRevisedObliquityDegrees : kClassicObliquityDegrees;
 }
 
+namespace {
+
 // The stars a cut-out rete has pointers for: the star example must be one
 // of them, or the reader finds no such star to set. None for a film rete,
-// which shows every star, and where the cut-out rete points at none of the
-// guide's stars (the example then names one as for the film rete).
-std::optional<StarNames> pointedStars(const PageInput& input, bool south)
+// which shows every star.
+std::optional<StarNames> pointedStars(const PageInput& input)
 {
     if (input.options.rete != ReteStyle::cutout) return std::nullopt;
     PageInput quiet = input;
     quiet.catalogueReport = nullptr;  // the rete page tells what it read
     StarNames names;
     for (const ReteCutoutPointer& pointer : reteCutout(quiet).pointers) names.push_back(pointer.name);
-    for (const GuideStar& star : guideStars(south))
-        if (std::find(names.begin(), names.end(), star.name) != names.end()) return names;
-    return std::nullopt;
+    return names;
 }
 
-WorkedExamples guideExamples(const PageInput& input)
+// The examples with the star example among `pointed` (when given).
+WorkedExamples guideExamples(const PageInput& input, const StarNames* pointed)
 {
     const double latitude = input.latitudeOverPi * 180 * declinationSign(input.options);
-    const std::optional<StarNames> pointed = pointedStars(input, latitude < 0);
     if (input.options.layout == Layout::revised) {
-        WorkedExamples examples = almanacExamples(latitude, exampleYear(input.options.year),
-                                                  guideObliquity(input.options), pointed ? &*pointed : nullptr);
+        WorkedExamples examples =
+            almanacExamples(latitude, exampleYear(input.options.year), guideObliquity(input.options), pointed);
         // With a place's longitude and zone the times are those of its clock.
         const std::optional<double>& longitude = input.options.place.longitude;
         if (longitude && input.zone && *input.zone) return onTheClock(std::move(examples), *longitude, *input.zone);
         return examples;
     }
-    return workedExamples(latitude, guideObliquity(input.options), pointed ? &*pointed : nullptr);
+    return workedExamples(latitude, guideObliquity(input.options), pointed);
+}
+
+}  // namespace
+
+// A cut-out rete's example names a star it points at; where none of those
+// gives one (no stars, or none of the guide's), it is the film rete's.
+WorkedExamples guideExamples(const PageInput& input)
+{
+    if (const std::optional<StarNames> pointed = pointedStars(input)) {
+        WorkedExamples examples = guideExamples(input, &*pointed);
+        if (examples.starTime) return examples;
+    }
+    return guideExamples(input, nullptr);
 }
 
 GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pages)
