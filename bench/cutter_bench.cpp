@@ -29,7 +29,7 @@ void BM_CutterKitInMemory(benchmark::State& state)
     std::int64_t bytes = 0;
     for (auto _ : state) {
         std::string file;
-        for (const tq::KitPage& page : tq::kKitPages) {
+        for (const tq::KitPage& page : tq::kitPages(tq::KitOptions{})) {
             file = tq::makePage(page, {.options = c.options, .latitudeOverPi = tq::kDefaultLatitude / 180},
                                 std::move(file));
             bytes += static_cast<std::int64_t>(file.size());

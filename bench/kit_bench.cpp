@@ -15,7 +15,7 @@
 
 #include "app/atomic_file.h"
 #include "app/kit.h"
-#include "app/placed_sheets.h"
+#include "sheets/placed_sheets.h"
 #include "scratch_folder.h"
 #include "support/allocation_counter.h"
 
@@ -54,7 +54,7 @@ void BM_KitInMemory(benchmark::State& state)
     const tq::AllocationCount before = tq::allocationsSoFar();
     for (auto _ : state) {
         std::string file;
-        for (const tq::KitPage& page : tq::kKitPages) {
+        for (const tq::KitPage& page : tq::kitPages(tq::KitOptions{})) {
             file = tq::makePage(page,
                                 {.options = options, .latitudeOverPi = tq::kDefaultLatitude / 180, .catalogue = stars},
                                 std::move(file));
@@ -189,7 +189,7 @@ void writeKitBytes(benchmark::State& state, Write&& write)
         tq::makePage(tq::kMaterFrontPage, {.latitudeOverPi = tq::kDefaultLatitude / 180})};
     std::array<std::filesystem::path, 3> paths;
     for (std::size_t i = 0; i < paths.size(); ++i)
-        paths[i] = folder.path() / tq::pageFileName(tq::kKitPages[i], tq::OutputFormat::pdf);
+        paths[i] = folder.path() / tq::pageFileName(tq::kitPages(tq::KitOptions{})[i], tq::OutputFormat::pdf);
     std::int64_t bytes = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < pages.size(); ++i) {

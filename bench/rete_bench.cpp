@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/kit.h"
+#include "plates/rete/cutout_rete.h"
 #include "plates/rete/star_map.h"
 
 namespace {

@@ -399,11 +399,11 @@ private:
 std::string programVersion() { return TESSARINDOL_VERSION; }
 
 // The page `stem` of the kit for these options, or null when the kit has no such page.
-const tq::KitPage* findPage(const std::string& stem, const tq::KitOptions& options)
+std::optional<tq::KitPage> findPage(const std::string& stem, const tq::KitOptions& options)
 {
     for (const tq::KitPage& page : tq::kitPages(options))
-        if (page.stem == stem) return &page;
-    return nullptr;
+        if (page.stem == stem) return page;
+    return std::nullopt;
 }
 
 // A copy the script owns of `count` numbers: the module's memory may move when it grows.
@@ -420,7 +420,7 @@ template <class Draw>
 bool withPageInput(const std::string& stem, const WebKitOptions& options, val& warnings, Draw draw)
 {
     const tq::KitOptions kit = sizedKitOptions(options);
-    const tq::KitPage* page = findPage(stem, kit);
+    const std::optional<tq::KitPage> page = findPage(stem, kit);
     if (!page) return false;
 
     // The catalogue as the command line reads it: decoded to the pages'
@@ -589,14 +589,14 @@ val kitPageStems(const WebKitOptions& options)
 // Which pages are drawn for the latitude (the others are the same at every latitude).
 bool pageReadsLatitude(const std::string& stem, const WebKitOptions& options)
 {
-    const tq::KitPage* page = findPage(stem, sizedKitOptions(options));
+    const std::optional<tq::KitPage> page = findPage(stem, sizedKitOptions(options));
     return page && (page->reads & tq::readsLatitude);
 }
 
 // Which pages draw the stars of the catalogue.
 bool pageReadsCatalogue(const std::string& stem, const WebKitOptions& options)
 {
-    const tq::KitPage* page = findPage(stem, kitOptions(options));
+    const std::optional<tq::KitPage> page = findPage(stem, sizedKitOptions(options));
     return page && (page->reads & tq::readsCatalogue);
 }
 

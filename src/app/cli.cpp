@@ -1,10 +1,7 @@
 // tessarindol: writes the pages of the astrolabe kit from the command line.
 //
-//   tessarindol [LATITUDE] [-o DIR] [--stars FILE | --no-stars] [--twilight] [--footer TEXT] [--format pdf|svg]
-//               [--lang CODE] [--paper a4|letter|a3|a2|tabloid|WxH] [--diameter MM]
-//               [--layout classic|revised] [--guide] [--year YYYY]
-//               [--place NAME] [--longitude DEG] [--zone ZONE] [--rete film|cutout] [--min-width MM]
-//               [--wait SECONDS] [--one-file]
+// Its options are the rows of options/option_table.h, read and checked by
+// their rows; tessarindol --help lists them.
 //
 // Exit status: 0 when every page was written, 1 when a page could not
 // be written or the output folder could not be locked (nothing is written
@@ -16,7 +13,6 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -25,6 +21,7 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +38,7 @@
 #include "app/place_setting.h"
 #include "astronomy/sun.h"
 #include "drawing/windows1252.h"
-#include "plates/solar_calendar.h"
+#include "options/option_table.h"
 #include "zones/zones.h"
 
 namespace {
@@ -63,19 +60,6 @@ void say(std::FILE* stream, std::string_view line)
     std::fflush(stream);
 }
 
-// A year as digits only, at most four of them.
-int yearNumber(const std::string& text)
-{
-    int year = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, year);
-    const bool digits = !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || error != std::errc{} || ptr != end)
-        throw UsageError{fmt::format("--year '{}' is not a year: give one from {} to {}", tq::shortenedForMessage(text),
-                                     tq::kFirstSolarYear, tq::kLastSolarYear)};
-    return year;
-}
-
 // Command-line text is UTF-8; the pages take Windows-1252. Text that is not
 // UTF-8 is taken as Windows-1252 bytes already.
 std::string pageText(const std::string& text, std::string_view option)
@@ -86,25 +70,6 @@ std::string pageText(const std::string& text, std::string_view option)
         throw UsageError{fmt::format("{} holds the character {}, which the page font cannot show", option,
                                      tq::describeCharacter(*converted.unshowable))};
     return std::move(converted.text);
-}
-
-// One of a closed list of choices, named by its word in any case, or a usage
-// error that lists the words: "--lang: unknown language 'xx'; choose one of
-// en, de, ...". `kind` is what the option chooses ("language").
-template <class Value, std::size_t N>
-Value chosen(const std::string& typed, std::string_view option, std::string_view kind,
-             const std::array<Value, N>& choices, std::string_view (*word)(Value))
-{
-    std::string lower = typed;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    std::vector<std::string_view> words;
-    for (const Value value : choices) {
-        if (word(value) == lower) return value;
-        words.push_back(word(value));
-    }
-    throw UsageError{fmt::format("{}: unknown {} '{}'; choose one of {}", option, kind, tq::shortenedForMessage(typed),
-                                 fmt::join(words, ", "))};
 }
 
 // The latitude among the arguments that the option parser left over: a
@@ -167,106 +132,30 @@ int run(int argc, char** argv)
     app.set_version_flag("--version", std::string(TESSARINDOL_VERSION));
     app.allow_extras();
 
-    std::optional<std::string> latitudeText;
-    std::string outputDir;
-    std::string starsFile;
-    bool noStars = false;
-    std::string footer{tq::kDefaultFooter};
-
-    app.add_option("LATITUDE", latitudeText,
-                   "latitude in degrees, -90 to 90, negative for the south, or with a letter: "
-                   "33.9S, 51.1N (default 51.1); a southern latitude makes a southern kit")
-        ->type_name("DEGREES");
-    auto* output =
-        app.add_option("-o,--output", outputDir, "folder to write the pages into (default: the current folder)")
-            ->type_name("DIR");
-    auto* stars = app.add_option("--stars", starsFile,
-                                 "star catalogue for the rete (default: stars.txt, stars_south.txt for a southern kit, "
-                                 "in the current folder, "
-                                 "else the catalogue installed with the program)")
-                      ->type_name("FILE");
-    app.add_flag("--no-stars", noStars, "draw the rete without stars")->excludes(stars);
-    bool twilight = false;
-    app.add_flag("--twilight", twilight,
-                 "draw the twilight lines on the plate: the sun 6, 12 and 18 degrees below the horizon");
-    app.add_option("--footer", footer, "text at the foot of every page")->type_name("TEXT")->capture_default_str();
-    std::string formatText{tq::formatName(tq::OutputFormat::pdf)};
-    app.add_option("--format", formatText,
-                   "file format of the pages: pdf (default), svg, or dxf (the parts to cut and the drawing to "
-                   "engrave, for cutters)")
-        ->type_name("FORMAT");
-    std::string purposeText{tq::purposeName(tq::Purpose::print)};
-    app.add_option("--for", purposeText,
-                   "who takes the files: print (default) or laser (with --format svg: layers Cut in red hairlines, "
-                   "Engrave in black, Score in blue)")
-        ->type_name("USE");
-    bool textOutlines = false;
-    app.add_flag("--text-outlines", textOutlines, "with --for laser: the texts as glyph outlines, not as a font");
-    std::optional<std::string> kerfText;
-    app.add_option("--kerf", kerfText,
-                   "with --for laser or --format dxf: the cutter's kerf in mm, 0 to 0.5 (a laser's is 0.1 to 0.4); "
-                   "cut outlines are offset by half of it, outwards for parts and inwards for holes")
-        ->type_name("MM");
-    std::optional<std::string> languageText;
-    app.add_option("--lang", languageText,
-                   "language of every text on the pages: en, de, fr, es, it, nl or pt (default: the classic "
-                   "texts, a mixture of German, English and Latin; English with --layout revised)")
-        ->type_name("CODE");
-    std::string paperText{tq::paperName(tq::Paper::a4)};
-    app.add_option("--paper", paperText,
-                   "the sheet the pages are laid out for: a4 (default), letter (US Letter), a3, a2, tabloid "
-                   "(11 x 17 in), or WIDTHxHEIGHT in millimetres (600x400); the parts go on as many sheets as "
-                   "they need")
-        ->type_name("PAPER");
-    std::optional<std::string> diameterText;
-    app.add_option("--diameter", diameterText,
-                   "the instrument's size: the mater disc's diameter in millimetres, 100 to 500 (default: "
-                   "198.5, one plate unit two inches); every part is scaled with it")
-        ->type_name("MM");
-    std::string layoutText{tq::layoutName(tq::Layout::classic)};
-    app.add_option("--layout", layoutText,
-                   "how the parts are drawn: classic (default) or revised (upright texts, one obliquity, "
-                   "heavier cut lines, pierce marks, sighting vanes; always with the guide page)")
-        ->type_name("LAYOUT");
-    bool guide = false;
-    app.add_flag("--guide", guide, "also write the guide page tq_guide: the parts, how to build the kit and use it");
-    std::optional<std::string> yearText;
-    app.add_option("--year", yearText,
-                   "with --layout revised: the year the calendar ring and the guide's examples are drawn for, "
-                   "1900 to 2100 (default: the calendar of 2024-2031, the examples of 2029)")
-        ->type_name("YYYY");
-    std::string reteText{tq::reteStyleName(tq::ReteStyle::film)};
-    app.add_option("--rete", reteText,
-                   "what the rete is made of: film (default: the star map, printed on transparency film) or cutout "
-                   "(one openwork piece to cut from card: rings, bridges and a pointer on each bright named star)")
-        ->type_name("STYLE");
-    std::optional<std::string> minWidthText;
-    app.add_option("--min-width", minWidthText,
-                   "with --rete cutout: the narrowest part of the piece in millimetres, 0.5 to 10 (default 2, for "
-                   "card); only a pointer's last 2 mm taper below it, to the star")
-        ->type_name("MM");
-    tq::PlaceRequest placeRequest;
-    app.add_option("--place", placeRequest.place,
-                   "the town the kit is for, from the gazetteer: its latitude (unless LATITUDE is given), longitude "
-                   "and time zone; 'Frankfurt, DE' or 'Berlin, US-NH' when the name is shared")
-        ->type_name("NAME");
-    app.add_option("--longitude", placeRequest.longitude,
-                   "longitude in degrees, east positive: 13.4, -3.7, 13.4E or 3.7W (overrides the town's)")
-        ->type_name("DEGREES");
-    app.add_option("--zone", placeRequest.zone,
-                   "time zone: an IANA name such as Europe/Berlin, or an offset such as +01:00 or UTC "
-                   "(overrides the town's)")
-        ->type_name("ZONE");
-    std::optional<std::string> waitText;
-    app.add_option("--wait", waitText,
-                   "seconds to wait for what another program holds: the output folder, while another run writes "
-                   "into it, and a named pipe given as --stars, for its first data (default 30)")
-        ->type_name("SECONDS");
-
-    bool oneFile = false;
-    app.add_flag("--one-file", oneFile,
-                 "write the whole kit as one PDF file, tq_kit.pdf, with every page in order, instead of a file for "
-                 "each page (PDF only)");
+    // Every option of the table: its text, and its switch or option as the parser holds it.
+    const std::span<const tq::OptionRow> rows = tq::optionRows();
+    std::vector<std::string> texts(rows.size());
+    std::vector<int> switched(rows.size(), 0);
+    std::vector<CLI::Option*> parsed(rows.size(), nullptr);
+    const auto rowIndex = [&rows](std::string_view key) {
+        return static_cast<std::size_t>(tq::optionRow(key) - rows.data());
+    };
+    texts[rowIndex("footer")] = tq::kDefaultFooter;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const tq::OptionRow& row = rows[k];
+        if (row.valueName.empty())
+            parsed[k] = app.add_flag(std::string(row.flag), switched[k], std::string(row.help));
+        else
+            parsed[k] = app.add_option(std::string(row.flag), texts[k], std::string(row.help))
+                            ->type_name(std::string(row.valueName));
+    }
+    parsed[rowIndex("noStars")]->excludes(parsed[rowIndex("stars")]);
+    parsed[rowIndex("footer")]->capture_default_str();
+    const auto given = [&](std::string_view key) { return parsed[rowIndex(key)]->count() > 0; };
+    const auto text = [&](std::string_view key) -> const std::string& { return texts[rowIndex(key)]; };
+    const auto optionalText = [&](std::string_view key) {
+        return given(key) ? std::optional<std::string>(text(key)) : std::nullopt;
+    };
 
     try {
         app.parse(argc, argv);
@@ -282,79 +171,31 @@ int run(int argc, char** argv)
     tq::KitSettings settings;
     tq::LatitudeReading latitude;
     tq::PlaceSetting place;
-    settings.options.twilight = twilight;
-    settings.options.guide = guide;
+    const tq::PlaceRequest placeRequest{optionalText("place"), optionalText("longitude"), optionalText("zone")};
+    std::optional<std::string> latitudeText = optionalText("latitude");
     try {
         if (std::optional<std::string> leftOver = leftOverLatitude(app.remaining(), latitudeText.has_value()))
             latitudeText = std::move(leftOver);
-        settings.options.format = chosen(formatText, "--format", "format", tq::kFormats, &tq::formatName);
-        const bool dxf = settings.options.format == tq::OutputFormat::dxf;
-        if (oneFile && settings.options.format != tq::OutputFormat::pdf)
-            throw UsageError{
-                fmt::format("--one-file makes one PDF of the kit's pages; {} file has no pages: write the {} "
-                            "pages without --one-file",
-                            dxf ? "a DXF" : "an SVG", dxf ? "DXF" : "SVG")};
-        settings.options.oneFile = oneFile;
-        settings.options.purpose = chosen(purposeText, "--for", "use", tq::kPurposes, &tq::purposeName);
-        settings.options.textOutlines = textOutlines;
-        if (kerfText) {
-            const std::optional<double> kerf = tq::millimetresFromText(*kerfText);
-            if (!kerf || *kerf < 0 || *kerf > tq::kMaxKerf)
-                throw UsageError{
-                    fmt::format("--kerf '{}' is not a width from 0 to {} mm (a laser's kerf is 0.1 to 0.4 mm)",
-                                tq::shortenedForMessage(*kerfText), tq::kMaxKerf)};
-            settings.options.kerf = *kerf;
+        // The kit's options, each read by its row, then what each needs of the others.
+        std::vector<std::string_view> givenKeys;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            if (!rows[k].read || !given(rows[k].key)) continue;
+            givenKeys.push_back(rows[k].key);
+            if (const std::string problem = rows[k].read(texts[k], settings.options); !problem.empty())
+                throw UsageError{problem};
         }
+        if (const std::string problem = tq::optionsProblem(settings.options, givenKeys); !problem.empty())
+            throw UsageError{problem};
         if (const std::string problem = tq::cutterProblem(settings.options); !problem.empty())
             throw UsageError{problem};
-        if (waitText) {
-            const std::optional<double> seconds = tq::parseLatitude(*waitText);
+        if (given("wait")) {
+            const std::optional<double> seconds = tq::parseLatitude(text("wait"));
             if (!seconds || *seconds < 0 || *seconds > kLongestWait)
                 throw UsageError{fmt::format("--wait '{}' is not a number of seconds from 0 to {}",
-                                             tq::shortenedForMessage(*waitText), kLongestWait)};
+                                             tq::shortenedForMessage(text("wait")), kLongestWait)};
             settings.lockPatience = std::chrono::milliseconds(std::llround(*seconds * 1000));
         }
-        if (languageText)
-            settings.options.language = chosen(*languageText, "--lang", "language", tq::kLanguages, &tq::languageCode);
-        if (const std::optional<tq::PaperChoice> paper = tq::paperFromText(paperText)) {
-            settings.options.paper = paper->paper;
-            settings.options.customSheet = paper->customSheet;
-        } else {
-            std::vector<std::string_view> words;
-            for (const tq::Paper named : tq::kPapers) words.push_back(tq::paperName(named));
-            for (const tq::Paper named : tq::kSheetPapers) words.push_back(tq::paperName(named));
-            throw UsageError{
-                fmt::format("--paper: unknown paper '{}'; choose one of {}, or give WIDTHxHEIGHT in "
-                            "millimetres, each side from {:g} to {:g} (600x400)",
-                            tq::shortenedForMessage(paperText), fmt::join(words, ", "), tq::kMinimumCustomSide,
-                            tq::kMaximumCustomSide)};
-        }
-        if (diameterText) {
-            double diameter = 0;
-            if (const std::string problem = tq::diameterProblem(*diameterText, &diameter); !problem.empty())
-                throw UsageError{fmt::format("--diameter '{}' {}", tq::shortenedForMessage(*diameterText), problem)};
-            settings.options.diameter = diameter;
-        }
-        if (oneFile && tq::placedOnSheets(settings.options))
-            throw UsageError{
-                "--one-file makes one PDF of the pages laid out on A4 or US Letter; the sheets of --diameter "
-                "or of another --paper are written page by page: leave out --one-file"};
-        settings.options.layout = chosen(layoutText, "--layout", "layout", tq::kLayouts, &tq::layoutName);
-        settings.options.rete = chosen(reteText, "--rete", "rete style", tq::kReteStyles, &tq::reteStyleName);
-        if (minWidthText) {
-            if (settings.options.rete != tq::ReteStyle::cutout)
-                throw UsageError{"--min-width is the narrowest part of a cut-out rete; give it with --rete cutout"};
-            const std::optional<double> mm = tq::millimetresFromText(*minWidthText);
-            settings.options.minWidthMm = mm ? *mm : std::nan("");
-            if (const std::string problem = tq::minWidthProblem(settings.options); !problem.empty())
-                throw UsageError{fmt::format("--min-width '{}': {}", tq::shortenedForMessage(*minWidthText), problem)};
-        }
-        settings.footerText = pageText(footer, "--footer");
-        if (yearText) {
-            settings.options.year = yearNumber(*yearText);
-            if (const std::string problem = tq::yearProblem(settings.options); !problem.empty())
-                throw UsageError{"--year " + *yearText + ": " + problem};
-        }
+        settings.footerText = pageText(text("footer"), "--footer");
         if (latitudeText) {
             latitude = tq::readLatitudeText(*latitudeText);
             if (!latitude.valid) throw UsageError{"LATITUDE " + latitude.problem};
@@ -378,28 +219,29 @@ int run(int argc, char** argv)
             throw UsageError{"--paper " + tq::paperText(settings.options) + ": " + problem};
         if (const std::string problem = tq::footerProblem(settings.footerText, settings.options); !problem.empty())
             throw UsageError{"--footer " + problem};
-        if (output->count() > 0) {
+        if (given("output")) {
+            const std::string& outputDir = text("output");
             std::error_code error;
             if (outputDir.empty() || !std::filesystem::is_directory(outputDir, error))
                 throw UsageError{
                     fmt::format("--output '{}' is not an existing folder", tq::shortenedForMessage(outputDir))};
             settings.outputDir = outputDir;
         }
-        if (stars->count() > 0) {
-            if (starsFile.empty()) throw UsageError{"--stars '' names no star catalogue file"};
-            settings.catalogue = starsFile;
-        } else if (!noStars) {
+        if (given("stars")) {
+            if (text("stars").empty()) throw UsageError{"--stars '' names no star catalogue file"};
+            settings.catalogue = text("stars");
+        } else if (!given("noStars")) {
             settings.catalogue = tq::defaultCatalogue(settings.options.hemisphere, settings.options.layout);
             if (!settings.catalogue) throw UsageError{noCatalogueMessage(settings.options)};
         }
         // The catalogue is opened once (it may be a pipe) and read whole.
         if (settings.catalogue) {
-            tq::CatalogueText text = tq::readCatalogueFile(*settings.catalogue, settings.lockPatience);
-            if (!text.problem.empty())
+            tq::CatalogueText read = tq::readCatalogueFile(*settings.catalogue, settings.lockPatience);
+            if (!read.problem.empty())
                 throw UsageError{fmt::format("{} '{}' cannot be used: {}",
-                                             stars->count() > 0 ? "--stars" : "the star catalogue",
-                                             tq::shortenedForMessage(settings.catalogue->string()), text.problem)};
-            settings.catalogueText = std::move(text.bytes);
+                                             given("stars") ? "--stars" : "the star catalogue",
+                                             tq::shortenedForMessage(settings.catalogue->string()), read.problem)};
+            settings.catalogueText = std::move(read.bytes);
         }
     } catch (const UsageError& e) {
         say(stderr, "tessarindol: " + e.message);

@@ -38,7 +38,7 @@ namespace {
 std::vector<std::string> kitFileNames(OutputFormat format)
 {
     std::vector<std::string> names;
-    for (const KitPage& page : kLetterKitPagesWithGuide) names.push_back(pageFileName(page, format));
+    for (const KitPage& page : kLaidOutPages) names.push_back(pageFileName(page, format));
     for (const std::string_view stem : kPlacedSheetStems)
         names.push_back(fmt::format("{}.{}", stem, formatName(format)));
     if (format == OutputFormat::pdf) names.push_back(kitDocumentFileName());

@@ -8,8 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "app/letter_sheets.h"
-#include "app/placed_sheets.h"
 #include "cutting/cutter_drawing.h"
 #include "cutting/kerf.h"
 #include "drawing/conventions.h"
@@ -19,6 +17,8 @@
 #include "pdf/document.h"
 #include "pdf/page.h"
 #include "plates/guide/guide_page.h"
+#include "sheets/letter_sheets.h"
+#include "sheets/placed_sheets.h"
 #include "svg/laser_page.h"
 #include "svg/page.h"
 
@@ -29,42 +29,14 @@ std::string pageFileName(const KitPage& page, OutputFormat format)
     return fmt::format("{}.{}", page.stem, formatName(format));
 }
 
-// A southern page is the northern drawing seen in a mirror; what reads the
-// same in both hemispheres is drawn on `surface` itself.
-void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const PageInput& input)
-{
-    PageInput onSurface = input;
-    onSurface.unmirrored = &surface;
-    if (input.options.hemisphere == Hemisphere::south) {
-        MirroredCanvas mirrored(surface);
-        drawSections(mirrored, sections, onSurface);
-    } else {
-        drawSections(surface, sections, onSurface);
-    }
-}
-
 namespace {
 
-// The placed sheets' pages: for n sheets, the first n of a row, then the guide.
+// The page of the placed sheet k (counted from 0).
 constexpr KitPage placedSheetPage(std::size_t k)
 {
     return {kPlacedSheetStems[k], [](const KitOptions&) { return std::span<const Section>{}; },
             readsLatitude | readsCatalogue};
 }
-constexpr std::array<KitPage, kPlacedSheetPages> kPlacedPages = [] {
-    std::array<KitPage, kPlacedSheetPages> pages{};
-    for (std::size_t k = 0; k < kPlacedSheetPages; ++k) pages[k] = placedSheetPage(k);
-    return pages;
-}();
-// Row n - 1: n sheets and the guide.
-constexpr std::array<std::array<KitPage, kPlacedSheetPages + 1>, kPlacedSheetPages> kPlacedPagesWithGuide = [] {
-    std::array<std::array<KitPage, kPlacedSheetPages + 1>, kPlacedSheetPages> rows{};
-    for (std::size_t n = 1; n <= kPlacedSheetPages; ++n) {
-        for (std::size_t k = 0; k < kPlacedSheetPages + 1; ++k) rows[n - 1][k] = kGuidePage;
-        for (std::size_t k = 0; k < n; ++k) rows[n - 1][k] = placedSheetPage(k);
-    }
-    return rows;
-}();
 static_assert(kMaxPlacedSheets == kPlacedSheetPages);
 
 }  // namespace
@@ -92,44 +64,38 @@ KitOptions guideOptions(const KitOptions& options)
     return guide;
 }
 
-std::span<const KitPage> kitPages(const KitOptions& options)
+std::vector<KitPage> kitPages(const KitOptions& options)
 {
+    std::vector<KitPage> pages;
     if (placedOnSheets(options)) {
         const std::size_t sheets = planSheets(options).sheets;
-        if (sheets == 0)
-            return hasGuide(options) ? std::span<const KitPage>(&kGuidePage, 1) : std::span<const KitPage>{};
-        if (hasGuide(options)) return std::span<const KitPage>(kPlacedPagesWithGuide[sheets - 1]).first(sheets + 1);
-        return std::span<const KitPage>(kPlacedPages).first(sheets);
+        for (std::size_t k = 0; k < sheets; ++k) pages.push_back(placedSheetPage(k));
+    } else {
+        const bool letter = options.paper == Paper::letter;
+        for (const KitPart& part : kitParts(options)) {
+            const std::string_view stem = letter ? part.row->letterPage : part.row->a4Page;
+            const auto written = [stem](const KitPage& page) { return page.stem == stem; };
+            if (std::any_of(pages.begin(), pages.end(), written)) continue;
+            const auto* page = std::find_if(kLaidOutPages.begin(), kLaidOutPages.end(), written);
+            if (page == kLaidOutPages.end()) throw std::logic_error("a part stands on a page the kit has not");
+            pages.push_back(*page);
+        }
     }
-    if (options.paper == Paper::letter) {
-        if (hasGuide(options)) return kLetterKitPagesWithGuide;
-        return kLetterKitPages;
-    }
-    if (hasGuide(options)) return kKitPagesWithGuide;
-    return kKitPages;
+    if (hasGuide(options)) pages.push_back(kGuidePage);
+    return pages;
 }
 
 namespace {
-
-// The pages the guide shows, by their file stems: every other page of the
-// kit (the rule strips have a sheet of their own where the paper is too
-// short for them beside the mater).
-constexpr std::array<std::pair<std::string_view, PicturedPage>, 4> kPicturedStems{
-    {{"tq_materb", PicturedPage::materBack},
-     {"tq_rete", PicturedPage::rete},
-     {"tq_mater", PicturedPage::materFront},
-     {"tq_rules", PicturedPage::ruleStrips}}};
 
 // The guide shows the other pages of the same kit, drawn as this kit draws them.
 void drawGuideSection(Canvas& page, const PageInput& input)
 {
     std::vector<GuidePicture> pictures;
     for (const KitPage& kitPage : kitPages(input.options))
-        for (const auto& [stem, pictured] : kPicturedStems)
-            if (kitPage.stem == stem)
-                pictures.push_back({pictured, [&kitPage](Canvas& surface, const PageInput& in) {
-                                        drawKitPage(surface, kitPage, in);
-                                    }});
+        if (kitPage.pictured)
+            pictures.push_back({*kitPage.pictured, [kitPage](Canvas& surface, const PageInput& in) {
+                                    drawKitPage(surface, kitPage, in);
+                                }});
     drawGuide(page, input, pictures);
 }
 
@@ -153,7 +119,7 @@ void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input)
             return;
         }
     }
-    if (const LetterSheet* sheet = letterSheet(page.stem, input.options))
+    if (const std::optional<LetterSheet> sheet = letterSheet(page.stem, input.options))
         drawLetterSheet(surface, *sheet, input);
     else
         drawForHemisphere(surface, page.sections(input.options), input);
@@ -171,8 +137,8 @@ double footerRoom(const KitOptions& options)
     const double width = paperSize(options.paper).width;
     double room = sheetFooterRoom(width);
     for (const KitPage& page : kitPages(options)) {
-        const bool mirrored = options.hemisphere == Hemisphere::south && page.stem != kGuidePage.stem &&
-                              letterSheet(page.stem, options) == nullptr;
+        const bool mirrored =
+            options.hemisphere == Hemisphere::south && page.stem != kGuidePage.stem && !letterSheet(page.stem, options);
         if (mirrored) room = std::min(room, mirroredFooterRoom(kMirrorAxisX));
     }
     return room;

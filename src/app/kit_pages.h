@@ -9,58 +9,39 @@
 #include <string>
 #include <string_view>
 
-#include "plates/mater_back/mater_back.h"
-#include "plates/mater_back/revised_mater_back.h"
-#include "plates/mater_front/mater_front.h"
-#include "plates/mater_front/revised_mater_front.h"
+#include <vector>
+
+#include "plates/guide/pictured_page.h"
 #include "plates/page_input.h"
-#include "plates/rete/cutout_rete.h"
-#include "plates/rete/rete.h"
-#include "plates/rete/revised_rete.h"
+#include "sheets/kit_parts.h"
 
 namespace tq {
 
-// What a page depends on besides the kit options and the footer.
-enum PageReads : unsigned {
-    readsNothingElse = 0,
-    readsLatitude = 1u << 0,   // drawn for the observer's latitude
-    readsCatalogue = 1u << 1,  // draws the stars of a catalogue
-};
-
+// A page of the kit: the file it is written as, and on A4 the sections it
+// draws. On US Letter and on placed sheets the pages draw the kit's parts
+// (sheets/kit_parts.h) where those sheets put them.
 struct KitPage {
-    std::string_view stem;                                    // the file name without its extension
-    std::span<const Section> (*sections)(const KitOptions&);  // the sections for these options, in drawing order
-    unsigned reads;                                           // PageReads
+    std::string_view stem;  // the file name without its extension
+    std::span<const Section> (*sections)(
+        const KitOptions&);                               // the A4 page's sections for these options, in drawing order
+    unsigned reads;                                       // PageReads: what any of its parts reads
+    std::optional<PicturedPage> pictured = std::nullopt;  // how the guide shows it; none: not shown
 };
 
 inline constexpr KitPage kMaterBackPage{"tq_materb",
-                                        [](const KitOptions& options) {
-                                            return options.layout == Layout::revised ? revisedMaterBackSections()
-                                                                                     : materBackSections();
-                                        },
-                                        readsNothingElse};
+                                        [](const KitOptions& options) { return a4PageSections("tq_materb", options); },
+                                        readsNothingElse, PicturedPage::materBack};
 inline constexpr KitPage kRetePage{"tq_rete",
-                                   [](const KitOptions& options) {
-                                       if (options.rete == ReteStyle::cutout) return reteCutoutSections();
-                                       return options.layout == Layout::revised ? revisedReteSections()
-                                                                                : reteSections();
-                                   },
-                                   readsCatalogue};
+                                   [](const KitOptions& options) { return a4PageSections("tq_rete", options); },
+                                   readsCatalogue, PicturedPage::rete};
 inline constexpr KitPage kMaterFrontPage{"tq_mater",
-                                         [](const KitOptions& options) {
-                                             return options.layout == Layout::revised ? revisedMaterFrontSections()
-                                                                                      : materFrontSections();
-                                         },
-                                         readsLatitude};
+                                         [](const KitOptions& options) { return a4PageSections("tq_mater", options); },
+                                         readsLatitude, PicturedPage::materFront};
 
 // The rule strips of both mater faces, on a sheet of their own: only on US
 // Letter, where they do not fit beside the mater disc (letter_sheets.h).
 inline constexpr KitPage kRulesPage{"tq_rules", [](const KitOptions&) { return std::span<const Section>{}; },
-                                    readsNothingElse};
-
-// The pages of the classic kit in the order they are written.
-inline constexpr std::array<KitPage, 3> kKitPages{kMaterBackPage, kRetePage, kMaterFrontPage};
-inline constexpr std::array<KitPage, 4> kLetterKitPages{kMaterBackPage, kRetePage, kMaterFrontPage, kRulesPage};
+                                    readsNothingElse, PicturedPage::ruleStrips};
 
 // The guide: how to build and use the kit, with the kit's other pages in
 // small pictures and examples for the latitude. Its texts read the same in
@@ -69,10 +50,10 @@ inline constexpr std::array<KitPage, 4> kLetterKitPages{kMaterBackPage, kRetePag
 std::span<const Section> guideSections();
 inline constexpr KitPage kGuidePage{"tq_guide", [](const KitOptions&) { return guideSections(); }, readsLatitude};
 
-// The pages of a kit with the guide, in the order they are written.
-inline constexpr std::array<KitPage, 4> kKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage, kGuidePage};
-inline constexpr std::array<KitPage, 5> kLetterKitPagesWithGuide{kMaterBackPage, kRetePage, kMaterFrontPage, kRulesPage,
-                                                                 kGuidePage};
+// Every page of a kit laid out by hand, A4 or Letter: the pages the parts
+// stand on (kit_parts.h names them), then the guide.
+inline constexpr std::array<KitPage, 5> kLaidOutPages{kMaterBackPage, kRetePage, kMaterFrontPage, kRulesPage,
+                                                      kGuidePage};
 
 // The pages of a kit whose parts are placed by the program (placedOnSheets):
 // the sheets tq_sheet1, tq_sheet2, ... (as many as the parts take, up to
@@ -85,9 +66,11 @@ inline constexpr std::array<std::string_view, kPlacedSheetPages> kPlacedSheetSte
 // The placed sheet a page is (0 for tq_sheet1); none for any other page.
 std::optional<std::size_t> placedSheetIndex(std::string_view stem);
 
-// The pages of a kit with these options, in the order they are written.
+// The pages of a kit with these options, in the order they are written: on
+// A4 and Letter the pages its parts stand on, in the order of the parts; on
+// placed sheets as many sheets as its parts take; then its guide, if any.
 // For a kit whose parts cannot be placed (sheetProblem), only its guide, if any.
-std::span<const KitPage> kitPages(const KitOptions& options);
+std::vector<KitPage> kitPages(const KitOptions& options);
 
 // Empty when the kit's parts fit its sheets; else why not, for the user
 // ("the mater back of a 500 mm instrument ... does not fit on a A4 sheet
@@ -102,13 +85,9 @@ KitOptions guideOptions(const KitOptions& options);
 // "tq_rete.pdf", "tq_rete.svg", ...
 std::string pageFileName(const KitPage& page, OutputFormat format);
 
-// Draws sections on `surface`, in page points, mirrored for the southern kit,
-// as every surface of the kit shows them; the sections find `surface` itself
-// as the input's unmirrored surface.
-void drawForHemisphere(Canvas& surface, std::span<const Section> sections, const PageInput& input);
-
-// Draws one page's sections that way; on US Letter the page's sheet of
-// pieces rearranged from the A4 pages (letter_sheets.h).
+// Draws one page as drawForHemisphere draws its sections (kit_parts.h); on
+// US Letter the page's sheet of parts rearranged from the A4 pages
+// (letter_sheets.h), on placed sheets the parts placed on it.
 void drawKitPage(Canvas& surface, const KitPage& page, const PageInput& input);
 
 // The room (points) the footer has on every page of a kit with these

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "options/quoted_text.h"
 #include "plates/kit_options.h"
 
 namespace tq {
@@ -19,8 +20,5 @@ struct LatitudeReading {
 };
 
 LatitudeReading readLatitudeText(std::string_view text);
-
-// A text as a message repeats it: a long one by its beginning and its length.
-std::string shortenedForMessage(std::string_view text);
 
 }  // namespace tq

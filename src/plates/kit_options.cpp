@@ -112,21 +112,6 @@ std::string_view formatName(OutputFormat format)
 std::string_view purposeName(Purpose purpose) { return nameIn(kPurposeNames, purpose); }
 std::optional<Purpose> purposeFromName(std::string_view name) { return valueIn(kPurposeNames, name); }
 
-std::string cutterProblem(const KitOptions& options)
-{
-    if (options.purpose == Purpose::laser && options.format == OutputFormat::pdf)
-        return "--for laser writes SVG or DXF files: add --format svg or --format dxf";
-    if (!(options.kerf >= 0 && options.kerf <= kMaxKerf))
-        return "--kerf must be a width from 0 to 0.5 mm (a laser's kerf is 0.1 to 0.4 mm)";
-    if (options.kerf > 0 && !forCutter(options))
-        return "--kerf offsets the cut outlines of a cutter's file: add --for laser --format svg, or --format dxf";
-    if (options.textOutlines && !(options.format == OutputFormat::svg && options.purpose == Purpose::laser))
-        return options.format == OutputFormat::dxf
-                   ? "--text-outlines is for the laser SVG: a DXF drawing always has its texts as outlines"
-                   : "--text-outlines is for the laser SVG: add --for laser --format svg";
-    return {};
-}
-
 std::string_view languageCode(Language language) { return nameIn(kLanguageCodes, language); }
 std::optional<Language> languageFromCode(std::string_view code) { return valueIn(kLanguageCodes, code); }
 std::string_view paperName(Paper paper) { return nameIn(kPaperNames, paper); }

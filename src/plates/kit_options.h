@@ -123,11 +123,6 @@ inline bool forCutter(const KitOptions& options)
            (options.format == OutputFormat::svg && options.purpose == Purpose::laser);
 }
 
-// What is wrong with the cutter's choices of these options, for the user,
-// naming the choices as the command line spells them; empty when nothing is.
-// The dialog and the web page refuse the same choices.
-std::string cutterProblem(const KitOptions& options);
-
 // The mater disc's diameter at the kit's own scale: twice its edge (1.954
 // plate units) at 144 points a plate unit, 562.752 points.
 inline constexpr double kKitDiameter = 2 * 1.954 * 144 * kMillimetresPerPoint;  // millimetres, about 198.5

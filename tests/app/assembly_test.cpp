@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/kit_pages.h"
-#include "app/letter_sheets.h"
+#include "sheets/letter_sheets.h"
 #include "drawing/conventions.h"
 #include "drawing/text_box.h"
 #include "plates/cut_marks.h"

@@ -174,7 +174,7 @@ TEST(CommandLine, FormatSvgWritesTheSvgPagesOfTheSameKit)
     EXPECT_EQ(entriesIn(dir.path()), 3u);
     const PageInput input{
         .options = {.format = OutputFormat::svg}, .latitudeOverPi = 47.4 / 180, .footerText = "A & B <kit>"};
-    for (const KitPage& page : kKitPages)
+    for (const KitPage& page : kitPages(KitOptions{}))
         EXPECT_EQ(test::readFile(dir.path() / pageFileName(page, OutputFormat::svg)), makePage(page, input))
             << page.stem;
     EXPECT_NE(test::readFile(dir.path() / "tq_rete.svg").find(">A &amp; B &lt;kit&gt;</text>"), std::string::npos);

@@ -16,10 +16,10 @@
 
 #include "app/kit.h"
 #include "app/kit_pages.h"
-#include "app/letter_sheets.h"
 #include "drawing/conventions.h"
 #include "drawing/text_box.h"
 #include "plates/scale_bar.h"
+#include "sheets/letter_sheets.h"
 #include "support/pdf_support.h"
 #include "support/section.h"
 
@@ -176,8 +176,8 @@ TEST(LetterKit, IsTheThreePagesAndASheetOfRules)
     std::vector<std::string_view> stems;
     for (const KitPage& page : kitPages(letter())) stems.push_back(page.stem);
     EXPECT_EQ(stems, (std::vector<std::string_view>{"tq_materb", "tq_rete", "tq_mater", "tq_rules"}));
-    for (const KitPage& page : kitPages(letter())) EXPECT_NE(letterSheet(page.stem, letter()), nullptr) << page.stem;
-    EXPECT_EQ(letterSheet("tq_materb", KitOptions{}), nullptr);
+    for (const KitPage& page : kitPages(letter())) EXPECT_TRUE(letterSheet(page.stem, letter())) << page.stem;
+    EXPECT_FALSE(letterSheet("tq_materb", KitOptions{}));
     EXPECT_EQ(kitPages(KitOptions{}).size(), 3u);
 }
 
@@ -190,8 +190,8 @@ TEST(LetterKit, RevisedIsTheFourSheetsAndTheGuide)
     for (const KitPage& page : kitPages(revised)) stems.push_back(page.stem);
     EXPECT_EQ(stems, (std::vector<std::string_view>{"tq_materb", "tq_rete", "tq_mater", "tq_rules", "tq_guide"}));
     for (const KitPage& page : kitPages(revised)) {
-        const LetterSheet* sheet = letterSheet(page.stem, revised);
-        EXPECT_EQ(sheet == nullptr, page.stem == "tq_guide") << page.stem;
+        const std::optional<LetterSheet> sheet = letterSheet(page.stem, revised);
+        EXPECT_EQ(!sheet, page.stem == "tq_guide") << page.stem;
         // The revised pages, not the classic ones, moved.
         if (sheet && !sheet->pieces.empty()) {
             const LetterPiece& piece = sheet->pieces.front();
@@ -261,7 +261,7 @@ TEST(LetterKit, PiecesKeepApartFromEachOther)
         const std::string stars =
             test::readFile(options.hemisphere == Hemisphere::south ? kSouthStarsPath : kStarsPath);
         for (const double latitude : {0.0, 51.1, 90.0}) {
-            for (const LetterSheet& sheet : letterSheets(options.layout)) {
+            for (const LetterSheet& sheet : letterSheets(options)) {
                 std::map<std::string, Extent> pieces;
                 for (const LetterPiece& piece : sheet.pieces) {
                     const PageInput input{.options = options, .latitudeOverPi = latitude / 180, .catalogue = stars};
@@ -276,10 +276,8 @@ TEST(LetterKit, PiecesKeepApartFromEachOther)
                     }
                 }
                 Measuring bar, footer;
-                if (sheet.scaleBarAt) {
-                    drawScaleBar(bar, *sheet.scaleBarAt);
-                    pieces["scale bar"] = bar.extent;
-                }
+                drawScaleBar(bar, sheet.scaleBarAt);
+                pieces["scale bar"] = bar.extent;
                 drawFooter(footer, kDefaultFooter);
                 pieces["footer"] = footer.extent;
                 for (auto a = pieces.begin(); a != pieces.end(); ++a)
@@ -311,7 +309,7 @@ TEST(LetterKit, PlacesEverySectionOfTheA4PagesOnce)
         };
         // The pieces of every sheet by the section they take, which is known by its place in its list.
         std::map<const Section*, std::vector<const LetterPiece*>> placed;
-        for (const LetterSheet& sheet : letterSheets(letterOptions.layout))
+        for (const LetterSheet& sheet : letterSheets(letterOptions))
             for (const LetterPiece& piece : sheet.pieces) {
                 ASSERT_LT(piece.section, piece.sections().size()) << sheet.stem << ": " << piece.piece;
                 placed[&piece.sections()[piece.section]].push_back(&piece);
@@ -384,11 +382,10 @@ TEST(LetterKit, ScaleBarMeasuresTenCentimetresAndFourInches)
     for (const KitOptions& options : everyLetterKit()) {
         const std::vector<std::string> files = kitFiles(options, 51.1);
         for (std::size_t i = 0; i < files.size(); ++i) {
-            const LetterSheet* sheet = letterSheet(kitPages(options)[i].stem, options);
+            const std::optional<LetterSheet> sheet = letterSheet(kitPages(options)[i].stem, options);
             if (!sheet) continue;  // a page that lays itself out on Letter, with its own bar
             SCOPED_TRACE(std::string(sheet->stem) + " (" + nameOf(options) + ")");
-            ASSERT_TRUE(sheet->scaleBarAt);
-            const Vec3 at = *sheet->scaleBarAt;
+            const Vec3 at = sheet->scaleBarAt;
             test::TempDir dir;
             const fs::path pdf = dir.path() / "page.pdf";
             std::ofstream(pdf, std::ios::binary) << files[i];

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/kit_pages.h"
-#include "app/placed_sheets.h"
+#include "sheets/placed_sheets.h"
 #include "drawing/text_box.h"
 #include "support/pdf_support.h"
 

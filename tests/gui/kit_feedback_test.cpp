@@ -17,7 +17,7 @@ tq::KitReport reportIn(const std::filesystem::path& folder)
 {
     tq::KitReport report;
     report.latitude = 51.1;
-    for (const tq::KitPage& page : tq::kKitPages)
+    for (const tq::KitPage& page : tq::kitPages(tq::KitOptions{}))
         report.pages.push_back({folder / tq::pageFileName(page, tq::OutputFormat::pdf), {}});
     return report;
 }

@@ -18,6 +18,8 @@
 #include "app/catalogue_warnings.h"
 #include "app/kit.h"
 #include "app/kit_pages.h"
+#include "plates/rete/rete.h"
+#include "plates/rete/revised_rete.h"
 #include "drawing/conventions.h"
 #include "drawing/text_box.h"
 #include "plates/layout.h"

@@ -92,7 +92,7 @@ TEST(Mirror, TheSouthernKitIsTheMirroredNorthernKitWithNegatedDeclinations)
 {
     constexpr std::size_t kEclipticSection = 2;  // of the rete
     for (const double latitude : {0.1, 23.4, 33.9, 51.1, 66.6, 89.9}) {
-        for (const KitPage& page : kKitPages) {
+        for (const KitPage& page : kitPages(KitOptions{})) {
             SCOPED_TRACE(std::string(page.stem) + " at " + std::to_string(latitude));
             const auto north = sectionSegments(page, latitude, Hemisphere::north);
             const auto south = sectionSegments(page, latitude, Hemisphere::south);

@@ -82,7 +82,7 @@ TEST(SvgPage, EveryPageIsValidAndDrawsTheLineWorkOfItsPdfPage)
     test::TempDir dir;
     const std::string stars = test::readFile(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
     for (const double latitude : {0.0, 33.9, 51.1, 66.6, 90.0}) {
-        for (const KitPage& page : kKitPages) {
+        for (const KitPage& page : kitPages(KitOptions{})) {
             if (latitude != 51.1 && !(page.reads & readsLatitude)) continue;
             SCOPED_TRACE(std::string(page.stem) + " at " + std::to_string(latitude));
             const PageInput input{.latitudeOverPi = latitude / 180, .catalogue = stars};
@@ -104,7 +104,7 @@ TEST(SvgPage, EveryPageIsValidAndDrawsTheLineWorkOfItsPdfPage)
 TEST(SvgPage, WholePagesFromTheDriverAgreeWithThePdfPages)
 {
     test::TempDir dir;
-    for (const KitPage& page : kKitPages) {
+    for (const KitPage& page : kitPages(KitOptions{})) {
         SCOPED_TRACE(page.stem);
         const std::string stars = test::readFile(TESSARINDOL_SOURCE_DIR "/data/stars.txt");
         PageInput input{.latitudeOverPi = 51.1 / 180, .catalogue = stars};

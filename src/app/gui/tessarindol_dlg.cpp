@@ -23,7 +23,7 @@
 #include "app/gui/kit_feedback.h"
 #include "app/gui/latitude_field.h"
 #include "app/gui/plate_preview.h"
-#include "app/placed_sheets.h"
+#include "sheets/placed_sheets.h"
 #include "drawing/windows1252.h"
 #include "zones/zones.h"
 

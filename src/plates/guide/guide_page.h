@@ -16,14 +16,12 @@
 #include <vector>
 
 #include "drawing/canvas.h"
+#include "plates/guide/pictured_page.h"
 #include "plates/guide/worked_examples.h"
 #include "plates/kit_options.h"
 #include "plates/page_input.h"
 
 namespace tq {
-
-// The pages of the kit the guide shows, each in a small picture with its caption.
-enum class PicturedPage { materBack, rete, materFront, ruleStrips };
 
 struct GuidePicture {
     PicturedPage page;

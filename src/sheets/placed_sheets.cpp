@@ -1,4 +1,4 @@
-#include "app/placed_sheets.h"
+#include "sheets/placed_sheets.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "app/kit_pages.h"
 #include "drawing/conventions.h"
 #include "plates/print_sizes.h"
 #include "plates/scale_bar.h"
@@ -86,29 +85,15 @@ std::optional<std::vector<PartPlace>> placeBoxes(std::span<const PartBox> boxes,
     return places;
 }
 
-std::vector<KitPart> kitParts(Layout layout)
-{
-    std::vector<KitPart> parts;
-    for (const LetterSheet& sheet : letterSheets(layout)) {
-        std::size_t first = 0;
-        for (std::size_t k = 1; k <= sheet.pieces.size(); ++k)
-            if (k == sheet.pieces.size() || sheet.pieces[k].piece != sheet.pieces[first].piece) {
-                parts.push_back({sheet.pieces[first].piece, sheet.pieces.subspan(first, k - first)});
-                first = k;
-            }
-    }
-    return parts;
-}
-
 PrintFloor placedPrintFloor() { return {kMinimumPrintTextSize, kMainLineWidth, kSecondaryLineWidth}; }
 
 namespace {
 
 void drawPart(Canvas& surface, const KitPart& part, double scale, Vec3 offset, const PageInput& input)
 {
-    for (const LetterPiece& piece : part.pieces) {
+    for (const PartPiece& piece : part.drawing.pieces) {
         PlacedCanvas placed(surface, piece.region, scale, offset, placedPrintFloor());
-        drawForHemisphere(placed, piece.sections().subspan(piece.section, 1), input);
+        drawForHemisphere(placed, part.drawing.page().subspan(piece.section, 1), input);
     }
 }
 
@@ -118,13 +103,14 @@ SheetPlan planSheets(const KitOptions& options)
 {
     SheetPlan plan;
     plan.scale = instrumentScale(options);
-    const std::vector<KitPart> parts = kitParts(options.layout);
+    const std::vector<KitPart> parts = kitParts(options);
     std::vector<PartBox> boxes;
     std::vector<BoundsCanvas> bounds(parts.size());
     for (std::size_t k = 0; k < parts.size(); ++k) {
         for (const double latitude : kMeasuredLatitudes) {
             const PageInput input{.options = options, .latitudeOverPi = latitude};
             drawPart(bounds[k], parts[k], plan.scale, {0, 0, 0}, input);
+            if (!(parts[k].row->reads & readsLatitude)) break;  // drawn the same at every latitude
         }
         boxes.push_back({bounds[k].xHigh() - bounds[k].xLow() + 2 * kMeasurePad,
                          bounds[k].yHigh() - bounds[k].yLow() + 2 * kMeasurePad});
@@ -153,7 +139,7 @@ SheetPlan planSheets(const KitOptions& options)
         plan.problem = fmt::format(
             "the {} of a {:.0f} mm instrument ({:.0f} x {:.0f} mm) does not fit on {} paper with its margins; "
             "the parts need a sheet of at least {:.0f} x {:.0f} mm{}",
-            parts[largest].name, kKitDiameter * plan.scale, std::ceil(toMillimetres(boxes[largest].width)),
+            parts[largest].name(), kKitDiameter * plan.scale, std::ceil(toMillimetres(boxes[largest].width)),
             std::ceil(toMillimetres(boxes[largest].height)), paperTitle(options), std::ceil(toMillimetres(needWidth)),
             std::ceil(toMillimetres(needHeight)),
             named.empty() ? std::string(" (larger than every named paper: give it as WIDTHxHEIGHT)")

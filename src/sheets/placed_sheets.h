@@ -2,10 +2,9 @@
 //
 // A4 and US Letter at the kit's own size are laid out by hand (the A4 pages
 // and their rearrangement on Letter, letter_sheets.h). On any other sheet,
-// or at any other diameter, the same parts (the mater back, the rete, the
-// mater front and the four rule strips, each the pieces of the A4 pages the
-// Letter tables name for it) are scaled about the page's origin by the
-// instrument's scale and placed by the program: in rows from the top left
+// or at any other diameter, the same parts (the rows of kit_parts.h, drawn
+// for the kit's layout and rete style) are scaled about the page's origin by
+// the instrument's scale and placed by the program: in rows from the top left
 // of a sheet, each part where it first fits, a new sheet when none has
 // room. Every part keeps a margin from the sheet's edges and a gap from the
 // other parts, and the foot of each sheet is left to the scale bar and the
@@ -25,10 +24,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/letter_sheets.h"
 #include "drawing/shifted_canvas.h"
 #include "plates/kit_options.h"
 #include "plates/page_input.h"
+#include "sheets/kit_parts.h"
+#include "sheets/letter_sheets.h"
 
 namespace tq {
 
@@ -65,17 +65,6 @@ struct PartPlace {
 // place their parts' outlines with the same function.
 std::optional<std::vector<PartPlace>> placeBoxes(std::span<const PartBox> boxes, const SheetArea& area);
 
-// A part of the kit: the pieces of the A4 pages it is drawn from (their
-// Letter offsets are not used here).
-struct KitPart {
-    std::string_view name;  // "mater back", "rete", "mater front", "front rule (lower)", ...
-    std::span<const LetterPiece> pieces;
-};
-
-// The parts of a layout, in the order they are placed: the mater back, the
-// rete, the mater front, the front's and the back's rule strips.
-std::vector<KitPart> kitParts(Layout layout);
-
 // A part placed: the scale it is drawn at and the offset added after
 // scaling, and its box on the sheet (points).
 struct PlacedPart {
@@ -88,7 +77,7 @@ struct PlacedPart {
 // The kit's parts on sheets, or why they cannot be placed.
 struct SheetPlan {
     double scale = 1;               // instrumentScale(options)
-    std::vector<PlacedPart> parts;  // in the order of kitParts
+    std::vector<PlacedPart> parts;  // in the order of kitParts(options)
     std::size_t sheets = 0;         // how many sheets the parts take
     std::string problem;            // empty when the parts are placed; else for the user
     // When a part does not fit the sheet: the least sheet that holds every

@@ -1,0 +1,267 @@
+#!/usr/bin/python3
+"""Every option crossed with every placement, format and hemisphere.
+
+Each case is an option (with what it needs, given to both runs) written
+beside a kit of one placement (A4, US Letter, A3, a sheet of one's own size,
+a diameter), one format (PDF, SVG, the laser SVG, DXF) and one hemisphere,
+and the same kit without it. The option must either change what it draws,
+or be refused: exit status 2, a message, nothing written. What it changes
+is judged by readers we did not write: poppler (pdftoppm) and librsvg
+(rsvg-convert) render every page, ezdxf opens every DXF drawing but the
+guide's (a font's worth of outlines), and a page has changed when its
+rendering or its drawing has. On A4 and Letter, where each part has its
+page, every page the option concerns must change and every other page stay
+as it was; on placed sheets, where the parts share sheets, some sheet must
+change. An option dropped in silence writes the kit without it.
+
+    option_crossing_test.py TESSARINDOL [--quick] [--jobs N]
+
+--quick runs the sample the fast suite takes; the whole table is a sweep.
+"""
+import argparse
+import concurrent.futures
+import hashlib
+import os
+import subprocess
+import sys
+import tempfile
+
+BIN = None
+
+PLACEMENTS = {
+    "a4": [],
+    "letter": ["--paper", "letter"],
+    "a3": ["--paper", "a3"],
+    "custom": ["--paper", "600x400"],
+    "diameter": ["--diameter", "150"],
+}
+FORMATS = {
+    "pdf": ["--format", "pdf"],
+    "svg": ["--format", "svg"],
+    "laser": ["--format", "svg", "--for", "laser"],
+    "dxf": ["--format", "dxf"],
+}
+HEMISPHERES = {"north": ["51.1"], "south": ["33.9S"]}
+
+# The page each part stands on, where the kit is laid out by hand.
+PART_PAGES = {
+    "a4": {"back": "tq_materb", "rete": "tq_rete", "front": "tq_mater", "rules": "tq_materb tq_mater",
+           "guide": "tq_guide"},
+    "letter": {"back": "tq_materb", "rete": "tq_rete", "front": "tq_mater", "rules": "tq_rules",
+               "guide": "tq_guide"},
+}
+
+
+def laid_out(placement):
+    return placement in PART_PAGES
+
+
+def everywhere(placement, fmt):
+    return False
+
+
+class Case:
+    """An option and the parts it concerns; refused(placement, format) says where it must be refused."""
+
+    def __init__(self, name, args, concerns, needs=(), refused=everywhere, hemisphere_args=None):
+        self.name = name
+        self.args = list(args)
+        self.concerns = concerns  # parts, or "all" for every page
+        self.needs = list(needs)
+        self.refused = refused
+        self.hemisphere_args = hemisphere_args  # the option replaces the latitude: {hemisphere: args}
+
+
+# A small catalogue of one's own: Orion's figure and the brightest stars,
+# seen from both hemispheres.
+STARS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "stars_sample.txt")
+
+
+
+def cases():
+    return [
+        Case("latitude", [], ["front"], hemisphere_args={"north": ["40"], "south": ["40S"]}),
+        Case("twilight", ["--twilight"], ["front"]),
+        Case("language", ["--lang", "fr"], ["back", "front"]),
+        Case("language, revised", ["--lang", "fr"], "all", needs=["--layout", "revised"]),
+        Case("layout", ["--layout", "revised"], "all"),
+        Case("guide", ["--guide"], ["guide"]),
+        Case("year", ["--year", "2031"], ["back", "guide"], needs=["--layout", "revised"]),
+        Case("year, classic", ["--year", "2031"], [], refused=lambda p, f: True),
+        Case("place", ["--place", "Madrid"], ["front"]),
+        Case("place, revised", ["--place", "Madrid"], ["front", "guide"], needs=["--layout", "revised"]),
+        Case("longitude and zone, revised", ["--longitude", "13.4", "--zone", "Europe/Berlin"], ["front", "guide"],
+             needs=["--layout", "revised"]),
+        Case("footer", ["--footer", "Astronomy club"], "all"),
+        Case("no stars", ["--no-stars"], ["rete"]),
+        Case("own stars", ["--stars", STARS], ["rete"]),
+        Case("cut-out rete", ["--rete", "cutout"], ["rete"]),
+        Case("cut-out rete, revised", ["--rete", "cutout"], ["rete", "guide"], needs=["--layout", "revised"]),
+        Case("cut-out rete without stars", ["--no-stars"], ["rete"], needs=["--rete", "cutout"]),
+        Case("minimum width", ["--min-width", "6"], ["rete"], needs=["--rete", "cutout"]),
+        Case("minimum width, film rete", ["--min-width", "6"], [], refused=lambda p, f: True),
+        Case("kerf", ["--kerf", "0.3"], "all", refused=lambda p, f: f not in ("laser", "dxf")),
+        Case("text outlines", ["--text-outlines"], "all", refused=lambda p, f: f != "laser"),
+        Case("one file", ["--one-file"], "all", refused=lambda p, f: f != "pdf" or not laid_out(p)),
+    ]
+
+
+def run(args):
+    """Runs the program into a fresh folder; returns (status, stderr, {file: bytes})."""
+    with tempfile.TemporaryDirectory(prefix="tq_crossing_") as folder:
+        result = subprocess.run([BIN, "-o", folder, *args], capture_output=True)
+        files = {}
+        for name in sorted(os.listdir(folder)):
+            with open(os.path.join(folder, name), "rb") as f:
+                files[name] = f.read()
+        return result.returncode, result.stderr.decode("utf-8", "replace"), files
+
+
+def seen(name, data):
+    """What a reader we did not write makes of a page: a digest of its rendering, or of ezdxf's entities."""
+    with tempfile.TemporaryDirectory(prefix="tq_seen_") as folder:
+        path = os.path.join(folder, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        if name.endswith(".pdf"):
+            shown = subprocess.run(["pdftoppm", "-r", "24", "-gray", path], capture_output=True)
+        elif name.endswith(".svg"):
+            shown = subprocess.run(["rsvg-convert", "-d", "24", "-p", "24", path], capture_output=True)
+        elif name.startswith("tq_guide"):
+            # The guide's outlines of every letter: read as a drawing, not rendered.
+            return "dxf:" + hashlib.sha256(data).hexdigest()
+        else:
+            shown = subprocess.run([sys.executable, "-c", DXF_READER, path], capture_output=True)
+        if shown.returncode != 0 or not shown.stdout:
+            raise AssertionError(f"{name} could not be read: {shown.stderr.decode('utf-8', 'replace')[:300]}")
+        return hashlib.sha256(shown.stdout).hexdigest()
+
+
+# Every entity of the drawing, as ezdxf reads it.
+DXF_READER = """
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace():
+    print(e.dxftype(), e.dxf.layer, e.dxf.get('color'), repr(e.dxfattribs()) if e.dxftype() != 'LWPOLYLINE'
+          else list(e.get_points('xy')))
+"""
+
+
+def kit_args(case, placement, fmt, hemisphere, with_option):
+    latitude = HEMISPHERES[hemisphere]
+    option = case.args
+    if case.hemisphere_args:
+        option = []
+        if with_option:
+            latitude = case.hemisphere_args[hemisphere]
+    return [*latitude, *PLACEMENTS[placement], *FORMATS[fmt], *case.needs, *(option if with_option else [])]
+
+
+def concerned_pages(case, placement, base_files):
+    """The page stems the option must change, on a kit laid out by hand."""
+    stems = {name.split(".")[0] for name in base_files}
+    if case.concerns == "all":
+        return stems | {"tq_guide"}
+    pages = set()
+    for part in case.concerns:
+        pages.update(PART_PAGES[placement][part].split())
+    return pages
+
+
+def check(case, placement, fmt, hemisphere, base, readings):
+    """Empty when the case behaves; else what went wrong."""
+    status, stderr, files = run(kit_args(case, placement, fmt, hemisphere, True))
+    what = f"{case.name} / {placement} / {fmt} / {hemisphere}"
+    if case.refused(placement, fmt):
+        if status != 2 or files or not stderr.strip():
+            return [f"{what}: expected a refusal (exit 2, a message, nothing written); got exit {status}, "
+                    f"{len(files)} files, message {stderr.strip()[:200]!r}"]
+        return []
+    if status != 0:
+        return [f"{what}: refused (exit {status}): {stderr.strip()[:300]}"]
+    base_status, _, base_files = base
+    if base_status != 0:
+        return [f"{what}: the kit without the option failed"]
+    problems = []
+    try:
+        now = {name: seen(name, data) for name, data in files.items()}
+    except AssertionError as e:
+        return [f"{what}: {e}"]
+    before = readings
+    if not laid_out(placement) or case.name == "one file":
+        if now == before:
+            problems.append(f"{what}: no page changed: the option was dropped in silence")
+        return problems
+    must = concerned_pages(case, placement, base_files)
+    names = set(now) | set(before)
+    for name in sorted(names):
+        stem = name.split(".")[0]
+        changed = now.get(name) != before.get(name)
+        if stem in must and not changed:
+            problems.append(f"{what}: {name} did not change")
+        if stem not in must and changed:
+            problems.append(f"{what}: {name} changed, though the option does not concern it")
+    return problems
+
+
+def combinations(quick):
+    table = cases()
+    if quick:
+        # The faults this table was written for, and one of each kind of outcome.
+        picked = [
+            ("cut-out rete", "diameter", "pdf", "north"),
+            ("cut-out rete", "a3", "laser", "south"),
+            ("cut-out rete", "custom", "dxf", "north"),
+            ("minimum width", "diameter", "svg", "south"),
+            ("twilight", "letter", "pdf", "south"),
+            ("kerf", "a4", "pdf", "north"),
+            ("one file", "diameter", "pdf", "north"),
+            ("own stars", "custom", "pdf", "north"),
+        ]
+        by_name = {case.name: case for case in table}
+        return [(by_name[n], p, f, h) for n, p, f, h in picked]
+    # Every option with every placement and format; the hemisphere turns
+    # with each, so that both meet every option, placement and format.
+    combos = []
+    for i, case in enumerate(table):
+        for j, placement in enumerate(PLACEMENTS):
+            for k, fmt in enumerate(FORMATS):
+                hemisphere = ("north", "south")[(i + j + k) % 2]
+                combos.append((case, placement, fmt, hemisphere))
+    return combos
+
+
+def main():
+    global BIN
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--quick", action="store_true")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    arguments = parser.parse_args()
+    BIN = arguments.program
+    combos = combinations(arguments.quick)
+    # The kits without the option, each written and read once.
+    bases = {}
+    for case, placement, fmt, hemisphere in combos:
+        key = tuple(kit_args(case, placement, fmt, hemisphere, False))
+        bases.setdefault(key, None)
+
+    def base_of(key):
+        base = run(list(key))
+        readings = {name: seen(name, data) for name, data in base[2].items()} if base[0] == 0 else {}
+        return key, base, readings
+
+    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+        for key, base, readings in pool.map(base_of, list(bases)):
+            bases[key] = (base, readings)
+        results = pool.map(
+            lambda c: check(*c, *bases[tuple(kit_args(*c, False))]), combos)
+        problems = [p for result in results for p in result]
+    for problem in problems:
+        print(problem)
+    print(f"{len(combos)} combinations, {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
