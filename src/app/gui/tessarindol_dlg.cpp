@@ -107,6 +107,7 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
 
     // Created in tab order: the button comes before the field.
     m_latitudeLabel = plainLabel(tr("nördlicher Breitengrad"), this);
+    m_latitudeLabel->setObjectName(QStringLiteral("latitudeLabel"));
     m_latitudeLabel->setMinimumWidth(du.width(kLabelWidth));
     m_generate = new QPushButton(this);
     m_generate->setDefault(true);  // Return in the field writes the kit too
@@ -115,6 +116,7 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     m_latitudeField = new QLineEdit(this);
     m_latitudeField->setFixedWidth(du.width(kFieldWidth));
     m_credits = plainLabel(QStringLiteral("N.Torrik, E.Quennick"), this);
+    m_credits->setObjectName(QStringLiteral("credits"));
     m_credits->setMinimumWidth(du.width(kCreditsWidth));
     m_preview = new PlatePreview(this);
     m_preview->setPreferredSize(QSize(du.width(kPictureWidth), du.height(kPictureHeight)));
