@@ -1,6 +1,7 @@
-// The dialog in the desktop's language: German of its own, the other
-// languages from the translations built into the program; and in every
-// language the smallest window shows its texts whole.
+// The dialog in the desktop's language: English of its own, the other
+// languages from the translations built into the program, English for a
+// desktop in a language it has no translation for; and in every language the
+// smallest window shows its texts whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,27 +23,14 @@
 #include "app/gui/kit_feedback.h"
 #include "app/gui/tessarindol_dlg.h"
 #include "app/gui/translations.h"
+#include "dialog_fixture.h"
 #include "support/pdf_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Installs the translations for one locale for the length of a test.
-class Language {
-public:
-    explicit Language(const char* locale)
-        : chosen_(tq::installDialogTranslations(*qApp, QLocale(QString::fromLatin1(locale))))
-    {
-    }
-    ~Language() { tq::removeDialogTranslations(*qApp); }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-    const QString& chosen() const { return chosen_; }
-
-private:
-    QString chosen_;
-};
+using Language = tq::test::DialogLanguage;
 
 // Every text the window shows.
 QStringList visibleTexts(const QWidget& window)
@@ -55,7 +43,12 @@ QStringList visibleTexts(const QWidget& window)
     return texts;
 }
 
-// German words of the dialog's own texts that no translation keeps.
+// English words of the dialog's own texts that no translation keeps (">folder<"
+// is the text of the folder's link, whose target is named "folder" in every language).
+const char* const kEnglishWords[] = {"northern", "Generate", "Output folder", "Choose",   "Written",
+                                     "drawn",    "Footer",   "Open:",         ">folder<", "This page"};
+
+// German words of the German translation that the English dialog must not show.
 const char* const kGermanWords[] = {"Breitengrad", "Erzeuge",     "Bastelsatz", "Optionen", "Ausgabeordner",
                                     "Wählen",      "Geschrieben", "gezeichnet", "Öffnen",   "Ordner"};
 
@@ -97,7 +90,7 @@ TEST_F(DialogLanguageTest, FollowsTheDesktopsFirstLanguageThatItSpeaks)
     };
     const Case cases[] = {{"de_DE", "de"}, {"de_AT", "de"}, {"en_US", "en"}, {"en_GB", "en"},
                           {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"}, {"it_IT", "it"},
-                          {"nl_NL", "nl"}, {"pt_BR", "pt"}, {"ja_JP", "de"}, {"C", "de"}};
+                          {"nl_NL", "nl"}, {"pt_BR", "pt"}, {"ja_JP", "en"}, {"C", "en"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         const Language language(c.locale);
@@ -150,7 +143,7 @@ TEST_F(DialogLanguageTest, EveryLanguageTranslatesEveryText)
         press(*dialog, QStringLiteral("95"));
         fs::remove(folder_.path() / "tq_rete.pdf");
         const QString shown = visibleTexts(*dialog).join(QLatin1Char('\n')) + messages_.join(QLatin1Char('\n'));
-        for (const char* word : kGermanWords)
+        for (const char* word : kEnglishWords)
             EXPECT_FALSE(shown.contains(QString::fromUtf8(word))) << word << " in " << shown.toStdString();
         messages_.clear();
     }
@@ -161,22 +154,22 @@ TEST_F(DialogLanguageTest, EveryLanguageTranslatesTheNamesLeftOut)
 {
     const tq::CatalogueReport one{.unplacedNames = {7}};
     const tq::CatalogueReport many{.unplacedNames = {7, 8}};
-    const QString german = tq::catalogueWarningTexts(one, "x.txt").join(QLatin1Char('\n')) +
-                           tq::catalogueWarningTexts(many, "x.txt").join(QLatin1Char('\n'));
+    const QString english = tq::catalogueWarningTexts(one, "x.txt").join(QLatin1Char('\n')) +
+                            tq::catalogueWarningTexts(many, "x.txt").join(QLatin1Char('\n'));
     for (const QString& code : tq::dialogTranslations()) {
         SCOPED_TRACE(code.toStdString());
         const Language language(code.toLatin1().constData());
         const QStringList texts = tq::catalogueWarningTexts(one, "x.txt") + tq::catalogueWarningTexts(many, "x.txt");
         ASSERT_EQ(texts.size(), 2);
-        EXPECT_FALSE(german.contains(texts[0]));
-        EXPECT_FALSE(german.contains(texts[1]));
+        EXPECT_FALSE(english.contains(texts[0]));
+        EXPECT_FALSE(english.contains(texts[1]));
         EXPECT_TRUE(texts[0].contains(QStringLiteral(" 7 ")));
         EXPECT_TRUE(texts[1].contains(QStringLiteral("7, 8")));
     }
 }
 
 // The own catalogue's choice and its refusals, in every language: the
-// reason of each refusal, never the German one, with its figures.
+// reason of each refusal, never the English one, with its figures.
 TEST_F(DialogLanguageTest, EveryLanguageTranslatesTheOwnCatalogue)
 {
     tq::CatalogueText unshowable{.refusal = tq::CatalogueRefusal::unshowable, .line = 7, .character = U'\u5929'};
@@ -189,24 +182,25 @@ TEST_F(DialogLanguageTest, EveryLanguageTranslatesTheOwnCatalogue)
         unshowable,
     };
     const char* const figures[] = {"", "", "8", "30", "U+5929"};
-    QStringList german;
-    for (const tq::CatalogueText& text : refused) german.append(tq::catalogueRefusalText(text, "x.txt"));
-    const QString ownGerman = openDialog()->starsChoice()->itemText(tq::CTessarindolDlg::kOwnStars);
+    QStringList english;
+    for (const tq::CatalogueText& text : refused) english.append(tq::catalogueRefusalText(text, "x.txt"));
+    const QString ownEnglish = openDialog()->starsChoice()->itemText(tq::CTessarindolDlg::kOwnStars);
     for (const QString& code : tq::dialogTranslations()) {
         SCOPED_TRACE(code.toStdString());
         const Language language(code.toLatin1().constData());
         const QString own = openDialog()->starsChoice()->itemText(tq::CTessarindolDlg::kOwnStars);
-        EXPECT_NE(own, ownGerman);
+        EXPECT_NE(own, ownEnglish);
         EXPECT_TRUE(own.endsWith(QStringLiteral("…"))) << own.toStdString();
         for (std::size_t k = 0; k < std::size(refused); ++k) {
             const QString text = tq::catalogueRefusalText(refused[k], "x.txt");
             SCOPED_TRACE(text.toStdString());
             EXPECT_TRUE(text.contains(QStringLiteral("x.txt")));
             EXPECT_TRUE(text.contains(QString::fromLatin1(figures[k])));
-            // Neither the German frame nor the German reason.
-            const QString reason = german[static_cast<qsizetype>(k)].section(QStringLiteral(": "), 1);
+            // Neither the English frame nor the English reason.
+            const QString frame = english[static_cast<qsizetype>(k)].section(QStringLiteral(": "), 0, 0);
+            const QString reason = english[static_cast<qsizetype>(k)].section(QStringLiteral(": "), 1);
             EXPECT_FALSE(text.contains(reason.left(12)));
-            EXPECT_FALSE(text.contains(QStringLiteral("Sternkatalog")));
+            EXPECT_FALSE(text.contains(frame.left(18))) << frame.toStdString();
         }
     }
 }

@@ -1,4 +1,6 @@
-// What the dialog says after a run, from the driver's report.
+// What the dialog says after a run, from the driver's report, in German: the
+// texts are those of a German desktop, whichever language the sources are
+// written in.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,8 +12,14 @@
 #include <QStringList>
 
 #include "app/gui/kit_feedback.h"
+#include "dialog_fixture.h"
 
 namespace {
+
+class KitFeedback : public ::testing::Test {
+protected:
+    const tq::test::DialogLanguage german_{"de_DE"};
+};
 
 tq::KitReport reportIn(const std::filesystem::path& folder)
 {
@@ -22,7 +30,7 @@ tq::KitReport reportIn(const std::filesystem::path& folder)
     return report;
 }
 
-TEST(KitFeedback, NamesTheFolderAndThePagesWritten)
+TEST_F(KitFeedback, NamesTheFolderAndThePagesWritten)
 {
     const tq::KitReport report = reportIn("/home/ada/Bastelsatz");
     EXPECT_EQ(tq::kitStatusText(report, std::nullopt),
@@ -30,14 +38,14 @@ TEST(KitFeedback, NamesTheFolderAndThePagesWritten)
     EXPECT_TRUE(tq::kitErrorText(report).isEmpty());
 }
 
-TEST(KitFeedback, PagesInTheCurrentFolderAreShownWithItsFullPath)
+TEST_F(KitFeedback, PagesInTheCurrentFolderAreShownWithItsFullPath)
 {
     const tq::KitReport report = reportIn("");
     const QString folder = QString::fromStdString(std::filesystem::current_path().string());
     EXPECT_TRUE(tq::kitStatusText(report, std::nullopt).startsWith(QStringLiteral("Geschrieben in %1:\n").arg(folder)));
 }
 
-TEST(KitFeedback, NamesEachPageNotWrittenWithTheReason)
+TEST_F(KitFeedback, NamesEachPageNotWrittenWithTheReason)
 {
     tq::KitReport report = reportIn("/srv/kit");
     report.pages[1].error = std::error_code(EISDIR, std::generic_category());
@@ -58,7 +66,7 @@ TEST(KitFeedback, NamesEachPageNotWrittenWithTheReason)
     EXPECT_EQ(lines[3], QStringLiteral("/srv/kit/tq_mater.pdf: keine Berechtigung"));
 }
 
-TEST(KitFeedback, AddsTheCatalogueWarningsInTheDialogsLanguage)
+TEST_F(KitFeedback, AddsTheCatalogueWarningsInTheDialogsLanguage)
 {
     tq::KitReport report = reportIn("/srv/kit");
     report.catalogue.skippedRecords = {5, 7};
@@ -83,7 +91,7 @@ TEST(KitFeedback, AddsTheCatalogueWarningsInTheDialogsLanguage)
 // A run that wrote nothing for want of the folder's lock says so, naming the
 // folder, in the status line and the message box; pages of an earlier kit
 // removed are named.
-TEST(KitFeedback, TellsOfALockedFolderAndOfPagesRemoved)
+TEST_F(KitFeedback, TellsOfALockedFolderAndOfPagesRemoved)
 {
     struct Case {
         std::error_code lockError;
@@ -113,7 +121,7 @@ TEST(KitFeedback, TellsOfALockedFolderAndOfPagesRemoved)
                              "geschrieben."));
 }
 
-TEST(KitFeedback, EveryStopOfTheCatalogueHasItsOwnText)
+TEST_F(KitFeedback, EveryStopOfTheCatalogueHasItsOwnText)
 {
     QStringList texts;
     for (const tq::RecordRead stop :
@@ -134,7 +142,7 @@ TEST(KitFeedback, EveryStopOfTheCatalogueHasItsOwnText)
 
 // Names the revised rete left out: one line, however many, naming the first
 // five records.
-TEST(KitFeedback, TellsOfStarNamesLeftOutInOneLine)
+TEST_F(KitFeedback, TellsOfStarNamesLeftOutInOneLine)
 {
     struct Case {
         std::vector<int> unplaced;
@@ -158,7 +166,7 @@ TEST(KitFeedback, TellsOfStarNamesLeftOutInOneLine)
     }
 }
 
-TEST(KitFeedback, SaysWhyALatitudeIsDrawnForAnotherValue)
+TEST_F(KitFeedback, SaysWhyALatitudeIsDrawnForAnotherValue)
 {
     struct Case {
         const char* typed;

@@ -33,30 +33,27 @@ QString latitudeNote(const QString& typed, double read, double drawn)
     const QString from = typed.trimmed();
     const QString to = formatLatitudeField(drawn);
     if (read > kHighestLatitude)
-        return QCoreApplication::translate("tq::KitFeedback", "%1 wird als %2 gezeichnet: höchstens 90°.")
-            .arg(from, to);
+        return QCoreApplication::translate("tq::KitFeedback", "%1 is drawn as %2: at most 90°.").arg(from, to);
     if (read < kLowestLatitude)
-        return QCoreApplication::translate("tq::KitFeedback", "%1 wird als %2 gezeichnet: mindestens 0°.")
-            .arg(from, to);
-    return QCoreApplication::translate("tq::KitFeedback", "%1 wird als %2 gezeichnet: auf 0,1° gerundet.")
-        .arg(from, to);
+        return QCoreApplication::translate("tq::KitFeedback", "%1 is drawn as %2: at least 0°.").arg(from, to);
+    return QCoreApplication::translate("tq::KitFeedback", "%1 is drawn as %2: rounded to 0.1°.").arg(from, to);
 }
 
 QString systemErrorText(std::error_code error)
 {
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return QCoreApplication::translate("tq::KitFeedback", "keine Berechtigung");
+        return QCoreApplication::translate("tq::KitFeedback", "permission denied");
     if (error == std::errc::no_such_file_or_directory)
-        return QCoreApplication::translate("tq::KitFeedback", "Ordner nicht gefunden");
-    if (error == std::errc::not_a_directory) return QCoreApplication::translate("tq::KitFeedback", "kein Ordner");
+        return QCoreApplication::translate("tq::KitFeedback", "folder not found");
+    if (error == std::errc::not_a_directory) return QCoreApplication::translate("tq::KitFeedback", "not a folder");
     if (error == std::errc::is_a_directory)
-        return QCoreApplication::translate("tq::KitFeedback", "ein Ordner steht im Weg");
+        return QCoreApplication::translate("tq::KitFeedback", "a folder is in the way");
     if (error == std::errc::no_space_on_device)
-        return QCoreApplication::translate("tq::KitFeedback", "kein Platz mehr auf dem Datenträger");
+        return QCoreApplication::translate("tq::KitFeedback", "no space left on the disk");
     if (error == std::errc::read_only_file_system)
-        return QCoreApplication::translate("tq::KitFeedback", "schreibgeschützter Datenträger");
-    if (error == std::errc::filename_too_long) return QCoreApplication::translate("tq::KitFeedback", "Name zu lang");
-    return QCoreApplication::translate("tq::KitFeedback", "Systemfehler %1").arg(error.value());
+        return QCoreApplication::translate("tq::KitFeedback", "read-only disk");
+    if (error == std::errc::filename_too_long) return QCoreApplication::translate("tq::KitFeedback", "name too long");
+    return QCoreApplication::translate("tq::KitFeedback", "system error %1").arg(error.value());
 }
 
 QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& name)
@@ -65,13 +62,13 @@ QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& 
     for (const int record : report.skippedRecords) {
         const bool oversized = std::find(report.oversizedRecords.begin(), report.oversizedRecords.end(), record) !=
                                report.oversizedRecords.end();
-        warnings.append((oversized ? QCoreApplication::translate("tq::KitFeedback",
-                                                                 "%1: Datensatz %2 wird nicht gezeichnet: seine "
-                                                                 "Helligkeit ergäbe ein Kreuz größer als die Seite.")
-                                   : QCoreApplication::translate("tq::KitFeedback",
-                                                                 "%1: Datensatz %2 wird nicht gezeichnet: sein Stern "
-                                                                 "läge außerhalb der Seite (Deklination südlich von "
-                                                                 "etwa −50°)."))
+        warnings.append((oversized
+                             ? QCoreApplication::translate(
+                                   "tq::KitFeedback",
+                                   "%1: record %2 is not drawn: its magnitude would draw a cross larger than the page.")
+                             : QCoreApplication::translate("tq::KitFeedback",
+                                                           "%1: record %2 is not drawn: its star would fall outside "
+                                                           "the page (declination south of about −50°)."))
                             .arg(name)
                             .arg(record));
     }
@@ -80,18 +77,18 @@ QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& 
     // star: one line for all of them, however many a crowded catalogue has.
     const auto unplaced = static_cast<int>(report.unplacedNames.size());
     if (unplaced == 1)
-        warnings.append(QCoreApplication::translate("tq::KitFeedback",
-                                                    "%1: Der Name von Datensatz %2 findet keinen freien Platz neben "
-                                                    "seinem Stern und wird weggelassen.")
-                            .arg(name, QString::number(report.unplacedNames.front())));
+        warnings.append(
+            QCoreApplication::translate(
+                "tq::KitFeedback", "%1: the name of record %2 finds no free place beside its star and is left out.")
+                .arg(name, QString::number(report.unplacedNames.front())));
     else if (unplaced > 1) {
         QStringList records;
         for (int k = 0; k < unplaced && k < kListedRecords; ++k)
             records.append(QString::number(report.unplacedNames[static_cast<std::size_t>(k)]));
         if (unplaced > kListedRecords) records.append(QStringLiteral("…"));
-        warnings.append(QCoreApplication::translate("tq::KitFeedback",
-                                                    "%1: %2 Sternnamen finden keinen freien Platz neben ihrem Stern "
-                                                    "und werden weggelassen (Datensätze %3).")
+        warnings.append(QCoreApplication::translate(
+                            "tq::KitFeedback",
+                            "%1: %2 star names find no free place beside their star and are left out (records %3).")
                             .arg(name, QString::number(unplaced), records.join(QStringLiteral(", "))));
     }
 
@@ -102,48 +99,45 @@ QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& 
             break;
         case RecordRead::notANumber:
             warnings.append(QCoreApplication::translate("tq::KitFeedback",
-                                                        "%1: Datensatz %2 enthält keine Zahl, wo eine stehen muss; "
-                                                        "ab ihm wird nichts gezeichnet.")
+                                                        "%1: record %2 holds something other than a number where a "
+                                                        "number is due; nothing from it on is drawn.")
                                 .arg(name)
                                 .arg(at));
             break;
         case RecordRead::incomplete:
             warnings.append(QCoreApplication::translate("tq::KitFeedback",
-                                                        "%1: Datensatz %2 endet vor seinen sechs Zahlen und wird nicht "
-                                                        "gezeichnet.")
+                                                        "%1: record %2 ends before its six numbers and is not drawn.")
                                 .arg(name)
                                 .arg(at));
             break;
         case RecordRead::skippedTextTooLong:
             warnings.append(QCoreApplication::translate("tq::KitFeedback",
-                                                        "%1: Datensatz %2 hat mehr als 255 Bytes vor seinem Komma; er "
-                                                        "wird ohne Namen gezeichnet, danach wird nichts gelesen.")
+                                                        "%1: record %2 has more than 255 bytes before its comma; it is "
+                                                        "drawn without a name, and nothing after it is read.")
                                 .arg(name)
                                 .arg(at));
             break;
         case RecordRead::nameTooLong:
             warnings.append(QCoreApplication::translate("tq::KitFeedback",
-                                                        "%1: Der Name von Datensatz %2 ist länger als 255 Bytes; seine "
-                                                        "ersten 255 Bytes werden gezeichnet, danach wird nichts "
-                                                        "gelesen.")
+                                                        "%1: the name of record %2 is longer than 255 bytes; its first "
+                                                        "255 bytes are drawn, and nothing after it is read.")
                                 .arg(name)
                                 .arg(at));
             break;
         case RecordRead::commaMissing:
             warnings.append(QCoreApplication::translate("tq::KitFeedback",
-                                                        "%1: Datensatz %2 hat kein Komma vor seinem Namen; alles "
-                                                        "danach bis zum Ende des Katalogs wird überlesen und nicht "
-                                                        "gezeichnet.")
+                                                        "%1: record %2 has no comma before its name; everything after "
+                                                        "it up to the end of the catalogue is skipped and not drawn.")
                                 .arg(name)
                                 .arg(at));
             break;
         case RecordRead::loneCarriageReturn:
-            warnings.append(QCoreApplication::translate("tq::KitFeedback",
-                                                        "%1: Datensatz %2 enthält einen Wagenrücklauf ohne "
-                                                        "Zeilenvorschub; der Text danach wird zu Datensatz %2 gelesen, "
-                                                        "Datensätze dort werden nicht gezeichnet.")
-                                .arg(name)
-                                .arg(at));
+            warnings.append(
+                QCoreApplication::translate("tq::KitFeedback",
+                                            "%1: record %2 holds a carriage return without a line feed; the text after "
+                                            "it is read into record %2, and the records there are not drawn.")
+                    .arg(name)
+                    .arg(at));
             break;
     }
     return warnings;
@@ -163,18 +157,17 @@ QString kitStatusText(const KitReport& report, const std::optional<std::filesyst
     const QString separator = QStringLiteral(", ");
     QStringList lines;
     if (!written.isEmpty())
-        lines.append(QCoreApplication::translate("tq::KitFeedback", "Geschrieben in %1:\n%2")
+        lines.append(QCoreApplication::translate("tq::KitFeedback", "Written to %1:\n%2")
                          .arg(displayPath(folder), written.join(separator)));
     if (written.isEmpty())
-        lines.append(QCoreApplication::translate("tq::KitFeedback", "Nicht geschrieben in %1:\n%2")
+        lines.append(QCoreApplication::translate("tq::KitFeedback", "Not written to %1:\n%2")
                          .arg(displayPath(folder), failed.join(separator)));
     else if (!failed.isEmpty())
-        lines.append(
-            QCoreApplication::translate("tq::KitFeedback", "Nicht geschrieben: %1").arg(failed.join(separator)));
+        lines.append(QCoreApplication::translate("tq::KitFeedback", "Not written: %1").arg(failed.join(separator)));
     if (!report.removedPages.empty()) {
         QStringList removed;
         for (const std::filesystem::path& page : report.removedPages) removed.append(displayPath(page.filename()));
-        lines.append(QCoreApplication::translate("tq::KitFeedback", "Entfernt, da von einem früheren Bastelsatz: %1")
+        lines.append(QCoreApplication::translate("tq::KitFeedback", "Removed, being pages of an earlier kit: %1")
                          .arg(removed.join(separator)));
     }
     if (catalogue) lines.append(catalogueWarningTexts(report.catalogue, displayPath(*catalogue)));
@@ -190,33 +183,31 @@ QString catalogueRefusalText(const CatalogueText& text, const QString& name)
         case CatalogueRefusal::unreadable:
             // A name that leads nowhere is a missing file here, not a missing folder.
             reason = text.error == std::errc::no_such_file_or_directory
-                         ? QCoreApplication::translate("tq::KitFeedback", "Datei nicht gefunden")
+                         ? QCoreApplication::translate("tq::KitFeedback", "file not found")
                          : systemErrorText(text.error);
             break;
         case CatalogueRefusal::folder:
-            reason = QCoreApplication::translate("tq::KitFeedback", "Das ist ein Ordner");
+            reason = QCoreApplication::translate("tq::KitFeedback", "it is a folder");
             break;
         case CatalogueRefusal::tooLarge:
             reason = QCoreApplication::translate("tq::KitFeedback",
-                                                 "Der Katalog ist größer als %1 MiB, mehr kann eine Rete nicht tragen")
+                                                 "the catalogue is larger than %1 MiB, the most a rete can take")
                          .arg(kCatalogueSizeLimit >> 20);
             break;
         case CatalogueRefusal::silentPipe:
-            reason = QCoreApplication::translate("tq::KitFeedback",
-                                                 "Durch die benannte Pipe kamen binnen %1 s keine Daten; nichts "
-                                                 "schreibt hinein")
+            reason = QCoreApplication::translate(
+                         "tq::KitFeedback", "no data came through the named pipe within %1 s; nothing is writing to it")
                          .arg(std::chrono::duration_cast<std::chrono::seconds>(kPipePatience).count());
             break;
         case CatalogueRefusal::unshowable:
             reason = QCoreApplication::translate("tq::KitFeedback",
-                                                 "Zeile %1 enthält das Zeichen %2, das die Schrift der Seiten nicht "
-                                                 "zeigen kann")
+                                                 "line %1 holds the character %2, which the page font cannot show")
                          .arg(text.line)
                          .arg(QString::fromStdString(describeCharacter(text.character)));
             break;
     }
     return QCoreApplication::translate("tq::KitFeedback",
-                                       "Der Sternkatalog %1 kann nicht verwendet werden: %2. Nichts wurde geschrieben.")
+                                       "The star catalogue %1 cannot be used: %2. Nothing was written.")
         .arg(name, reason);
 }
 
@@ -225,21 +216,21 @@ QString noCatalogueText(const std::vector<std::filesystem::path>& places)
     QStringList looked;
     for (const std::filesystem::path& place : places) looked.append(displayPath(fullPath(place)));
     return QCoreApplication::translate("tq::KitFeedback",
-                                       "Kein Sternkatalog gefunden (gesucht: %1). Nichts wurde geschrieben.")
+                                       "No star catalogue found (looked for: %1). Nothing was written.")
         .arg(looked.join(QStringLiteral(", ")));
 }
 
 QString kitErrorText(const KitReport& report)
 {
     if (report.lockError == std::errc::operation_would_block)
-        return QCoreApplication::translate("tq::KitFeedback",
-                                           "Ein anderer Lauf schreibt in den Ordner %1 und gibt ihn nicht frei. "
-                                           "Nichts wurde geschrieben.")
+        return QCoreApplication::translate(
+                   "tq::KitFeedback",
+                   "Another run is writing into the folder %1 and does not let go of it. Nothing was written.")
             .arg(displayPath(fullPath(report.folder)));
     if (report.lockError)
-        return QCoreApplication::translate("tq::KitFeedback",
-                                           "Der Ordner %1 kann nicht gesperrt werden (%2); dazu muss er lesbar sein. "
-                                           "Nichts wurde geschrieben.")
+        return QCoreApplication::translate(
+                   "tq::KitFeedback",
+                   "The folder %1 cannot be locked (%2); it must be readable for that. Nothing was written.")
             .arg(displayPath(fullPath(report.folder)), systemErrorText(report.lockError));
     QStringList lines;
     for (const PageOutcome& page : report.pages)
@@ -247,9 +238,8 @@ QString kitErrorText(const KitReport& report)
             lines.append(QStringLiteral("%1: %2").arg(displayPath(fullPath(page.path)), systemErrorText(page.error)));
     if (lines.isEmpty()) return {};
     const QString heading =
-        lines.size() == 1
-            ? QCoreApplication::translate("tq::KitFeedback", "Diese Seite des Bastelsatzes wurde nicht geschrieben:")
-            : QCoreApplication::translate("tq::KitFeedback", "Diese Seiten des Bastelsatzes wurden nicht geschrieben:");
+        lines.size() == 1 ? QCoreApplication::translate("tq::KitFeedback", "This page of the kit was not written:")
+                          : QCoreApplication::translate("tq::KitFeedback", "These pages of the kit were not written:");
     return heading + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 

@@ -1,7 +1,7 @@
 // What the dialog tells the user after a run: what the latitude was drawn as,
 // where the kit went, which pages could not be written and why, and what was
 // wrong with the star catalogue. Every text is in the dialog's language (the
-// translation installed in the application; German without one).
+// translation installed in the application; English without one).
 #pragma once
 
 #include <filesystem>

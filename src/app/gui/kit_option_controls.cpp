@@ -94,18 +94,17 @@ KitOptionControl makeFormatControl(QWidget* parent)
 KitOptionControl makeOneFileControl(QWidget* parent)
 {
     auto* box = new QCheckBox(
-        QCoreApplication::translate("tq::KitOptionControls", "Ganzer Bastelsatz als eine PDF-Datei (tq_kit.pdf)"),
-        parent);
+        QCoreApplication::translate("tq::KitOptionControls", "Whole kit as one PDF file (tq_kit.pdf)"), parent);
     box->setObjectName(QStringLiteral("oneFile"));
     box->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
-                                                "Alle Seiten in einer Datei statt einer Datei je Seite; nur für PDF"));
+                                                "All pages in one file instead of a file for each page; PDF only"));
     // The box as the user left it: SVG, which has no pages, clears and holds
     // it; PDF shows this choice again.
     auto chosen = std::make_shared<bool>(false);
     QObject::connect(box, &QCheckBox::toggled, box, [box, chosen](bool checked) {
         if (box->isEnabled()) *chosen = checked;
     });
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Eine Datei"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "One file"),
             .widget = box,
             .read = [chosen](KitOptions& options) { options.oneFile = *chosen; },
             .show =
@@ -123,10 +122,10 @@ KitOptionControl makeOneFileControl(QWidget* parent)
 KitOptionControl makeHemisphereControl(QWidget* parent)
 {
     QComboBox* box = enumComboBox<Hemisphere>(
-        parent, {{QCoreApplication::translate("tq::KitOptionControls", "Nord"), Hemisphere::north},
-                 {QCoreApplication::translate("tq::KitOptionControls", "Süd"), Hemisphere::south}});
+        parent, {{QCoreApplication::translate("tq::KitOptionControls", "North"), Hemisphere::north},
+                 {QCoreApplication::translate("tq::KitOptionControls", "South"), Hemisphere::south}});
     box->setObjectName(QStringLiteral("hemisphere"));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Halbkugel"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Hemisphere"),
             .widget = box,
             .read = [box](KitOptions& options) { options.hemisphere = selectedValue<Hemisphere>(box); },
             .show = [box](const KitOptions& options) { selectValue(box, options.hemisphere); },
@@ -137,7 +136,7 @@ KitOptionControl makeTwilightControl(QWidget* parent)
 {
     auto* box = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "-6°, -12°, -18°"), parent);
     box->setObjectName(QStringLiteral("twilight"));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Dämmerung"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Twilight"),
             .widget = box,
             .read = [box](KitOptions& options) { options.twilight = box->isChecked(); },
             .show = [box](const KitOptions& options) { box->setChecked(options.twilight); },
@@ -151,12 +150,12 @@ KitOptionControl makeLanguageControl(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("language"));
-    box->addItem(QCoreApplication::translate("tq::KitOptionControls", "klassisch (Deutsch, Englisch, Latein)"),
+    box->addItem(QCoreApplication::translate("tq::KitOptionControls", "classic (German, English, Latin)"),
                  QVariant::fromValue(static_cast<int>(Language::classic)));
     // Each language by its own name, whatever the dialog's language.
     for (const Language language : kLanguages)
         box->addItem(QString::fromUtf8(languageName(language)), QVariant::fromValue(static_cast<int>(language)));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Sprache der Seiten"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Page language"),
             .widget = box,
             .read = [box](KitOptions& options) { options.language = selectedValue<Language>(box); },
             .show = [box](const KitOptions& options) { selectValue(box, options.language); },
@@ -168,7 +167,7 @@ KitOptionControl makePaperControl(QWidget* parent)
     QComboBox* box =
         enumComboBox<Paper>(parent, {{QStringLiteral("A4"), Paper::a4}, {QStringLiteral("US Letter"), Paper::letter}});
     box->setObjectName(QStringLiteral("paper"));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Papier"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Paper"),
             .widget = box,
             .read = [box](KitOptions& options) { options.paper = selectedValue<Paper>(box); },
             .show =
@@ -194,12 +193,11 @@ KitOptionControl makeCustomPaperControl(QWidget* parent)
     box->setObjectName(QStringLiteral("customPaper"));
     QLineEdit* field = box->lineEdit();
     field->setPlaceholderText(
-        QCoreApplication::translate("tq::KitOptionControls", "Breite x Höhe in mm, z. B. 600x400"));
-    box->setToolTip(QCoreApplication::translate(
-        "tq::KitOptionControls",
-        "Ein Blatt eigener Größe, 100 bis 3500 mm je Seite; leer: das Papier oben. Die Teile werden auf so viele "
-        "Blätter verteilt, wie sie brauchen."));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Eigenes Papier"),
+        QCoreApplication::translate("tq::KitOptionControls", "width x height in mm, e.g. 600x400"));
+    box->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
+                                                "A sheet of your own size, 100 to 3500 mm each side; empty: the paper "
+                                                "above. The parts are placed on as many sheets as they need."));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Custom paper"),
             .widget = box,
             // An empty field leaves the paper above; a text that is no size
             // is a custom sheet of no size, which the dialog refuses.
@@ -235,13 +233,13 @@ KitOptionControl makeDiameterControl(QWidget* parent)
     box->setRange(kMinimumDiameter - 1, kMaximumDiameter);
     box->setSingleStep(10);
     box->setSuffix(QStringLiteral(" mm"));
-    box->setSpecialValueText(QCoreApplication::translate("tq::KitOptionControls", "Bausatzgröße (%1 mm)")
+    box->setSpecialValueText(QCoreApplication::translate("tq::KitOptionControls", "kit size (%1 mm)")
                                  .arg(QLocale().toString(kKitDiameter, 'f', 1)));
     box->setValue(box->minimum());
     box->setToolTip(QCoreApplication::translate(
         "tq::KitOptionControls",
-        "Der Durchmesser der Mater, 100 bis 500 mm: alle Teile werden mit ihm vergrößert oder verkleinert."));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Durchmesser"),
+        "The diameter of the mater, 100 to 500 mm: every part is enlarged or reduced with it."));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Diameter"),
             .widget = box,
             .read =
                 [box](KitOptions& options) {
@@ -262,10 +260,10 @@ KitOptionControl makeDiameterControl(QWidget* parent)
 KitOptionControl makeLayoutControl(QWidget* parent)
 {
     QComboBox* box = enumComboBox<Layout>(
-        parent, {{QCoreApplication::translate("tq::KitOptionControls", "klassisch"), Layout::classic},
-                 {QCoreApplication::translate("tq::KitOptionControls", "überarbeitet"), Layout::revised}});
+        parent, {{QCoreApplication::translate("tq::KitOptionControls", "classic"), Layout::classic},
+                 {QCoreApplication::translate("tq::KitOptionControls", "revised"), Layout::revised}});
     box->setObjectName(QStringLiteral("layout"));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Gestaltung"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Layout"),
             .widget = box,
             .read = [box](KitOptions& options) { options.layout = selectedValue<Layout>(box); },
             .show = [box](const KitOptions& options) { selectValue(box, options.layout); },
@@ -275,7 +273,7 @@ KitOptionControl makeLayoutControl(QWidget* parent)
 KitOptionControl makeGuideControl(QWidget* parent)
 {
     auto* box = new QCheckBox(
-        QCoreApplication::translate("tq::KitOptionControls", "Seite mit Bau- und Gebrauchsanleitung"), parent);
+        QCoreApplication::translate("tq::KitOptionControls", "Page on building and using the astrolabe"), parent);
     box->setObjectName(QStringLiteral("guide"));
     // The box as the user left it: the revised layout checks and holds it,
     // the classic layout shows this choice again.
@@ -283,7 +281,7 @@ KitOptionControl makeGuideControl(QWidget* parent)
     QObject::connect(box, &QCheckBox::toggled, box, [box, chosen](bool checked) {
         if (box->isEnabled()) *chosen = checked;
     });
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Anleitung"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Guide"),
             .widget = box,
             .read = [chosen](KitOptions& options) { options.guide = *chosen; },
             .show =
@@ -305,13 +303,12 @@ KitOptionControl makeYearControl(QWidget* parent)
     // The value below the first year stands for no year of the user's: the
     // mean calendar of the decade.
     box->setRange(kFirstSolarYear - 1, kLastSolarYear);
-    box->setSpecialValueText(QCoreApplication::translate("tq::KitOptionControls", "Mittel %1–%2")
-                                 .arg(kFirstDecadeYear)
-                                 .arg(kLastDecadeYear));
+    box->setSpecialValueText(
+        QCoreApplication::translate("tq::KitOptionControls", "Mean %1–%2").arg(kFirstDecadeYear).arg(kLastDecadeYear));
     box->setValue(box->minimum());
-    box->setToolTip(QCoreApplication::translate(
-        "tq::KitOptionControls", "Das Jahr des Kalenderrings und der Beispiele (überarbeitete Gestaltung)"));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Kalenderjahr"),
+    box->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
+                                                "The year of the calendar ring and the examples (revised layout)"));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Calendar year"),
             .widget = box,
             // The classic layout keeps its calendar: it takes no year.
             .read =
@@ -334,12 +331,11 @@ KitOptionControl makeYearControl(QWidget* parent)
 KitOptionControl makeReteControl(QWidget* parent)
 {
     QComboBox* box = enumComboBox<ReteStyle>(
-        parent, {{QCoreApplication::translate("tq::KitOptionControls", "Sternkarte auf Folie"), ReteStyle::film},
-                 {QCoreApplication::translate("tq::KitOptionControls", "zum Ausschneiden"), ReteStyle::cutout}});
+        parent, {{QCoreApplication::translate("tq::KitOptionControls", "Star map on film"), ReteStyle::film},
+                 {QCoreApplication::translate("tq::KitOptionControls", "To cut out"), ReteStyle::cutout}});
     box->setObjectName(QStringLiteral("rete"));
     box->setToolTip(QCoreApplication::translate(
-        "tq::KitOptionControls",
-        "Zum Ausschneiden: die Rete als ein durchbrochenes Stück aus Karton, mit Zeigern auf die hellen Sterne"));
+        "tq::KitOptionControls", "Cut out: the rete as one openwork piece of card, with pointers on the bright stars"));
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Rete"),
             .widget = box,
             .read = [box](KitOptions& options) { options.rete = selectedValue<ReteStyle>(box); },
@@ -356,10 +352,10 @@ KitOptionControl makeMinWidthControl(QWidget* parent)
     box->setSingleStep(0.5);
     box->setSuffix(QStringLiteral(" mm"));
     box->setValue(kDefaultMinWidthMm);
-    box->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
-                                                "Der schmalste Steg der ausgeschnittenen Rete; nur die letzten 2 mm "
-                                                "eines Zeigers laufen schmaler zur Spitze"));
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Mindestbreite"),
+    box->setToolTip(QCoreApplication::translate(
+        "tq::KitOptionControls",
+        "The narrowest part of the cut-out rete; only the last 2 mm of a pointer narrow towards its tip"));
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Minimum width"),
             .widget = box,
             // The film rete has no parts to be cut: it keeps the default.
             .read =
@@ -384,12 +380,11 @@ KitOptionControl makeCutterControl(QWidget* parent)
     row->setObjectName(QStringLiteral("cutter"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* laser = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "Laserschneider"), row);
+    auto* laser = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "Laser cutter"), row);
     laser->setObjectName(QStringLiteral("laser"));
     laser->setToolTip(QCoreApplication::translate(
-        "tq::KitOptionControls",
-        "SVG in Ebenen: Schneiden (rot), Gravieren (schwarz), Ritzen (blau); DXF ist immer so"));
-    auto* outlines = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "Texte als Umrisse"), row);
+        "tq::KitOptionControls", "SVG in layers: cut (red), engrave (black), score (blue); DXF always is"));
+    auto* outlines = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "Texts as outlines"), row);
     outlines->setObjectName(QStringLiteral("textOutlines"));
     auto* kerf = new QDoubleSpinBox(row);
     kerf->setObjectName(QStringLiteral("kerf"));
@@ -397,16 +392,15 @@ KitOptionControl makeCutterControl(QWidget* parent)
     kerf->setDecimals(2);
     kerf->setSingleStep(0.05);
     kerf->setSuffix(QStringLiteral(" mm"));
-    kerf->setPrefix(QCoreApplication::translate("tq::KitOptionControls", "Schnittbreite "));
+    kerf->setPrefix(QCoreApplication::translate("tq::KitOptionControls", "Kerf "));
     kerf->setToolTip(QCoreApplication::translate(
-        "tq::KitOptionControls",
-        "Die Schnittbreite des Lasers (0,1–0,4 mm): die Umrisse werden um die Hälfte versetzt"));
+        "tq::KitOptionControls", "The laser's kerf (0.1–0.4 mm): the outlines are offset by half of it"));
     layout->addWidget(laser);
     layout->addWidget(outlines);
     layout->addWidget(kerf);
     // What only a cutter's file has is read only when the format makes one:
     // `read` must come after the format's.
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Schneiden"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Cutting"),
             .widget = row,
             .read =
                 [laser, outlines, kerf](KitOptions& options) {
@@ -473,14 +467,14 @@ KitOptionControl makePlaceControl(QWidget* parent)
     auto* byHand = new QHBoxLayout;
     auto* town = new QLineEdit(row);
     town->setObjectName(QStringLiteral("town"));
-    town->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Stadt, z. B. Zürich"));
+    town->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Town, e.g. Zürich"));
     town->setClearButtonEnabled(true);
     auto* longitude = new QLineEdit(row);
     longitude->setObjectName(QStringLiteral("longitude"));
-    longitude->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Länge: 8.55E"));
+    longitude->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Longitude: 8.55E"));
     auto* zone = new QLineEdit(row);
     zone->setObjectName(QStringLiteral("zone"));
-    zone->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Zeitzone: Europe/Zurich"));
+    zone->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Time zone: Europe/Zurich"));
     layout->addWidget(town);
     byHand->addWidget(longitude, 2);
     byHand->addWidget(zone, 3);
@@ -509,9 +503,8 @@ KitOptionControl makePlaceControl(QWidget* parent)
                 zone->setText(QString::fromStdString(place.zone));
                 town->setToolTip(QString::fromStdString(describeCandidate(lookup.candidates.front())));
             } else {
-                town->setToolTip(QCoreApplication::translate("tq::KitOptionControls",
-                                                             "Kein Ort dieses Namens, oder mehrere: wählen Sie "
-                                                             "einen aus der Liste."));
+                town->setToolTip(QCoreApplication::translate(
+                    "tq::KitOptionControls", "No town of that name, or several: pick one from the list."));
             }
         }
         if (found.name != chosen->name || found.latitude != chosen->latitude) {
@@ -535,7 +528,7 @@ KitOptionControl makePlaceControl(QWidget* parent)
                      });
     QObject::connect(town, &QLineEdit::editingFinished, town, lookUp);
 
-    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Ort"),
+    return {.label = QCoreApplication::translate("tq::KitOptionControls", "Place"),
             .widget = row,
             .read =
                 [chosen, longitude, zone](KitOptions& options) {

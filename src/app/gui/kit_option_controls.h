@@ -4,7 +4,7 @@
 // control (a combo box, a check box...) and binds it to its field of
 // KitOptions in both directions, and by listing that function in
 // makeKitOptionControls(). The dialog lays the controls out as the rows of
-// its "Optionen" section, in the order of the list.
+// its "Options" section, in the order of the list.
 #pragma once
 
 #include <functional>

@@ -63,10 +63,10 @@ constexpr int kMarginTop = 1;              // top edge to the picture
 constexpr int kMarginRight = 7;            // picture to the right edge
 constexpr int kMarginBottom = 7;           // status line to the bottom edge
 constexpr int kFieldTop = 11;              // top edge to the latitude field
-constexpr int kLabelWidth = 72;            // "nördlicher Breitengrad"
+constexpr int kLabelWidth = 72;            // the latitude's label, in German "nördlicher Breitengrad"
 constexpr int kFieldWidth = 22;            // the latitude field
 constexpr int kGap = 5;                    // between neighbouring controls
-constexpr int kButtonWidth = 99;           // "Erzeuge PDF Bastelsatz"
+constexpr int kButtonWidth = 99;           // the button, in German "Erzeuge PDF Bastelsatz"
 constexpr int kCreditsWidth = 75;          // the credit line
 constexpr int kPictureWidth = 85;          // the plate
 constexpr int kPictureHeight = 79;         // the plate
@@ -106,7 +106,8 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     const DialogUnits du = dialogUnits(font());
 
     // Created in tab order: the button comes before the field.
-    m_latitudeLabel = plainLabel(tr("nördlicher Breitengrad"), this);
+    m_latitudeLabel = plainLabel(tr("northern latitude"), this);
+    m_latitudeLabel->setObjectName(QStringLiteral("latitudeLabel"));
     m_latitudeLabel->setMinimumWidth(du.width(kLabelWidth));
     m_generate = new QPushButton(this);
     m_generate->setDefault(true);  // Return in the field writes the kit too
@@ -115,13 +116,14 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     m_latitudeField = new QLineEdit(this);
     m_latitudeField->setFixedWidth(du.width(kFieldWidth));
     m_credits = plainLabel(QStringLiteral("N.Torrik, E.Quennick"), this);
+    m_credits->setObjectName(QStringLiteral("credits"));
     m_credits->setMinimumWidth(du.width(kCreditsWidth));
     m_preview = new PlatePreview(this);
     m_preview->setPreferredSize(QSize(du.width(kPictureWidth), du.height(kPictureHeight)));
 
     // The options, closed at the start so that the window keeps its classic look.
     m_optionsToggle = new QToolButton(this);
-    m_optionsToggle->setText(tr("Optionen"));
+    m_optionsToggle->setText(tr("Options"));
     m_optionsToggle->setCheckable(true);
     m_optionsToggle->setAutoRaise(true);
     m_optionsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -134,35 +136,35 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     m_folderField->setReadOnly(true);
     m_folderField->setMinimumWidth(du.width(kFolderFieldWidth));
     m_folderButton = new QToolButton(m_options);
-    m_folderButton->setText(tr("Wählen…"));
+    m_folderButton->setText(tr("Choose…"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folderField, 1);
     folderRow->addWidget(m_folderButton);
-    form->addRow(tr("Ausgabeordner"), folderRow);
+    form->addRow(tr("Output folder"), folderRow);
     m_footerField = new QLineEdit(QString::fromUtf8(kDefaultFooter.data(), kDefaultFooter.size()), m_options);
     m_footerField->setObjectName(QStringLiteral("footer"));
-    form->addRow(tr("Fußzeile"), m_footerField);
+    form->addRow(tr("Footer"), m_footerField);
     // The stars of the rete: the catalogue installed with the program, none
     // (a rete without stars, as --no-stars), or a catalogue file of the
     // user's own (as --stars FILE), whose path is shown beside the choice.
     m_starsChoice = new QComboBox(m_options);
     m_starsChoice->setObjectName(QStringLiteral("stars"));
-    m_starsChoice->addItem(tr("mitgelieferter Katalog"));
-    m_starsChoice->addItem(tr("keine (Rete ohne Sterne)"));
-    m_starsChoice->addItem(tr("eigener Katalog…"));
+    m_starsChoice->addItem(tr("bundled catalogue"));
+    m_starsChoice->addItem(tr("none (rete without stars)"));
+    m_starsChoice->addItem(tr("own catalogue…"));
     m_catalogueField = new QLineEdit(m_options);
     m_catalogueField->setObjectName(QStringLiteral("catalogue"));
     m_catalogueField->setReadOnly(true);
     m_catalogueButton = new QToolButton(m_options);
     m_catalogueButton->setObjectName(QStringLiteral("chooseCatalogue"));
-    m_catalogueButton->setText(tr("Wählen…"));
+    m_catalogueButton->setText(tr("Choose…"));
     auto* starsRow = new QHBoxLayout;
     starsRow->addWidget(m_starsChoice);
     starsRow->addWidget(m_catalogueField, 1);
     starsRow->addWidget(m_catalogueButton);
     m_catalogueField->setVisible(false);
     m_catalogueButton->setVisible(false);
-    form->addRow(tr("Sterne"), starsRow);
+    form->addRow(tr("Stars"), starsRow);
     m_optionControls = makeKitOptionControls(m_options);
     for (const KitOptionControl& control : m_optionControls) {
         control.show(KitOptions{});
@@ -234,14 +236,14 @@ std::optional<std::string> CTessarindolDlg::footerText(const KitOptions& options
 {
     const Windows1252Text converted = utf8ToWindows1252(m_footerField->text().toStdString());
     if (converted.unshowable) {
-        problem = tr("Die Fußzeile enthält das Zeichen %1, das die Schrift der Seiten nicht zeigen kann.")
+        problem = tr("The footer holds the character %1, which the page font cannot show.")
                       .arg(QString::fromStdString(describeCharacter(*converted.unshowable)));
         return std::nullopt;
     }
     const FooterFit fit = footerFit(converted.text, options);
     if (!fit.fits()) {
-        problem = tr("Die Fußzeile passt nicht auf die Seite: Sie ist %1 pt breit, zwischen ihrem Anfang und dem "
-                     "Rand des Blatts ist Platz für %2 pt (%3 mm), die ersten %4 ihrer %5 Zeichen.")
+        problem = tr("The footer does not fit on the page: it is %1 pt wide, and between its start and the edge of the "
+                     "sheet there is room for %2 pt (%3 mm), the first %4 of its %5 characters.")
                       .arg(locale().toString(fit.width, 'f', 1), locale().toString(fit.room, 'f', 1),
                            locale().toString(fit.room * 25.4 / 72, 'f', 1))
                       .arg(fit.fittingCharacters)
@@ -254,15 +256,13 @@ std::optional<std::string> CTessarindolDlg::footerText(const KitOptions& options
 QString CTessarindolDlg::sheetProblemText(const KitOptions& options) const
 {
     if (options.paper == Paper::custom && options.customSheet.width == 0)
-        return tr(
-            "Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite "
-            "100 bis 3500 mm.");
+        return tr("The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 3500 mm.");
     if (!placedOnSheets(options)) return {};
     const SheetPlan plan = planSheets(options);
     if (plan.problem.empty()) return {};
     if (plan.neededWidth == 0)
-        return tr("Die Teile brauchen mehr als %1 Blätter; wählen Sie ein größeres Papier.").arg(kMaxPlacedSheets);
-    const QString least = tr("Die Teile passen nicht auf das Papier: Es muss mindestens %1 × %2 mm groß sein.")
+        return tr("The parts need more than %1 sheets; choose a larger paper.").arg(kMaxPlacedSheets);
+    const QString least = tr("The parts do not fit on the paper: it must be at least %1 × %2 mm.")
                               .arg(std::ceil(plan.neededWidth * kMillimetresPerPoint))
                               .arg(std::ceil(plan.neededHeight * kMillimetresPerPoint));
     KitOptions named;
@@ -271,10 +271,10 @@ QString CTessarindolDlg::sheetProblemText(const KitOptions& options) const
     else
         return least;
     return least + QLatin1Char(' ') +
-           tr("Das kleinste Papier der Liste, das reicht: %1.").arg(QString::fromStdString(paperTitle(named)));
+           tr("The smallest paper of the list that holds them: %1.").arg(QString::fromStdString(paperTitle(named)));
 }
 
-QString CTessarindolDlg::notANumberMessage() { return tr("Geben Sie eine Zahl ein."); }
+QString CTessarindolDlg::notANumberMessage() { return tr("Enter a number."); }
 
 KitOptions CTessarindolDlg::kitOptions() const
 {
@@ -327,7 +327,7 @@ void CTessarindolDlg::generateKit()
     if (!UpdateData(true)) {
         // Nothing is written for a latitude nobody typed: the text stays,
         // selected, for the user to correct.
-        m_status->setText(tr("Nichts geschrieben: Die Breite ist keine Zahl."));
+        m_status->setText(tr("Nothing written: the latitude is not a number."));
         m_openLinks->setVisible(false);
         m_latitudeField->setFocus();
         m_latitudeField->selectAll();
@@ -340,7 +340,7 @@ void CTessarindolDlg::generateKit()
     settings.options = kitOptions();
     if (!settings.options.place.zone.empty()) settings.zone = readZone(settings.options.place.zone).rules;
     if (const QString problem = sheetProblemText(settings.options); !problem.isEmpty()) {
-        m_status->setText(tr("Nichts geschrieben: %1").arg(problem));
+        m_status->setText(tr("Nothing written: %1").arg(problem));
         m_openLinks->setVisible(false);
         showMessageBox(QMessageBox::Critical, problem);
         return;
@@ -348,7 +348,7 @@ void CTessarindolDlg::generateKit()
     QString footerProblem;
     const std::optional<std::string> footer = footerText(settings.options, footerProblem);
     if (!footer) {
-        m_status->setText(tr("Nichts geschrieben: %1").arg(footerProblem));
+        m_status->setText(tr("Nothing written: %1").arg(footerProblem));
         m_openLinks->setVisible(false);
         showMessageBox(QMessageBox::Critical, footerProblem);
         return;
@@ -363,7 +363,7 @@ void CTessarindolDlg::generateKit()
         CatalogueText text = readCatalogueFile(file);
         if (text.refusal != CatalogueRefusal::none) {
             const QString problem = catalogueRefusalText(text, displayPath(file));
-            m_status->setText(tr("Nichts geschrieben: %1").arg(problem));
+            m_status->setText(tr("Nothing written: %1").arg(problem));
             m_openLinks->setVisible(false);
             showMessageBox(QMessageBox::Critical, problem);
             return;
@@ -379,14 +379,14 @@ void CTessarindolDlg::generateKit()
         // where the catalogue was looked for, and how to draw none.
         const QString message =
             noCatalogueText(catalogueSearchPlaces(settings.options.hemisphere, settings.options.layout)) +
-            QLatin1Char('\n') + tr("Unter „Sterne“ in den Optionen lässt sich die Rete ohne Sterne zeichnen.");
+            QLatin1Char('\n') + tr("Under “Stars” in the options the rete can be drawn without stars.");
         m_status->setText(message);
         m_openLinks->setVisible(false);
         showMessageBox(QMessageBox::Critical, message);
         return;
     }
     settings.onLockWait = [this, folder = settings.outputDir] {
-        m_status->setText(tr("Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …").arg(displayPath(folder)));
+        m_status->setText(tr("Waiting for another run writing into the folder %1 …").arg(displayPath(folder)));
         m_status->repaint();
     };
     // The catalogue is read here, so that a catalogue that cannot be used is
@@ -397,8 +397,8 @@ void CTessarindolDlg::generateKit()
         if (text.problem.empty()) {
             settings.catalogueText = std::move(text.bytes);
         } else {
-            catalogueProblem = tr("%1 kann nicht verwendet werden; die Rete wird ohne Sterne gezeichnet.")
-                                   .arg(displayPath(*settings.catalogue));
+            catalogueProblem =
+                tr("%1 cannot be used; the rete is drawn without stars.").arg(displayPath(*settings.catalogue));
             settings.catalogue.reset();
         }
         catalogueName = settings.catalogue;
@@ -423,13 +423,13 @@ void CTessarindolDlg::showReport(const KitReport& report, const std::optional<st
     lines.append(kitStatusText(report, catalogue));
     m_status->setText(lines.join(QLatin1Char('\n')));
 
-    QStringList links{QStringLiteral("<a href=\"%1\">%2</a>").arg(kFolderLink, tr("Ordner").toHtmlEscaped())};
+    QStringList links{QStringLiteral("<a href=\"%1\">%2</a>").arg(kFolderLink, tr("folder").toHtmlEscaped())};
     for (const PageOutcome& page : report.pages)
         if (!page.error) {
             const QString name = displayPath(page.path.filename()).toHtmlEscaped();
             links.append(QStringLiteral("<a href=\"%1\">%1</a>").arg(name));
         }
-    m_openLinks->setText(tr("Öffnen:") + QLatin1Char(' ') + links.join(QStringLiteral(" · ")));
+    m_openLinks->setText(tr("Open:") + QLatin1Char(' ') + links.join(QStringLiteral(" · ")));
     m_openLinks->setVisible(!report.pages.empty());
 
     const QString errors = kitErrorText(report);
@@ -448,7 +448,7 @@ void CTessarindolDlg::openLink(const QString& key)
     if (path.empty()) return;
     const QUrl url = QUrl::fromLocalFile(displayPath(path));
     const bool opened = m_openUrl ? m_openUrl(url) : QDesktopServices::openUrl(url);
-    if (!opened) showMessageBox(QMessageBox::Warning, tr("%1 konnte nicht geöffnet werden.").arg(displayPath(path)));
+    if (!opened) showMessageBox(QMessageBox::Warning, tr("%1 could not be opened.").arg(displayPath(path)));
 }
 
 void CTessarindolDlg::setOutputFolder(const QString& folder)
@@ -466,19 +466,18 @@ void CTessarindolDlg::showOutputFolder(const QString& folder)
 
 void CTessarindolDlg::chooseFolder()
 {
-    const QString folder = m_chooseFolder
-                               ? m_chooseFolder(m_outputFolder)
-                               : QFileDialog::getExistingDirectory(this, tr("Ausgabeordner wählen"), m_outputFolder);
+    const QString folder =
+        m_chooseFolder ? m_chooseFolder(m_outputFolder)
+                       : QFileDialog::getExistingDirectory(this, tr("Choose the output folder"), m_outputFolder);
     if (!folder.isEmpty()) setOutputFolder(folder);
 }
 
 bool CTessarindolDlg::chooseCatalogue()
 {
     const QString start = m_ownCatalogue.isEmpty() ? m_outputFolder : QFileInfo(m_ownCatalogue).absolutePath();
-    const QString file = m_chooseCatalogue
-                             ? m_chooseCatalogue(start)
-                             : QFileDialog::getOpenFileName(this, tr("Sternkatalog wählen"), start,
-                                                            tr("Sternkataloge (*.txt);;Alle Dateien (*)"));
+    const QString file = m_chooseCatalogue ? m_chooseCatalogue(start)
+                                           : QFileDialog::getOpenFileName(this, tr("Choose a star catalogue"), start,
+                                                                          tr("Star catalogues (*.txt);;All files (*)"));
     if (file.isEmpty()) return false;
     m_ownCatalogue = QFileInfo(file).absoluteFilePath();
     m_catalogueField->setText(QDir::toNativeSeparators(m_ownCatalogue));
@@ -543,9 +542,9 @@ void CTessarindolDlg::optionsChanged()
     }
 
     const QString format = QString::fromLatin1(formatName(options.format)).toUpper();
-    m_generate->setText(tr("Erzeuge %1 Bastelsatz").arg(format));
+    m_generate->setText(tr("Generate %1 kit").arg(format));
     const bool south = options.hemisphere == Hemisphere::south;
-    m_latitudeLabel->setText(south ? tr("südlicher Breitengrad") : tr("nördlicher Breitengrad"));
+    m_latitudeLabel->setText(south ? tr("southern latitude") : tr("northern latitude"));
     m_preview->setKitOptions(options);
 }
 

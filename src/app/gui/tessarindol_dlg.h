@@ -1,6 +1,6 @@
 // The main window: a field for the northern latitude, the one button that
 // writes the kit, and a live picture of the latitude plate that the kit's
-// front page will carry. A collapsible "Optionen" section holds the output
+// front page will carry. A collapsible "Options" section holds the output
 // folder and the kit's options; after a run the status line says what was
 // drawn and written, with links that open the folder or a page.
 //
@@ -113,7 +113,7 @@ private:
     void chooseFolder();
     // Asks for the user's own catalogue; false when none was chosen.
     bool chooseCatalogue();
-    // For a choice in "Sterne": a file for the own catalogue when it has
+    // For a choice in "Stars": a file for the own catalogue when it has
     // none yet (without one the choice goes back), and its row shown.
     void starsChosen(int index);
     // Makes `folder` the output folder for this session only.

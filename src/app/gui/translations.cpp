@@ -7,7 +7,7 @@
 namespace tq {
 namespace {
 
-const QString kSourceLanguage = QStringLiteral("de");
+const QString kSourceLanguage = QStringLiteral("en");         // the language of the texts in the sources
 const QString kTranslationFolder = QStringLiteral(":/i18n");  // the resources built from the .ts files
 const QString kTranslationName = QStringLiteral("tessarindol");
 const char kTranslatorTag[] = "tessarindolTranslator";  // marks the translators installed here
@@ -29,7 +29,7 @@ void install(QCoreApplication& app, QTranslator* translator)
 
 QStringList dialogTranslations()
 {
-    return {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("es"),
+    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
             QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pt")};
 }
 
