@@ -177,10 +177,13 @@ int run(int argc, char** argv)
         if (std::optional<std::string> leftOver = leftOverLatitude(app.remaining(), latitudeText.has_value()))
             latitudeText = std::move(leftOver);
         // The kit's options, each read by its row, then what each needs of the others.
-        std::vector<std::string_view> givenKeys;
+        // The settings beside them (a place, a catalogue) are read below,
+        // and what they need checked once they are.
+        std::vector<std::string_view> givenKeys, givenSettings;
         for (std::size_t k = 0; k < rows.size(); ++k) {
-            if (!rows[k].read || !given(rows[k].key)) continue;
-            givenKeys.push_back(rows[k].key);
+            if (!given(rows[k].key)) continue;
+            (rows[k].read ? givenKeys : givenSettings).push_back(rows[k].key);
+            if (!rows[k].read) continue;
             if (const std::string problem = rows[k].read(texts[k], settings.options); !problem.empty())
                 throw UsageError{problem};
         }
@@ -207,6 +210,12 @@ int run(int argc, char** argv)
             for (const std::string& line : place.listing) place.problem += "\n" + line;
             throw UsageError{place.problem};
         }
+        if (const std::string problem = tq::optionsProblem(settings.options, givenSettings); !problem.empty())
+            throw UsageError{problem};
+        if (latitudeText && placeRequest.place && settings.options.layout == tq::Layout::classic)
+            throw UsageError{
+                "--place gives the classic layout only its latitude, and LATITUDE gives another: leave out one of "
+                "them, or add --layout revised to draw the place"};
         settings.options.place = place.place;
         if (!place.place.zone.empty()) settings.zone = tq::readZone(place.place.zone).rules;
         if (!latitudeText && place.place.latitude) {

@@ -197,6 +197,20 @@ std::string yearNeeds(const KitOptions& options)
     return {};
 }
 
+// The classic layout draws a place's latitude and nothing else of it: a
+// longitude or a zone typed for it would change no page.
+std::string placeClockNeeds(const KitOptions& options, std::string_view flag)
+{
+    if (options.layout == Layout::classic)
+        return fmt::format(
+            "{} sets the clock of the revised layout (its plate's clock correction, its guide's times); the classic "
+            "layout draws only the place's latitude: add --layout revised, or leave out {}",
+            flag, flag);
+    return {};
+}
+std::string longitudeNeeds(const KitOptions& options) { return placeClockNeeds(options, "--longitude"); }
+std::string zoneNeeds(const KitOptions& options) { return placeClockNeeds(options, "--zone"); }
+
 // In the order of --help; the command line reads the kit's options in this
 // order, then checks what each needs in this order.
 constexpr std::array<OptionRow, 23> kOptionRows{{
@@ -302,12 +316,15 @@ constexpr std::array<OptionRow, 23> kOptionRows{{
     {.key = "longitude",
      .flag = "--longitude",
      .valueName = "DEGREES",
-     .help = "longitude in degrees, east positive: 13.4, -3.7, 13.4E or 3.7W (overrides the town's)"},
+     .help = "with --layout revised: longitude in degrees, east positive: 13.4, -3.7, 13.4E or 3.7W (overrides the "
+             "town's)",
+     .needs = longitudeNeeds},
     {.key = "zone",
      .flag = "--zone",
      .valueName = "ZONE",
-     .help = "time zone: an IANA name such as Europe/Berlin, or an offset such as +01:00 or UTC (overrides the "
-             "town's)"},
+     .help = "with --layout revised: time zone, an IANA name such as Europe/Berlin, or an offset such as +01:00 or "
+             "UTC (overrides the town's)",
+     .needs = zoneNeeds},
     {.key = "wait",
      .flag = "--wait",
      .valueName = "SECONDS",

@@ -167,10 +167,15 @@ std::vector<KitPart> kitParts(const KitOptions& options)
     return parts;
 }
 
+// Read row by row, without a list of parts: a page is drawn without
+// allocating anything but its buffer.
 std::span<const Section> a4PageSections(std::string_view stem, const KitOptions& options)
 {
-    for (const KitPart& part : kitParts(options))
-        if (part.row->a4Page == stem) return part.drawing.page();
+    for (const KitPartRow& row : kPartRows) {
+        if (row.a4Page != stem) continue;
+        for (const PartDrawing& drawing : row.drawings)
+            if (drawsFor(drawing, options)) return drawing.page();
+    }
     return {};
 }
 

@@ -309,7 +309,8 @@ TEST(LetterKit, PlacesEverySectionOfTheA4PagesOnce)
         };
         // The pieces of every sheet by the section they take, which is known by its place in its list.
         std::map<const Section*, std::vector<const LetterPiece*>> placed;
-        for (const LetterSheet& sheet : letterSheets(letterOptions))
+        const std::vector<LetterSheet> sheets = letterSheets(letterOptions);
+        for (const LetterSheet& sheet : sheets)
             for (const LetterPiece& piece : sheet.pieces) {
                 ASSERT_LT(piece.section, piece.sections().size()) << sheet.stem << ": " << piece.piece;
                 placed[&piece.sections()[piece.section]].push_back(&piece);

@@ -19,6 +19,7 @@
 #include "app/gui/tessarindol_dlg.h"
 #include "app/kit.h"
 #include "dialog_fixture.h"
+#include "options/option_table.h"
 #include "support/pdf_support.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(DialogTest, TheFormatOptionWritesSvgPages)
     const std::optional<std::string> stars = tq::test::readFileIfAny(tq::defaultCatalogue());
     const tq::PageInput input{
         .options = {.format = tq::OutputFormat::svg}, .latitudeOverPi = 40.0 / 180, .catalogue = stars};
-    for (const tq::KitPage& page : tq::kKitPages) {
+    for (const tq::KitPage& page : tq::kitPages(tq::KitOptions{})) {
         const std::string name = tq::pageFileName(page, tq::OutputFormat::svg);
         SCOPED_TRACE(name);
         EXPECT_EQ(tq::test::readFile(folder_.path() / name), tq::makePage(page, input));
@@ -127,7 +128,7 @@ TEST_F(DialogTest, TheHemisphereAndTwilightOptionsWriteTheSouthernKit)
     const tq::PageInput input{.options = {.hemisphere = tq::Hemisphere::south, .twilight = true},
                               .latitudeOverPi = 33.9 / 180,
                               .catalogue = stars};
-    for (const tq::KitPage& page : tq::kKitPages) {
+    for (const tq::KitPage& page : tq::kitPages(tq::KitOptions{})) {
         SCOPED_TRACE(page.stem);
         EXPECT_EQ(tq::test::readFile(folder_.path() / tq::pageFileName(page, tq::OutputFormat::pdf)),
                   tq::makePage(page, input));

@@ -8,8 +8,9 @@ and the same kit without it. The option must either change what it draws,
 or be refused: exit status 2, a message, nothing written. What it changes
 is judged by readers we did not write: poppler (pdftoppm) and librsvg
 (rsvg-convert) render every page, ezdxf opens every DXF drawing but the
-guide's (a font's worth of outlines), and a page has changed when its
-rendering or its drawing has. On A4 and Letter, where each part has its
+guide's (a font's worth of outlines, compared by its bytes), the laser
+SVG's cut outlines are read by an XML parser too (a kerf moves them by less
+than a pixel), and a page has changed when what a reader sees of it has. On A4 and Letter, where each part has its
 page, every page the option concerns must change and every other page stay
 as it was; on placed sheets, where the parts share sheets, some sheet must
 change. An option dropped in silence writes the kit without it.
@@ -25,8 +26,10 @@ import os
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
 BIN = None
+SVG_PATH = "{http://www.w3.org/2000/svg}path"
 
 PLACEMENTS = {
     "a4": [],
@@ -82,16 +85,24 @@ def cases():
     return [
         Case("latitude", [], ["front"], hemisphere_args={"north": ["40"], "south": ["40S"]}),
         Case("twilight", ["--twilight"], ["front"]),
-        Case("language", ["--lang", "fr"], ["back", "front"]),
-        Case("language, revised", ["--lang", "fr"], "all", needs=["--layout", "revised"]),
+        Case("language", ["--lang", "fr"], "all"),
+        # The revised rete's words are its stars' names: they stay.
+        Case("language, revised", ["--lang", "fr"], ["back", "front", "rules", "guide"],
+             needs=["--layout", "revised"]),
         Case("layout", ["--layout", "revised"], "all"),
         Case("guide", ["--guide"], ["guide"]),
         Case("year", ["--year", "2031"], ["back", "guide"], needs=["--layout", "revised"]),
         Case("year, classic", ["--year", "2031"], [], refused=lambda p, f: True),
-        Case("place", ["--place", "Madrid"], ["front"]),
-        Case("place, revised", ["--place", "Madrid"], ["front", "guide"], needs=["--layout", "revised"]),
-        Case("longitude and zone, revised", ["--longitude", "13.4", "--zone", "Europe/Berlin"], ["front", "guide"],
-             needs=["--layout", "revised"]),
+        # The classic layout draws a town's latitude, so the town stands for the latitude.
+        Case("place", [], ["front"], hemisphere_args={"north": ["--place", "Madrid"],
+                                                      "south": ["--place", "Sydney"]}),
+        Case("place and latitude, classic", ["--place", "Madrid"], [], refused=lambda p, f: True),
+        Case("longitude, classic", ["--longitude", "13.4"], [], refused=lambda p, f: True),
+        Case("zone, classic", ["--zone", "Europe/Berlin"], [], refused=lambda p, f: True),
+        # The revised back prints the place's equation of time and longitude correction.
+        Case("place, revised", ["--place", "Madrid"], ["back", "front", "guide"], needs=["--layout", "revised"]),
+        Case("longitude and zone, revised", ["--longitude", "13.4", "--zone", "Europe/Berlin"],
+             ["back", "front", "guide"], needs=["--layout", "revised"]),
         Case("footer", ["--footer", "Astronomy club"], "all"),
         Case("no stars", ["--no-stars"], ["rete"]),
         Case("own stars", ["--stars", STARS], ["rete"]),
@@ -117,24 +128,40 @@ def run(args):
         return result.returncode, result.stderr.decode("utf-8", "replace"), files
 
 
+SEEN = {}  # readings by the digest of the file's bytes: a page the option left alone is read once
+
+
 def seen(name, data):
-    """What a reader we did not write makes of a page: a digest of its rendering, or of ezdxf's entities."""
+    """What readers we did not write make of a page: a digest of its rendering and its outlines, or of ezdxf's
+    entities."""
+    key = (name.rsplit(".", 1)[-1], hashlib.sha256(data).hexdigest())
+    if key not in SEEN:
+        SEEN[key] = read_page(name, data)
+    return SEEN[key]
+
+
+def read_page(name, data):
     with tempfile.TemporaryDirectory(prefix="tq_seen_") as folder:
         path = os.path.join(folder, name)
         with open(path, "wb") as f:
             f.write(data)
+        outlines = b""
         if name.endswith(".pdf"):
             shown = subprocess.run(["pdftoppm", "-r", "24", "-gray", path], capture_output=True)
         elif name.endswith(".svg"):
             shown = subprocess.run(["rsvg-convert", "-d", "24", "-p", "24", path], capture_output=True)
+            # A kerf moves the cut outlines by less than a pixel: their path data, as an XML parser reads it.
+            root = ET.fromstring(data)
+            outlines = "\n".join(e.get("d", "") for e in root.iter(SVG_PATH)).encode()
         elif name.startswith("tq_guide"):
-            # The guide's outlines of every letter: read as a drawing, not rendered.
+            # Every letter of the guide is an outline: a drawing of megabytes,
+            # compared by its bytes here (the cutter files' test opens it with ezdxf).
             return "dxf:" + hashlib.sha256(data).hexdigest()
         else:
             shown = subprocess.run([sys.executable, "-c", DXF_READER, path], capture_output=True)
         if shown.returncode != 0 or not shown.stdout:
             raise AssertionError(f"{name} could not be read: {shown.stderr.decode('utf-8', 'replace')[:300]}")
-        return hashlib.sha256(shown.stdout).hexdigest()
+        return hashlib.sha256(shown.stdout + outlines).hexdigest()
 
 
 # Every entity of the drawing, as ezdxf reads it.

@@ -28,8 +28,8 @@ ProgramRun runIn(const fs::path& dir, const std::string& program, const std::str
 
 TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
 {
-    // The place sets the latitude (rounded to 0.1 as a typed one is); a
-    // latitude typed as well wins. The classic pages draw nothing else of it.
+    // The place sets the latitude (rounded to 0.1 as a typed one is). The
+    // classic pages draw nothing else of it.
     struct Case {
         const char* placeArgs;
         const char* latitudeArgs;  // the same kit by its latitude
@@ -37,10 +37,7 @@ TEST(PlaceOptions, ATownGivesTheKitOfItsLatitude)
     const Case cases[] = {
         {"--place Sydney", "-33.9"},
         {"--place 'São Paulo'", "23.5S"},
-        {"--place Zurich 10", "10"},
         {"--place Pontianak", "0"},  // 0.03 S: the equator's kit is the northern one
-        {"--longitude 13.4E --zone Europe/Berlin", ""},
-        {"--longitude -3.7 --zone -03:30", ""},  // negative values are values, not options
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placeArgs);
@@ -110,7 +107,8 @@ TEST(PlaceOptions, AMissingGazetteerIsAUsageError)
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("places.txt"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_empty(work.path()));
-    EXPECT_EQ(runIn(work.path(), program.string(), "--longitude 13.4 --zone UTC --no-stars").status, 0);
+    EXPECT_EQ(runIn(work.path(), program.string(), "--longitude 13.4 --zone UTC --layout revised --no-stars").status,
+              0);
 }
 
 }  // namespace
