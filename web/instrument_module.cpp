@@ -41,10 +41,6 @@ namespace {
 using emscripten::val;
 
 constexpr double kClassicReteObliquity = 23;  // degrees: the classic rete's ecliptic (plates/sky.h)
-// Arc seconds per Julian century by which the equinox moves along the
-// ecliptic (the general precession in longitude, IAU 1976).
-constexpr double kPrecessionInLongitude = 5029.0966;  // arc seconds per century
-constexpr double kArcSecondsPerDegree = 3600;
 // The stars' places are precessed again when the instant moves this far
 // from the one they were precessed for: a year moves them by 50 arc seconds.
 constexpr double kPrecessionRefreshDays = 30;  // days
@@ -156,7 +152,7 @@ public:
         result.set("sunDeclination", sun.declination);
         result.set("daylight", static_cast<int>(tq::daylight(sunSeen.altitude)));
         // Local apparent solar time: the Sun's hour angle from noon.
-        result.set("apparentTime", turn(siderealTime - sun.rightAscension + kHalfTurn) / 15);
+        result.set("apparentTime", turn(siderealTime - sun.rightAscension + kHalfTurn) / tq::kDegreesPerHour);
         result.set("sunOnRete", sunOnRete(sun.longitude, julianDay));
 
         // The named stars above the horizon, brightest first.
@@ -203,12 +199,7 @@ private:
     // the date: the rete, drawn for J2000, is turned to it.
     double meridianOfJ2000(double siderealTime) const
     {
-        const double a = radians(siderealTime);
-        const double v[3]{tq::crCos(a), tq::crSin(a), 0};
-        double w[3];
-        for (int i = 0; i < 3; ++i)
-            w[i] = precession_.m[0][i] * v[0] + precession_.m[1][i] * v[1] + precession_.m[2][i] * v[2];
-        return turn(degrees(tq::crAtan2(w[1], w[0])));
+        return tq::precessToJ2000(precession_, {siderealTime, 0}).rightAscension;
     }
 
     // The Sun's place on the rete's ecliptic, drawn for its obliquity and the
@@ -216,13 +207,10 @@ private:
     // J2000, as { rightAscension, declination } (J2000, degrees).
     val sunOnRete(double longitudeOfDate, double julianDay) const
     {
-        const double centuries = (julianDay - tq::kJ2000) / tq::kDaysPerJulianCentury;
-        const double longitude = radians(longitudeOfDate - kPrecessionInLongitude * centuries / kArcSecondsPerDegree);
-        const double obliquity = radians(obliquity_);
+        const tq::EquatorialPlace sun = tq::eclipticPlace(tq::longitudeOfJ2000(longitudeOfDate, julianDay), obliquity_);
         val place = val::object();
-        place.set("rightAscension",
-                  turn(degrees(tq::crAtan2(tq::crCos(obliquity) * tq::crSin(longitude), tq::crCos(longitude)))));
-        place.set("declination", degrees(tq::crAsin(tq::crSin(obliquity) * tq::crSin(longitude))));
+        place.set("rightAscension", sun.rightAscension);
+        place.set("declination", sun.declination);
         return place;
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astronomy/degrees.h"
+#include "astronomy/sky_place.h"
 #include "geometry/angles.h"
 #include "math/elementary.h"
 
@@ -11,9 +12,9 @@ namespace {
 
 using namespace astronomy;
 
-constexpr double kDegreesPerHour = 15;   // the sky turns 360 degrees in 24 hours
-constexpr double kMinutesPerDegree = 4;  // of hour angle
 constexpr double kHoursPerDay = 24;
+constexpr double kUnixEpochJulianDay = 2440587.5;  // 1970 January 1, 0h UT
+constexpr double kSecondsPerDay = 86400;
 constexpr double kMeanDaysPerDegree = 365.2422 / 360;  // tropical year per turn of the Sun's longitude
 constexpr double kSeasonTolerance = 1e-7;              // days, about a hundredth of a second
 constexpr int kMaxIterations = 30;
@@ -120,6 +121,11 @@ CivilTime civilTime(double jd)
     return {year, month, day, f * kHoursPerDay};
 }
 
+std::chrono::sys_seconds utcInstant(double jd)
+{
+    return std::chrono::sys_seconds{std::chrono::seconds{std::llround((jd - kUnixEpochJulianDay) * kSecondsPerDay)}};
+}
+
 SunPlace sunPlace(double jd)
 {
     const double t = (jd - kJ2000) / kDaysPerJulianCentury;
@@ -133,8 +139,9 @@ SunPlace sunPlace(double jd)
     const double longitude = turn(meanLongitude + centre - 0.00569 + nutationInLongitude);
     const double meanObliquity = 23.4392911 - 0.0130042 * t - 1.64e-7 * t * t + 5.04e-7 * t * t * t;
     const double obliquity = meanObliquity + 0.00256 * cosDeg(node);
-    const double rightAscension = turn(degrees(crAtan2(cosDeg(obliquity) * sinDeg(longitude), cosDeg(longitude))));
-    const double declination = degrees(crAsin(sinDeg(obliquity) * sinDeg(longitude)));
+    const EquatorialPlace equatorial = eclipticPlace(longitude, obliquity);
+    const double rightAscension = equatorial.rightAscension;
+    const double declination = equatorial.declination;
     // The hour angle of the true Sun less that of the mean Sun: the mean
     // longitude corrected for aberration, less the right ascension, plus the
     // equation of the equinoxes.

@@ -21,7 +21,7 @@
 // Angles are degrees, times of day hours, the equation of time minutes.
 #pragma once
 
-#include <array>
+#include <chrono>
 
 namespace tq {
 
@@ -29,6 +29,8 @@ inline constexpr int kFirstSolarYear = 1900;  // the first year the theory is us
 inline constexpr int kLastSolarYear = 2100;   // the last
 inline constexpr double kJ2000 = 2451545.0;   // Julian day of 2000 January 1, 12h
 inline constexpr double kDaysPerJulianCentury = 36525;
+inline constexpr double kDegreesPerHour = 15;   // of hour angle or longitude: the sky turns 360 degrees in 24 hours
+inline constexpr double kMinutesPerDegree = 4;  // minutes of time the Earth takes to turn one degree
 // The altitude of the Sun's centre at the moment its upper limb touches the
 // horizon, as almanacs define sunrise and sunset: the mean refraction at the
 // horizon (34') and the Sun's semi-diameter (16') below the geometric
@@ -47,6 +49,9 @@ struct CivilTime {
 double julianDay(const CivilTime& time);
 // The date and time (UT) of a Julian day.
 CivilTime civilTime(double julianDay);
+// The instant of a Julian day (UT) on the system clock's scale, to the
+// nearest second; UTC's leap seconds (under a second from UT) are left out.
+std::chrono::sys_seconds utcInstant(double julianDay);
 // The number of days in a month of a Gregorian year.
 int daysInMonth(int year, int month);
 

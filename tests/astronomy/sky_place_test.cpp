@@ -1,7 +1,9 @@
-// The sidereal time, the precession and the horizon's frame against the
-// worked examples of J. Meeus, Astronomical Algorithms (2nd ed.), figures
-// typed from the book.
+// The sidereal time, the precession, the Sun's place on an ecliptic and the
+// horizon's frame against the worked examples of J. Meeus, Astronomical
+// Algorithms (2nd ed.), figures typed from the book.
 #include "astronomy/sky_place.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,46 @@ TEST(SkyPlace, PrecessionOfThetaPersei)
     const EquatorialPlace place = precessFromJ2000({41.054063, 49.227750}, 2462088.69);
     EXPECT_NEAR(place.rightAscension, 41.547214, 2e-6);
     EXPECT_NEAR(place.declination, 49.348483, 2e-6);
+}
+
+TEST(SkyPlace, PrecessionBackToJ2000UndoesIt)
+{
+    // Example 21.b the other way: theta Persei's place of 2028 November
+    // 13.19 carried back to the equinox of J2000.
+    const EquatorialPlace place = precessToJ2000(precessionFromJ2000(2462088.69), {41.547214, 49.348483});
+    EXPECT_NEAR(place.rightAscension, 41.054063, 2e-6);
+    EXPECT_NEAR(place.declination, 49.227750, 2e-6);
+}
+
+TEST(SkyPlace, SunOnTheEclipticOfTheAlmanac)
+{
+    // Example 25.a: on 1992 October 13.0 the Sun's apparent longitude
+    // 199.90895 on the ecliptic of obliquity 23.43999 stands at right
+    // ascension 198.38083 and declination -7.78507.
+    const EquatorialPlace place = eclipticPlace(199.90895, 23.43999);
+    EXPECT_NEAR(place.rightAscension, 198.38083, 1e-5);
+    EXPECT_NEAR(place.declination, -7.78507, 1e-5);
+}
+
+TEST(SkyPlace, LongitudeCarriedBackAgreesWithTheRotation)
+{
+    // A point of the ecliptic of the date carried back to J2000 along the
+    // ecliptic, and by the full precession of the equator: they part only
+    // by the ecliptic's own slow turn (under 50 arc seconds a century).
+    constexpr double kJ2000Obliquity = 23.4392911;  // degrees
+    for (const double years : {-100.0, -25.0, 31.0, 100.0}) {
+        const double jd = kJ2000 + years / 100 * kDaysPerJulianCentury;
+        const double t = years / 100;
+        const double obliquity = kJ2000Obliquity - 0.0130042 * t;  // the mean obliquity of the date, Meeus 22.2
+        const Precession precession = precessionFromJ2000(jd);
+        for (const double longitude : {0.0, 75.0, 180.0, 300.0}) {
+            const EquatorialPlace rotated = precessToJ2000(precession, eclipticPlace(longitude, obliquity));
+            const EquatorialPlace along = eclipticPlace(longitudeOfJ2000(longitude, jd), kJ2000Obliquity);
+            EXPECT_NEAR(std::remainder(rotated.rightAscension - along.rightAscension, 360.0), 0, 0.015)
+                << years << " " << longitude;
+            EXPECT_NEAR(rotated.declination, along.declination, 0.015) << years << " " << longitude;
+        }
+    }
 }
 
 TEST(SkyPlace, HorizonPlaceOfVenusAtWashington)

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "astronomy/sky_place.h"
 #include "plates/guide/worked_examples.h"
 
 namespace tq {

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "app/kit_pages.h"
+#include "astronomy/solar_calendar.h"
 #include "drawing/text_metrics.h"
 #include "mater_front/revised_log.h"
 #include "plates/cut_marks.h"
@@ -25,7 +26,6 @@
 #include "plates/print_sizes.h"
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
-#include "plates/solar_calendar.h"
 #include "support/pdf_support.h"
 
 namespace tq::test {

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "app/kit_pages.h"
+#include "astronomy/clock_correction.h"
+#include "astronomy/solar_calendar.h"
 #include "astronomy/sun.h"
-#include "plates/clock_correction.h"
+#include "plates/clock_texts.h"
 #include "plates/revised_texts.h"
-#include "plates/solar_calendar.h"
 #include "revised_log.h"
 #include "support/pdf_support.h"
 

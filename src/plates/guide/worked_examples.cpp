@@ -1,18 +1,20 @@
 #include "plates/guide/worked_examples.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
+#include "astronomy/degrees.h"
+#include "astronomy/sky_place.h"
 #include "astronomy/sun.h"
-#include "geometry/angles.h"
 #include "math/elementary.h"
 
 namespace tq {
 namespace {
 
-constexpr double kHalfTurn = 180;  // degrees
-constexpr double kFullTurn = 360;  // degrees
+using astronomy::degrees;
+using astronomy::kFullTurn;
+using astronomy::kHalfTurn;
+using astronomy::radians;
 
 // The example altitudes: the almucantars of the plate that a star is easily
 // put on and measured, 20 to 60 degrees (10 is too close to the horizon's
@@ -31,49 +33,6 @@ constexpr double kDarkSunAltitude = -12;
 // the sun only touching the horizon (a hundredth of a minute from midnight or noon).
 constexpr double kTouching = 1e-9;
 
-double radians(double degrees) { return degrees / 180 * pi; }
-double degrees(double radians) { return radians / pi * 180; }
-double crTan(double x) { return crSin(x) / crCos(x); }
-
-// The sun's declination at ecliptic longitude `longitude` (degrees) for the
-// obliquity `obliquity` (degrees): sin(delta) = sin(eps) sin(lambda).
-double sunDeclination(double longitude, double obliquity)
-{
-    return degrees(crAsin(crSin(radians(obliquity)) * crSin(radians(longitude))));
-}
-
-// The sun's right ascension there, degrees 0..360: tan(alpha) = cos(eps) tan(lambda).
-double sunRightAscension(double longitude, double obliquity)
-{
-    const double l = radians(longitude);
-    const double alpha = degrees(crAtan2(crCos(radians(obliquity)) * crSin(l), crCos(l)));
-    return alpha < 0 ? alpha + kFullTurn : alpha;
-}
-
-// The altitude (degrees) of a body at hour angle `hourAngle` (degrees) for
-// a latitude and declination in degrees.
-double altitudeAt(double latitude, double declination, double hourAngle)
-{
-    const double p = radians(latitude);
-    const double d = radians(declination);
-    return degrees(crAsin(crSin(p) * crSin(d) + crCos(p) * crCos(d) * crCos(radians(hourAngle))));
-}
-
-// The azimuth (degrees from north through east, 0..360) of a body at hour
-// angle `hourAngle` (west positive) and declination, for the latitude: the
-// point of the celestial sphere turned from the equatorial frame (x towards
-// the upper meridian, y west, z the north pole) into the horizon frame.
-double azimuthAt(double latitude, double declination, double hourAngle)
-{
-    const double p = radians(latitude);
-    const double d = radians(declination);
-    const double h = radians(hourAngle);
-    const double towardsNorth = -crSin(p) * crCos(d) * crCos(h) + crCos(p) * crSin(d);
-    const double towardsWest = crCos(d) * crSin(h);
-    const double azimuth = degrees(crAtan2(-towardsWest, towardsNorth));
-    return azimuth < 0 ? azimuth + kFullTurn : azimuth;
-}
-
 int roundedDegrees(double value) { return static_cast<int>(std::floor(value + 0.5)); }
 
 SunDay sunDay(Season season, double latitude, double obliquity)
@@ -81,7 +40,7 @@ SunDay sunDay(Season season, double latitude, double obliquity)
     SunDay day;
     day.season = season;
     day.date = seasonDate(season);
-    day.declination = sunDeclination(seasonLongitude(season), obliquity);
+    day.declination = eclipticPlace(seasonLongitude(season), obliquity).declination;
     // At a pole the horizon is the equator: the sun's day circle is an
     // almucantar and never crosses it.
     if (std::abs(latitude) == 90) {
@@ -115,10 +74,10 @@ SunDay sunDay(Season season, double latitude, double obliquity)
         return day;
     }
     day.hourAngle = degrees(crAcos(c));
-    day.halfDayMinutes = roundedMinutes(day.hourAngle * kMinutesPerDegreeOfHourAngle);
+    day.halfDayMinutes = roundedMinutes(day.hourAngle * kMinutesPerDegree);
     day.rise = kNoonMinutes - day.halfDayMinutes;
     day.set = kNoonMinutes + day.halfDayMinutes;
-    day.riseAzimuth = azimuthAt(latitude, day.declination, -day.hourAngle);
+    day.riseAzimuth = horizonPlace(latitude, -day.hourAngle, day.declination).azimuth;
     day.riseAzimuthRounded = roundedDegrees(day.riseAzimuth);
     day.setAzimuthRounded = (static_cast<int>(kFullTurn) - day.riseAzimuthRounded) % static_cast<int>(kFullTurn);
     return day;
@@ -145,8 +104,8 @@ std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double
                 double sunHourAngle = star.rightAscension + candidate.hourAngle - sunAlpha;
                 while (sunHourAngle < -kHalfTurn) sunHourAngle += kFullTurn;
                 while (sunHourAngle >= kHalfTurn) sunHourAngle -= kFullTurn;
-                candidate.sunAltitude = altitudeAt(latitude, sunDelta, sunHourAngle);
-                double minutes = kNoonMinutes + sunHourAngle * kMinutesPerDegreeOfHourAngle;
+                candidate.sunAltitude = horizonPlace(latitude, sunHourAngle, sunDelta).altitude;
+                double minutes = kNoonMinutes + sunHourAngle * kMinutesPerDegree;
                 if (minutes < 0) minutes += kMinutesPerDay;
                 candidate.solarTime = minutes;
                 candidate.solarTimeRounded = roundedMinutes(minutes) % kMinutesPerDay;
@@ -162,10 +121,8 @@ std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double
 std::optional<StarTime> starTime(double latitude, double obliquity, const StarNames* pointed)
 {
     const Season winter = latitude < 0 ? Season::juneSolstice : Season::decemberSolstice;
-    const double sunLongitude = seasonLongitude(winter);
-    const double sunDelta = sunDeclination(sunLongitude, obliquity);
-    const double sunAlpha = sunRightAscension(sunLongitude, obliquity);
-    return starTimeWithSun(latitude, sunDelta, sunAlpha, pointed);
+    const EquatorialPlace sun = eclipticPlace(seasonLongitude(winter), obliquity);
+    return starTimeWithSun(latitude, sun.declination, sun.rightAscension, pointed);
 }
 
 constexpr double kMinutesPerHour = 60;
@@ -200,14 +157,12 @@ SunDay almanacDay(Season season, double latitude, int year)
     }
     day.rise = roundedMinutes(sun.riseApparent * kMinutesPerHour);
     day.set = roundedMinutes(sun.setApparent * kMinutesPerHour);
-    day.hourAngle = (sun.setApparent - sun.riseApparent) / 2 * kMinutesPerHour / kMinutesPerDegreeOfHourAngle;
+    day.hourAngle = (sun.setApparent - sun.riseApparent) / 2 * kMinutesPerHour / kMinutesPerDegree;
     day.riseAzimuth = sun.riseAzimuth;
     day.riseAzimuthRounded = roundedDegrees(sun.riseAzimuth) % static_cast<int>(kFullTurn);
     day.setAzimuthRounded = roundedDegrees(sun.setAzimuth) % static_cast<int>(kFullTurn);
     return day;
 }
-
-constexpr double kPrecessionPerCentury = 1.3969713;  // degrees: general precession in longitude per Julian century
 
 // The sun's right ascension and declination (degrees) at a Julian day (UT)
 // in the frame of the rete's stars: its longitude carried back from the
@@ -219,8 +174,8 @@ struct SunOnRete {
 SunOnRete sunOnRete(double jd, double obliquity)
 {
     const SunPlace sun = sunPlace(jd);
-    const double longitude = sun.longitude - kPrecessionPerCentury * (jd - kJ2000) / kDaysPerJulianCentury;
-    return {sunDeclination(longitude, obliquity), sunRightAscension(longitude, obliquity), sun.equationOfTime};
+    const EquatorialPlace place = eclipticPlace(longitudeOfJ2000(sun.longitude, jd), obliquity);
+    return {place.declination, place.rightAscension, sun.equationOfTime};
 }
 
 // The star example on the night of the year's winter solstice: the night of
@@ -281,29 +236,6 @@ double seasonLongitude(Season season)
 
 int roundedMinutes(double minutes) { return static_cast<int>(std::floor(minutes + 0.5)); }
 
-double hourAngleCosineOnPlate(double latitude, double declination, double altitude)
-{
-    // The plate is drawn for the pole of the observer's hemisphere: a
-    // southern plate is the northern one for the negated declinations.
-    const double phi = std::abs(latitude);
-    const double delta = latitude < 0 ? -declination : declination;
-    // Plate radius of the day circle: the stereographic image, from the
-    // opposite pole, of the parallel of declination delta.
-    const double r = crTan(pi / 4 - delta / 2);
-    // The almucantar meets the meridian below the pole (towards the
-    // horizon's pole-side point) at y = tan((h - phi) / 2) and above it at
-    // y = cot((h + phi) / 2), y measured from the pivot towards the zenith.
-    // Its centre is midway, and a point (x, y) of it and of the day circle
-    // x^2 + y^2 = r^2 has y = (r^2 + yLow yHigh) / (yLow + yHigh); with
-    // yHigh = 1 / t this is the form below, finite also where the far
-    // meridian point runs off to infinity (the horizon at the equator).
-    const double yLow = crTan((altitude - phi) / 2);
-    const double t = crTan((altitude + phi) / 2);
-    const double y = (r * r * t + yLow) / (yLow * t + 1);
-    // The meridian's upper half is hour angle 0, so y = r cos(H).
-    return y / r;
-}
-
 std::array<GuideStar, 4> guideStars(bool south)
 {
     if (south)
@@ -355,19 +287,9 @@ WorkedExamples almanacExamples(double latitude, int year, double obliquity, cons
 
 namespace {
 
-constexpr double kUnixEpochJulianDay = 2440587.5;  // 1970 January 1, 0h UT
-constexpr double kSecondsPerDay = 86400;
-constexpr int kMinutesPerClockHour = 60;
-constexpr double kDegreesPerHour = 15;  // of longitude: the sky turns 15 degrees an hour
-
-std::chrono::sys_seconds instantOf(double jd)
-{
-    return std::chrono::sys_seconds{std::chrono::seconds{std::llround((jd - kUnixEpochJulianDay) * kSecondsPerDay)}};
-}
-
 ClockState clockAt(const ZoneRules& zone, double jd)
 {
-    const ZoneState state = zone(instantOf(jd));
+    const ZoneState state = zone(utcInstant(jd));
     return {state.offsetMinutes, state.summerTime};
 }
 
@@ -397,16 +319,14 @@ WorkedExamples onTheClock(WorkedExamples examples, double longitude, const ZoneR
         double fromMidnight = star.solarTime;
         if (fromMidnight > kNoonMinutes) fromMidnight -= kMinutesPerDay;
         const double midnight = julianDay({examples.year, star.nightStart.month, star.nightStart.day, 0}) + 1;
-        const double approximate =
-            midnight + (fromMidnight - longitude * kMinutesPerDegreeOfHourAngle) / kMinutesPerDay;
-        const double ut =
-            fromMidnight - sunPlace(approximate).equationOfTime - longitude * kMinutesPerDegreeOfHourAngle;
+        const double approximate = midnight + (fromMidnight - longitude * kMinutesPerDegree) / kMinutesPerDay;
+        const double ut = fromMidnight - sunPlace(approximate).equationOfTime - longitude * kMinutesPerDegree;
         clock.star = clockAt(zone, midnight + ut / kMinutesPerDay);
         const int minutes = roundedMinutes(ut + clock.star.offsetMinutes);
         clock.starMinutes = ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
     }
     // The zone's standard time: a date of the examples without summer time.
-    clock.standardOffsetMinutes = clock.days[0].offsetMinutes - kMinutesPerClockHour;
+    clock.standardOffsetMinutes = clock.days[0].offsetMinutes - static_cast<int>(kMinutesPerHour);
     bool found = false;
     for (const ClockState& state : clock.days)
         if (!found && !state.summerTime) {
@@ -417,7 +337,7 @@ WorkedExamples onTheClock(WorkedExamples examples, double longitude, const ZoneR
     const SunDay& first = examples.days[0];
     const double noon = julianDay({examples.year, first.date.month, first.date.day, 12 - longitude / kDegreesPerHour});
     clock.equationOfTime = sunPlace(noon).equationOfTime;
-    clock.longitudeCorrection = clock.standardOffsetMinutes - longitude * kMinutesPerDegreeOfHourAngle;
+    clock.longitudeCorrection = clock.standardOffsetMinutes - longitude * kMinutesPerDegree;
     examples.clock = clock;
     return examples;
 }

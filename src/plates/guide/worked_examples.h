@@ -9,7 +9,10 @@
 // about the pivot, measured from the meridian, is the hour angle. The
 // numbers here are those intersections, computed with the stereographic
 // images the plate is drawn with, for the sun on the ecliptic of the kit's
-// obliquity.
+// obliquity. The astronomy itself (the sun's place, sunrise, the turn of
+// the sky, the plate's intersections) is astronomy/sun.h and
+// astronomy/sky_place.h; here the examples are chosen (the dates, the star,
+// its almucantar) and rounded as the page gives them.
 //
 // Times are local apparent solar time, as the kit's hour rim shows it: the
 // calendar of the back gives the sun's place on the ecliptic and nothing
@@ -35,7 +38,6 @@
 
 namespace tq {
 
-inline constexpr double kMinutesPerDegreeOfHourAngle = 4;  // the sky turns 360 degrees in 24 hours
 inline constexpr int kMinutesPerDay = 24 * 60;
 inline constexpr int kNoonMinutes = 12 * 60;  // local apparent noon: the sun on the meridian
 
@@ -152,12 +154,6 @@ WorkedExamples almanacExamples(double latitude, int year, double obliquity, cons
 // standard time is the offset of a date without summer time among the
 // examples (one hour less than summer time where every date has it).
 WorkedExamples onTheClock(WorkedExamples examples, double longitude, const ZoneRules& zone);
-
-// The cosine of the hour angle at which a body of declination `declination`
-// stands at altitude `altitude` for latitude `latitude` (all radians, north
-// positive), found as the intersection of the two plate circles. Beyond
-// -1..1 (or not a number) the day circle does not reach that almucantar.
-double hourAngleCosineOnPlate(double latitude, double declination, double altitude);
 
 // The bright stars the example chooses from, in order of preference, for
 // each hemisphere.

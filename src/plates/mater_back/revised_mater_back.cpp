@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "astronomy/solar_calendar.h"
 #include "drawing/conventions.h"
 #include "drawing/mirrored_canvas.h"
 #include "drawing/text_metrics.h"
@@ -24,7 +25,6 @@
 #include "plates/revised_rule_strips.h"
 #include "plates/revised_texts.h"
 #include "plates/sky.h"
-#include "plates/solar_calendar.h"
 
 namespace tq {
 namespace {

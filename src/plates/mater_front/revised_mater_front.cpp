@@ -10,10 +10,11 @@
 
 #include <fmt/format.h>
 
+#include "astronomy/clock_correction.h"
 #include "drawing/conventions.h"
 #include "drawing/text_metrics.h"
 #include "math/elementary.h"
-#include "plates/clock_correction.h"
+#include "plates/clock_texts.h"
 #include "plates/cut_marks.h"
 #include "plates/mater_front/plate_projection.h"
 #include "plates/page_texts.h"

@@ -1,0 +1,266 @@
+#include "plates/guide/example_texts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "drawing/conventions.h"
+#include "drawing/text_metrics.h"
+
+namespace tq {
+namespace {
+
+constexpr double kTableColumnGap = 6;       // points between two table columns
+constexpr std::string_view kDash = "\x96";  // Windows-1252 en dash: no value
+
+// A number with `decimals` decimals and the language's decimal separator.
+std::string decimalText(double value, int decimals, char separator)
+{
+    std::string text(formatFixed(value, 1, decimals).view());
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
+std::string clockText(int minutes) { return fmt::format("{:02d}:{:02d}", minutes / 60, minutes % 60); }
+
+// A time of the zone's day, minutes that may lie beyond one day.
+std::string dayClockText(int minutes)
+{
+    return clockText(((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
+}
+
+// Whole minutes with their sign, the minus an en dash: "+6", "\x962".
+std::string signedMinutesText(double minutes)
+{
+    const int rounded = roundedMinutes(minutes);
+    return (rounded < 0 ? std::string(kDash) : std::string("+")) + std::to_string(std::abs(rounded));
+}
+
+// An offset from UTC: "UTC+2", "UTC+5:30", "UTC\x963"; "UTC" for none.
+std::string utcText(int offsetMinutes)
+{
+    if (offsetMinutes == 0) return "UTC";
+    const int magnitude = std::abs(offsetMinutes);
+    std::string text =
+        "UTC" + (offsetMinutes < 0 ? std::string(kDash) : std::string("+")) + std::to_string(magnitude / 60);
+    if (magnitude % 60 != 0) text += fmt::format(":{:02d}", magnitude % 60);
+    return text;
+}
+
+// A longitude with the language's letter: "13.4° E", "3.7° W".
+std::string longitudeText(const GuideTexts& texts, double longitude)
+{
+    return decimalText(std::abs(longitude), 1, texts.decimalSeparator) + "\xB0~" +
+           std::string(texts.longitudeLetters[longitude < 0 ? 1 : 0]);
+}
+
+std::string clockStateText(const GuideTexts& texts, const ClockState& state)
+{
+    return std::string(state.summerTime ? texts.summerTime : texts.standardTime) + " (" + utcText(state.offsetMinutes) +
+           ")";
+}
+
+std::string degreesText(int degrees) { return fmt::format("{}\xB0", degrees); }
+
+std::string durationText(const GuideTexts& texts, int minutes)
+{
+    return fillIn(texts.duration, {{"h", std::to_string(minutes / 60)}, {"m", std::to_string(minutes % 60)}});
+}
+
+std::string_view seasonDateText(const GuideTexts& texts, Season season)
+{
+    return texts.seasonDates[static_cast<std::size_t>(season)];
+}
+
+// The date of a row: the classic calendar's, or the day of a real year's
+// equinox or solstice.
+std::string dayDateText(const GuideTexts& texts, const WorkedExamples& examples, const SunDay& day)
+{
+    if (examples.year == 0) return std::string(seasonDateText(texts, day.season));
+    return fillIn(texts.seasonDayDates[static_cast<std::size_t>(day.season)], {{"d", std::to_string(day.date.day)}});
+}
+
+// The night of the star example: the classic calendar's date, or the
+// evening's and the morning's days of a real year ("21/22 December").
+std::string nightDateText(const GuideTexts& texts, const WorkedExamples& examples, const StarTime& star)
+{
+    if (examples.year == 0) return std::string(seasonDateText(texts, star.season));
+    const std::string days = fillIn(
+        texts.nightDays, {{"a", std::to_string(star.nightStart.day)}, {"b", std::to_string(star.nightStart.day + 1)}});
+    return fillIn(texts.seasonDayDates[static_cast<std::size_t>(star.season)], {{"d", days}});
+}
+
+// The note under the table of a kit on a place's clock: which time each
+// date's times are in, the dates of one time together.
+std::string clockNote(const GuideTexts& texts, const WorkedExamples& examples)
+{
+    const ClockConversion& clock = *examples.clock;
+    std::vector<std::pair<std::string, std::string>> groups;  // a time, its dates
+    for (std::size_t i = 0; i < examples.days.size(); ++i) {
+        const std::string state = clockStateText(texts, clock.days[i]);
+        const std::string date = dayDateText(texts, examples, examples.days[i]);
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == state; });
+        if (group == groups.end())
+            groups.emplace_back(state, date);
+        else
+            group->second += ", " + date;
+    }
+    std::string states;
+    for (const auto& [state, dates] : groups) {
+        if (!states.empty()) states += texts.statesSeparator;
+        states += state + " " + dates;
+    }
+    return fillIn(
+        texts.clockNote,
+        {{"year", std::to_string(examples.year)}, {"lon", longitudeText(texts, clock.longitude)}, {"states", states}});
+}
+
+// The three corrections, and apparent noon of the first date brought to the clock.
+void setConversion(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize)
+{
+    const double paragraphGap = 0.3 * kLeadingFactor * bodySize;
+    const ClockConversion& clock = *examples.clock;
+    flow.paragraph(texts.correctionsText, bodySize, true, paragraphGap);
+    const int mean = kNoonMinutes - roundedMinutes(clock.equationOfTime);
+    const int standard = mean + roundedMinutes(clock.longitudeCorrection);
+    std::string text = fillIn(texts.conversionText, {{"date", dayDateText(texts, examples, examples.days[0])},
+                                                     {"eot", signedMinutesText(clock.equationOfTime)},
+                                                     {"mean", dayClockText(mean)},
+                                                     {"corr", signedMinutesText(clock.longitudeCorrection)},
+                                                     {"lon", longitudeText(texts, clock.longitude)},
+                                                     {"std", dayClockText(standard)},
+                                                     {"utc", utcText(clock.standardOffsetMinutes)}});
+    const ClockState& day = clock.days[0];
+    if (day.summerTime)
+        text += fillIn(texts.conversionSummer,
+                       {{"clock", dayClockText(standard + day.offsetMinutes - clock.standardOffsetMinutes)},
+                        {"utc", utcText(day.offsetMinutes)}});
+    flow.paragraph(text + ".", bodySize, true, paragraphGap);
+}
+
+}  // namespace
+
+// `pattern` with every "{name}" replaced by its value.
+std::string fillIn(std::string_view pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        bool replaced = false;
+        if (pattern[i] == '{') {
+            for (const auto& [name, value] : values) {
+                if (pattern.substr(i + 1, name.size()) == name && pattern.substr(i + 1 + name.size(), 1) == "}") {
+                    out += value;
+                    i += name.size() + 2;
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) out += pattern[i++];
+    }
+    return out;
+}
+
+void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize, char separator,
+                 double columnWidth)
+{
+    const int size = bodySize - kTableShrink;
+    std::vector<std::array<std::string, 6>> rows;
+    rows.push_back({std::string(texts.tableHeader[0]), std::string(texts.tableHeader[1]),
+                    std::string(texts.tableHeader[2]), std::string(texts.tableHeader[3]),
+                    std::string(texts.tableHeader[4]), std::string(texts.tableHeader[5])});
+    std::vector<std::string> spans;  // the text across the middle columns of a row without sunrise or sunset
+    spans.emplace_back();
+    for (const SunDay& day : examples.days) {
+        std::array<std::string, 6> cells{dayDateText(texts, examples, day)};
+        std::string span;
+        switch (day.path) {
+            case SunPath::risesAndSets:
+                cells[1] = examples.clock ? dayClockText(day.riseMinutes()) : clockText(day.riseMinutes());
+                cells[2] = degreesText(day.riseAzimuthRounded);
+                cells[3] = examples.clock ? dayClockText(day.setMinutes()) : clockText(day.setMinutes());
+                cells[4] = degreesText(day.setAzimuthRounded);
+                cells[5] = durationText(texts, day.dayMinutes());
+                break;
+            case SunPath::neverSets:
+                span = texts.neverSets;
+                cells[5] = durationText(texts, day.dayMinutes());
+                break;
+            case SunPath::neverRises:
+                span = texts.neverRises;
+                cells[5] = durationText(texts, day.dayMinutes());
+                break;
+            case SunPath::alongHorizon:
+                span = texts.alongHorizon;
+                cells[5] = kDash;
+                break;
+        }
+        rows.push_back(cells);
+        spans.push_back(span);
+    }
+    // Each column as wide as its widest cell; a span takes the four middle
+    // columns and widens the last of them if it needs more.
+    std::array<double, 6> widths{};
+    for (const auto& cells : rows)
+        for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], textWidth(cells[c], size));
+    double spanWidth = 0;
+    for (const std::string& span : spans) spanWidth = std::max(spanWidth, textWidth(span, size));
+    const double middle = widths[1] + widths[2] + widths[3] + widths[4] + 3 * kTableColumnGap;
+    if (spanWidth > middle) widths[4] += spanWidth - middle;
+    // Spread what is left of the column over the gaps.
+    double total = 0;
+    for (const double w : widths) total += w;
+    const double gap = std::max(kTableColumnGap, (columnWidth - total) / 5);
+    std::array<double, 6> offsets{};
+    for (std::size_t c = 1; c < offsets.size(); ++c) offsets[c] = offsets[c - 1] + widths[c - 1] + gap;
+
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<std::pair<double, std::string>> cells;
+        cells.emplace_back(offsets[0], rows[r][0]);
+        if (spans[r].empty()) {
+            for (std::size_t c = 1; c < 5; ++c) cells.emplace_back(offsets[c], rows[r][c]);
+        } else {
+            cells.emplace_back(offsets[1], spans[r]);
+        }
+        cells.emplace_back(offsets[5], rows[r][5]);
+        flow.row(size, cells);
+    }
+    flow.skip(0.3 * kLeadingFactor * bodySize);
+
+    const double obliquity = examples.obliquity;
+    const std::string eps = decimalText(obliquity, obliquity == std::floor(obliquity) ? 0 : 2, separator);
+    std::string note = examples.year == 0 ? fillIn(texts.examplesNote, {{"eps", eps}})
+                                          : fillIn(texts.almanacNote, {{"year", std::to_string(examples.year)}});
+    if (examples.clock) note = clockNote(texts, examples);
+    flow.paragraph(note, size, true, 0.3 * kLeadingFactor * bodySize);
+
+    if (examples.clock) setConversion(flow, texts, examples, bodySize);
+    if (!examples.starTime) {
+        flow.paragraph(texts.noStarExample, bodySize, true, 0);
+        return;
+    }
+    const StarTime& star = *examples.starTime;
+    const std::string altitude = std::to_string(star.altitude);
+    std::string time = clockText(star.solarTimeRounded);
+    if (examples.clock) {
+        const std::string onClock = clockText(examples.clock->starMinutes);
+        const std::string state = clockStateText(texts, examples.clock->star);
+        time = fillIn(texts.starClock, {{"sun", time}, {"time", onClock}, {"state", state}});
+    }
+    flow.paragraph(fillIn(texts.starExample,
+                          {{"date", nightDateText(texts, examples, star)},
+                           {"star", star.star.name},
+                           {"alt", altitude},
+                           {"side", star.west ? texts.west : texts.east},
+                           {"sign", star.season == Season::juneSolstice ? texts.cancerStart : texts.capricornStart},
+                           {"time", time}}),
+                   bodySize, true, 0);
+}
+
+}  // namespace tq
