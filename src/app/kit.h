@@ -1,8 +1,8 @@
-// The generation driver: one run writes the three pages of the kit.
+// The generation driver: one run writes every page of the kit.
 //
 // The latitude is clamped to 0..90 degrees and rounded to one decimal, then
-// the mater back, the rete and the mater front are written, in this order,
-// each as a whole file put in place only when complete. A page that cannot
+// the pages of kitPages(options) are written in their order, each as a
+// whole file put in place only when complete. A page that cannot
 // be written does not stop the others.
 #pragma once
 
