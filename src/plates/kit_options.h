@@ -100,7 +100,9 @@ struct KitOptions {
     // for (kFirstSolarYear to kLastSolarYear); none: the mean of the present
     // decade. The classic layout takes none.
     std::optional<int> year;
-    KitPlace place;  // drawn by the revised layout (caption, clock corrections, the guide's times); the classic draws its latitude
+    // The place: the revised layout draws it (its caption, clock corrections
+    // and the guide's times); the classic layout draws only its latitude.
+    KitPlace place;
     // The whole kit as one PDF document (tq_kit.pdf) instead of a file for
     // each page; the pages are the same. PDF only: SVG has no pages.
     bool oneFile = false;
