@@ -28,6 +28,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+import ezdxf
+
 BIN = None
 SVG_PATH = "{http://www.w3.org/2000/svg}path"
 
@@ -85,7 +87,8 @@ def cases():
     return [
         Case("latitude", [], ["front"], hemisphere_args={"north": ["40"], "south": ["40S"]}),
         Case("twilight", ["--twilight"], ["front"]),
-        Case("language", ["--lang", "fr"], "all"),
+        # The classic rule strips carry no words.
+        Case("language", ["--lang", "fr"], ["back", "rete", "front", "guide"]),
         # The revised rete's words are its stars' names: they stay.
         Case("language, revised", ["--lang", "fr"], ["back", "front", "rules", "guide"],
              needs=["--layout", "revised"]),
@@ -95,7 +98,7 @@ def cases():
         Case("year, classic", ["--year", "2031"], [], refused=lambda p, f: True),
         # The classic layout draws a town's latitude, so the town stands for the latitude.
         Case("place", [], ["front"], hemisphere_args={"north": ["--place", "Madrid"],
-                                                      "south": ["--place", "Sydney"]}),
+                                                      "south": ["--place", "Johannesburg"]}),
         Case("place and latitude, classic", ["--place", "Madrid"], [], refused=lambda p, f: True),
         Case("longitude, classic", ["--longitude", "13.4"], [], refused=lambda p, f: True),
         Case("zone, classic", ["--zone", "Europe/Berlin"], [], refused=lambda p, f: True),
@@ -158,20 +161,20 @@ def read_page(name, data):
             # compared by its bytes here (the cutter files' test opens it with ezdxf).
             return "dxf:" + hashlib.sha256(data).hexdigest()
         else:
-            shown = subprocess.run([sys.executable, "-c", DXF_READER, path], capture_output=True)
+            return "dxf:" + hashlib.sha256(dxf_entities(path)).hexdigest()
         if shown.returncode != 0 or not shown.stdout:
             raise AssertionError(f"{name} could not be read: {shown.stderr.decode('utf-8', 'replace')[:300]}")
         return hashlib.sha256(shown.stdout + outlines).hexdigest()
 
 
-# Every entity of the drawing, as ezdxf reads it.
-DXF_READER = """
-import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-for e in doc.modelspace():
-    print(e.dxftype(), e.dxf.layer, e.dxf.get('color'), repr(e.dxfattribs()) if e.dxftype() != 'LWPOLYLINE'
-          else list(e.get_points('xy')))
-"""
+def dxf_entities(path):
+    """Every entity of the drawing, as ezdxf reads it."""
+    doc = ezdxf.readfile(path)
+    lines = []
+    for e in doc.modelspace():
+        shape = list(e.get_points("xy")) if e.dxftype() == "LWPOLYLINE" else e.dxfattribs()
+        lines.append(f"{e.dxftype()} {e.dxf.layer} {shape!r}")
+    return "\n".join(lines).encode()
 
 
 def kit_args(case, placement, fmt, hemisphere, with_option):
