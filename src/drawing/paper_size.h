@@ -9,6 +9,7 @@ inline constexpr double kMillimetresPerPoint = 25.4 / 72;  // millimetres: one p
 struct PaperSize {
     double width;
     double height;
+    bool operator==(const PaperSize&) const = default;
 };
 
 inline constexpr PaperSize kA4Sheet{595, 842};        // points: 210 x 297 mm, to the nearest point

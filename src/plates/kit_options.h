@@ -86,6 +86,7 @@ struct KitPlace {
     std::optional<double> latitude;   // degrees, north positive, as the place lies (the plate's may be typed apart)
     std::optional<double> longitude;  // degrees, east positive
     std::string zone;  // an IANA time-zone name ("Europe/Berlin") or an offset ("UTC+01:00"); empty: none
+    bool operator==(const KitPlace&) const = default;
 };
 
 struct KitOptions {
@@ -116,6 +117,8 @@ struct KitOptions {
     // (kMinimumDiameter to kMaximumDiameter); none: the kit's own size,
     // kKitDiameter, laid out by hand on A4 and Letter.
     std::optional<double> diameter;  // millimetres
+    // Field by field, exactly: the same options draw the same pages.
+    bool operator==(const KitOptions&) const = default;
 };
 
 // Whether the pages are a cutter's files: DXF, or SVG for a laser.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,6 +149,40 @@ protected:
             const ToolResult check = qpdfCheck(files[i]);
             EXPECT_EQ(check.status, 0) << check.output;
         }
+    }
+
+    // Empties the test's folder, for the next kit.
+    void clearFolder() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            std::filesystem::remove(entry.path());
+    }
+
+    // The command line run with `arguments` writes the very files the dialog
+    // wrote, byte for byte, and no others; each PDF opens in qpdf.
+    void expectTheCommandLinesFiles(const std::string& arguments) const
+    {
+        SCOPED_TRACE("tessarindol " + arguments);
+        TempDir byCommandLine;
+        const ToolResult run =
+            runCommand("'" TESSARINDOL_BIN "' " + arguments + " -o '" + byCommandLine.path().string() + "' 2>&1");
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::size_t files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(byCommandLine.path())) {
+            ++files;
+            const std::string name = entry.path().filename().string();
+            SCOPED_TRACE(name);
+            const std::string written = readFile(entry.path());
+            EXPECT_EQ(readFile(folder_.path() / name), written);
+            if (entry.path().extension() == ".pdf") {
+                const ToolResult check = qpdfCheck(written);
+                EXPECT_EQ(check.status, 0) << check.output;
+            }
+        }
+        EXPECT_GE(files, 1u);
+        EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_.path()),
+                                                         std::filesystem::directory_iterator{})),
+                  files);
     }
 
     const DialogLanguage german_{"de_DE"};

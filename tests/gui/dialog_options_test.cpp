@@ -62,7 +62,7 @@ TEST_F(DialogTest, TheFormatOptionWritesSvgPages)
 TEST_F(DialogTest, TheCutterOptionsWriteLaserFiles)
 {
     auto* format = dialog_->optionsSection()->findChild<QComboBox*>(QStringLiteral("format"));
-    auto* laser = dialog_->optionsSection()->findChild<QCheckBox*>(QStringLiteral("laser"));
+    auto* laser = dialog_->optionsSection()->findChild<QCheckBox*>(QStringLiteral("purpose"));
     auto* outlines = dialog_->optionsSection()->findChild<QCheckBox*>(QStringLiteral("textOutlines"));
     auto* kerf = dialog_->optionsSection()->findChild<QDoubleSpinBox*>(QStringLiteral("kerf"));
     ASSERT_NE(format, nullptr);

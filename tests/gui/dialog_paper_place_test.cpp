@@ -31,18 +31,21 @@ using tq::test::optionControl;
 
 // The place: a town typed into the options fills the latitude, the
 // hemisphere, the longitude and the zone, and the kit written is the command
-// line's for the same town.
+// line's for the same town. The classic layout draws only the latitude, as
+// the command line, which refuses --longitude and --zone with it: the two
+// fields are disabled there, keep what they hold and are not read.
 TEST_F(DialogTest, ATownFillsTheLatitudeLongitudeAndZoneAndWritesTheCommandLinesKit)
 {
     dialog_->optionsToggle()->click();
-    auto* town = optionControl<QLineEdit>(*dialog_, "town");
+    auto* town = optionControl<QLineEdit>(*dialog_, "place");
     auto* longitude = optionControl<QLineEdit>(*dialog_, "longitude");
     auto* zone = optionControl<QLineEdit>(*dialog_, "zone");
     auto* hemisphere = optionControl<QComboBox>(*dialog_, "hemisphere");
-    ASSERT_NE(town, nullptr);
-    ASSERT_NE(longitude, nullptr);
-    ASSERT_NE(zone, nullptr);
+    auto* layout = optionControl<QComboBox>(*dialog_, "layout");
+    ASSERT_TRUE(town && longitude && zone && hemisphere && layout);
     EXPECT_EQ(dialog_->kitOptions().place.name, "");
+    EXPECT_FALSE(longitude->isEnabled());
+    EXPECT_FALSE(zone->isEnabled());
 
     // A shared name offers its towns and chooses none.
     QTest::keyClicks(town, QStringLiteral("Frankfurt"));
@@ -55,34 +58,51 @@ TEST_F(DialogTest, ATownFillsTheLatitudeLongitudeAndZoneAndWritesTheCommandLines
     EXPECT_EQ(dialog_->kitOptions().place.name, "");
     EXPECT_EQ(field(), QStringLiteral("51.1"));
 
+    // The classic kit: the town's latitude and hemisphere, its clock shown but not read.
     town->clear();
     QTest::keyClicks(town, QStringLiteral("sydney"));
     emit town->editingFinished();
-    const tq::KitOptions options = dialog_->kitOptions();
+    tq::KitOptions options = dialog_->kitOptions();
     EXPECT_EQ(options.place.name, "Sydney");
-    EXPECT_EQ(options.place.zone, "Australia/Sydney");
-    ASSERT_TRUE(options.place.longitude);
-    EXPECT_NEAR(*options.place.longitude, 151.2, 0.05);
+    EXPECT_EQ(options.place.longitude, std::nullopt);
+    EXPECT_EQ(options.place.zone, "");
     EXPECT_EQ(field(), QStringLiteral("33.9"));
     EXPECT_EQ(hemisphere->currentData().toInt(), static_cast<int>(tq::Hemisphere::south));
     EXPECT_EQ(longitude->text(), QStringLiteral("151.2073E"));
     EXPECT_EQ(zone->text(), QStringLiteral("Australia/Sydney"));
+    EXPECT_FALSE(longitude->isEnabled());
+    EXPECT_FALSE(zone->isEnabled());
+    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    EXPECT_TRUE(messages_.empty());
+    expectTheCommandLinesFiles("--place Sydney");
+
+    // The revised kit reads the town's clock.
+    choose(layout, tq::Layout::revised);
+    EXPECT_TRUE(longitude->isEnabled());
+    EXPECT_TRUE(zone->isEnabled());
+    options = dialog_->kitOptions();
+    EXPECT_EQ(options.place.zone, "Australia/Sydney");
+    ASSERT_TRUE(options.place.longitude);
+    EXPECT_NEAR(*options.place.longitude, 151.2, 0.05);
 
     // A zone typed by hand replaces the town's; an unknown one is no zone.
-    zone->setText(QStringLiteral("+10:00"));
-    EXPECT_EQ(dialog_->kitOptions().place.zone, "UTC+10:00");
     zone->setText(QStringLiteral("Australia/Atlantis"));
     EXPECT_EQ(dialog_->kitOptions().place.zone, "");
-
+    zone->setText(QStringLiteral("+10:00"));
+    EXPECT_EQ(dialog_->kitOptions().place.zone, "UTC+10:00");
+    clearFolder();
     QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
-    tq::test::TempDir byCommandLine;
-    const tq::test::ToolResult run =
-        tq::test::runCommand("'" TESSARINDOL_BIN "' --place Sydney -o '" + byCommandLine.path().string() + "' 2>&1");
-    ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* name : kKitFiles) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(tq::test::readFile(folder_.path() / name), tq::test::readFile(byCommandLine.path() / name));
-    }
+    EXPECT_TRUE(messages_.empty());
+    expectTheCommandLinesFiles("--place Sydney --layout revised --zone +10:00");
+
+    // Back to the classic layout: the zone typed is kept for the revised one.
+    choose(layout, tq::Layout::classic);
+    EXPECT_FALSE(zone->isEnabled());
+    EXPECT_EQ(zone->text(), QStringLiteral("+10:00"));
+    EXPECT_EQ(dialog_->kitOptions().place.zone, "");
+    EXPECT_EQ(dialog_->kitOptions().place.longitude, std::nullopt);
+    choose(layout, tq::Layout::revised);
+    EXPECT_EQ(dialog_->kitOptions().place.zone, "UTC+10:00");
 }
 
 // The instrument's size and a paper of one's own size among the options:

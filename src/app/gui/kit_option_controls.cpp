@@ -377,11 +377,11 @@ KitOptionControl makeMinWidthControl(QWidget* parent)
 KitOptionControl makeCutterControl(QWidget* parent)
 {
     auto* row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("cutter"));
+
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* laser = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "Laser cutter"), row);
-    laser->setObjectName(QStringLiteral("laser"));
+    laser->setObjectName(QStringLiteral("purpose"));
     laser->setToolTip(QCoreApplication::translate(
         "tq::KitOptionControls", "SVG in layers: cut (red), engrave (black), score (blue); DXF always is"));
     auto* outlines = new QCheckBox(QCoreApplication::translate("tq::KitOptionControls", "Texts as outlines"), row);
@@ -460,13 +460,12 @@ QString longitudeText(double degrees)
 KitOptionControl makePlaceControl(QWidget* parent)
 {
     auto* row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("place"));
     // The town on a line of its own, the longitude and the zone below it.
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* byHand = new QHBoxLayout;
     auto* town = new QLineEdit(row);
-    town->setObjectName(QStringLiteral("town"));
+    town->setObjectName(QStringLiteral("place"));
     town->setPlaceholderText(QCoreApplication::translate("tq::KitOptionControls", "Town, e.g. Zürich"));
     town->setClearButtonEnabled(true);
     auto* longitude = new QLineEdit(row);
@@ -530,14 +529,22 @@ KitOptionControl makePlaceControl(QWidget* parent)
 
     return {.label = QCoreApplication::translate("tq::KitOptionControls", "Place"),
             .widget = row,
+            // The classic layout draws only the place's latitude: the
+            // longitude and the zone, which set the revised layout's clock,
+            // are kept as typed but not read.
             .read =
                 [chosen, longitude, zone](KitOptions& options) {
                     options.place = KitPlace{.name = chosen->name, .latitude = chosen->latitude};
+                    if (options.layout != Layout::revised) return;
                     options.place.longitude = parseLongitude(longitude->text().trimmed().toStdString());
                     const ZoneReading reading = readZone(zone->text().trimmed().toStdString());
                     if (reading.rules) options.place.zone = reading.name;
                 },
-            .show = [](const KitOptions&) {},
+            .show =
+                [longitude, zone](const KitOptions& options) {
+                    longitude->setEnabled(options.layout == Layout::revised);
+                    zone->setEnabled(options.layout == Layout::revised);
+                },
             .onChange =
                 [longitude, zone, changedTown](std::function<void()> changed) {
                     *changedTown = changed;
@@ -563,7 +570,7 @@ std::vector<KitOptionControl> makeKitOptionControls(QWidget* parent)
     controls.push_back(makeYearControl(parent));  // after the layout, which it reads
     controls.push_back(makeReteControl(parent));
     controls.push_back(makeMinWidthControl(parent));  // after the rete, which it reads
-    controls.push_back(makePlaceControl(parent));
+    controls.push_back(makePlaceControl(parent));     // after the layout, which it reads
     return controls;
 }
 

@@ -1,4 +1,7 @@
 // The kit's options in the dialog: one control for each field of KitOptions.
+// Each control, or each part of a control that holds several options, is
+// named (its objectName) by the key of its option's row in the option
+// table; the tests find the controls by the rows.
 //
 // An option is added to the dialog by writing one function that makes its
 // control (a combo box, a check box...) and binds it to its field of
@@ -87,7 +90,9 @@ KitOptionControl makeMinWidthControl(QWidget* parent);
 // types (a short list of the largest matches to pick from), and the
 // longitude and time zone, which the town fills and the user may change.
 // Nothing else changes these fields: `show` leaves them as typed. The town's
-// latitude is for the dialog to put into its latitude field.
+// latitude is for the dialog to put into its latitude field. The classic
+// layout draws only the latitude: with it the longitude and the zone are
+// disabled and not read; `read` must come after the layout's.
 KitOptionControl makePlaceControl(QWidget* parent);
 
 // Every option of the kit, in the order of the rows.

@@ -23,8 +23,8 @@
 #include "app/gui/kit_feedback.h"
 #include "app/gui/latitude_field.h"
 #include "app/gui/plate_preview.h"
-#include "sheets/placed_sheets.h"
 #include "drawing/windows1252.h"
+#include "sheets/placed_sheets.h"
 #include "zones/zones.h"
 
 namespace tq {
@@ -114,6 +114,7 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     m_generate->setMinimumWidth(du.width(kButtonWidth));
     m_generate->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_latitudeField = new QLineEdit(this);
+    m_latitudeField->setObjectName(QStringLiteral("latitude"));
     m_latitudeField->setFixedWidth(du.width(kFieldWidth));
     m_credits = plainLabel(QStringLiteral("N.Torrik, E.Quennick"), this);
     m_credits->setObjectName(QStringLiteral("credits"));
@@ -148,7 +149,7 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     // (a rete without stars, as --no-stars), or a catalogue file of the
     // user's own (as --stars FILE), whose path is shown beside the choice.
     m_starsChoice = new QComboBox(m_options);
-    m_starsChoice->setObjectName(QStringLiteral("stars"));
+    m_starsChoice->setObjectName(QStringLiteral("stars"));  // both "stars" and "noStars"
     m_starsChoice->addItem(tr("bundled catalogue"));
     m_starsChoice->addItem(tr("none (rete without stars)"));
     m_starsChoice->addItem(tr("own catalogue…"));
