@@ -241,12 +241,9 @@ def combinations(quick):
         picked = [
             ("cut-out rete", "diameter", "pdf", "north"),
             ("cut-out rete", "a3", "laser", "south"),
-            ("cut-out rete", "custom", "dxf", "north"),
-            ("minimum width", "diameter", "svg", "south"),
-            ("twilight", "letter", "pdf", "south"),
+            ("minimum width", "custom", "dxf", "south"),
+            ("own stars", "diameter", "svg", "north"),
             ("kerf", "a4", "pdf", "north"),
-            ("one file", "diameter", "pdf", "north"),
-            ("own stars", "custom", "pdf", "north"),
         ]
         by_name = {case.name: case for case in table}
         return [(by_name[n], p, f, h) for n, p, f, h in picked]
