@@ -12,7 +12,8 @@
 //   downloads.js  the downloads
 //   towns.js      the place: the browser's time zones, longitude, zone, towns
 //   app.js        the page's state, its controls wired up, its start
-// The instrument view's script (instrument.js) comes with the whole module.
+// The instrument view's scripts (instrument_texts.js, instrument_drawing.js,
+// instrument.js) come with the whole module.
 //
 // Adding an option of the kit: a control in index.html, its field in
 // readOptions() (fields.js), and the same field in WebKitOptions
@@ -261,12 +262,13 @@ function showLoadError(error) {
 
 // The whole module: the preview module's code with the pages' writers, the
 // union of outlines (the cut-out rete) and the instrument's sky, loaded with
-// the instrument view's script by script elements, which work served and
+// the instrument view's scripts by script elements, which work served and
 // opened from disk alike; the page swaps to it when both are ready and
 // enables the downloads and the instrument view. Both modules draw the same
 // previews, but for the cut-out rete, which only the whole module draws.
 function loadWholeKit() {
-  Promise.all([loadScript("kit_module.js").then(() => createKitModule()), loadScript("instrument.js")])
+  const instrument = ["instrument_texts.js", "instrument_drawing.js", "instrument.js"].map(loadScript);
+  Promise.all([loadScript("kit_module.js").then(() => createKitModule()), ...instrument])
     .then(([kit]) => useWholeKit(kit), showLoadError);
 }
 
