@@ -196,7 +196,7 @@ def check_cutout(page, cli, downloads, stars):
           "the rete tab does not show the cut-out rete once it is chosen")
     set_text(page, "min-width", "0.2")
     cli_refuses = cli.run("--no-stars", "--rete", "cutout", "--min-width", "0.2", "-o", str(cli.workdir), "51.1")
-    check(cli_refuses.returncode == 2 and "0.5 to 10 mm" in note.text and "0.5 to 10 mm" in cli_refuses.stderr,
+    check(cli_refuses.returncode == 2 and note.text == cli_message(cli_refuses),
           f"a width out of range: page says {note.text!r}, command line {cli_refuses.stderr!r}")
     check(not driver.find_element(By.ID, "download-kit").is_enabled(), "downloads stay enabled for that width")
     set_text(page, "min-width", "3")
