@@ -12,7 +12,11 @@ Measures, with the page served from 127.0.0.1:
     picture, median of fresh loads),
   - a whole kit (three PDF pages, bundled stars, 51.1 N) built by the page's
     module, against the native in-process time (BM_KitInMemory/0),
-  - what the page loads before its first preview, compressed (gzip -9).
+  - what the page loads before its first preview, compressed (gzip -9),
+  - with a catalogue of 200,000 stars of one's own: the longest the page's
+    thread stops (the longest gap between the ticks of a page timer firing
+    every 10 ms) while the catalogue is read and its ZIP written, and the time
+    the plate takes to follow the latitude field with it chosen (median),
 and prints each against its target.
 """
 
@@ -34,6 +38,9 @@ from web_page_driver import browser, serve
 TARGET_REDRAW_MS = 16
 TARGET_FIRST_PREVIEW_MS = 500
 TARGET_KIT_RATIO = 3
+TARGET_PAUSE_MS = 500  # the page keeps answering while a large catalogue is read and written
+TARGET_FOLLOW_MS = 60  # the plate follows the latitude field at once with a large catalogue chosen
+LARGE_CATALOGUE_STARS = 200000
 
 
 def wait_ready(driver):
@@ -85,6 +92,58 @@ return times;
 """
 
 
+# A page timer's ticks: the page's thread is free whenever one fires.
+TICKER = """
+window.benchTicks = [performance.now()];
+window.benchTicker = setInterval(() => window.benchTicks.push(performance.now()), 10);
+"""
+LONGEST_PAUSE = """
+clearInterval(window.benchTicker);
+const ticks = [...window.benchTicks, performance.now()];
+return Math.max(...ticks.slice(1).map((tick, i) => tick - ticks[i]));
+"""
+# Latitudes typed into the field, each an input event; the median time the
+# page took to handle one (to its new preview drawn).
+TYPED_LATITUDES = """
+const [done] = arguments;
+const field = document.getElementById('latitude');
+(async () => {
+  const taken = [];
+  for (let i = 0; i < 15; i++) {
+    const start = performance.now();
+    field.value = (40 + i / 10).toFixed(1);
+    field.dispatchEvent(new Event('input'));
+    taken.push(performance.now() - start);
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+  }
+  return taken.sort((a, b) => a - b)[7];
+})().then(done, (error) => done(String(error)));
+"""
+
+
+def large_catalogue(driver, folder):
+    """With a catalogue of LARGE_CATALOGUE_STARS stars of one's own: (the page's longest pause while it is read
+    and its ZIP written, the median time the plate takes to follow the latitude field), in milliseconds."""
+    sky = pathlib.Path(folder) / "large sky.txt"
+    sky.write_text("".join(f"1 {(n * 137.507764) % 360:.2f} {(n * 0.00059) % 119 - 29:.2f} {(n % 70) / 10 - 1:.1f} "
+                           "0 0 ,\n" for n in range(LARGE_CATALOGUE_STARS)), encoding="ascii")
+    # The ZIP is written, not saved.
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "deny"})
+    driver.execute_script(TICKER)
+    driver.find_element(By.ID, "catalogue").send_keys(str(sky))
+    WebDriverWait(driver, 120).until(
+        lambda d: d.find_element(By.ID, "stars-note").text == f"Stars from {sky.name}.")
+    button = driver.find_element(By.ID, "download-kit")
+    button.click()
+    WebDriverWait(driver, 120).until(lambda d: button.get_attribute("aria-busy") is None)
+    pause = driver.execute_script(LONGEST_PAUSE)
+    driver.find_element(By.ID, "tab-tq_mater").click()
+    follow = driver.execute_async_script(TYPED_LATITUDES)
+    if not isinstance(follow, (int, float)):
+        raise RuntimeError(follow)
+    return pause, follow
+
+
 def native_kit_ms(bench):
     result = subprocess.run([bench, "--benchmark_filter=BM_KitInMemory/0$", "--benchmark_repetitions=9",
                              "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
@@ -123,6 +182,7 @@ def main():
             redraws, drawing_calls = classic
             driver.execute_script(KITS, 20)  # warm-up
             kits = driver.execute_script(KITS, args.kits)
+            pause, follow = large_catalogue(driver, profile)
         finally:
             driver.quit()
             server.shutdown()
@@ -142,6 +202,10 @@ def main():
          f"<= {TARGET_KIT_RATIO}x", kit / native <= TARGET_KIT_RATIO),
         ("loaded before the first preview, gzip -9", f"{total / 1000:.0f} KB", f"<= {TARGET_SIZE_KB} KB",
          total / 1000 <= TARGET_SIZE_KB),
+        (f"{LARGE_CATALOGUE_STARS:,} stars read, ZIP written: longest pause", f"{pause:.0f} ms",
+         f"<= {TARGET_PAUSE_MS} ms", pause <= TARGET_PAUSE_MS),
+        ("with them, the plate follows the latitude (median)", f"{follow:.1f} ms", f"<= {TARGET_FOLLOW_MS} ms",
+         follow <= TARGET_FOLLOW_MS),
     ]
     for name, value, target, met in rows:
         print(f"{name:55} {value:32} {target:10} {'met' if met else 'MISSED'}")

@@ -15,6 +15,7 @@ its budget. Exits non-zero when a target is missed.
 
 import argparse
 import gzip
+import html.parser
 import pathlib
 import statistics
 import sys
@@ -26,14 +27,36 @@ from web_page_driver import browser, serve
 
 TARGET_FIRST_PREVIEW_MS = 500
 TARGET_SIZE_KB = 300
-# What the page fetches before its first preview; the whole kit module comes
-# just after it, the towns and their search when the town field is first used.
-FIRST_PREVIEW_FILES = ["index.html", "style.css", "app.js", "zip.js", "kit_preview_module.js"]
+
+
+def first_preview_files(web_dir):
+    """What the page fetches before its first preview: the page and the style sheets and scripts it names (the
+    whole kit module and the instrument view come just after it, the towns and their search when the town field
+    is first used)."""
+    names = FilesNamed()
+    names.feed((web_dir / "index.html").read_text(encoding="utf-8"))
+    return ["index.html", *names.files]
+
+
+class FilesNamed(html.parser.HTMLParser):
+    """The style sheets and scripts a page names, in its order."""
+
+    def __init__(self):
+        super().__init__()
+        self.files = []
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == "script" and attrs.get("src"):
+            self.files.append(attrs["src"])
+        elif tag == "link" and attrs.get("rel") == "stylesheet":
+            self.files.append(attrs["href"])
 
 
 def first_load_sizes(web_dir):
     """What the page loads before its first preview: each file's size, gzip -9, in bytes."""
-    return {name: len(gzip.compress((web_dir / name).read_bytes(), compresslevel=9)) for name in FIRST_PREVIEW_FILES}
+    return {name: len(gzip.compress((web_dir / name).read_bytes(), compresslevel=9))
+            for name in first_preview_files(web_dir)}
 
 
 def first_preview_ms(url, chromedriver):

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the web page into build/web/: index.html, app.js, zip.js, style.css,
+# Builds the web page into build/web/: index.html, style.css, the page's
+# scripts (app.js and those index.html names; instrument*.js),
 # kit_preview_module.js (what the first preview needs) and kit_module.js (the
 # whole kit, loaded just after it): the kit's core compiled to WebAssembly
 # with em++, each module compressed inside its script

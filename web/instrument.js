@@ -9,325 +9,16 @@
 //
 // The plate page and the rete page are painted once per change of the
 // options into canvases of their own; a frame only turns and lays them over
-// each other.
+// each other (instrument_drawing.js). The view's texts are in
+// instrument_texts.js; both are loaded before this script.
 "use strict";
 
 const instrumentView = (() => {
-  // The view's texts, by language: the page's languages (app.js); a text
-  // missing in one is the English one. The compass points name the azimuths
-  // and the east and west of a longitude.
-  const LANGUAGE_TEXTS = {
-    en: {
-      colon: ": ",
-      date: "Date",
-      time: "Time",
-      now: "Now",
-      ruleOn: "Rule over",
-      ruleSun: "the Sun",
-      ruleByHand: "nothing: turn it by hand",
-      ruleAngle: "Rule, turned by hand (degrees)",
-      label: "The astrolabe: the rete over the plate, turned to the date and time. Drag it, or use the arrow keys: " +
-        "left and right by 10 minutes, with Shift by an hour, Page Up and Page Down by a day.",
-      basisZone: (zone, offset, longitude) =>
-        `Times are the clock time of ${zone} (${offset} on this date) at ${longitude}.`,
-      basisUtc: (longitude) => `Times are Universal Time (UTC) at ${longitude}: no time zone is given.`,
-      basisApparent:
-        "No longitude is given: times are sun time (local apparent solar time, what a sundial and the astrolabe " +
-        "show), which may differ from a clock by an hour or more. Give a town or a longitude for clock time.",
-      nowApparent: (meridian) =>
-        `“Now” read this device's clock as sun time at its time zone's meridian (${meridian}), without summer time.`,
-      sun: "Sun",
-      sunAt: (altitude, azimuth) => `altitude ${altitude}, azimuth ${azimuth}`,
-      daylight: ["Day", "Civil twilight", "Nautical twilight", "Astronomical twilight", "Night"],
-      sunriseSunset: "Sunrise and sunset",
-      riseSet: (rise, set) => `sunrise ${rise}, sunset ${set}`,
-      neverSets: "The Sun does not set on this date.",
-      neverRises: "The Sun does not rise on this date.",
-      grazes: "The Sun runs along the horizon all day.",
-      sunTime: "sun time",
-      starsUp: "Named stars above the horizon",
-      starsMore: (count) => `and ${count} more`,
-      noStarsUp: "None of the rete's named stars is above the horizon.",
-      noStars: "The rete has no named stars.",
-      star: "Star",
-      altitude: "Altitude",
-      azimuth: "Azimuth",
-      refused: "The astrolabe is drawn when every field holds what the kit can take.",
-      invalidTime: "Give a date from 1900 to 2100 and a time.",
-      summary: (time, light, sun, stars) => `${time}: ${light}; Sun ${sun}. ${stars}`,
-      starsSaid: (count) => `${count} named stars up.`,
-      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"],
-    },
-    de: {
-      colon: ": ",
-      date: "Datum",
-      time: "Uhrzeit",
-      now: "Jetzt",
-      ruleOn: "Lineal über",
-      ruleSun: "der Sonne",
-      ruleByHand: "nichts: von Hand drehen",
-      ruleAngle: "Lineal, von Hand gedreht (Grad)",
-      label: "Das Astrolabium: die Rete über der Platte, gedreht auf Datum und Uhrzeit. Ziehen Sie sie oder nehmen " +
-        "Sie die Pfeiltasten: links und rechts um 10 Minuten, mit Umschalt um eine Stunde, Bild auf und Bild ab um " +
-        "einen Tag.",
-      basisZone: (zone, offset, longitude) =>
-        `Die Zeiten sind die Uhrzeit von ${zone} (${offset} an diesem Tag) bei ${longitude}.`,
-      basisUtc: (longitude) => `Die Zeiten sind Weltzeit (UTC) bei ${longitude}: keine Zeitzone angegeben.`,
-      basisApparent:
-        "Keine Länge angegeben: die Zeiten sind Sonnenzeit (wahre Ortszeit, wie sie eine Sonnenuhr und das " +
-        "Astrolabium zeigen) und können von der Uhr um eine Stunde oder mehr abweichen. Für die Uhrzeit einen Ort " +
-        "oder eine Länge angeben.",
-      nowApparent: (meridian) =>
-        `„Jetzt“ las die Uhr dieses Geräts als Sonnenzeit am Meridian seiner Zeitzone (${meridian}), ohne Sommerzeit.`,
-      sun: "Sonne",
-      sunAt: (altitude, azimuth) => `Höhe ${altitude}, Azimut ${azimuth}`,
-      daylight: ["Tag", "Bürgerliche Dämmerung", "Nautische Dämmerung", "Astronomische Dämmerung", "Nacht"],
-      sunriseSunset: "Sonnenaufgang und -untergang",
-      riseSet: (rise, set) => `Aufgang ${rise}, Untergang ${set}`,
-      neverSets: "Die Sonne geht an diesem Tag nicht unter.",
-      neverRises: "Die Sonne geht an diesem Tag nicht auf.",
-      grazes: "Die Sonne läuft den ganzen Tag am Horizont entlang.",
-      sunTime: "Sonnenzeit",
-      starsUp: "Benannte Sterne über dem Horizont",
-      starsMore: (count) => `und ${count} weitere`,
-      noStarsUp: "Keiner der benannten Sterne der Rete steht über dem Horizont.",
-      noStars: "Die Rete hat keine benannten Sterne.",
-      star: "Stern",
-      altitude: "Höhe",
-      azimuth: "Azimut",
-      refused: "Das Astrolabium wird gezeichnet, sobald jedes Feld etwas enthält, das der Bausatz annimmt.",
-      invalidTime: "Bitte ein Datum von 1900 bis 2100 und eine Uhrzeit angeben.",
-      summary: (time, light, sun, stars) => `${time}: ${light}; Sonne ${sun}. ${stars}`,
-      starsSaid: (count) => `${count} benannte Sterne über dem Horizont.`,
-      compass: ["N", "NNO", "NO", "ONO", "O", "OSO", "SO", "SSO", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"],
-    },
-    fr: {
-      colon: " : ",
-      date: "Date",
-      time: "Heure",
-      now: "Maintenant",
-      ruleOn: "Règle sur",
-      ruleSun: "le Soleil",
-      ruleByHand: "rien : la tourner à la main",
-      ruleAngle: "Règle, tournée à la main (degrés)",
-      label: "L’astrolabe : l’araignée sur le tympan, tournée à la date et à l’heure. Faites-la glisser, ou utilisez " +
-        "les flèches : gauche et droite de 10 minutes, avec Maj d’une heure, Page précédente et Page suivante d’un jour.",
-      basisZone: (zone, offset, longitude) =>
-        `Les heures sont l’heure légale du fuseau ${zone} (${offset} à cette date) à ${longitude}.`,
-      basisUtc: (longitude) => `Les heures sont en temps universel (UTC) à ${longitude} : aucun fuseau horaire n’est donné.`,
-      basisApparent:
-        "Aucune longitude n’est donnée : les heures sont en temps solaire (temps solaire vrai du lieu, celui d’un " +
-        "cadran solaire et de l’astrolabe), qui peut s’écarter de la montre d’une heure ou plus. Donnez une ville ou " +
-        "une longitude pour l’heure légale.",
-      nowApparent: (meridian) =>
-        `« Maintenant » a lu l’horloge de cet appareil en temps solaire au méridien de son fuseau (${meridian}), sans heure d’été.`,
-      sun: "Soleil",
-      sunAt: (altitude, azimuth) => `hauteur ${altitude}, azimut ${azimuth}`,
-      daylight: ["Jour", "Crépuscule civil", "Crépuscule nautique", "Crépuscule astronomique", "Nuit"],
-      sunriseSunset: "Lever et coucher du Soleil",
-      riseSet: (rise, set) => `lever ${rise}, coucher ${set}`,
-      neverSets: "Le Soleil ne se couche pas à cette date.",
-      neverRises: "Le Soleil ne se lève pas à cette date.",
-      grazes: "Le Soleil longe l’horizon toute la journée.",
-      sunTime: "temps solaire",
-      starsUp: "Étoiles nommées au-dessus de l’horizon",
-      starsMore: (count) => `et ${count} de plus`,
-      noStarsUp: "Aucune des étoiles nommées de l’araignée n’est au-dessus de l’horizon.",
-      noStars: "L’araignée n’a pas d’étoiles nommées.",
-      star: "Étoile",
-      altitude: "Hauteur",
-      azimuth: "Azimut",
-      refused: "L’astrolabe est dessiné quand chaque champ contient ce que le kit peut prendre.",
-      invalidTime: "Donnez une date de 1900 à 2100 et une heure.",
-      summary: (time, light, sun, stars) => `${time} : ${light} ; Soleil ${sun}. ${stars}`,
-      starsSaid: (count) => `${count} étoiles nommées au-dessus de l’horizon.`,
-      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
-    },
-    es: {
-      colon: ": ",
-      date: "Fecha",
-      time: "Hora",
-      now: "Ahora",
-      ruleOn: "Regla sobre",
-      ruleSun: "el Sol",
-      ruleByHand: "nada: girarla a mano",
-      ruleAngle: "Regla, girada a mano (grados)",
-      label: "El astrolabio: la red sobre la lámina, girada a la fecha y la hora. Arrástrela o use las flechas: " +
-        "izquierda y derecha 10 minutos, con Mayús una hora, Re Pág y Av Pág un día.",
-      basisZone: (zone, offset, longitude) =>
-        `Las horas son la hora oficial de ${zone} (${offset} en esta fecha) en ${longitude}.`,
-      basisUtc: (longitude) => `Las horas son tiempo universal (UTC) en ${longitude}: no se ha dado zona horaria.`,
-      basisApparent:
-        "No se ha dado longitud: las horas son hora solar (tiempo solar verdadero del lugar, el que muestran un reloj " +
-        "de sol y el astrolabio), que puede diferir del reloj en una hora o más. Dé una ciudad o una longitud para la " +
-        "hora oficial.",
-      nowApparent: (meridian) =>
-        `«Ahora» leyó el reloj de este dispositivo como hora solar en el meridiano de su zona horaria (${meridian}), sin horario de verano.`,
-      sun: "Sol",
-      sunAt: (altitude, azimuth) => `altura ${altitude}, acimut ${azimuth}`,
-      daylight: ["Día", "Crepúsculo civil", "Crepúsculo náutico", "Crepúsculo astronómico", "Noche"],
-      sunriseSunset: "Salida y puesta del Sol",
-      riseSet: (rise, set) => `salida ${rise}, puesta ${set}`,
-      neverSets: "El Sol no se pone en esta fecha.",
-      neverRises: "El Sol no sale en esta fecha.",
-      grazes: "El Sol recorre el horizonte todo el día.",
-      sunTime: "hora solar",
-      starsUp: "Estrellas con nombre sobre el horizonte",
-      starsMore: (count) => `y ${count} más`,
-      noStarsUp: "Ninguna de las estrellas con nombre de la red está sobre el horizonte.",
-      noStars: "La red no tiene estrellas con nombre.",
-      star: "Estrella",
-      altitude: "Altura",
-      azimuth: "Acimut",
-      refused: "El astrolabio se dibuja cuando cada campo contiene lo que el kit admite.",
-      invalidTime: "Dé una fecha de 1900 a 2100 y una hora.",
-      summary: (time, light, sun, stars) => `${time}: ${light}; Sol ${sun}. ${stars}`,
-      starsSaid: (count) => `${count} estrellas con nombre sobre el horizonte.`,
-      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
-    },
-    it: {
-      colon: ": ",
-      date: "Data",
-      time: "Ora",
-      now: "Adesso",
-      ruleOn: "Regola su",
-      ruleSun: "il Sole",
-      ruleByHand: "niente: girarla a mano",
-      ruleAngle: "Regola, girata a mano (gradi)",
-      label: "L’astrolabio: la rete sopra il timpano, girata alla data e all’ora. Trascinala, o usa i tasti freccia: " +
-        "sinistra e destra di 10 minuti, con Maiusc di un’ora, Pag su e Pag giù di un giorno.",
-      basisZone: (zone, offset, longitude) =>
-        `Gli orari sono l’ora civile di ${zone} (${offset} in questa data) a ${longitude}.`,
-      basisUtc: (longitude) => `Gli orari sono in tempo universale (UTC) a ${longitude}: non è dato un fuso orario.`,
-      basisApparent:
-        "Non è data la longitudine: gli orari sono ora solare (tempo solare vero del luogo, quello di una meridiana e " +
-        "dell’astrolabio), che può differire dall’orologio di un’ora o più. Indica una città o una longitudine per l’ora civile.",
-      nowApparent: (meridian) =>
-        `«Adesso» ha letto l’orologio di questo dispositivo come ora solare al meridiano del suo fuso (${meridian}), senza ora legale.`,
-      sun: "Sole",
-      sunAt: (altitude, azimuth) => `altezza ${altitude}, azimut ${azimuth}`,
-      daylight: ["Giorno", "Crepuscolo civile", "Crepuscolo nautico", "Crepuscolo astronomico", "Notte"],
-      sunriseSunset: "Alba e tramonto",
-      riseSet: (rise, set) => `alba ${rise}, tramonto ${set}`,
-      neverSets: "Il Sole non tramonta in questa data.",
-      neverRises: "Il Sole non sorge in questa data.",
-      grazes: "Il Sole corre lungo l’orizzonte tutto il giorno.",
-      sunTime: "ora solare",
-      starsUp: "Stelle con nome sopra l’orizzonte",
-      starsMore: (count) => `e altre ${count}`,
-      noStarsUp: "Nessuna delle stelle con nome della rete è sopra l’orizzonte.",
-      noStars: "La rete non ha stelle con nome.",
-      star: "Stella",
-      altitude: "Altezza",
-      azimuth: "Azimut",
-      refused: "L’astrolabio si disegna quando ogni campo contiene ciò che il kit accetta.",
-      invalidTime: "Indica una data dal 1900 al 2100 e un’ora.",
-      summary: (time, light, sun, stars) => `${time}: ${light}; Sole ${sun}. ${stars}`,
-      starsSaid: (count) => `${count} stelle con nome sopra l’orizzonte.`,
-      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
-    },
-    nl: {
-      colon: ": ",
-      date: "Datum",
-      time: "Tijd",
-      now: "Nu",
-      ruleOn: "Liniaal over",
-      ruleSun: "de zon",
-      ruleByHand: "niets: met de hand draaien",
-      ruleAngle: "Liniaal, met de hand gedraaid (graden)",
-      label: "Het astrolabium: het net over de plaat, gedraaid naar datum en tijd. Sleep het, of gebruik de pijltoetsen: " +
-        "links en rechts 10 minuten, met Shift een uur, Page Up en Page Down een dag.",
-      basisZone: (zone, offset, longitude) =>
-        `De tijden zijn de kloktijd van ${zone} (${offset} op deze datum) op ${longitude}.`,
-      basisUtc: (longitude) => `De tijden zijn wereldtijd (UTC) op ${longitude}: er is geen tijdzone opgegeven.`,
-      basisApparent:
-        "Er is geen lengte opgegeven: de tijden zijn zonnetijd (ware plaatselijke zonnetijd, wat een zonnewijzer en het " +
-        "astrolabium tonen), die een uur of meer van de klok kan afwijken. Geef een plaats of een lengte voor de kloktijd.",
-      nowApparent: (meridian) =>
-        `„Nu” las de klok van dit apparaat als zonnetijd op de meridiaan van zijn tijdzone (${meridian}), zonder zomertijd.`,
-      sun: "Zon",
-      sunAt: (altitude, azimuth) => `hoogte ${altitude}, azimut ${azimuth}`,
-      daylight: ["Dag", "Burgerlijke schemering", "Nautische schemering", "Astronomische schemering", "Nacht"],
-      sunriseSunset: "Zonsopkomst en zonsondergang",
-      riseSet: (rise, set) => `opkomst ${rise}, ondergang ${set}`,
-      neverSets: "De zon gaat op deze datum niet onder.",
-      neverRises: "De zon komt op deze datum niet op.",
-      grazes: "De zon loopt de hele dag langs de horizon.",
-      sunTime: "zonnetijd",
-      starsUp: "Sterren met een naam boven de horizon",
-      starsMore: (count) => `en nog ${count}`,
-      noStarsUp: "Geen van de sterren met een naam op het net staat boven de horizon.",
-      noStars: "Het net heeft geen sterren met een naam.",
-      star: "Ster",
-      altitude: "Hoogte",
-      azimuth: "Azimut",
-      refused: "Het astrolabium wordt getekend zodra elk veld iets bevat dat de bouwplaat aanneemt.",
-      invalidTime: "Geef een datum van 1900 tot 2100 en een tijd.",
-      summary: (time, light, sun, stars) => `${time}: ${light}; zon ${sun}. ${stars}`,
-      starsSaid: (count) => `${count} sterren met een naam boven de horizon.`,
-      compass: ["N", "NNO", "NO", "ONO", "O", "OZO", "ZO", "ZZO", "Z", "ZZW", "ZW", "WZW", "W", "WNW", "NW", "NNW"],
-    },
-    pt: {
-      colon: ": ",
-      date: "Data",
-      time: "Hora",
-      now: "Agora",
-      ruleOn: "Régua sobre",
-      ruleSun: "o Sol",
-      ruleByHand: "nada: rodá-la à mão",
-      ruleAngle: "Régua, rodada à mão (graus)",
-      label: "O astrolábio: a aranha sobre a lâmina, rodada para a data e a hora. Arraste-a ou use as setas: " +
-        "esquerda e direita 10 minutos, com Shift uma hora, Page Up e Page Down um dia.",
-      basisZone: (zone, offset, longitude) =>
-        `As horas são a hora legal de ${zone} (${offset} nesta data) a ${longitude}.`,
-      basisUtc: (longitude) => `As horas são tempo universal (UTC) a ${longitude}: não foi dado fuso horário.`,
-      basisApparent:
-        "Não foi dada a longitude: as horas são hora solar (tempo solar verdadeiro do lugar, o que mostram um relógio " +
-        "de sol e o astrolábio), que pode diferir do relógio uma hora ou mais. Indique uma cidade ou uma longitude para a hora legal.",
-      nowApparent: (meridian) =>
-        `«Agora» leu o relógio deste dispositivo como hora solar no meridiano do seu fuso (${meridian}), sem hora de verão.`,
-      sun: "Sol",
-      sunAt: (altitude, azimuth) => `altura ${altitude}, azimute ${azimuth}`,
-      daylight: ["Dia", "Crepúsculo civil", "Crepúsculo náutico", "Crepúsculo astronómico", "Noite"],
-      sunriseSunset: "Nascer e pôr do Sol",
-      riseSet: (rise, set) => `nascer ${rise}, pôr ${set}`,
-      neverSets: "O Sol não se põe nesta data.",
-      neverRises: "O Sol não nasce nesta data.",
-      grazes: "O Sol corre ao longo do horizonte todo o dia.",
-      sunTime: "hora solar",
-      starsUp: "Estrelas com nome acima do horizonte",
-      starsMore: (count) => `e mais ${count}`,
-      noStarsUp: "Nenhuma das estrelas com nome da aranha está acima do horizonte.",
-      noStars: "A aranha não tem estrelas com nome.",
-      star: "Estrela",
-      altitude: "Altura",
-      azimuth: "Azimute",
-      refused: "O astrolábio é desenhado quando cada campo contém o que o kit aceita.",
-      invalidTime: "Indique uma data de 1900 a 2100 e uma hora.",
-      summary: (time, light, sun, stars) => `${time}: ${light}; Sol ${sun}. ${stars}`,
-      starsSaid: (count) => `${count} estrelas com nome acima do horizonte.`,
-      compass: ["N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"],
-    },
-  };
-  // The texts in the page's language (chosen by init from the page's hooks).
-  let words = LANGUAGE_TEXTS.en;
+  // The texts in the page's language, chosen by init from the page's hooks
+  // (instrument_texts.js may run after this script: nothing here reads it before).
+  let words = null;
   const FIRST_YEAR = 1900; // the years the solar theory holds for (kFirstSolarYear, kLastSolarYear)
   const LAST_YEAR = 2100;
-
-  // The page's geometry, in page points of the A4 sheet (origin at the lower
-  // left, y up); one plate unit is 144 points.
-  const POINTS_PER_UNIT = 144;
-  const PIVOT = { x: 297.5, y: 421 }; // the pivot of the mater and the rete on A4
-  const VIEW_RADIUS = 2.2; // plate units shown about the pivot: the mater disc (1.954) and its hanging ring
-  const DISC_RADIUS = 1.96; // plate units: the mater disc (1.954) and its edge's line; the page around it is left out
-  const THRONE_CENTRE = 2.024; // plate units above the pivot: the revised disc's hanging ring
-  const THRONE_RADIUS = 0.125; // plate units: the ring (0.12) and its line
-  const RETE_RADIUS = 1.675; // plate units: the rete's outer circle (1.67) and its line
-  const STRIP_CENTRE = { x: 297.5, y: 61 }; // the hole of the lower rule strip of the mater front, page points
-  // The outline of the rule strip about its hole (plate units): the reading
-  // edge through the hole, the arm with the declination scale to the right.
-  const STRIP_OUTLINE = [[0.26, 0], [1.954, 0], [1.754, 0.2], [-0.06, 0.2], [-0.26, 0], [-1.954, 0], [-1.754, -0.2],
-    [0.06, -0.2]];
   const SIDEREAL_MINUTES_PER_DEGREE = 1436.0682 / 360; // the sky turns once in a sidereal day
   const MS_PER_MINUTE = 60000;
   const JULIAN_DAY_OF_1970 = 2440587.5; // Julian day of 1970 January 1, 0h UT
@@ -342,11 +33,7 @@ const instrumentView = (() => {
     key: "", // the options the layers were painted for
     sky: null, // InstrumentSky for the options' stars
     skyKey: "",
-    plate: null, // the canvas under the picture that holds the mater disc (it does not turn)
-    rete: null,
-    rule: null,
-    size: 0, // device pixels of the square view
-    scale: 1, // device pixels per page point
+    layers: null, // the plate, the rete and the rule painted for the options (instrumentDrawing.paintLayers)
     localMs: null, // the date and time of the fields, as milliseconds of a UTC clock reading them
     ruleAngle: 0, // page degrees, counter-clockwise, when the rule is turned by hand
     drawnRuleAngle: 0, // page degrees: where the rule lay in the last frame
@@ -533,41 +220,17 @@ const instrumentView = (() => {
     fieldsChanged();
   }
 
+
   // --- Painting the pages into the layers, once per change of the options.
 
-  // Paints a page's lines and texts with the page point `centre` at the
-  // middle of the context's canvas, `scale` pixels per point, with the
-  // page's own painters (app.js).
-  function paintCommands(context, commands, centre, scale) {
-    const half = context.canvas.width / 2;
-    const shiftX = half - centre.x * scale;
-    context.lineCap = "butt";
-    paintLines(context, commands.lines, 0, commands.lines.length, scale, centre.y, shiftX, half);
-    paintTexts(context, commands, scale, centre.y, shiftX, half);
-  }
-
-
-  function layer(size) {
-    const canvas = document.createElement("canvas");
-    canvas.width = size;
-    canvas.height = size;
-    return canvas;
-  }
-
-  function circle(context, radius) {
-    const half = context.canvas.width / 2;
-    context.beginPath();
-    context.arc(half, half, radius, 0, 2 * Math.PI);
-  }
-
-  // The options the parts are drawn with: the page's, on A4 (the pivot in
-  // the middle of the sheet; the parts are the same on every paper).
   // The bytes of the user's own catalogue (the page holds them; the options
   // carry only its name).
   function ownBytes() {
     return page.catalogueBytes();
   }
 
+  // The options the parts are drawn with: the page's, on A4 (the pivot in
+  // the middle of the sheet; the parts are the same on every paper).
   function partOptions() {
     return { ...page.readOptions(), paper: "a4", format: "svg" };
   }
@@ -581,73 +244,13 @@ const instrumentView = (() => {
       options.placeName, options.placeLatitude, options.longitude, options.zone]);
     if (key === view.key) return;
     view.key = key;
-    view.size = size;
     ui.canvas.width = size;
     ui.canvas.height = size;
-    const scale = size / 2 / (VIEW_RADIUS * POINTS_PER_UNIT); // pixels per point
-    view.scale = scale;
     const south = options.south && options.latitude !== 0;
-
-    // The mater front: the disc with the plate, clipped from its page.
-    view.plate = ui.plate;
-    ui.plate.width = size;
-    ui.plate.height = size;
     const mater = page.kit.drawKitPreview("tq_mater", options);
-    let context = view.plate.getContext("2d");
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.clearRect(0, 0, size, size);
-    circle(context, DISC_RADIUS * POINTS_PER_UNIT * scale);
-    if (options.layout === "revised") {
-      // The hanging ring above the disc, part of the revised disc's outline.
-      const half = size / 2;
-      const unit = POINTS_PER_UNIT * scale;
-      context.moveTo(half + THRONE_RADIUS * unit, half - THRONE_CENTRE * unit);
-      context.arc(half, half - THRONE_CENTRE * unit, THRONE_RADIUS * unit, 0, 2 * Math.PI);
-    }
-    context.fillStyle = "#fffdf7";
-    context.fill();
-    context.clip();
-    paintCommands(context, mater, PIVOT, scale);
-
-    // The rete on its film: a faint tint inside its outer circle, the lines
-    // over it, nothing outside.
-    view.rete = layer(size);
     const rete = page.kit.drawKitPreview("tq_rete", page.withOwnCatalogue("tq_rete", options));
-    context = view.rete.getContext("2d");
-    circle(context, RETE_RADIUS * POINTS_PER_UNIT * scale);
-    context.fillStyle = "rgba(120, 170, 220, 0.12)";
-    context.fill();
-    context.clip();
-    paintCommands(context, rete, PIVOT, scale);
-
-    // The rule: the mater front's lower strip with its declination scale,
-    // its hole at the middle of its layer (mirrored on a southern page).
-    view.rule = layer(size);
-    context = view.rule.getContext("2d");
-    const half = size / 2;
-    const unit = POINTS_PER_UNIT * scale;
-    const mirror = south ? -1 : 1;
-    const outline = () => {
-      context.beginPath();
-      STRIP_OUTLINE.forEach(([u, v], at) => {
-        const x = half + mirror * u * unit;
-        const y = half - v * unit;
-        if (at === 0) context.moveTo(x, y);
-        else context.lineTo(x, y);
-      });
-      context.closePath();
-    };
-    outline();
-    context.fillStyle = "rgba(255, 250, 235, 0.9)";
-    context.fill();
-    context.save();
-    context.clip();
-    paintCommands(context, mater, STRIP_CENTRE, scale);
-    context.restore();
-    outline();
-    context.strokeStyle = "#333";
-    context.lineWidth = Math.max(1, 0.5 * scale);
-    context.stroke();
+    view.layers = instrumentDrawing.paintLayers(ui.plate, mater, rete, size,
+      { revised: options.layout === "revised", south });
 
     // The sky of the options' stars, read once per change.
     const skyKey = JSON.stringify([options.stars, options.catalogueName, ownBytes().length, south,
@@ -666,25 +269,16 @@ const instrumentView = (() => {
     }
   }
 
-  // --- Turning: the angles of the rete and the rule on the page.
+  // --- Turning: the rete with the time, the rule over the Sun, a star or by hand.
 
-  // Page degrees (counter-clockwise) the rete is turned by: the meridian's
-  // right ascension at the top of the plate; the southern rete is drawn in a
-  // mirror and turns the other way.
-  function reteAngle(readout) {
-    return page.south() ? readout.meridian2000 - 90 : 90 - readout.meridian2000;
-  }
-
-  // Page degrees of the direction of a right ascension on the turned rete.
-  function directionOf(rightAscension, readout) {
-    return page.south() ? 180 - rightAscension + reteAngle(readout) : rightAscension + reteAngle(readout);
-  }
-
+  // Page degrees of the rule: over the Sun's place on the rete, over the
+  // chosen star, or where it was turned by hand.
   function ruleAngleFor(readout) {
     const chosen = ui.ruleOn.value;
+    const south = page.south();
     if (chosen === "hand") return view.ruleAngle;
-    if (chosen.startsWith("star:")) return directionOf(Number(chosen.slice(5)), readout);
-    return directionOf(readout.sunOnRete.rightAscension, readout);
+    if (chosen.startsWith("star:")) return instrumentDrawing.directionOf(Number(chosen.slice(5)), readout, south);
+    return instrumentDrawing.directionOf(readout.sunOnRete.rightAscension, readout, south);
   }
 
   function requestFrame() {
@@ -696,7 +290,7 @@ const instrumentView = (() => {
   }
 
   function frame() {
-    if (!view.shown || view.localMs === null || !view.plate) return;
+    if (!view.shown || view.localMs === null || !view.layers) return;
     const where = place();
     const jd = julianDayOf(where, view.localMs);
     view.readout = view.sky.readout(jd, where.latitude, where.longitude);
@@ -707,38 +301,9 @@ const instrumentView = (() => {
   // One frame: the plate, the rete turned over it, the rule over both.
   function compose() {
     const start = performance.now();
-    const readout = view.readout;
-    const context = ui.canvas.getContext("2d");
-    const size = view.size;
-    const half = size / 2;
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.clearRect(0, 0, size, size);
-    const turnAbout = (pageDegrees, image) => {
-      const radians = (-pageDegrees * Math.PI) / 180; // the screen's y runs down
-      const c = Math.cos(radians);
-      const s = Math.sin(radians);
-      context.setTransform(c, s, -s, c, half - c * half + s * half, half - s * half - c * half);
-      context.drawImage(image, 0, 0);
-    };
-    turnAbout(reteAngle(readout), view.rete);
-    const rule = ruleAngleFor(readout);
+    const rule = ruleAngleFor(view.readout);
     view.drawnRuleAngle = rule;
-    turnAbout(page.south() ? rule - 180 : rule, view.rule);
-    // The Sun's place on the rete's ecliptic: a small golden disc over the rule, at the
-    // plate radius of its declination (negated on the southern rete).
-    const sunDirection = (directionOf(readout.sunOnRete.rightAscension, readout) * Math.PI) / 180;
-    const declination = (page.south() ? -1 : 1) * readout.sunOnRete.declination;
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    const sunRadius = Math.tan(((45 - declination / 2) * Math.PI) / 180) * POINTS_PER_UNIT * view.scale;
-    context.beginPath();
-    context.arc(half + sunRadius * Math.cos(sunDirection), half - sunRadius * Math.sin(sunDirection),
-      Math.max(4, 0.035 * POINTS_PER_UNIT * view.scale), 0, 2 * Math.PI);
-    context.fillStyle = "#f2b705";
-    context.fill();
-    context.lineWidth = 1;
-    context.strokeStyle = "#8a5a00";
-    context.stroke();
-    context.setTransform(1, 0, 0, 1, 0, 0);
+    instrumentDrawing.compose(ui.canvas.getContext("2d"), view.layers, view.readout, rule, page.south());
     view.frameTimes.push(performance.now() - start);
     if (view.frameTimes.length > 2000) view.frameTimes.splice(0, 1000);
   }
@@ -840,14 +405,14 @@ const instrumentView = (() => {
     const box = ui.canvas.getBoundingClientRect();
     const x = event.clientX - box.left - box.width / 2;
     const y = box.height / 2 - (event.clientY - box.top);
-    const unitsPerPixel = (2 * VIEW_RADIUS) / box.width;
+    const unitsPerPixel = (2 * instrumentDrawing.VIEW_RADIUS) / box.width;
     return { angle: (Math.atan2(y, x) * 180) / Math.PI, radius: Math.hypot(x, y) * unitsPerPixel };
   }
 
   function onPointerDown(event) {
     if (!view.readout) return;
     const at = pointerPolar(event);
-    if (at.radius > VIEW_RADIUS) return;
+    if (at.radius > instrumentDrawing.VIEW_RADIUS) return;
     let part = "rete";
     if (ui.ruleOn.value === "hand") {
       const off = Math.abs(((at.angle - view.ruleAngle + 540) % 360) - 180);
@@ -907,7 +472,7 @@ const instrumentView = (() => {
       context.setTransform(1, 0, 0, 1, 0, 0);
       context.clearRect(0, 0, ui.canvas.width, ui.canvas.height);
       view.key = "";
-      view.plate = null;
+      view.layers = null;
       ui.plate.getContext("2d").clearRect(0, 0, ui.plate.width, ui.plate.height);
       view.readout = null;
       for (const part of [ui.sun, ui.daylight, ui.riseSet, ui.starsNote]) {
@@ -927,7 +492,7 @@ const instrumentView = (() => {
     // south (), catalogueBytes (), withOwnCatalogue (stem, options) }
     init(container, hooks) {
       page = hooks;
-      words = { ...LANGUAGE_TEXTS.en, ...LANGUAGE_TEXTS[hooks.language] };
+      words = { ...INSTRUMENT_TEXTS.en, ...INSTRUMENT_TEXTS[hooks.language] };
       build(container);
       window.tessarindolInstrument = {
         setDateTime(date, time) {
@@ -958,3 +523,4 @@ const instrumentView = (() => {
     update,
   };
 })();
+

@@ -28,7 +28,7 @@ import zoneinfo
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from web_page_test import Failure, Page, check, set_text, start_browser, start_server  # noqa: E402
+from web_page import Failure, Page, check, set_text, start_browser, start_server  # noqa: E402
 
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
