@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "drawing/windows1252.h"
+#include "plates/rete/star_catalogue.h"
 
 namespace tq {
 namespace {
@@ -31,9 +32,8 @@ std::string sizeProblem()
     return fmt::format("the catalogue is larger than {} MiB, the most a rete can take", kCatalogueSizeLimit >> 20);
 }
 
-}  // namespace
-
-CatalogueText decodeCatalogue(std::string bytes)
+// The catalogue in the page's encoding, or why it cannot be converted.
+CatalogueText convertedCatalogue(std::string bytes)
 {
     CatalogueText result;
     std::string_view text = bytes;
@@ -59,6 +59,28 @@ CatalogueText decodeCatalogue(std::string bytes)
         return result;
     }
     result.bytes = std::move(converted.text);
+    return result;
+}
+
+}  // namespace
+
+CatalogueText decodeCatalogue(std::string bytes)
+{
+    CatalogueText result = convertedCatalogue(std::move(bytes));
+    if (result.refusal != CatalogueRefusal::none) return result;
+    // Reading stops at the first record that is not six numbers, so a
+    // catalogue draws a star only if its first record is one.
+    CatalogueCursor in{.text = result.bytes};
+    StarRecord first;
+    const RecordRead read = readStarRecord(in, first);
+    if (hasSixNumbers(read)) return result;
+    result.refusal = CatalogueRefusal::noStar;
+    result.line = read == RecordRead::endOfCatalogue ? 0 : 1;
+    result.problem = read == RecordRead::endOfCatalogue
+                         ? "it holds no star record (it is empty)"
+                         : "not one star can be read from it: its first record is not six numbers "
+                           "(drawFlag ra dec magnitude lineFlag labelFlag), and reading stops there";
+    result.bytes.clear();
     return result;
 }
 
@@ -121,8 +143,11 @@ CatalogueText readCatalogueFile(const std::filesystem::path& path, std::chrono::
         ::close(fd);
         return result;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    // A pipe stays non-blocking, so that every wait for its next data is
+    // bounded as the wait for its first; anything else is read blocking.
+    const bool pipe = S_ISFIFO(status.st_mode);
+    const int flags = pipe ? 0 : ::fcntl(fd, F_GETFL);
+    if (flags == -1 || (!pipe && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)) {
         refuseUnreadable(result, errno);
         ::close(fd);
         return result;
@@ -136,6 +161,15 @@ CatalogueText readCatalogueFile(const std::filesystem::path& path, std::chrono::
         if (size == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kCatalogueSizeLimit + 1));
         const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && pipe && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (pipeReady(fd, patience)) continue;
+            result.problem = fmt::format(
+                "the named pipe stopped sending data for {} s before its end; whatever writes to it has stalled",
+                std::chrono::duration<double>(patience).count());
+            result.refusal = CatalogueRefusal::stalledPipe;
+            ::close(fd);
+            return result;
+        }
         if (n < 0) {
             refuseUnreadable(result, errno);
             ::close(fd);

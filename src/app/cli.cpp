@@ -247,9 +247,12 @@ int run(int argc, char** argv)
         if (settings.catalogue) {
             tq::CatalogueText read = tq::readCatalogueFile(*settings.catalogue, settings.lockPatience);
             if (!read.problem.empty())
-                throw UsageError{fmt::format("{} '{}' cannot be used: {}",
+                throw UsageError{fmt::format("{} '{}' cannot be used: {}{}",
                                              given("stars") ? "--stars" : "the star catalogue",
-                                             tq::shortenedForMessage(settings.catalogue->string()), read.problem)};
+                                             tq::shortenedForMessage(settings.catalogue->string()), read.problem,
+                                             read.refusal == tq::CatalogueRefusal::noStar
+                                                 ? "; to draw the rete without stars, use --no-stars"
+                                                 : "")};
             settings.catalogueText = std::move(read.bytes);
         }
     } catch (const UsageError& e) {

@@ -199,6 +199,20 @@ QString catalogueRefusalText(const CatalogueText& text, const QString& name)
                          "tq::KitFeedback", "no data came through the named pipe within %1 s; nothing is writing to it")
                          .arg(std::chrono::duration_cast<std::chrono::seconds>(kPipePatience).count());
             break;
+        case CatalogueRefusal::stalledPipe:
+            reason = QCoreApplication::translate(
+                         "tq::KitFeedback",
+                         "the named pipe stopped sending data for %1 s before its end; whatever writes to it has stalled")
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(kPipePatience).count());
+            break;
+        case CatalogueRefusal::noStar:
+            reason = text.line == 0 ? QCoreApplication::translate("tq::KitFeedback",
+                                                                  "it holds no star record (it is empty); for a rete "
+                                                                  "without stars, choose “none” under “Stars”")
+                                    : QCoreApplication::translate("tq::KitFeedback",
+                                                                  "not one star can be read from it: its first record "
+                                                                  "is not six numbers, and reading stops there");
+            break;
         case CatalogueRefusal::unshowable:
             reason = QCoreApplication::translate("tq::KitFeedback",
                                                  "line %1 holds the character %2, which the page font cannot show")

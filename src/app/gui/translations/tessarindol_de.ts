@@ -263,6 +263,18 @@
         <translation>Durch die benannte Pipe kamen binnen %1 s keine Daten; nichts schreibt hinein</translation>
     </message>
     <message>
+        <source>the named pipe stopped sending data for %1 s before its end; whatever writes to it has stalled</source>
+        <translation>die benannte Pipe hat %1 s lang vor ihrem Ende keine Daten mehr geliefert; was hineinschreibt, ist ins Stocken geraten</translation>
+    </message>
+    <message>
+        <source>it holds no star record (it is empty); for a rete without stars, choose “none” under “Stars”</source>
+        <translation>er enthält keinen Sterneintrag (er ist leer); für eine Rete ohne Sterne „keine“ unter „Sterne“ wählen</translation>
+    </message>
+    <message>
+        <source>not one star can be read from it: its first record is not six numbers, and reading stops there</source>
+        <translation>aus ihm lässt sich kein einziger Stern lesen: sein erster Eintrag besteht nicht aus sechs Zahlen, und dort endet das Lesen</translation>
+    </message>
+    <message>
         <source>line %1 holds the character %2, which the page font cannot show</source>
         <translation>Zeile %1 enthält das Zeichen %2, das die Schrift der Seiten nicht zeigen kann</translation>
     </message>

@@ -263,6 +263,18 @@
         <translation>no llegaron datos por la tubería con nombre en %1 s; nada escribe en ella</translation>
     </message>
     <message>
+        <source>the named pipe stopped sending data for %1 s before its end; whatever writes to it has stalled</source>
+        <translation>la tubería con nombre dejó de enviar datos durante %1 s antes de su fin; lo que escribe en ella se ha detenido</translation>
+    </message>
+    <message>
+        <source>it holds no star record (it is empty); for a rete without stars, choose “none” under “Stars”</source>
+        <translation>no contiene ningún registro de estrella (está vacío); para una red sin estrellas, elija «ninguna» en «Estrellas»</translation>
+    </message>
+    <message>
+        <source>not one star can be read from it: its first record is not six numbers, and reading stops there</source>
+        <translation>no se puede leer ni una estrella: su primer registro no son seis números, y la lectura se detiene ahí</translation>
+    </message>
+    <message>
         <source>line %1 holds the character %2, which the page font cannot show</source>
         <translation>la línea %1 contiene el carácter %2, que la fuente de las páginas no puede mostrar</translation>
     </message>

@@ -263,6 +263,18 @@
         <translation>aucune donnée n’est arrivée par le tube nommé en %1 s ; rien n’y écrit</translation>
     </message>
     <message>
+        <source>the named pipe stopped sending data for %1 s before its end; whatever writes to it has stalled</source>
+        <translation>le tube nommé n’a plus envoyé de données pendant %1 s avant sa fin ; ce qui y écrit s’est bloqué</translation>
+    </message>
+    <message>
+        <source>it holds no star record (it is empty); for a rete without stars, choose “none” under “Stars”</source>
+        <translation>il ne contient aucune fiche d’étoile (il est vide) ; pour une araignée sans étoiles, choisissez « aucune » sous « Étoiles »</translation>
+    </message>
+    <message>
+        <source>not one star can be read from it: its first record is not six numbers, and reading stops there</source>
+        <translation>aucune étoile ne peut y être lue : sa première fiche n’est pas faite de six nombres, et la lecture s’arrête là</translation>
+    </message>
+    <message>
         <source>line %1 holds the character %2, which the page font cannot show</source>
         <translation>la ligne %1 contient le caractère %2, que la police des pages ne peut pas afficher</translation>
     </message>

@@ -263,6 +263,18 @@
         <translation>nessun dato è arrivato dalla pipe con nome entro %1 s; nulla vi scrive</translation>
     </message>
     <message>
+        <source>the named pipe stopped sending data for %1 s before its end; whatever writes to it has stalled</source>
+        <translation>la pipe con nome non ha più inviato dati per %1 s prima della sua fine; ciò che vi scrive si è bloccato</translation>
+    </message>
+    <message>
+        <source>it holds no star record (it is empty); for a rete without stars, choose “none” under “Stars”</source>
+        <translation>non contiene alcun record di stella (è vuoto); per una rete senza stelle, scegliere «nessuna» in «Stelle»</translation>
+    </message>
+    <message>
+        <source>not one star can be read from it: its first record is not six numbers, and reading stops there</source>
+        <translation>non si può leggere nemmeno una stella: il suo primo record non è di sei numeri, e la lettura si ferma lì</translation>
+    </message>
+    <message>
         <source>line %1 holds the character %2, which the page font cannot show</source>
         <translation>la riga %1 contiene il carattere %2, che il carattere tipografico delle pagine non può mostrare</translation>
     </message>

@@ -263,6 +263,18 @@
         <translation>er kwamen binnen %1 s geen gegevens door de named pipe; niets schrijft erin</translation>
     </message>
     <message>
+        <source>the named pipe stopped sending data for %1 s before its end; whatever writes to it has stalled</source>
+        <translation>de benoemde pipe stuurde %1 s lang geen gegevens meer vóór haar einde; wat erin schrijft, is blijven steken</translation>
+    </message>
+    <message>
+        <source>it holds no star record (it is empty); for a rete without stars, choose “none” under “Stars”</source>
+        <translation>hij bevat geen enkele sterregel (hij is leeg); kies voor een rete zonder sterren „geen” onder „Sterren”</translation>
+    </message>
+    <message>
+        <source>not one star can be read from it: its first record is not six numbers, and reading stops there</source>
+        <translation>er is geen enkele ster uit te lezen: de eerste regel bestaat niet uit zes getallen, en daar stopt het lezen</translation>
+    </message>
+    <message>
         <source>line %1 holds the character %2, which the page font cannot show</source>
         <translation>regel %1 bevat het teken %2, dat het lettertype van de pagina’s niet kan tonen</translation>
     </message>

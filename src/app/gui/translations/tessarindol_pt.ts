@@ -263,6 +263,18 @@
         <translation>não chegaram dados pelo pipe com nome em %1 s; nada escreve nele</translation>
     </message>
     <message>
+        <source>the named pipe stopped sending data for %1 s before its end; whatever writes to it has stalled</source>
+        <translation>o pipe nomeado deixou de enviar dados durante %1 s antes do seu fim; o que escreve nele parou</translation>
+    </message>
+    <message>
+        <source>it holds no star record (it is empty); for a rete without stars, choose “none” under “Stars”</source>
+        <translation>não contém nenhum registo de estrela (está vazio); para uma aranha sem estrelas, escolha «nenhuma» em «Estrelas»</translation>
+    </message>
+    <message>
+        <source>not one star can be read from it: its first record is not six numbers, and reading stops there</source>
+        <translation>não se consegue ler uma única estrela: o seu primeiro registo não tem seis números, e a leitura para aí</translation>
+    </message>
+    <message>
         <source>line %1 holds the character %2, which the page font cannot show</source>
         <translation>a linha %1 contém o carácter %2, que a fonte das páginas não consegue mostrar</translation>
     </message>
