@@ -102,7 +102,7 @@ bool withPageInput(const std::string& stem, const WebKitOptions& options, val& w
     draw(*page, input);
 
     if (withStars && (page->reads & tq::readsCatalogue))
-        for (const std::string& warning : tq::catalogueWarnings(report, catalogueName))
+        for (const std::string& warning : tq::catalogueWarnings(report, catalogueName, kit.hemisphere))
             warnings.call<void>("push", warning);
     return true;
 }

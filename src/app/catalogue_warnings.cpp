@@ -1,8 +1,11 @@
 #include "app/catalogue_warnings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
+
+#include "plates/rete/star_map.h"
 
 namespace tq {
 
@@ -31,11 +34,18 @@ std::vector<std::string> catalogueWarnings(const CatalogueReport& report, std::s
         for (std::size_t k = 0; k < count && k < kListedRecords; ++k)
             records += fmt::format("{}{}", k == 0 ? "" : ", ", outside[k]);
         if (count > kListedRecords) records += ", ...";
-        const std::string_view where = hemisphere == Hemisphere::south ? "declination north of about +50 degrees"
-                                                                       : "declination south of about -50 degrees";
+        // In whole degrees: a bright star's cross reaches the edge a little
+        // before its point does.
+        const PageEdge edge = pageEdgeDeclinations();
+        const double from = std::floor(-edge.nearest);
+        const double to = std::ceil(-edge.farthest);
+        const std::string where =
+            hemisphere == Hemisphere::south
+                ? fmt::format("declination north of +{:.0f} to +{:.0f} degrees, depending on the right ascension", from, to)
+                : fmt::format("declination south of -{:.0f} to -{:.0f} degrees, depending on the right ascension", from, to);
         warnings.push_back(
             fmt::format("{}: {} {} not drawn (record{} {}): {} would fall outside the page "
-                        "of this rete ({})",
+                        "of this rete or reach beyond its edge ({})",
                         name, count, count == 1 ? "star is" : "stars are", count == 1 ? "" : "s", records,
                         count == 1 ? "it" : "they", where));
     }

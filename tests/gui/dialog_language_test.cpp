@@ -149,22 +149,32 @@ TEST_F(DialogLanguageTest, EveryLanguageTranslatesEveryText)
     }
 }
 
-// The warnings of a run that only a crowded catalogue brings, in every language.
+// The warnings of a run that only a crowded catalogue, or one of the whole
+// sky, brings, in every language: names left out, stars beyond the page.
 TEST_F(DialogLanguageTest, EveryLanguageTranslatesTheNamesLeftOut)
 {
-    const tq::CatalogueReport one{.unplacedNames = {7}};
-    const tq::CatalogueReport many{.unplacedNames = {7, 8}};
-    const QString english = tq::catalogueWarningTexts(one, "x.txt").join(QLatin1Char('\n')) +
-                            tq::catalogueWarningTexts(many, "x.txt").join(QLatin1Char('\n'));
-    for (const QString& code : tq::dialogTranslations()) {
-        SCOPED_TRACE(code.toStdString());
-        const Language language(code.toLatin1().constData());
-        const QStringList texts = tq::catalogueWarningTexts(one, "x.txt") + tq::catalogueWarningTexts(many, "x.txt");
-        ASSERT_EQ(texts.size(), 2);
-        EXPECT_FALSE(english.contains(texts[0]));
-        EXPECT_FALSE(english.contains(texts[1]));
-        EXPECT_TRUE(texts[0].contains(QStringLiteral(" 7 ")));
-        EXPECT_TRUE(texts[1].contains(QStringLiteral("7, 8")));
+    struct LeftOut {
+        tq::CatalogueReport one;
+        tq::CatalogueReport many;
+    };
+    const LeftOut cases[] = {
+        {{.unplacedNames = {7}}, {.unplacedNames = {7, 8}}},
+        {{.skippedRecords = {7}}, {.skippedRecords = {7, 8}}},
+    };
+    for (const LeftOut& c : cases) {
+        const QString english = tq::catalogueWarningTexts(c.one, "x.txt").join(QLatin1Char('\n')) +
+                                tq::catalogueWarningTexts(c.many, "x.txt").join(QLatin1Char('\n'));
+        for (const QString& code : tq::dialogTranslations()) {
+            SCOPED_TRACE(code.toStdString());
+            const Language language(code.toLatin1().constData());
+            const QStringList texts =
+                tq::catalogueWarningTexts(c.one, "x.txt") + tq::catalogueWarningTexts(c.many, "x.txt");
+            ASSERT_EQ(texts.size(), 2);
+            EXPECT_FALSE(english.contains(texts[0]));
+            EXPECT_FALSE(english.contains(texts[1]));
+            EXPECT_TRUE(texts[0].contains(QStringLiteral(" 7 ")));
+            EXPECT_TRUE(texts[1].contains(QStringLiteral("7, 8")));
+        }
     }
 }
 
@@ -179,9 +189,12 @@ TEST_F(DialogLanguageTest, EveryLanguageTranslatesTheOwnCatalogue)
         {.refusal = tq::CatalogueRefusal::folder},
         {.refusal = tq::CatalogueRefusal::tooLarge},
         {.refusal = tq::CatalogueRefusal::silentPipe},
+        {.refusal = tq::CatalogueRefusal::stalledPipe},
+        {.refusal = tq::CatalogueRefusal::noStar, .line = 0},
+        {.refusal = tq::CatalogueRefusal::noStar, .line = 1},
         unshowable,
     };
-    const char* const figures[] = {"", "", "8", "30", "U+5929"};
+    const char* const figures[] = {"", "", "8", "30", "30", "", "", "U+5929"};
     QStringList english;
     for (const tq::CatalogueText& text : refused) english.append(tq::catalogueRefusalText(text, "x.txt"));
     const QString ownEnglish = openDialog()->starsChoice()->itemText(tq::CTessarindolDlg::kOwnStars);

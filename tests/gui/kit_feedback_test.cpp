@@ -79,7 +79,8 @@ TEST_F(KitFeedback, AddsTheCatalogueWarningsInTheDialogsLanguage)
     EXPECT_EQ(lines[2], QStringLiteral("stars.txt: Datensatz 5 wird nicht gezeichnet: seine Helligkeit ergäbe ein "
                                        "Kreuz größer als die Seite."));
     EXPECT_EQ(lines[3], QStringLiteral("stars.txt: Datensatz 7 wird nicht gezeichnet: sein Stern läge außerhalb der "
-                                       "Seite (Deklination südlich von etwa −50°)."));
+                                       "Seite oder reichte über ihren Rand (Deklination jenseits von −50° bis −72°, "
+                                       "je nach Rektaszension)."));
     EXPECT_EQ(lines[4], QStringLiteral("stars.txt: Datensatz 9 enthält keine Zahl, wo eine stehen muss; ab ihm wird "
                                        "nichts gezeichnet."));
     EXPECT_TRUE(tq::kitErrorText(report).isEmpty());  // warnings never open a box

@@ -181,7 +181,7 @@ TEST(CatalogueWarnings, NameTheCatalogueAndTheRecord)
     const std::vector<std::string> warnings = catalogueWarnings(report, "my/stars.txt");
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0].rfind("my/stars.txt: 2 stars are not drawn (records 2, 4)", 0), 0u) << warnings[0];
-    EXPECT_NE(warnings[0].find("south of about -50 degrees"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("south of -50 to -72 degrees"), std::string::npos) << warnings[0];
     EXPECT_EQ(warnings[1].rfind("my/stars.txt: record 7 holds something other than a number", 0), 0u) << warnings[1];
     EXPECT_TRUE(catalogueWarnings(CatalogueReport{}, "stars.txt").empty());
 }
@@ -194,25 +194,34 @@ TEST(CatalogueWarnings, StarsLeftOutAreOneLine)
     const std::vector<std::string> south = catalogueWarnings(report, "sky.txt", Hemisphere::south);
     ASSERT_EQ(south.size(), 1u);
     EXPECT_EQ(south[0].rfind("sky.txt: 300 stars are not drawn (records 2, 4, 6, 8, 10, ...)", 0), 0u) << south[0];
-    EXPECT_NE(south[0].find("north of about +50 degrees"), std::string::npos) << south[0];
+    // The page's edge, nearest the pivot to its left and farthest at its
+    // corners: where the projected parallels of +50 and +72 degrees meet it.
+    EXPECT_NE(south[0].find("declination north of +50 to +72 degrees, depending on the right ascension"),
+              std::string::npos)
+        << south[0];
     report.skippedRecords = {9};
     EXPECT_EQ(catalogueWarnings(report, "sky.txt")[0].rfind("sky.txt: 1 star is not drawn (record 9): it", 0), 0u);
 }
 
-// A star is skipped either because it lies too far south or because its
-// magnitude draws a cross too large for the page; the warning says which.
+// A star is skipped either because it lies too far south (or its cross
+// reaches beyond the page's edge there) or because its magnitude draws a
+// cross too large for the page anywhere; the warning says which.
 TEST(CatalogueWarnings, SayWhyAStarIsNotDrawn)
 {
     RecordingCanvas page;
     const CatalogueReport report =
-        drawStarMap(page, "1 10 10 1e300 0 1 x, Big\n1 0 -89 1 0 1 x, South\n1 10 10 1 0 1 x, Drawn\n");
-    EXPECT_EQ(report.recordsRead, 3);
-    EXPECT_EQ(report.skippedRecords, (std::vector<int>{1, 2}));
+        drawStarMap(page,
+                    "1 10 10 1e300 0 1 x, Big\n1 0 -89 1 0 1 x, South\n1 10 10 1 0 1 x, Drawn\n"
+                    // Its point within the page, its cross of magnitude 1 across the edge.
+                    "1 0 -66.8 1 0 1 x, Edge\n1 0 -66.8 5 0 1 x, Faint at the edge\n");
+    EXPECT_EQ(report.recordsRead, 5);
+    EXPECT_EQ(report.skippedRecords, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(report.oversizedRecords, (std::vector<int>{1}));
     const std::vector<std::string> warnings = catalogueWarnings(report, "s.txt");
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("record 1 is not drawn: its magnitude"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("1 star is not drawn (record 2): it would fall outside the page"), std::string::npos)
+    EXPECT_NE(warnings[1].find("2 stars are not drawn (records 2, 4): they would fall outside the page"),
+              std::string::npos)
         << warnings[1];
 }
 

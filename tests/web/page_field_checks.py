@@ -240,7 +240,8 @@ def check_cutter(page, cli, downloads):
 
 def check_refusals_clear(page, cli, workdir):
     """A refused latitude, footer or star file leaves no page on the canvas and offers nothing; a star file the
-    command line refuses is refused on the page with the command line's message."""
+    command line refuses (a character the font cannot show, too large, not one readable star) is refused on the
+    page with the command line's message."""
     driver = page.driver
     page.type_latitude("abc")
     check_cleared(page, "latitude 'abc'")
@@ -256,8 +257,11 @@ def check_refusals_clear(page, cli, workdir):
     large = workdir / "large.txt"
     line = b"1 17.4330 35.6206 2.07 1 1 HIP 5447, Mirach\n"
     large.write_bytes(line * ((8 << 20) // len(line) + 1))
+    # Not one star can be read: the rete would be drawn empty.
+    starless = workdir / "starless.txt"
+    starless.write_text("Mirach 17.4330 35.6206\nHIP 3092 delta And\n", encoding="ascii")
     note = driver.find_element(By.ID, "stars-note")
-    for path in [greek, large]:
+    for path in [greek, large, starless]:
         refused = cli.run("--stars", path.name, "-o", str(workdir), "51.1")
         check(refused.returncode == 2, f"the command line takes {path.name}")
         message = cli_message(refused)

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include "app/gui/latitude_field.h"
 #include "drawing/windows1252.h"
+#include "plates/rete/star_map.h"
 
 namespace tq {
 namespace {
 
 constexpr double kLowestLatitude = 0;    // degrees: the equator
 constexpr double kHighestLatitude = 90;  // degrees: the pole
-constexpr int kListedRecords = 5;        // record numbers named in the one line about names left out
+constexpr int kListedRecords = 5;        // record numbers named in the one line about stars or names left out
 
 }  // namespace
 
@@ -56,21 +58,47 @@ QString systemErrorText(std::error_code error)
     return QCoreApplication::translate("tq::KitFeedback", "system error %1").arg(error.value());
 }
 
-QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& name)
+QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& name, Hemisphere hemisphere)
 {
     QStringList warnings;
+    QStringList outside;  // stars beyond the page's edge: one line for all of them
+    int outsideCount = 0;
     for (const int record : report.skippedRecords) {
-        const bool oversized = std::find(report.oversizedRecords.begin(), report.oversizedRecords.end(), record) !=
-                               report.oversizedRecords.end();
-        warnings.append((oversized
-                             ? QCoreApplication::translate(
-                                   "tq::KitFeedback",
-                                   "%1: record %2 is not drawn: its magnitude would draw a cross larger than the page.")
-                             : QCoreApplication::translate("tq::KitFeedback",
-                                                           "%1: record %2 is not drawn: its star would fall outside "
-                                                           "the page (declination south of about −50°)."))
-                            .arg(name)
-                            .arg(record));
+        if (std::find(report.oversizedRecords.begin(), report.oversizedRecords.end(), record) !=
+            report.oversizedRecords.end()) {
+            warnings.append(QCoreApplication::translate(
+                                "tq::KitFeedback",
+                                "%1: record %2 is not drawn: its magnitude would draw a cross larger than the page.")
+                                .arg(name)
+                                .arg(record));
+            continue;
+        }
+        if (++outsideCount <= kListedRecords) outside.append(QString::number(record));
+    }
+    if (outsideCount > 0) {
+        if (outsideCount > kListedRecords) outside.append(QStringLiteral("…"));
+        // In whole degrees, signed for the hemisphere's rete, with the
+        // typographic minus the dialog writes.
+        const PageEdge edge = pageEdgeDeclinations();
+        const double sign = hemisphere == Hemisphere::south ? -1 : 1;
+        const auto degrees = [](double value) {
+            return (value < 0 ? QStringLiteral("−") : QStringLiteral("+")) + QString::number(std::abs(value));
+        };
+        const QString from = degrees(sign * -std::floor(-edge.nearest));
+        const QString to = degrees(sign * -std::ceil(-edge.farthest));
+        if (outsideCount == 1)
+            warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                        "%1: record %2 is not drawn: its star would fall outside the "
+                                                        "page or reach beyond its edge (declination beyond %3° to "
+                                                        "%4°, depending on the right ascension).")
+                                .arg(name, outside.front(), from, to));
+        else
+            warnings.append(QCoreApplication::translate("tq::KitFeedback",
+                                                        "%1: %2 stars are not drawn (records %3): they would fall "
+                                                        "outside the page or reach beyond its edge (declination "
+                                                        "beyond %4° to %5°, depending on the right ascension).")
+                                .arg(name, QString::number(outsideCount), outside.join(QStringLiteral(", ")), from,
+                                     to));
     }
 
     // The revised rete leaves out a name that finds no free place beside its
@@ -170,7 +198,7 @@ QString kitStatusText(const KitReport& report, const std::optional<std::filesyst
         lines.append(QCoreApplication::translate("tq::KitFeedback", "Removed, being pages of an earlier kit: %1")
                          .arg(removed.join(separator)));
     }
-    if (catalogue) lines.append(catalogueWarningTexts(report.catalogue, displayPath(*catalogue)));
+    if (catalogue) lines.append(catalogueWarningTexts(report.catalogue, displayPath(*catalogue), report.hemisphere));
     return lines.join(QLatin1Char('\n'));
 }
 

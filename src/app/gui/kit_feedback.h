@@ -26,8 +26,10 @@ QString latitudeNote(const QString& typed, double read, double drawn);
 // The reason of a failed file operation, in words of the dialog's language.
 QString systemErrorText(std::error_code error);
 
-// What was wrong with the catalogue `name`, one text per problem.
-QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& name);
+// What was wrong with the catalogue `name`, one text per problem; the stars
+// beyond the page of the hemisphere's rete share one.
+QStringList catalogueWarningTexts(const CatalogueReport& report, const QString& name,
+                                  Hemisphere hemisphere = Hemisphere::north);
 
 // The status line: the folder and the pages written to it, the pages that
 // were not written, then the catalogue warnings, one per line. `catalogue` is

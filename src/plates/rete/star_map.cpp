@@ -1,5 +1,6 @@
 #include "plates/rete/star_map.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,6 +43,31 @@ StarCross starCross(const StarRecord& star)
     if (star.drawFlag > 0)
         for (const Vec3& end : arms) fits = fits && withinPageRange(toPage(end));
     return {ph, arms, fits};
+}
+
+bool crossFitsAtPivot(const StarRecord& star)
+{
+    StarRecord atPivot = star;
+    atPivot.dec = 90;
+    return starCross(atPivot).fits;
+}
+
+PageEdge pageEdgeDeclinations()
+{
+    PageEdge edge{-90, 90};
+    // Every whole degree of right ascension; at each, the parallel where the
+    // star's point leaves the page, halving the interval to 0.01 degree.
+    for (int ra = 0; ra < 360; ++ra) {
+        double inside = 90;
+        double outside = -90;
+        while (inside - outside > 0.01) {
+            const double middle = (inside + outside) / 2;
+            (withinPageRange(toPage(starPlatePoint(ra, middle))) ? inside : outside) = middle;
+        }
+        edge.nearest = std::max(edge.nearest, inside);
+        edge.farthest = std::min(edge.farthest, inside);
+    }
+    return edge;
 }
 
 std::optional<Vec3> drawStar(Canvas& page, const StarRecord& star, std::optional<Vec3> previous)

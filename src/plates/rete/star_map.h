@@ -49,6 +49,21 @@ struct StarCross {
 };
 StarCross starCross(const StarRecord& star);
 
+// Whether the record's cross fits the page at the pivot, where the page has
+// most room around it: a cross that does not is too large for any place.
+bool crossFitsAtPivot(const StarRecord& star);
+
+// The declinations (degrees, of the northern rete: the southern one is its
+// mirror) at which the page's edge cuts the star map: the page is an
+// off-centre rectangle about the pivot, so a star falls outside it south of
+// `nearest` at some right ascensions (that of the nearest edge) and south of
+// `farthest` at all.
+struct PageEdge {
+    double nearest;
+    double farthest;
+};
+PageEdge pageEdgeDeclinations();
+
 // Draws one record: the horizontal and the vertical arm of the cross and the
 // name when drawFlag > 0 (the name when labelFlag > 0 too), then the joining
 // line to `previous` when lineFlag > 0. `previous` is the plate point of the
@@ -69,7 +84,7 @@ CatalogueReport drawStarMap(Canvas& page, std::string_view catalogue, double dec
 // declination by declinationSign and hands every record with its six numbers
 // to draw(record, number, previous) (number counting from 1), which draws it and returns its plate point, or
 // none when it cannot be drawn (then it is counted as skipped, and as
-// oversized when its position alone would fit the page). `previous` is the
+// oversized when its cross would not fit the page even at the pivot). `previous` is the
 // point draw returned for the record before.
 template <class Draw>
 CatalogueReport readStarMap(std::string_view catalogue, double declinationSign, Draw&& draw)
@@ -91,8 +106,7 @@ CatalogueReport readStarMap(std::string_view catalogue, double declinationSign, 
         previous = draw(record, number, previous);
         if (!previous) {
             report.skippedRecords.push_back(number);
-            if (withinPageRange(toPage(starPlatePoint(record.ra, record.dec))))
-                report.oversizedRecords.push_back(number);
+            if (!crossFitsAtPivot(record)) report.oversizedRecords.push_back(number);
         }
         if (read != RecordRead::complete) {
             report.stoppedAtRecord = number;

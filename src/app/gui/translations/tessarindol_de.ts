@@ -167,8 +167,12 @@
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <source>%1: record %2 is not drawn: its star would fall outside the page (declination south of about −50°).</source>
-        <translation>%1: Datensatz %2 wird nicht gezeichnet: sein Stern läge außerhalb der Seite (Deklination südlich von etwa −50°).</translation>
+        <source>%1: record %2 is not drawn: its star would fall outside the page or reach beyond its edge (declination beyond %3° to %4°, depending on the right ascension).</source>
+        <translation>%1: Datensatz %2 wird nicht gezeichnet: sein Stern läge außerhalb der Seite oder reichte über ihren Rand (Deklination jenseits von %3° bis %4°, je nach Rektaszension).</translation>
+    </message>
+    <message>
+        <source>%1: %2 stars are not drawn (records %3): they would fall outside the page or reach beyond its edge (declination beyond %4° to %5°, depending on the right ascension).</source>
+        <translation>%1: %2 Sterne werden nicht gezeichnet (Datensätze %3): sie lägen außerhalb der Seite oder reichten über ihren Rand (Deklination jenseits von %4° bis %5°, je nach Rektaszension).</translation>
     </message>
     <message>
         <source>%1: the name of record %2 finds no free place beside its star and is left out.</source>

@@ -167,8 +167,12 @@
         <translation>error del sistema %1</translation>
     </message>
     <message>
-        <source>%1: record %2 is not drawn: its star would fall outside the page (declination south of about −50°).</source>
-        <translation>%1: el registro %2 no se dibuja: su estrella quedaría fuera de la página (declinación al sur de unos −50°).</translation>
+        <source>%1: record %2 is not drawn: its star would fall outside the page or reach beyond its edge (declination beyond %3° to %4°, depending on the right ascension).</source>
+        <translation>%1: el registro %2 no se dibuja: su estrella quedaría fuera de la página o sobrepasaría su borde (declinación más allá de %3° a %4°, según la ascensión recta).</translation>
+    </message>
+    <message>
+        <source>%1: %2 stars are not drawn (records %3): they would fall outside the page or reach beyond its edge (declination beyond %4° to %5°, depending on the right ascension).</source>
+        <translation>%1: %2 estrellas no se dibujan (registros %3): quedarían fuera de la página o sobrepasarían su borde (declinación más allá de %4° a %5°, según la ascensión recta).</translation>
     </message>
     <message>
         <source>%1: the name of record %2 finds no free place beside its star and is left out.</source>

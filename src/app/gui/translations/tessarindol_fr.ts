@@ -167,8 +167,12 @@
         <translation>erreur système %1</translation>
     </message>
     <message>
-        <source>%1: record %2 is not drawn: its star would fall outside the page (declination south of about −50°).</source>
-        <translation>%1 : l’enregistrement %2 n’est pas dessiné : son étoile tomberait hors de la page (déclinaison au sud d’environ −50°).</translation>
+        <source>%1: record %2 is not drawn: its star would fall outside the page or reach beyond its edge (declination beyond %3° to %4°, depending on the right ascension).</source>
+        <translation>%1 : l’enregistrement %2 n’est pas dessiné : son étoile tomberait hors de la page ou déborderait de son bord (déclinaison au-delà de %3° à %4°, selon l’ascension droite).</translation>
+    </message>
+    <message>
+        <source>%1: %2 stars are not drawn (records %3): they would fall outside the page or reach beyond its edge (declination beyond %4° to %5°, depending on the right ascension).</source>
+        <translation>%1 : %2 étoiles ne sont pas dessinées (enregistrements %3) : elles tomberaient hors de la page ou déborderaient de son bord (déclinaison au-delà de %4° à %5°, selon l’ascension droite).</translation>
     </message>
     <message>
         <source>%1: the name of record %2 finds no free place beside its star and is left out.</source>

@@ -167,8 +167,12 @@
         <translation>errore di sistema %1</translation>
     </message>
     <message>
-        <source>%1: record %2 is not drawn: its star would fall outside the page (declination south of about −50°).</source>
-        <translation>%1: il record %2 non è disegnato: la sua stella cadrebbe fuori dalla pagina (declinazione a sud di circa −50°).</translation>
+        <source>%1: record %2 is not drawn: its star would fall outside the page or reach beyond its edge (declination beyond %3° to %4°, depending on the right ascension).</source>
+        <translation>%1: il record %2 non è disegnato: la sua stella cadrebbe fuori dalla pagina o ne oltrepasserebbe il bordo (declinazione oltre %3°–%4°, secondo l’ascensione retta).</translation>
+    </message>
+    <message>
+        <source>%1: %2 stars are not drawn (records %3): they would fall outside the page or reach beyond its edge (declination beyond %4° to %5°, depending on the right ascension).</source>
+        <translation>%1: %2 stelle non sono disegnate (record %3): cadrebbero fuori dalla pagina o ne oltrepasserebbero il bordo (declinazione oltre %4°–%5°, secondo l’ascensione retta).</translation>
     </message>
     <message>
         <source>%1: the name of record %2 finds no free place beside its star and is left out.</source>

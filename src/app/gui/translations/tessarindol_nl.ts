@@ -167,8 +167,12 @@
         <translation>systeemfout %1</translation>
     </message>
     <message>
-        <source>%1: record %2 is not drawn: its star would fall outside the page (declination south of about −50°).</source>
-        <translation>%1: record %2 wordt niet getekend: zijn ster zou buiten de pagina vallen (declinatie ten zuiden van ongeveer −50°).</translation>
+        <source>%1: record %2 is not drawn: its star would fall outside the page or reach beyond its edge (declination beyond %3° to %4°, depending on the right ascension).</source>
+        <translation>%1: record %2 wordt niet getekend: zijn ster zou buiten de pagina vallen of over de rand reiken (declinatie voorbij %3° tot %4°, afhankelijk van de rechte klimming).</translation>
+    </message>
+    <message>
+        <source>%1: %2 stars are not drawn (records %3): they would fall outside the page or reach beyond its edge (declination beyond %4° to %5°, depending on the right ascension).</source>
+        <translation>%1: %2 sterren worden niet getekend (records %3): ze zouden buiten de pagina vallen of over de rand reiken (declinatie voorbij %4° tot %5°, afhankelijk van de rechte klimming).</translation>
     </message>
     <message>
         <source>%1: the name of record %2 finds no free place beside its star and is left out.</source>

@@ -167,8 +167,12 @@
         <translation>erro do sistema %1</translation>
     </message>
     <message>
-        <source>%1: record %2 is not drawn: its star would fall outside the page (declination south of about −50°).</source>
-        <translation>%1: o registo %2 não é desenhado: a sua estrela ficaria fora da página (declinação a sul de cerca de −50°).</translation>
+        <source>%1: record %2 is not drawn: its star would fall outside the page or reach beyond its edge (declination beyond %3° to %4°, depending on the right ascension).</source>
+        <translation>%1: o registo %2 não é desenhado: a sua estrela ficaria fora da página ou passaria da sua margem (declinação além de %3° a %4°, conforme a ascensão reta).</translation>
+    </message>
+    <message>
+        <source>%1: %2 stars are not drawn (records %3): they would fall outside the page or reach beyond its edge (declination beyond %4° to %5°, depending on the right ascension).</source>
+        <translation>%1: %2 estrelas não são desenhadas (registos %3): ficariam fora da página ou passariam da sua margem (declinação além de %4° a %5°, conforme a ascensão reta).</translation>
     </message>
     <message>
         <source>%1: the name of record %2 finds no free place beside its star and is left out.</source>
