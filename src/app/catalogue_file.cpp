@@ -33,32 +33,42 @@ std::string sizeProblem()
 }
 
 // The catalogue in the page's encoding, or why it cannot be converted.
+// Refuses `result` for the character `c` at byte `offset` of `text`.
+void refuseUnshowable(CatalogueText& result, std::string_view text, std::size_t offset, char32_t c)
+{
+    const std::string_view before = text.substr(0, offset);
+    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+    result.problem = fmt::format("line {} holds the character {}, which the page font cannot show", line,
+                                 describeCharacter(c));
+    result.refusal = CatalogueRefusal::unshowable;
+    result.line = line;
+    result.character = c;
+}
+
+// The catalogue in the page's encoding, or why it cannot be converted.
+// Control codes other than the file's own spacing reach no page: a name
+// holding one would draw a byte that shows nothing, or act on a terminal.
 CatalogueText convertedCatalogue(std::string bytes)
 {
     CatalogueText result;
-    std::string_view text = bytes;
-    if (!isUtf8(text)) {
-        result.bytes = std::move(bytes);
-        return result;
-    }
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    if (std::string_view text = bytes; isUtf8(text)) {
+        if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            Windows1252Text converted = utf8ToWindows1252(text, Controls::fileSpacing);
+            if (converted.unshowable)
+                refuseUnshowable(result, text, converted.offset, *converted.unshowable);
+            else
+                result.bytes = std::move(converted.text);
+            return result;
+        }
         if (text.size() != bytes.size()) bytes.erase(0, kByteOrderMark.size());
-        result.bytes = std::move(bytes);
+    }
+    // ASCII, or Windows-1252 already: kept byte for byte.
+    if (const std::optional<std::size_t> at = firstRefusedControl(bytes, Controls::fileSpacing)) {
+        refuseUnshowable(result, bytes, *at, static_cast<unsigned char>(bytes[*at]));
         return result;
     }
-    Windows1252Text converted = utf8ToWindows1252(text);
-    if (converted.unshowable) {
-        const std::string_view before = text.substr(0, converted.offset);
-        const auto line = 1 + std::count(before.begin(), before.end(), '\n');
-        result.problem = fmt::format("line {} holds the character {}, which the page font cannot show", line,
-                                     describeCharacter(*converted.unshowable));
-        result.refusal = CatalogueRefusal::unshowable;
-        result.line = line;
-        result.character = *converted.unshowable;
-        return result;
-    }
-    result.bytes = std::move(converted.text);
+    result.bytes = std::move(bytes);
     return result;
 }
 

@@ -61,14 +61,21 @@ void say(std::FILE* stream, std::string_view line)
 }
 
 // Command-line text is UTF-8; the pages take Windows-1252. Text that is not
-// UTF-8 is taken as Windows-1252 bytes already.
+// UTF-8 is taken as Windows-1252 bytes already. A control code shows nothing
+// on a page and is refused either way.
 std::string pageText(const std::string& text, std::string_view option)
 {
-    if (!tq::isUtf8(text)) return text;
+    const auto refuse = [option](char32_t c) {
+        return UsageError{fmt::format("{} holds the character {}, which the page font cannot show", option,
+                                      tq::describeCharacter(c))};
+    };
+    if (!tq::isUtf8(text)) {
+        if (const std::optional<std::size_t> at = tq::firstRefusedControl(text, tq::Controls::none))
+            throw refuse(static_cast<unsigned char>(text[*at]));
+        return text;
+    }
     tq::Windows1252Text converted = tq::utf8ToWindows1252(text);
-    if (converted.unshowable)
-        throw UsageError{fmt::format("{} holds the character {}, which the page font cannot show", option,
-                                     tq::describeCharacter(*converted.unshowable))};
+    if (converted.unshowable) throw refuse(*converted.unshowable);
     return std::move(converted.text);
 }
 

@@ -63,14 +63,21 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
-Windows1252Text utf8ToWindows1252(std::string_view utf8)
+std::optional<std::size_t> firstRefusedControl(std::string_view text, Controls controls)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (refusedControl(static_cast<unsigned char>(text[i]), controls)) return i;
+    return std::nullopt;
+}
+
+Windows1252Text utf8ToWindows1252(std::string_view utf8, Controls controls)
 {
     Windows1252Text result;
     result.text.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const Decoded d = decodeAt(utf8, i);
         const std::optional<unsigned char> b = d.length == 0 ? std::nullopt : windows1252Byte(d.c);
-        if (!b) {
+        if (!b || refusedControl(*b, controls)) {
             result.unshowable = d.length == 0 ? static_cast<char32_t>(static_cast<unsigned char>(utf8[i])) : d.c;
             result.offset = i;
             return result;

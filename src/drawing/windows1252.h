@@ -76,11 +76,29 @@ struct Windows1252Text {
     std::size_t offset = 0;              // its byte offset in the UTF-8 text
 };
 
+// The control codes a text may hold: none for a text drawn on one line
+// (a footer, a name), the white space that separates the fields and lines
+// of a file (tab, line feed, vertical tab, form feed, carriage return) for
+// a star catalogue. No other control code shows anything on a page.
+enum class Controls { none, fileSpacing };
+
+// Whether the page byte `code` is a control code that `controls` does not
+// let through: the C0 codes and DEL.
+constexpr bool refusedControl(unsigned char code, Controls controls)
+{
+    const bool spacing = code == '\t' || code == '\n' || code == '\v' || code == '\f' || code == '\r';
+    return (code < 0x20 || code == 0x7F) && !(controls == Controls::fileSpacing && spacing);
+}
+
+// The offset of the first byte of a page text (Windows-1252) that is a
+// refused control code; none when there is none.
+std::optional<std::size_t> firstRefusedControl(std::string_view text, Controls controls);
+
 // Converts well-formed UTF-8 text: ASCII stays as it is, every other
 // character becomes its Windows-1252 byte, and the conversion stops at the
 // first character without one (C1 controls and the five unassigned bytes
-// count as without one).
-Windows1252Text utf8ToWindows1252(std::string_view utf8);
+// count as without one), and at the first control code `controls` refuses.
+Windows1252Text utf8ToWindows1252(std::string_view utf8, Controls controls = Controls::none);
 
 // "U+00E9 'é'" for a message: the code point, then the character itself as
 // UTF-8 when it is printable.
