@@ -275,14 +275,20 @@ PlaceCandidate candidateAt(const Gazetteer& gazetteer, std::size_t index,
 // empty for any other character.
 std::string_view writtenOut(char32_t code)
 {
-    switch (code) {
-    case 0x00C4: case 0x00E4: case 0x00C6: case 0x00E6: return "ae";  // Ä ä Æ æ
-    case 0x00D6: case 0x00F6: case 0x00D8: case 0x00F8: return "oe";  // Ö ö Ø ø
-    case 0x00DC: case 0x00FC: return "ue";                             // Ü ü
-    case 0x00C5: case 0x00E5: return "aa";                             // Å å
-    case 0x00DF: return "ss";                                          // ß
-    default: return {};
-    }
+    struct WrittenOut {
+        char32_t code;
+        std::string_view letters;
+    };
+    // clang-format off
+    static constexpr std::array<WrittenOut, 13> kWrittenOut{{
+        {0x00C4, "ae"}, {0x00C5, "aa"}, {0x00C6, "ae"}, {0x00D6, "oe"}, {0x00D8, "oe"},  // Ä Å Æ Ö Ø
+        {0x00DC, "ue"}, {0x00DF, "ss"}, {0x00E4, "ae"}, {0x00E5, "aa"}, {0x00E6, "ae"},  // Ü ß ä å æ
+        {0x00F6, "oe"}, {0x00F8, "oe"}, {0x00FC, "ue"},                                  // ö ø ü
+    }};
+    // clang-format on
+    for (const WrittenOut& entry : kWrittenOut)
+        if (entry.code == code) return entry.letters;
+    return {};
 }
 
 // The search key of a name; `transliterated`: with the letters that people
@@ -313,15 +319,9 @@ std::string foldedKey(std::string_view name, bool transliterated)
 
 }  // namespace
 
-std::string foldPlaceName(std::string_view name)
-{
-    return foldedKey(name, false);
-}
+std::string foldPlaceName(std::string_view name) { return foldedKey(name, false); }
 
-std::string transliteratedPlaceName(std::string_view name)
-{
-    return foldedKey(name, true);
-}
+std::string transliteratedPlaceName(std::string_view name) { return foldedKey(name, true); }
 
 GazetteerReading readGazetteer(std::string text)
 {

@@ -13,10 +13,10 @@ namespace {
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr int kLargestOffsetHours = 24;    // POSIX: an offset's hours from 0 to 24
-constexpr int kLargestChangeHours = 167;   // RFC 8536: a change's hours from -167 to 167
+constexpr int kLargestOffsetHours = 24;                           // POSIX: an offset's hours from 0 to 24
+constexpr int kLargestChangeHours = 167;                          // RFC 8536: a change's hours from -167 to 167
 constexpr std::int64_t kDefaultChangeTime = 2 * kSecondsPerHour;  // POSIX: 02:00 when left out
-constexpr std::int64_t kSummerAhead = kSecondsPerHour;             // summer time without an offset of its own
+constexpr std::int64_t kSummerAhead = kSecondsPerHour;            // summer time without an offset of its own
 // Instants beyond some 28,000 years from 1970 are taken at that distance:
 // the calendar's years reach 32,767 only.
 constexpr std::int64_t kFarthestInstant = 900'000'000'000;
@@ -155,12 +155,12 @@ std::int64_t changeDay(const PosixChange& change, int year)
     const auto daysOf = [](sys_days d) { return static_cast<std::int64_t>(d.time_since_epoch().count()); };
     const std::int64_t january1 = daysOf(sys_days{y / January / 1});
     switch (change.kind) {
-    case PosixChange::Kind::julianNoLeap:
-        return january1 + change.day - 1 + (y.is_leap() && change.day >= 60 ? 1 : 0);
-    case PosixChange::Kind::julianZeroBased:
-        return january1 + change.day;
-    case PosixChange::Kind::monthWeekDay:
-        break;
+        case PosixChange::Kind::julianNoLeap:
+            return january1 + change.day - 1 + (y.is_leap() && change.day >= 60 ? 1 : 0);
+        case PosixChange::Kind::julianZeroBased:
+            return january1 + change.day;
+        case PosixChange::Kind::monthWeekDay:
+            break;
     }
     const std::chrono::month m{static_cast<unsigned>(change.month)};
     const sys_days first{y / m / 1};

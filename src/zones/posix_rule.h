@@ -26,19 +26,19 @@ namespace tq {
 struct PosixChange {
     enum class Kind { monthWeekDay, julianNoLeap, julianZeroBased };
     Kind kind = Kind::monthWeekDay;
-    int month = 0;           // Mm.w.d: 1 to 12
-    int week = 0;            // Mm.w.d: 1 to 5, 5 the last
-    int weekday = 0;         // Mm.w.d: 0 (Sunday) to 6
-    int day = 0;             // Jn: 1 to 365; n: 0 to 365
-    std::int64_t time = 0;   // seconds after the day's local midnight, -167 h to 167 h
+    int month = 0;          // Mm.w.d: 1 to 12
+    int week = 0;           // Mm.w.d: 1 to 5, 5 the last
+    int weekday = 0;        // Mm.w.d: 0 (Sunday) to 6
+    int day = 0;            // Jn: 1 to 365; n: 0 to 365
+    std::int64_t time = 0;  // seconds after the day's local midnight, -167 h to 167 h
 };
 
 struct PosixRule {
     std::string standardName;       // "CET", "+0330"
     std::int64_t standardOffset{};  // seconds east of UTC
     std::optional<std::string> summerName;
-    std::int64_t summerOffset{};    // seconds east of UTC, with summerName
-    PosixChange start, end;         // with summerName: summer time begins, ends
+    std::int64_t summerOffset{};  // seconds east of UTC, with summerName
+    PosixChange start, end;       // with summerName: summer time begins, ends
 };
 
 struct PosixRuleReading {

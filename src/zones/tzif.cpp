@@ -33,10 +33,7 @@ std::int64_t signed32(std::string_view bytes)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bigEndian(bytes)));
 }
 
-std::int64_t signed64(std::string_view bytes)
-{
-    return static_cast<std::int64_t>(bigEndian(bytes));
-}
+std::int64_t signed64(std::string_view bytes) { return static_cast<std::int64_t>(bigEndian(bytes)); }
 
 // The size of the data block after a header with these counts.
 std::uint64_t blockBytes(const Counts& n, std::uint64_t timeBytes)
@@ -59,16 +56,14 @@ std::string readHeader(std::string_view bytes, Counts& n, char& version)
     if (n.type == 0) return "it lists no local time type";
     if (n.type > kMostTypes) return fmt::format("it lists {} local time types, more than 256", n.type);
     if (n.chars == 0) return "it has no designations";
-    if (n.isut != 0 && n.isut != n.type)
-        return fmt::format("it has {} UT indicators for {} types", n.isut, n.type);
+    if (n.isut != 0 && n.isut != n.type) return fmt::format("it has {} UT indicators for {} types", n.isut, n.type);
     if (n.isstd != 0 && n.isstd != n.type)
         return fmt::format("it has {} standard-time indicators for {} types", n.isstd, n.type);
     return "";
 }
 
 // Reads a data block of `timeBytes`-byte times into `zone`.
-std::string readBlock(std::string_view block, const Counts& n, std::size_t timeBytes, TzifZone& zone,
-                      bool& leapSeconds)
+std::string readBlock(std::string_view block, const Counts& n, std::size_t timeBytes, TzifZone& zone, bool& leapSeconds)
 {
     std::size_t at = 0;
     const auto take = [&block, &at](std::size_t size) {
@@ -167,8 +162,8 @@ TzifReading readTzif(std::string_view bytes)
         rest.remove_prefix(kHeaderBytes);
         const std::uint64_t second = blockBytes(n, 8);
         if (rest.size() < second)
-            return refuse(fmt::format("it ends within its 64-bit data: {} bytes, the header announces {}",
-                                      bytes.size(), bytes.size() - rest.size() + second));
+            return refuse(fmt::format("it ends within its 64-bit data: {} bytes, the header announces {}", bytes.size(),
+                                      bytes.size() - rest.size() + second));
         if (std::string problem = readBlock(rest.substr(0, second), n, 8, zone, leapSeconds); !problem.empty())
             return refuse(problem);
         rest.remove_prefix(second);
@@ -183,8 +178,8 @@ TzifReading readTzif(std::string_view bytes)
             PosixRuleReading rule = readPosixRule(footer);
             if (!rule.rule) {
                 // The footer is shown only when it is printable text.
-                const bool printable = std::all_of(footer.begin(), footer.end(),
-                                                   [](char c) { return c >= ' ' && c <= '~'; });
+                const bool printable =
+                    std::all_of(footer.begin(), footer.end(), [](char c) { return c >= ' ' && c <= '~'; });
                 return refuse(printable ? fmt::format("its closing rule '{}' is not a rule: {}", footer, rule.problem)
                                         : "its closing rule is not text");
             }

@@ -32,17 +32,17 @@ struct TzifType {
 };
 
 struct TzifZone {
-    std::vector<std::int64_t> changes;  // UTC seconds since 1970, strictly ascending
-    std::vector<std::size_t> typeAfter; // per change: the index of its type
-    std::vector<TzifType> types;        // at least one; the first before the first change
-    std::optional<PosixRule> rule;      // after the last change; none: the last type goes on
+    std::vector<std::int64_t> changes;   // UTC seconds since 1970, strictly ascending
+    std::vector<std::size_t> typeAfter;  // per change: the index of its type
+    std::vector<TzifType> types;         // at least one; the first before the first change
+    std::optional<PosixRule> rule;       // after the last change; none: the last type goes on
 };
 
 struct TzifReading {
     std::optional<TzifZone> zone;
-    std::string problem;        // what is wrong with the file, when it is refused
-    bool notTzif = false;       // the file does not begin as a time-zone file
-    bool leapSeconds = false;   // a well-formed file whose clock counts leap seconds
+    std::string problem;       // what is wrong with the file, when it is refused
+    bool notTzif = false;      // the file does not begin as a time-zone file
+    bool leapSeconds = false;  // a well-formed file whose clock counts leap seconds
 };
 
 TzifReading readTzif(std::string_view bytes);

@@ -35,8 +35,8 @@ bool zoneNameShape(std::string_view name)
         const std::string_view word = name.substr(start, slash - start);
         if (word.empty() || word.front() == '.' || word.front() == '-') return false;
         for (const char c : word)
-            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                  c == '_' || c == '+' || c == '.'))
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                  c == '+' || c == '.'))
                 return false;
         start = slash + 1;
     }

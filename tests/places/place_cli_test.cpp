@@ -117,8 +117,8 @@ TEST(PlaceOptions, AMissingGazetteerIsAUsageError)
 // The text of a PDF page as poppler reads it, each run of white space one space.
 std::string pageWords(const fs::path& pdf)
 {
-    const test::ToolResult text = test::runCommand(std::string("'" PDFTOTEXT_EXECUTABLE "' -enc UTF-8 '") +
-                                                   pdf.string() + "' -");
+    const test::ToolResult text =
+        test::runCommand(std::string("'" PDFTOTEXT_EXECUTABLE "' -enc UTF-8 '") + pdf.string() + "' -");
     EXPECT_EQ(text.status, 0) << pdf;
     std::string words;
     for (const char c : text.output) {
@@ -142,8 +142,8 @@ TEST(PlaceOptions, TheClockIsNamedForEveryZoneAndYear)
     // plate gives the standard offset and adds the hour of summer time.
     struct Case {
         const char* args;
-        const char* standard;      // as printed: "UTC+1", "UTC", "UTC–8"
-        const char* summer;        // none: no summer time
+        const char* standard;  // as printed: "UTC+1", "UTC", "UTC–8"
+        const char* summer;    // none: no summer time
     };
     const Case cases[] = {
         {"52.5 --longitude 13.4 --zone Europe/Berlin --year 2037", "UTC+1", "UTC+2"},
@@ -168,9 +168,10 @@ TEST(PlaceOptions, TheClockIsNamedForEveryZoneAndYear)
         const std::string standard = std::string("standard time (") + c.standard + ")";
         EXPECT_NE(guide.find(standard), std::string::npos) << guide;
         // The plate writes a west offset with the formula's hyphen-minus.
-        const std::string westOnPlate = std::string(c.standard).starts_with("UTC\u2013")
-                                            ? "UTC-" + std::string(c.standard).substr(std::string_view("UTC\u2013").size())
-                                            : std::string(c.standard);
+        const std::string westOnPlate =
+            std::string(c.standard).starts_with("UTC\u2013")
+                ? "UTC-" + std::string(c.standard).substr(std::string_view("UTC\u2013").size())
+                : std::string(c.standard);
         EXPECT_NE(plate.find(" in " + westOnPlate + ")"), std::string::npos) << plate;
         if (c.summer) {
             EXPECT_NE(guide.find(std::string("summer time (") + c.summer + ")"), std::string::npos) << guide;

@@ -198,7 +198,7 @@ TEST(Longitude, ReadAsTyped)
         // space before the letter, the typographic minus, spaces around.
         {"3,7W", -3.7},           {"3.7° W", -3.7},        {"\u22123.7", -3.7},
         {" 13.4 ", 13.4},         {"13,4,5", std::nullopt}, {"1.000,5", std::nullopt},
-        {"\u2212" "3.7W", std::nullopt}, {"180,01", std::nullopt},
+        {"\u22123.7W", std::nullopt}, {"180,01", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

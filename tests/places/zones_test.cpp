@@ -140,8 +140,8 @@ TEST(Zones, AgreeWithASecondReaderEveryYearFrom1900To2100)
     // (Jerusalem), summer time before its rule-less closing rule
     // (Casablanca), and none since 1951 (Tokyo). Sampled twice a month, and
     // on either side of every change found between the samples.
-    const char* const zones[] = {"Europe/Berlin",    "America/Los_Angeles", "Australia/Sydney", "Europe/Dublin",
-                                 "Pacific/Chatham",  "America/Santiago",    "America/Nuuk",     "Asia/Jerusalem",
+    const char* const zones[] = {"Europe/Berlin",     "America/Los_Angeles", "Australia/Sydney", "Europe/Dublin",
+                                 "Pacific/Chatham",   "America/Santiago",    "America/Nuuk",     "Asia/Jerusalem",
                                  "Africa/Casablanca", "Asia/Tokyo"};
     struct Sample {
         const char* zone;
@@ -176,7 +176,8 @@ TEST(Zones, AgreeWithASecondReaderEveryYearFrom1900To2100)
     std::ofstream(dir.path() / "reader.py") << kPythonReader;
     {
         std::ofstream instants(dir.path() / "instants.txt");
-        for (const Sample& sample : samples) instants << sample.zone << ' ' << sample.at.time_since_epoch().count() << '\n';
+        for (const Sample& sample : samples)
+            instants << sample.zone << ' ' << sample.at.time_since_epoch().count() << '\n';
     }
     const test::ToolResult python =
         test::runCommand("/usr/bin/python3 '" + (dir.path() / "reader.py").string() + "' '" + zoneFolder().string() +
@@ -194,8 +195,8 @@ TEST(Zones, AgreeWithASecondReaderEveryYearFrom1900To2100)
         const bool agree = std::abs(sample.state.offsetMinutes * 60 - offset) <= 30 &&
                            sample.state.abbreviation == abbreviation && sample.state.summerTime == (summer == 1);
         if (!agree && ++disagreements <= 10)
-            ADD_FAILURE() << sample.zone << " at " << sample.at.time_since_epoch().count() << " s: "
-                          << sample.state.offsetMinutes << " min " << sample.state.abbreviation << " summer "
+            ADD_FAILURE() << sample.zone << " at " << sample.at.time_since_epoch().count()
+                          << " s: " << sample.state.offsetMinutes << " min " << sample.state.abbreviation << " summer "
                           << sample.state.summerTime << ", the second reader " << offset << " s " << abbreviation
                           << " summer " << summer;
     }
@@ -216,7 +217,7 @@ TEST(Zones, SummerTimeIsTheHigherOffsetOfTheYear)
         bool summer;
     };
     const Case cases[] = {
-        {"Europe/Dublin", utc(2038, 1, 15, 12), 0, false},   {"Europe/Dublin", utc(2038, 7, 15, 12), 60, true},
+        {"Europe/Dublin", utc(2038, 1, 15, 12), 0, false},    {"Europe/Dublin", utc(2038, 7, 15, 12), 60, true},
         {"Europe/Dublin", utc(2100, 3, 28, 0, 59), 0, false}, {"Europe/Dublin", utc(2100, 3, 28, 1), 60, true},
         {"Europe/London", utc(2100, 7, 1, 0), 60, true},      {"Europe/London", utc(2100, 12, 1, 0), 0, false},
     };
@@ -245,10 +246,10 @@ TEST(Zones, ClosingRulesOfEveryForm)
     // In 2041, day 60 from 0 is 2 March: a day of summer time.
     EXPECT_EQ(posixStateAt(*julian.rule, utc(2041, 3, 1, 12).time_since_epoch().count()).name, "BBB");
     EXPECT_EQ(posixStateAt(*julian.rule, utc(2041, 3, 2, 12).time_since_epoch().count()).name, "AAA");
-    for (const char* refused : {"CET-1CEST", "CET-1CEST,M3.5.0", "CET-1CEST,M13.5.0,M10.5.0", "CET-1CEST,M3.6.0,M10.5.0",
-                                "CET-1CEST,M3.5.7,M10.5.0", "CET-1CEST,M3.5.0/168,M10.5.0", "CET-25", "CE-1",
-                                "<+0330-3:30", "CET-1:60", "CET-1CEST,J0,J365", "CET-1CEST,366,0", "CET-1 ", "",
-                                "CET-1CEST,M3.5.0,M10.5.0x"}) {
+    for (const char* refused :
+         {"CET-1CEST", "CET-1CEST,M3.5.0", "CET-1CEST,M13.5.0,M10.5.0", "CET-1CEST,M3.6.0,M10.5.0",
+          "CET-1CEST,M3.5.7,M10.5.0", "CET-1CEST,M3.5.0/168,M10.5.0", "CET-25", "CE-1", "<+0330-3:30", "CET-1:60",
+          "CET-1CEST,J0,J365", "CET-1CEST,366,0", "CET-1 ", "", "CET-1CEST,M3.5.0,M10.5.0x"}) {
         SCOPED_TRACE(refused);
         const PosixRuleReading reading = readPosixRule(refused);
         EXPECT_FALSE(reading.rule);
@@ -323,10 +324,10 @@ TEST(Zones, DamagedFilesAreRefusedNamingTheZoneAndTheFile)
     const Case cases[] = {
         {"random bytes", std::string(3000, '\x5a'), "does not begin with 'TZif'"},
         {"an unknown version", withByte(4, '1'), "version byte"},
-        {"no types", withByte(39, 0) .replace(36, 4, std::string(4, '\0')), "no local time type"},
+        {"no types", withByte(39, 0).replace(36, 4, std::string(4, '\0')), "no local time type"},
         {"more UT indicators than types", withByte(23, 77), "UT indicators"},
-        {"a closing rule that is not one",
-         berlin.substr(0, berlin.size() - footer.size()) + "\nCET-1CEST,M3.5.0\n", "closing rule 'CET-1CEST,M3.5.0'"},
+        {"a closing rule that is not one", berlin.substr(0, berlin.size() - footer.size()) + "\nCET-1CEST,M3.5.0\n",
+         "closing rule 'CET-1CEST,M3.5.0'"},
         {"a closing rule without its newline", berlin.substr(0, berlin.size() - 1), "footer"},
     };
     for (const Case& c : cases) {

@@ -346,8 +346,9 @@ void CTessarindolDlg::generateKit()
         const std::string zoneText = zoneField->text().trimmed().toStdString();
         QString problem;
         if (zoneText.empty() && !settings.options.place.name.empty()) {
-            problem = tr("The time zone is empty: type the town's zone (such as Europe/Berlin) or an offset from UTC "
-                         "(such as +01:00).");
+            problem =
+                tr("The time zone is empty: type the town's zone (such as Europe/Berlin) or an offset from UTC "
+                   "(such as +01:00).");
         } else if (!zoneText.empty()) {
             ZoneReading zone = readZone(zoneText);
             if (zone.rules)
