@@ -1,5 +1,6 @@
 // Time zones from the system's time-zone database, and fixed offsets.
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "support/pdf_support.h"
 #include "zones/posix_rule.h"
+#include "zones/tzif.h"
 #include "zones/zones.h"
 
 namespace tq {
@@ -291,6 +293,22 @@ private:
     std::optional<std::string> previous_;
 };
 
+// A version 1 file (32-bit times, no closing rule) made by hand: two types,
+// "AAA" at UTC+1 and "BBB" at UTC+2 from 1970 on.
+std::string versionOneFile()
+{
+    const auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    std::string file = "TZif" + std::string(16, '\0');
+    for (const std::uint32_t count : {0u, 0u, 0u, 1u, 2u, 8u}) file += be32(count);  // isut isstd leap time type char
+    file += be32(0) + '\1';                                                          // the change at 1970 to type 1
+    file += be32(3600) + '\0' + '\0' + be32(7200) + '\1' + '\4';
+    file += std::string("AAA\0BBB\0", 8);
+    return file;
+}
+
 TEST(Zones, DamagedFilesAreRefusedNamingTheZoneAndTheFile)
 {
     const std::string berlin = test::readFile(zoneFolder() / "Europe/Berlin");
@@ -298,10 +316,25 @@ TEST(Zones, DamagedFilesAreRefusedNamingTheZoneAndTheFile)
     const ZoneFolder folder;
     folder.write("Europe/Berlin", berlin);
     ASSERT_TRUE(readZone("Europe/Berlin").rules);
-    // Every shorter piece of the file, and the file with a byte after it.
+    folder.write("Old/Zone", versionOneFile());
+    const ZoneReading old = readZone("Old/Zone");
+    ASSERT_TRUE(old.rules) << old.problem;
+    EXPECT_EQ(old.rules(utc(1969, 12, 31, 23)).abbreviation, "AAA");
+    EXPECT_EQ(old.rules(utc(1969, 12, 31, 23)).offsetMinutes, 60);
+    EXPECT_EQ(old.rules(utc(2100, 1, 1, 0)).abbreviation, "BBB");
+    EXPECT_EQ(old.rules(utc(2100, 1, 1, 0)).offsetMinutes, 120);
+    folder.write("Old/Zone", versionOneFile() + "x");
+    EXPECT_TRUE(readZone("Old/Zone").dataFault);
+    // Every shorter piece of the file, and the file with a byte after it;
+    // a few of them through the folder.
     for (std::size_t size = 0; size <= berlin.size(); ++size) {
         SCOPED_TRACE(size);
-        folder.write("Europe/Berlin", size < berlin.size() ? berlin.substr(0, size) : berlin + "x");
+        const std::string bytes = size < berlin.size() ? berlin.substr(0, size) : berlin + "x";
+        const TzifReading tzif = readTzif(bytes);
+        EXPECT_FALSE(tzif.zone);
+        EXPECT_NE(tzif.problem, "");
+        if (size % 500 != 0 && size + 1 < berlin.size()) continue;
+        folder.write("Europe/Berlin", bytes);
         const ZoneReading zone = readZone("Europe/Berlin");
         EXPECT_FALSE(zone.rules);
         EXPECT_TRUE(zone.dataFault);
