@@ -168,7 +168,7 @@ WebZone readZoneField(const std::string& text, val known, bool townTaken)
 {
     if (text.empty() && townTaken)
         return {false, "",
-                "an empty time zone names no zone: give a zone of the time-zone database (such as Europe/Berlin) or "
+                "an empty zone names no time zone: give a zone of the time-zone database (such as Europe/Berlin) or "
                 "an offset from UTC (such as +01:00); the town's zone comes back when the town is picked again"};
     if (text.empty()) return {true, "", ""};
     if (const std::optional<int> offset = tq::parseFixedOffset(text)) return {true, tq::fixedOffsetName(*offset), ""};
