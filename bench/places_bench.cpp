@@ -1,6 +1,7 @@
 // The gazetteer: reading the installed file, and the searches a user makes
 // (a town by name, a shared name with its list, suggestions as letters are
-// typed).
+// typed); and a time zone's file read and checked, then asked for a year's
+// states.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "app/kit.h"
 #include "app/place_setting.h"
 #include "places/places.h"
+#include "zones/zones.h"
 
 namespace {
 
@@ -43,5 +45,26 @@ void BM_PlacesSuggested(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(tq::suggestPlaces(reading.gazetteer, "fra", 8));
 }
 BENCHMARK(BM_PlacesSuggested)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneRead(benchmark::State& state)
+{
+    for (auto _ : state) {
+        tq::ZoneReading zone = tq::readZone("Europe/Berlin");
+        if (!zone.rules) state.SkipWithError(zone.problem.c_str());
+        benchmark::DoNotOptimize(zone);
+    }
+}
+BENCHMARK(BM_ZoneRead)->Unit(benchmark::kMicrosecond);
+
+// The zone's state at noon of each day of 2050, from the file's closing rule.
+void BM_ZoneYearFromRule(benchmark::State& state)
+{
+    const tq::ZoneReading zone = tq::readZone("Europe/Berlin");
+    using namespace std::chrono;
+    const sys_seconds start = sys_days{year{2050} / 1 / 1} + hours{12};
+    for (auto _ : state)
+        for (int day = 0; day < 365; ++day) benchmark::DoNotOptimize(zone.rules(start + days{day}));
+}
+BENCHMARK(BM_ZoneYearFromRule)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

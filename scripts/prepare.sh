@@ -7,7 +7,7 @@ set -eu
 packages="g++ make cmake pkg-config libfmt-dev libcli11-dev libgtest-dev libgmock-dev \
 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n xvfb xauth xdotool \
 libbenchmark-dev libmpfr-dev qt6-base-dev qpdf poppler-utils fonts-dejavu-core fonts-urw-base35 \
-librsvg2-bin libxml2-utils libboost-dev libpolyclipping-dev strace libhowardhinnant-date-dev tzdata python3-numpy python3-pil clang-14 libclang-rt-14-dev \
+librsvg2-bin libxml2-utils libboost-dev libpolyclipping-dev strace tzdata python3-numpy python3-pil clang-14 libclang-rt-14-dev \
 emscripten node-acorn libfast-float-dev chromium chromium-driver python3-selenium firefox-esr \
 inkscape python3-ezdxf python3-fonttools"
 

@@ -156,15 +156,20 @@ WebLongitude readLongitude(const std::string& text)
 
 // The zone field read as --zone reads its argument: a fixed offset, or a name
 // the page's function `known` finds in the browser's time-zone data; empty
-// for none. `name` is the zone as the pages name it.
+// for none, but refused beside a town (`townTaken`), whose zone the field
+// held: --zone '' is refused so. `name` is the zone as the pages name it.
 struct WebZone {
     bool valid = false;
     std::string name;
     std::string message;
 };
 
-WebZone readZoneField(const std::string& text, val known)
+WebZone readZoneField(const std::string& text, val known, bool townTaken)
 {
+    if (text.empty() && townTaken)
+        return {false, "",
+                "an empty zone names no time zone: give a zone of the time-zone database (such as Europe/Berlin) or "
+                "an offset from UTC (such as +01:00); the town's zone comes back when the town is picked again"};
     if (text.empty()) return {true, "", ""};
     if (const std::optional<int> offset = tq::parseFixedOffset(text)) return {true, tq::fixedOffsetName(*offset), ""};
     if (known(text).as<bool>()) return {true, text, ""};

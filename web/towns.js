@@ -28,14 +28,16 @@ function zoneOffsetMinutes(zone, instant) {
 
 // The zone's state at an instant as the module takes it: [offset in minutes,
 // summer time]. Summer time is an offset greater than the smaller of the
-// year's January and July offsets (the standard time, north or south).
+// year's offsets at 15 January and 15 July, noon UT (the standard time, north
+// or south), as the module and the command line decide it (zone_rules.h).
 function zoneStateFunction(zone) {
   if (!zone || !knownZone(zone)) return undefined;
   const standard = new Map(); // year -> standard offset
   return (instant) => {
     const year = new Date(instant).getUTCFullYear();
     if (!standard.has(year))
-      standard.set(year, Math.min(zoneOffsetMinutes(zone, Date.UTC(year, 0, 1)), zoneOffsetMinutes(zone, Date.UTC(year, 6, 1))));
+      standard.set(year, Math.min(zoneOffsetMinutes(zone, Date.UTC(year, 0, 15, 12)),
+                                  zoneOffsetMinutes(zone, Date.UTC(year, 6, 15, 12))));
     const offset = zoneOffsetMinutes(zone, instant);
     return [offset, offset > standard.get(year)];
   };
@@ -73,7 +75,7 @@ function readLongitudeField() {
 // The zone field read as --zone reads its argument: an unknown zone is an error.
 function readZoneField() {
   const text = ui.zone.value.trim();
-  const read = state.kit.readZone(text, knownZone);
+  const read = state.kit.readZone(text, knownZone, Boolean(state.place));
   ui.zone.setAttribute("aria-invalid", String(!read.valid));
   showNote(ui.zoneNote, read.message, read.valid ? "note" : "error");
   state.zoneValid = read.valid;
@@ -146,7 +148,9 @@ function takePlace(place, note) {
 function onPlaceTyped() {
   const text = ui.place.value.trim();
   if (state.place && text === state.place.typeAs) return;
+  const hadPlace = state.place !== null;
   state.place = null;
+  if (hadPlace && ui.zone.value.trim() === "") readZoneField(); // an empty zone is refused only beside a town
   state.placeValid = text === "";
   ui.place.setAttribute("aria-invalid", "false");
   showNote(ui.placeNote, text === "" || !state.gazetteer ? ui.placeNote.textContent : texts.placeUnresolved, "note");

@@ -136,10 +136,14 @@ tq::ZoneRules zoneRules(const WebKitOptions& options)
             return tq::ZoneState{offset, false, name};
         };
     if (options.zoneState.isUndefined() || options.zoneState.isNull()) return {};
-    return [state = options.zoneState](std::chrono::sys_seconds instant) {
-        const val read = state(1000.0 * static_cast<double>(instant.time_since_epoch().count()));
-        const int offset = read[0].as<int>();
-        return tq::ZoneState{offset, read[1].as<bool>(), offsetAbbreviation(offset)};
+    // Summer time by the rule the command line applies to the system's zone
+    // files: the higher of the year's offsets.
+    const tq::ZoneOffsets offsets = [state = options.zoneState](std::chrono::sys_seconds instant) {
+        return state(1000.0 * static_cast<double>(instant.time_since_epoch().count()))[0].as<int>();
+    };
+    return [offsets](std::chrono::sys_seconds instant) {
+        const int offset = offsets(instant);
+        return tq::ZoneState{offset, tq::inSummerTime(offsets, instant), offsetAbbreviation(offset)};
     };
 }
 

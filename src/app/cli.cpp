@@ -4,8 +4,9 @@
 // their rows; tessarindol --help lists them.
 //
 // Exit status: 0 when every page was written, 1 when a page could not
-// be written or the output folder could not be locked (nothing is written
-// then), 2 for a usage error (nothing is written then). A message that
+// be written, the output folder could not be locked or a time-zone file is
+// damaged (nothing is written then), 2 for a usage error (nothing is
+// written then). A message that
 // cannot be printed (standard error closed or full) changes none of this.
 
 #include <fcntl.h>
@@ -39,7 +40,6 @@
 #include "astronomy/sun.h"
 #include "drawing/windows1252.h"
 #include "options/option_table.h"
-#include "zones/zones.h"
 
 namespace {
 
@@ -49,6 +49,12 @@ constexpr int kExitUsage = 2;
 constexpr double kLongestWait = 86400;  // seconds: --wait at most a day
 
 struct UsageError {
+    std::string message;
+};
+
+// Data of the machine's own that the run needs is damaged (a time-zone file):
+// not the user's words, so not a usage error.
+struct DataFault {
     std::string message;
 };
 
@@ -213,6 +219,7 @@ int run(int argc, char** argv)
             settings.options.hemisphere = latitude.hemisphere;
         }
         place = tq::resolvePlace(placeRequest, placeRequest.place ? tq::defaultGazetteer() : std::nullopt);
+        if (place.dataFault) throw DataFault{place.problem};
         if (!place.problem.empty()) {
             for (const std::string& line : place.listing) place.problem += "\n" + line;
             throw UsageError{place.problem};
@@ -224,7 +231,7 @@ int run(int argc, char** argv)
                 "--place gives the classic layout only its latitude, and LATITUDE gives another: leave out one of "
                 "them, or add --layout revised to draw the place"};
         settings.options.place = place.place;
-        if (!place.place.zone.empty()) settings.zone = tq::readZone(place.place.zone).rules;
+        settings.zone = place.zone;
         if (!latitudeText && place.place.latitude) {
             // As a typed latitude: one that rounds to the equator is the northern kit.
             settings.latitude = std::fabs(*place.place.latitude);
@@ -265,6 +272,9 @@ int run(int argc, char** argv)
     } catch (const UsageError& e) {
         say(stderr, "tessarindol: " + e.message);
         return kExitUsage;
+    } catch (const DataFault& e) {
+        say(stderr, fmt::format("tessarindol: {}; nothing was written", e.message));
+        return kExitPageFailed;
     }
 
     settings.onLockWait = [&settings] {
@@ -286,6 +296,15 @@ int run(int argc, char** argv)
         return kExitPageFailed;
     }
     if (!latitude.note.empty()) say(stderr, "tessarindol: " + latitude.note);
+    if (latitudeText && placeRequest.place && place.place.latitude) {
+        // The revised kit draws the typed latitude and takes the rest of the place from the town.
+        const double town = *place.place.latitude;
+        say(stderr, fmt::format("tessarindol: the plate is drawn for the latitude typed, {:.1f} {}, not for the "
+                                "town's {:.2f} {}; the longitude and the time zone are the town's",
+                                tq::adjustLatitude(settings.latitude),
+                                settings.options.hemisphere == tq::Hemisphere::south ? 'S' : 'N', std::fabs(town),
+                                town < 0 ? 'S' : 'N'));
+    }
     if (!place.others.empty()) {
         say(stderr, fmt::format("tessarindol: --place '{}' is taken as the largest town of that name; the others:",
                                 tq::shortenedForMessage(*placeRequest.place)));

@@ -64,7 +64,17 @@ std::optional<double> parseLatitude(std::string_view text)
     return negative ? -value : value;
 }
 
-std::optional<SignedLatitude> parseSignedLatitude(std::string_view text)
+namespace {
+
+// Degrees as people write them, with the letters of the positive and the
+// negative direction ('N' and 'S', or 'E' and 'W'): the magnitude, and
+// whether it lies in the negative direction (a negative zero does).
+struct SignedDegrees {
+    double magnitude;
+    bool negative;
+};
+
+std::optional<SignedDegrees> parseSignedDegrees(std::string_view text, char positiveLetter, char negativeLetter)
 {
     const auto isSpace = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -75,10 +85,11 @@ std::optional<SignedLatitude> parseSignedLatitude(std::string_view text)
     };
     trim(text);
     if (text.empty()) return std::nullopt;
-    // The hemisphere's letter, after the number or its degree sign, with or
-    // without a space: "33.9S", "51 N", "51.1° N".
-    const char last = text.back();
-    const bool lettered = last == 'N' || last == 'n' || last == 'S' || last == 's';
+    // The direction's letter, after the number or its degree sign, with or
+    // without a space: "33.9S", "51 N", "51.1° N", "3.7 W".
+    const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    const char last = lower(text.back());
+    const bool lettered = last == lower(positiveLetter) || last == lower(negativeLetter);
     if (lettered) {
         text.remove_suffix(1);
         trim(text);
@@ -108,20 +119,24 @@ std::optional<SignedLatitude> parseSignedLatitude(std::string_view text)
     }
     if (!value) return std::nullopt;
     if (typographicMinus) value = -*value;
-    const bool south = lettered ? (last == 'S' || last == 's') : std::signbit(*value);
-    return SignedLatitude{std::fabs(*value), south ? Hemisphere::south : Hemisphere::north};
+    const bool negative = lettered ? last == lower(negativeLetter) : std::signbit(*value);
+    return SignedDegrees{std::fabs(*value), negative};
+}
+
+}  // namespace
+
+std::optional<SignedLatitude> parseSignedLatitude(std::string_view text)
+{
+    const std::optional<SignedDegrees> degrees = parseSignedDegrees(text, 'N', 'S');
+    if (!degrees) return std::nullopt;
+    return SignedLatitude{degrees->magnitude, degrees->negative ? Hemisphere::south : Hemisphere::north};
 }
 
 std::optional<double> parseLongitude(std::string_view text)
 {
-    if (text.empty()) return std::nullopt;
-    const char last = text.back();
-    const bool lettered = last == 'E' || last == 'e' || last == 'W' || last == 'w';
-    if (lettered) text.remove_suffix(1);
-    if (lettered && (text.empty() || text.front() == '-' || text.front() == '+')) return std::nullopt;
-    const std::optional<double> value = parseLatitude(text);
-    if (!value || std::fabs(*value) > kLargestLongitude) return std::nullopt;
-    return lettered && (last == 'W' || last == 'w') ? -*value : *value;
+    const std::optional<SignedDegrees> degrees = parseSignedDegrees(text, 'E', 'W');
+    if (!degrees || degrees->magnitude > kLargestLongitude) return std::nullopt;
+    return degrees->negative ? -degrees->magnitude : degrees->magnitude;
 }
 
 }  // namespace tq

@@ -38,7 +38,9 @@ inline constexpr double kLargestLongitude = 180;  // degrees east or west of Gre
 
 // "13.4", "-3.7" (negative: west), "13.4E", "3.7w": degrees east of
 // Greenwich, a decimal number as above, either signed or followed by E or W
-// (either case), not both; none for anything else or beyond 180 degrees.
+// (either case), not both, written as a latitude may be ("13,4", "3.7° W",
+// "−3.7"); none for anything else or beyond 180 degrees. A negative zero is
+// west, and as a longitude the same as Greenwich's.
 std::optional<double> parseLongitude(std::string_view text);
 
 }  // namespace tq

@@ -104,14 +104,25 @@ PlaceSetting resolvePlace(const PlaceRequest& request, const std::optional<std::
         }
         setting.place.longitude = *longitude;
     }
-    if (request.zone) setting.place.zone = *request.zone;
+    if (request.zone) {
+        if (request.zone->empty()) {
+            setting.problem =
+                "--zone '' names no time zone: give a zone of the time-zone database (such as Europe/Berlin) or an "
+                "offset from UTC (such as +01:00), or leave out --zone";
+            return setting;
+        }
+        setting.place.zone = *request.zone;
+    }
     if (!setting.place.zone.empty()) {
-        const ZoneReading zone = readZone(setting.place.zone);
+        ZoneReading zone = readZone(setting.place.zone);
         if (!zone.rules) {
-            setting.problem = fmt::format("--zone {}", zone.problem);
+            // A damaged file is the machine's fault, named as it is; a name the user typed is theirs.
+            setting.problem = zone.dataFault ? zone.problem : fmt::format("--zone {}", zone.problem);
+            setting.dataFault = zone.dataFault;
             return setting;
         }
         setting.place.zone = zone.name;
+        setting.zone = std::move(zone.rules);
     }
     return setting;
 }

@@ -11,6 +11,7 @@
 
 #include "places/places.h"
 #include "plates/kit_options.h"
+#include "zones/zone_rules.h"
 
 namespace tq {
 
@@ -22,8 +23,10 @@ struct PlaceRequest {
 
 struct PlaceSetting {
     KitPlace place;
+    ZoneRules zone;                      // the rules of place.zone, read once; empty without a zone
     std::vector<PlaceCandidate> others;  // when the town was taken among others of its name: those
     std::string problem;                 // empty when every part was understood
+    bool dataFault = false;              // with the problem: the machine's zone data is damaged, not the request
     std::vector<std::string> listing;    // with the problem: the towns the name matches, one a line
 };
 

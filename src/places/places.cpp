@@ -271,9 +271,29 @@ PlaceCandidate candidateAt(const Gazetteer& gazetteer, std::size_t index,
     return {index, placeAt(gazetteer, index), typeAsFor(gazetteer, index, known)};
 }
 
-}  // namespace
+// The letters written out in two where a keyboard lacks them, lowercase;
+// empty for any other character.
+std::string_view writtenOut(char32_t code)
+{
+    struct WrittenOut {
+        char32_t code;
+        std::string_view letters;
+    };
+    // clang-format off
+    static constexpr std::array<WrittenOut, 13> kWrittenOut{{
+        {0x00C4, "ae"}, {0x00C5, "aa"}, {0x00C6, "ae"}, {0x00D6, "oe"}, {0x00D8, "oe"},  // Ä Å Æ Ö Ø
+        {0x00DC, "ue"}, {0x00DF, "ss"}, {0x00E4, "ae"}, {0x00E5, "aa"}, {0x00E6, "ae"},  // Ü ß ä å æ
+        {0x00F6, "oe"}, {0x00F8, "oe"}, {0x00FC, "ue"},                                  // ö ø ü
+    }};
+    // clang-format on
+    for (const WrittenOut& entry : kWrittenOut)
+        if (entry.code == code) return entry.letters;
+    return {};
+}
 
-std::string foldPlaceName(std::string_view name)
+// The search key of a name; `transliterated`: with the letters that people
+// write out in two (ä as ae) written so.
+std::string foldedKey(std::string_view name, bool transliterated)
 {
     std::string key;
     key.reserve(name.size());
@@ -283,6 +303,9 @@ std::string foldPlaceName(std::string_view name)
         if (code < 0x80) {
             const char c = lowerAscii(static_cast<char>(code));
             if (c != ' ' || (!key.empty() && key.back() != ' ')) key += c;
+        } else if (const std::string_view written = transliterated ? writtenOut(code) : std::string_view{};
+                   !written.empty()) {
+            key += written;
         } else if (const FoldedCharacter* entry = folded(code)) {
             key += entry->key;
         } else {
@@ -293,6 +316,12 @@ std::string foldPlaceName(std::string_view name)
     if (!key.empty() && key.back() == ' ') key.pop_back();
     return key;
 }
+
+}  // namespace
+
+std::string foldPlaceName(std::string_view name) { return foldedKey(name, false); }
+
+std::string transliteratedPlaceName(std::string_view name) { return foldedKey(name, true); }
 
 GazetteerReading readGazetteer(std::string text)
 {
@@ -341,8 +370,14 @@ GazetteerReading readGazetteer(std::string text)
             }
             gazetteer.entries.push_back(
                 {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(gazetteer.keys.size())});
-            gazetteer.keys += foldPlaceName(fields[kName]);
+            const std::string key = foldPlaceName(fields[kName]);
+            gazetteer.keys += key;
             if (!fields[kOwnKeys].empty()) (gazetteer.keys += '|') += fields[kOwnKeys];
+            // The name with its letters written out ("tromsoe"), where that differs.
+            if (std::any_of(fields[kName].begin(), fields[kName].end(), [](char c) { return (c & 0x80) != 0; }))
+                if (const std::string written = transliteratedPlaceName(fields[kName]);
+                    written != key && matchIn(fields[kOwnKeys], written, Match::ownName, false) == Match::none)
+                    (gazetteer.keys += '|') += written;
             (gazetteer.keys += '\t') += fields[kOtherKeys];
             gazetteer.keys += '\n';
         }

@@ -62,6 +62,12 @@ GazetteerReading readGazetteer(std::string text);
 // The search key of a name (UTF-8).
 std::string foldPlaceName(std::string_view name);
 
+// The search key of a name as people write it without its letters ä, ö,
+// ü, ø, å, æ and ß: with ae, oe, ue, oe, aa, ae and ss ("Tromsoe" for
+// Tromsø, "Goeteborg" for Göteborg); the same as foldPlaceName for a name
+// without them. A town is found by either.
+std::string transliteratedPlaceName(std::string_view name);
+
 // The place of entry `index`.
 Place placeAt(const Gazetteer& gazetteer, std::size_t index);
 

@@ -193,6 +193,32 @@ TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
          "cannot write out/tq_rete.pdf: out of memory while drawing it\npages written: out/tq_materb.pdf, "
          "out/tq_mater.pdf",
          kAllButRete},
+        // The zone data of the machine, through TZDIR: a damaged file is
+        // the machine's fault (1), named with its zone, before any page.
+        {"a zone file of random bytes",
+         "mkdir -p tz/Europe; head -c 3000 /dev/urandom > tz/Europe/Berlin; "
+         "TZDIR=$PWD/tz $T --place Berlin --layout revised --no-stars -o out",
+         1, "tz/Europe/Berlin of the zone Europe/Berlin is damaged\nnothing was written", kNone},
+        {"an empty zone file",
+         "mkdir -p tz/Europe; : > tz/Europe/Berlin; TZDIR=$PWD/tz $T --longitude 13.4 --zone Europe/Berlin "
+         "--layout revised --no-stars -o out",
+         1, "tz/Europe/Berlin of the zone Europe/Berlin is damaged: it is empty", kNone},
+        {"a zone file cut short",
+         "mkdir -p tz/Europe; head -c 1000 /usr/share/zoneinfo/Europe/Berlin > tz/Europe/Berlin; "
+         "TZDIR=$PWD/tz $T --longitude 13.4 --zone Europe/Berlin --layout revised --no-stars -o out",
+         1, "is damaged: it ends within its 64-bit data", kNone},
+        {"a zone folder without the zone",
+         "mkdir tz; TZDIR=$PWD/tz $T --longitude 13.4 --zone Europe/Berlin --layout revised --no-stars -o out", 2,
+         "--zone 'Europe/Berlin' is neither a time zone", kNone},
+        {"a zone of a copy of the data",
+         "cp -rL /usr/share/zoneinfo/Europe tz; TZDIR=$PWD $T --longitude 13.4 --zone tz/Berlin --layout revised "
+         "--no-stars -o out >/dev/null",
+         0, "", Pages{"tq_materb.pdf", "tq_rete.pdf", "tq_mater.pdf", "tq_guide.pdf"}},
+        {"an empty zone beside a town", "$T --place Berlin --zone '' --layout revised --no-stars -o out", 2,
+         "--zone '' names no time zone", kNone},
+        {"a zone outside the zone folder",
+         "$T --longitude 13.4 --zone ../zoneinfo/UTC --layout revised --no-stars -o out", 2,
+         "--zone '../zoneinfo/UTC' is neither", kNone},
         // The pages are synced together before the first rename.
         {"every page synced before its rename, the folder after the last",
          "strace -o trace.txt -e trace=fsync,rename,renameat,renameat2 $T --no-stars -o out && awk '/fsync\\(/ "

@@ -95,6 +95,22 @@ TEST_F(DialogTest, ATownFillsTheLatitudeLongitudeAndZoneAndWritesTheCommandLines
     EXPECT_TRUE(messages_.empty());
     expectTheCommandLinesFiles("--place Sydney --layout revised --zone +10:00");
 
+    // As the command line refuses --zone '' and an unknown zone, nothing is
+    // written for an emptied zone beside the town or a zone nobody knows.
+    for (const QString& refused : {QString(), QStringLiteral("Australia/Atlantis")}) {
+        SCOPED_TRACE(refused.toStdString());
+        zone->setText(refused);
+        messages_.clear();
+        clearFolder();
+        QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+        EXPECT_TRUE(fs::is_empty(folder_.path()));
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_TRUE(statusLine().contains(refused.isEmpty() ? QStringLiteral("Zeitzone ist leer")
+                                                            : QStringLiteral("'Australia/Atlantis' is neither")))
+            << statusLine().toStdString();
+    }
+    zone->setText(QStringLiteral("+10:00"));
+
     // Back to the classic layout: the zone typed is kept for the revised one.
     choose(layout, tq::Layout::classic);
     EXPECT_FALSE(zone->isEnabled());

@@ -1,6 +1,7 @@
 // --place, --longitude and --zone, run as the real program.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,8 @@ TEST(PlaceOptions, WhatCannotBeUnderstoodExitsWithTwoAndWritesNothing)
         {"--zone +25:00", {"+25:00"}},
         {"--longitude 181", {"--longitude '181'"}},
         {"--longitude 3.7X", {"--longitude '3.7X'"}},
+        {"--place Berlin --zone '' --layout revised", {"--zone '' names no time zone"}},
+        {"--longitude 13.4 --zone '' --layout revised", {"--zone '' names no time zone"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -109,6 +112,88 @@ TEST(PlaceOptions, AMissingGazetteerIsAUsageError)
     EXPECT_TRUE(fs::is_empty(work.path()));
     EXPECT_EQ(runIn(work.path(), program.string(), "--longitude 13.4 --zone UTC --layout revised --no-stars").status,
               0);
+}
+
+// The text of a PDF page as poppler reads it, each run of white space one space.
+std::string pageWords(const fs::path& pdf)
+{
+    const test::ToolResult text =
+        test::runCommand(std::string("'" PDFTOTEXT_EXECUTABLE "' -enc UTF-8 '") + pdf.string() + "' -");
+    EXPECT_EQ(text.status, 0) << pdf;
+    std::string words;
+    for (const char c : text.output) {
+        const bool space = c == ' ' || c == '\n' || c == '\f' || c == '\t';
+        if (!space)
+            words += c;
+        else if (!words.empty() && words.back() != ' ')
+            words += ' ';
+    }
+    return words;
+}
+
+TEST(PlaceOptions, TheClockIsNamedForEveryZoneAndYear)
+{
+    // Each zone's standard and summer offsets in the year, from a second
+    // reader of the zone data: Python 3.11's zoneinfo (offsets at 15 January
+    // and 15 July, noon UT), which reads the closing rule of each zone file
+    // itself; from 2038 on no change is listed in the files. Summer time is
+    // the higher of the two (Ireland's UTC+1, though its law calls it
+    // standard time). The guide names each date's time with its offset; the
+    // plate gives the standard offset and adds the hour of summer time.
+    struct Case {
+        const char* args;
+        const char* standard;  // as printed: "UTC+1", "UTC", "UTC–8"
+        const char* summer;    // none: no summer time
+    };
+    const Case cases[] = {
+        {"52.5 --longitude 13.4 --zone Europe/Berlin --year 2037", "UTC+1", "UTC+2"},
+        {"52.5 --longitude 13.4 --zone Europe/Berlin --year 2038", "UTC+1", "UTC+2"},
+        {"52.5 --longitude 13.4 --zone Europe/Berlin --year 2050", "UTC+1", "UTC+2"},
+        {"52.5 --longitude 13.4 --zone Europe/Berlin --year 2100", "UTC+1", "UTC+2"},
+        {"34.1 --longitude 118.24W --zone America/Los_Angeles --year 2038", "UTC\u20138", "UTC\u20137"},
+        {"34.1 --longitude 118.24W --zone America/Los_Angeles --year 2050", "UTC\u20138", "UTC\u20137"},
+        {"33.9S --longitude 151.21 --zone Australia/Sydney --year 2040", "UTC+10", "UTC+11"},
+        {"33.9S --longitude 151.21 --zone Australia/Sydney --year 2100", "UTC+10", "UTC+11"},
+        {"53.3 --longitude 6.26W --zone Europe/Dublin --year 2029", "UTC", "UTC+1"},
+        {"53.3 --longitude 6.26W --zone Europe/Dublin --year 2100", "UTC", "UTC+1"},
+        {"44.0S --longitude 176.56W --zone Pacific/Chatham --year 2038", "UTC+12:45", "UTC+13:45"},
+        {"35.7 --longitude 139.69 --zone Asia/Tokyo --year 2100", "UTC+9", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        test::TempDir dir;
+        ASSERT_EQ(runIn(dir.path(), TESSARINDOL_BIN, std::string(c.args) + " --layout revised --no-stars").status, 0);
+        const std::string guide = pageWords(dir.path() / "tq_guide.pdf");
+        const std::string plate = pageWords(dir.path() / "tq_mater.pdf");
+        const std::string standard = std::string("standard time (") + c.standard + ")";
+        EXPECT_NE(guide.find(standard), std::string::npos) << guide;
+        // The plate writes a west offset with the formula's hyphen-minus.
+        const std::string westOnPlate =
+            std::string(c.standard).starts_with("UTC\u2013")
+                ? "UTC-" + std::string(c.standard).substr(std::string_view("UTC\u2013").size())
+                : std::string(c.standard);
+        EXPECT_NE(plate.find(" in " + westOnPlate + ")"), std::string::npos) << plate;
+        if (c.summer) {
+            EXPECT_NE(guide.find(std::string("summer time (") + c.summer + ")"), std::string::npos) << guide;
+            EXPECT_NE(plate.find("in summer time add 1 h"), std::string::npos) << plate;
+            // Summer time is never the lower offset, nor standard time the higher.
+            EXPECT_EQ(guide.find(std::string("summer time (") + c.standard + ")"), std::string::npos) << guide;
+            EXPECT_EQ(guide.find(std::string("standard time (") + c.summer + ")"), std::string::npos) << guide;
+        } else {
+            EXPECT_EQ(guide.find("summer time ("), std::string::npos) << guide;
+            EXPECT_EQ(plate.find("in summer time add 1 h"), std::string::npos) << plate;
+        }
+    }
+}
+
+TEST(PlaceOptions, ATypedLatitudeBesideATownIsSaid)
+{
+    test::TempDir dir;
+    const ProgramRun run = runIn(dir.path(), TESSARINDOL_BIN, "40 --place Berlin --layout revised --no-stars");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("the plate is drawn for the latitude typed, 40.0 N, not for the town's 52.52 N"),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace

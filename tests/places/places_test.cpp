@@ -44,6 +44,11 @@ TEST(Gazetteer, FindsTownsWhereAnAtlasPutsThem)
         {"Berlin, US-NH", "Berlin", 44 + 28.0 / 60, -(71 + 11.0 / 60), "America/New_York"},
         {"Frankfurt (Oder)", "Frankfurt (Oder)", 52 + 21.0 / 60, 14 + 33.0 / 60, "Europe/Berlin"},
         {"  frankfurt   am main ", "Frankfurt am Main", 50 + 7.0 / 60, 8 + 41.0 / 60, "Europe/Berlin"},
+        // Letters written out in two, as without a Nordic or German keyboard.
+        {"Tromsoe", "Tromsø", 69 + 39.0 / 60, 18 + 57.0 / 60, "Europe/Oslo"},
+        {"Bodoe", "Bodø", 67 + 17.0 / 60, 14 + 24.0 / 60, "Europe/Oslo"},
+        {"Malmoe", "Malmö", 55 + 36.0 / 60, 13 + 0.0 / 60, "Europe/Stockholm"},
+        {"Jyvaeskylae", "Jyväskylä", 62 + 14.0 / 60, 25 + 44.0 / 60, "Europe/Helsinki"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -139,6 +144,12 @@ TEST(Gazetteer, FoldsNamesAsTyped)
         EXPECT_EQ(foldPlaceName(c.name), c.key);
         EXPECT_EQ(placeNameForPage(c.name), c.page);
     }
+    // The second key, with the letters written out in two.
+    EXPECT_EQ(transliteratedPlaceName("Ærøskøbing"), "aeroeskoebing");
+    EXPECT_EQ(transliteratedPlaceName("ÅLESUND"), "aalesund");
+    EXPECT_EQ(transliteratedPlaceName("Gießen an der Lahn"), "giessen an der lahn");
+    EXPECT_EQ(transliteratedPlaceName("Düsseldorf"), "duesseldorf");
+    EXPECT_EQ(transliteratedPlaceName("São Paulo"), "sao paulo");
 }
 
 TEST(Gazetteer, DamagedFilesAreRefusedByLine)
@@ -181,8 +192,13 @@ TEST(Longitude, ReadAsTyped)
         {"3.7W", -3.7},           {"3.7w", -3.7},          {"180", 180},
         {"-180", -180},           {"180.0W", -180},        {"0", 0},
         {"180.01", std::nullopt}, {"-3.7W", std::nullopt}, {"+3.7E", std::nullopt},
-        {"W", std::nullopt},      {"13,4", std::nullopt},  {"13.4N", std::nullopt},
+        {"W", std::nullopt},      {"13,4", 13.4},          {"13.4N", std::nullopt},
         {"", std::nullopt},       {"nan", std::nullopt},   {"1e2", std::nullopt},
+        // Written as a latitude may be: a decimal comma, a degree sign, a
+        // space before the letter, the typographic minus, spaces around.
+        {"3,7W", -3.7},           {"3.7° W", -3.7},        {"\u22123.7", -3.7},
+        {" 13.4 ", 13.4},         {"13,4,5", std::nullopt}, {"1.000,5", std::nullopt},
+        {"\u22123.7W", std::nullopt}, {"180,01", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -62,8 +62,10 @@ def check_place(page, cli, downloads, stars):
     shown = (page.field.get_attribute("value"), driver.find_element(By.ID, "hemisphere").text)
     check(shown == ("-33.9", "° S"), f"Sydney fills the latitude with {shown}")
 
-    # Refusals: the page's note says what the command line says, and nothing is offered.
+    # Refusals: the page's note says what the command line says, and nothing is offered. The town's zone
+    # emptied is --zone '' beside --place.
     for field_id, text, cli_args, words in [
+        ("zone", "", ["--place", "Sydney", "--zone", ""], "names no time zone"),
         ("zone", "Europe/Atlantis", ["--zone", "Europe/Atlantis"], "is neither a time zone"),
         ("zone", "europe/zurich", ["--zone", "europe/zurich"], "is neither a time zone"),
         ("longitude", "200", ["--longitude", "200"], "is not a longitude: degrees from -180 to 180"),

@@ -339,7 +339,30 @@ void CTessarindolDlg::generateKit()
     KitSettings settings;
     settings.latitude = m_latitude;
     settings.options = kitOptions();
-    if (!settings.options.place.zone.empty()) settings.zone = readZone(settings.options.place.zone).rules;
+    // The zone field as --zone: beside a town an emptied one names no zone,
+    // and a zone that cannot be read writes nothing (the revised layout's only).
+    if (const auto* zoneField = findChild<QLineEdit*>(QStringLiteral("zone"));
+        zoneField && settings.options.layout == Layout::revised) {
+        const std::string zoneText = zoneField->text().trimmed().toStdString();
+        QString problem;
+        if (zoneText.empty() && !settings.options.place.name.empty()) {
+            problem =
+                tr("The time zone is empty: type the town's zone (such as Europe/Berlin) or an offset from UTC "
+                   "(such as +01:00).");
+        } else if (!zoneText.empty()) {
+            ZoneReading zone = readZone(zoneText);
+            if (zone.rules)
+                settings.zone = std::move(zone.rules);
+            else
+                problem = QString::fromStdString(zone.problem);
+        }
+        if (!problem.isEmpty()) {
+            m_status->setText(tr("Nothing written: %1").arg(problem));
+            m_openLinks->setVisible(false);
+            showMessageBox(QMessageBox::Critical, problem);
+            return;
+        }
+    }
     if (const QString problem = sheetProblemText(settings.options); !problem.isEmpty()) {
         m_status->setText(tr("Nothing written: %1").arg(problem));
         m_openLinks->setVisible(false);

@@ -92,6 +92,10 @@
         <translation>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</translation>
     </message>
     <message>
+        <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
+        <translation>Die Zeitzone ist leer: Geben Sie die Zone des Ortes (etwa Europe/Berlin) oder einen Abstand zu UTC (etwa +01:00) ein.</translation>
+    </message>
+    <message>
         <source>The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 3500 mm.</source>
         <translation>Das eigene Papier ist keine Größe: Geben Sie Breite x Höhe in mm ein, z. B. 600x400, je Seite 100 bis 3500 mm.</translation>
     </message>

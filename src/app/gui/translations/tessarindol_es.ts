@@ -92,6 +92,10 @@
         <translation>Esperando a otra ejecución que escribe en la carpeta %1 …</translation>
     </message>
     <message>
+        <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
+        <translation>La zona horaria está vacía: escriba la zona de la ciudad (p. ej. Europe/Berlin) o una diferencia con UTC (p. ej. +01:00).</translation>
+    </message>
+    <message>
         <source>The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 3500 mm.</source>
         <translation>El papel propio no es un tamaño: escriba ancho x alto en mm, p. ej. 600x400, cada lado de 100 a 3500 mm.</translation>
     </message>

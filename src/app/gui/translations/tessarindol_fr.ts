@@ -92,6 +92,10 @@
         <translation>Attente d’un autre lancement qui écrit dans le dossier %1 …</translation>
     </message>
     <message>
+        <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
+        <translation>Le fuseau horaire est vide : saisissez le fuseau de la ville (par ex. Europe/Berlin) ou un décalage par rapport à UTC (par ex. +01:00).</translation>
+    </message>
+    <message>
         <source>The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 3500 mm.</source>
         <translation>Le papier personnalisé n’est pas une taille : saisissez largeur x hauteur en mm, p. ex. 600x400, chaque côté de 100 à 3500 mm.</translation>
     </message>

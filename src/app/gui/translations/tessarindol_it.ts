@@ -92,6 +92,10 @@
         <translation>In attesa di un’altra esecuzione che scrive nella cartella %1 …</translation>
     </message>
     <message>
+        <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
+        <translation>Il fuso orario è vuoto: inserire il fuso della città (ad es. Europe/Berlin) o uno scarto da UTC (ad es. +01:00).</translation>
+    </message>
+    <message>
         <source>The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 3500 mm.</source>
         <translation>La carta personalizzata non è una misura: scrivete larghezza x altezza in mm, p. es. 600x400, ogni lato da 100 a 3500 mm.</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>Wachten op een andere run die in de map %1 schrijft …</translation>
     </message>
     <message>
+        <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
+        <translation>De tijdzone is leeg: typ de zone van de plaats (bijv. Europe/Berlin) of een verschil met UTC (bijv. +01:00).</translation>
+    </message>
+    <message>
         <source>The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 3500 mm.</source>
         <translation>Het eigen papier is geen formaat: typ breedte x hoogte in mm, bijv. 600x400, elke zijde 100 tot 3500 mm.</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>A aguardar outra execução que escreve na pasta %1 …</translation>
     </message>
     <message>
+        <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
+        <translation>O fuso horário está vazio: escreva o fuso da cidade (p. ex. Europe/Berlin) ou uma diferença em relação a UTC (p. ex. +01:00).</translation>
+    </message>
+    <message>
         <source>The custom paper is not a size: type width x height in mm, e.g. 600x400, each side 100 to 3500 mm.</source>
         <translation>O papel próprio não é um tamanho: escreva largura x altura em mm, p. ex. 600x400, cada lado de 100 a 3500 mm.</translation>
     </message>
