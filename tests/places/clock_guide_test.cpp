@@ -162,13 +162,10 @@ TEST(ClockGuide, SunriseAndSunsetAgreeWithAnEphemerisOnThePlacesClock)
         for (const char* abbreviation : {"CEST", "CET", "AEDT", "AEST", "PDT", "JST", "MSK", "CHADT"})
             EXPECT_EQ(flowing.find(abbreviation), std::string::npos) << abbreviation;
     }
-}
 
-// The page says whose latitude the times are for where it is a town's own,
-// and for which latitude the plate is drawn; a latitude typed without a
-// town is the plate's, and the page names no other.
-TEST(ClockGuide, SaysWhichLatitudeTheTimesAreFor)
-{
+    // The page says whose latitude the times are for where it is a town's
+    // own, and for which latitude the plate is drawn; a latitude typed
+    // without a town is the plate's, and the page names no other.
     EXPECT_NE(guideText("--place 'Polyarnyye Zori' --layout revised --year 2029", false)
                   .find("The times are for Polyarnyye Zori (67.37° N); the plate is drawn for 67.4° N."),
               std::string::npos);
@@ -185,6 +182,7 @@ TEST(ClockGuide, SaysWhichLatitudeTheTimesAreFor)
 // SearchAltitude, geometric altitude; the offsets by node's Intl): far east
 // and far west of Greenwich and across the date line the sun is placed for
 // the night of the place, not of Greenwich, and the time is within a minute.
+// The plate's clock formula of the same kits, across the date line.
 TEST(ClockGuide, StarTimeAgreesWithAnEphemerisOnThePlacesClock)
 {
     struct Case {
@@ -220,14 +218,11 @@ TEST(ClockGuide, StarTimeAgreesWithAnEphemerisOnThePlacesClock)
         ASSERT_TRUE(std::regex_search(flowing, example, pattern)) << flowing;
         EXPECT_NEAR(minutesOf(example[1]), minutesOf(c.clock), 1) << example[1];
     }
-}
 
-// Across the date line the plate's clock formula gives the time of day: the
-// Chatham Islands' clock keeps the next date, and its correction is
-// +31.2 minutes (UTC+12:45 less 176.56 degrees west at 4 minutes a degree,
-// less a day), not +1471.2.
-TEST(ClockGuide, ClockFormulaAcrossTheDateLineStaysWithinHalfADay)
-{
+    // Across the date line the plate's clock formula gives the time of day:
+    // the Chatham Islands' clock keeps the next date, and its correction is
+    // +31.2 minutes (UTC+12:45 less 176.56 degrees west at 4 minutes a
+    // degree, less a day), not +1471.2.
     const std::string mater =
         kitText("-43.95 --longitude 176.56W --zone Pacific/Chatham --layout revised --year 2029").mater;
     EXPECT_NE(mater.find("clock = sundial + correction + 31.2 min (176.6° W in UTC+12:45)"), std::string::npos)
