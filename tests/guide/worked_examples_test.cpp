@@ -333,22 +333,33 @@ TEST(AlmanacExamples, AgreeWithTheTextbookAtEveryLatitude)
     }
 }
 
+// The star's place is carried to the night's date: in a century the
+// precession moves Capella's right ascension by 1.2 degrees and its
+// declination by 0.1, minutes of the example's time. The references of
+// 1900 and 2100: astronomy-engine 2.1.19 (DefineStar with the J2000 place,
+// SearchAltitude for the geometric altitude, HourAngle of the Sun at that
+// moment for the local apparent solar time) at longitude 0; the 1900
+// solstice (22 December 06:42 UT) puts the night on 22/23 December.
 TEST(AlmanacExamples, StarTimeIsForTheRightNight)
 {
     struct Case {
         double latitude;
+        int year;
         const char* star;
         int evening, month;  // the night of this day and the next
-        int minutes;         // local apparent solar time from an independent ephemeris (2029)
+        double minutes;      // local apparent solar time from an independent ephemeris
+        double within;       // minutes
     };
     const Case cases[]{
-        {51.1, "Capella", 21, 12, 2 * 60 + 19},
-        {66.6, "Capella", 21, 12, 2 * 60 + 4},
-        {-33.9, "Antares", 21, 6, 43},
+        {51.1, 2029, "Capella", 21, 12, 2 * 60 + 19, 2},
+        {66.6, 2029, "Capella", 21, 12, 2 * 60 + 4, 2},
+        {-33.9, 2029, "Antares", 21, 6, 43, 2},
+        {60, 2100, "Capella", 21, 12, 2 * 60 + 25.90, 1},
+        {51.1, 1900, "Capella", 22, 12, 2 * 60 + 7.18, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.latitude);
-        const WorkedExamples examples = almanacExamples(c.latitude, 2029, 23.44);
+        SCOPED_TRACE(std::to_string(c.latitude) + " " + std::to_string(c.year));
+        const WorkedExamples examples = almanacExamples(c.latitude, c.year, 23.44);
         ASSERT_TRUE(examples.starTime.has_value());
         const StarTime& t = *examples.starTime;
         EXPECT_EQ(t.star.name, c.star);
@@ -356,7 +367,7 @@ TEST(AlmanacExamples, StarTimeIsForTheRightNight)
         EXPECT_EQ(t.nightStart.month, c.month);
         EXPECT_EQ(t.altitude, 60);
         EXPECT_TRUE(t.west);
-        EXPECT_LE(minutesApart(t.solarTimeRounded, c.minutes), 2);
+        EXPECT_LE(minutesApart(t.solarTimeRounded, c.minutes), c.within);
     }
 }
 

@@ -207,6 +207,15 @@ TEST(ClockGuide, StarTimeAgreesWithAnEphemerisOnThePlacesClock)
         // morning of 22 June on the Chatham Islands' clock.
         {"-43.95 --longitude 176.56W --zone Pacific/Chatham --layout revised --year 2029", "21/22 June", "Antares",
          "01:03:42", "standard time (UTC+12:45)"},
+        // High latitudes, where the precession of the star's declination
+        // since J2000 moves its time most: Murmansk, 68.9792 N 33.0925 E,
+        // 21 December 2033 23:38:28 UT; Ushuaia, 54.8019 S 68.3030 W on
+        // UTC-3, 21 June 2037 04:00:38 UT (the solstice, 21 June 00:22 UT,
+        // is 20 June there).
+        {"--place Murmansk --layout revised --year 2033", "21/22 December", "Capella", "02:38:28",
+         "standard time (UTC+3)"},
+        {"--place Ushuaia --layout revised --year 2037", "20/21 June", "Antares", "01:00:38",
+         "standard time (UTC\u20133)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

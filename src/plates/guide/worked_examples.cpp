@@ -86,23 +86,28 @@ SunDay sunDay(Season season, double latitude, double obliquity)
 
 // The star example for the night of the winter solstice, the sun at the
 // declination and right ascension (degrees) it has that night; with
-// `pointed`, only a star named there.
-std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double sunAlpha, const StarNames* pointed)
+// `pointed`, only a star named there. The stars' J2000 places are carried
+// to the equinox of `epoch` (a Julian day) where one is given: the sun's
+// place is then that of the date.
+std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double sunAlpha, const StarNames* pointed,
+                                        std::optional<double> epoch = std::nullopt)
 {
     const bool south = latitude < 0;
     const Season winter = south ? Season::juneSolstice : Season::decemberSolstice;
     for (const GuideStar& star : guideStars(south)) {
         if (pointed && std::find(pointed->begin(), pointed->end(), star.name) == pointed->end()) continue;
+        EquatorialPlace place{star.rightAscension, star.declination};
+        if (epoch) place = precessFromJ2000(place, *epoch);
         std::optional<StarTime> best;
         for (int altitude = kLowestExampleAltitude; altitude <= kHighestExampleAltitude; altitude += kAlmucantarStep) {
-            const double c = hourAngleCosineOnPlate(radians(latitude), radians(star.declination), radians(altitude));
+            const double c = hourAngleCosineOnPlate(radians(latitude), radians(place.declination), radians(altitude));
             if (!(std::abs(c) <= kSteepestCrossingCosine)) continue;
             const double hourAngle = degrees(crAcos(c));
             for (const bool west : {false, true}) {
                 StarTime candidate{star, winter, altitude, west, west ? hourAngle : -hourAngle};
                 // Local sidereal time is the star's right ascension plus its
                 // hour angle; the sun's hour angle is that less the sun's.
-                double sunHourAngle = star.rightAscension + candidate.hourAngle - sunAlpha;
+                double sunHourAngle = place.rightAscension + candidate.hourAngle - sunAlpha;
                 while (sunHourAngle < -kHalfTurn) sunHourAngle += kFullTurn;
                 while (sunHourAngle >= kHalfTurn) sunHourAngle -= kFullTurn;
                 candidate.sunAltitude = horizonPlace(latitude, sunHourAngle, sunDelta).altitude;
@@ -238,26 +243,15 @@ SunDay almanacDay(Season season, int year, const Where& where)
     return day;
 }
 
-// The sun's right ascension and declination (degrees) at a Julian day (UT)
-// in the frame of the rete's stars: its longitude carried back from the
-// equinox of date to that of J2000.0 by the precession, on the ecliptic of
-// the kit's obliquity.
-struct SunOnRete {
-    double declination, rightAscension, equationOfTime;
-};
-SunOnRete sunOnRete(double jd, double obliquity)
-{
-    const SunPlace sun = sunPlace(jd);
-    const EquatorialPlace place = eclipticPlace(longitudeOfJ2000(sun.longitude, jd), obliquity);
-    return {place.declination, place.rightAscension, sun.equationOfTime};
-}
-
 // The star example on the plate's latitude on the night of the year's
 // winter solstice: the night of the solstice's date (on the place's clock,
-// or UT) and the day after, the sun where it stands at the moment of that
-// night at the place's longitude that the example gives.
-std::optional<StarTime> almanacStarTime(double latitude, int year, double obliquity, const StarNames* pointed,
-                                        const Where& where)
+// or UT) and the day after, at the moment of that night at the place's
+// longitude that the example gives: the sun's apparent place then and the
+// star's place carried to that date. (The sun moves a degree a day among
+// the stars, a minute of the example's time for every 6 hours of
+// longitude; in a century the precession moves a star's right ascension
+// and declination by up to a degree and a half, minutes of its time.)
+std::optional<StarTime> almanacStarTime(double latitude, int year, const StarNames* pointed, const Where& where)
 {
     const int quarter =
         latitude < 0 ? static_cast<int>(Season::juneSolstice) : static_cast<int>(Season::decemberSolstice);
@@ -265,11 +259,11 @@ std::optional<StarTime> almanacStarTime(double latitude, int year, double obliqu
     // Local mean midnight in the night's middle, in UT.
     const double midnight = julianDay(evening.sunDate) + 1 - where.longitude / kFullTurn;
     double moment = midnight;
-    SunOnRete sun = sunOnRete(moment, obliquity);
+    SunPlace sun = sunPlace(moment);
     std::optional<StarTime> example;
     // The sun's place at the moment found, until the moment settles.
     for (int pass = 0; pass < kMostMomentPasses; ++pass) {
-        example = starTimeWithSun(latitude, sun.declination, sun.rightAscension, pointed);
+        example = starTimeWithSun(latitude, sun.declination, sun.rightAscension, pointed, moment);
         if (!example) return example;
         double minutes = example->solarTime - sun.equationOfTime;
         if (minutes > kNoonMinutes) minutes -= kMinutesPerDay;  // in the evening before midnight
@@ -277,7 +271,7 @@ std::optional<StarTime> almanacStarTime(double latitude, int year, double obliqu
         const bool settled = std::abs(next - moment) < kSettledDays;
         moment = next;
         if (settled) break;
-        sun = sunOnRete(moment, obliquity);
+        sun = sunPlace(moment);
     }
     example->nightStart = evening.date;
     example->moment = moment;
@@ -397,7 +391,7 @@ WorkedExamples almanacExamples(double latitude, int year, double obliquity, cons
     }
     const std::array<Season, 4> order = seasonsFromSummer(latitude);
     for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = almanacDay(order[i], year, where);
-    examples.starTime = almanacStarTime(latitude, year, obliquity, pointed, where);
+    examples.starTime = almanacStarTime(latitude, year, pointed, where);
     if (where.zone) examples.clock = clockConversion(examples, where);
     return examples;
 }
