@@ -173,9 +173,11 @@ WorkedExamples workedExamples(double latitude, double obliquity, const StarNames
 // and solstices, the sun from the solar theory, sunrise and sunset as
 // almanacs give them. `obliquity` is the kit's, recorded for the page.
 //
-// With a place: sunrise and sunset at its latitude; the star example on the
-// plate (its time as the rule shows it) at the moment of the place's night,
-// the sun where it stands then. With its longitude and zone, on its clock:
+// The star example is worked on the plate's latitude at the moment of the
+// night it names, the sun's apparent place then and the star's J2000 place
+// carried to that date by the precession; with a place, at the moment of
+// the place's night (its longitude), and sunrise and sunset at the place's
+// latitude. With its longitude and zone, on its clock:
 // each row on the date the clock shows at the season's instant, sunrise and
 // sunset of that day with the zone's offset at each, the star's time
 // through the equation of time, the longitude and the zone's offset at that
