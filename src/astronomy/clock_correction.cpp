@@ -22,7 +22,14 @@ StandardTime standardTime(const ZoneRules& zone, int year)
 
 double longitudeCorrection(double longitude, int offsetMinutes)
 {
-    return offsetMinutes - kMinutesPerDegree * longitude;
+    const double correction = offsetMinutes - kMinutesPerDegree * longitude;
+    // Across the date line a zone keeps the date of the far side: its clock
+    // differs from the sun's time by a day and the correction; a watch shows
+    // the time of day, so the correction is the remainder within half a day.
+    constexpr double kHalfDay = kMinutesPerDay / 2;
+    if (correction > kHalfDay) return correction - kMinutesPerDay;
+    if (correction < -kHalfDay) return correction + kMinutesPerDay;
+    return correction;
 }
 
 }  // namespace tq

@@ -37,7 +37,10 @@ StandardTime standardTime(const ZoneRules& zone, int year);
 
 // Minutes to add to local mean time to get the zone's standard time:
 // 4 minutes for each degree the zone's meridian (offset / 4 degrees) lies
-// east of the place. Berlin, 13.4 degrees east in UTC+1: +6.4.
+// east of the place. Berlin, 13.4 degrees east in UTC+1: +6.4. Within 12
+// hours either way: across the date line the clock's date is a day ahead
+// of (or behind) the sun's, its time of day the remainder (the Chatham
+// Islands, 176.56 degrees west in UTC+12:45: +31.2, not +1471.2).
 double longitudeCorrection(double longitude, int offsetMinutes);
 
 }  // namespace tq

@@ -31,6 +31,7 @@ inline constexpr double kJ2000 = 2451545.0;   // Julian day of 2000 January 1, 1
 inline constexpr double kDaysPerJulianCentury = 36525;
 inline constexpr double kDegreesPerHour = 15;   // of hour angle or longitude: the sky turns 360 degrees in 24 hours
 inline constexpr double kMinutesPerDegree = 4;  // minutes of time the Earth takes to turn one degree
+inline constexpr int kMinutesPerDay = 24 * 60;  // minutes in a day of UT or of a clock
 // The altitude of the Sun's centre at the moment its upper limb touches the
 // horizon, as almanacs define sunrise and sunset: the mean refraction at the
 // horizon (34') and the Sun's semi-diameter (16') below the geometric

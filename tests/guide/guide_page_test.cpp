@@ -235,6 +235,9 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                         PageInput input = guideInput(latitude, options);
                         if (onClock) {
                             input.options.place.longitude = -3.7;  // far west in its zone: the longest figures
+                            // A town's own latitude: the page names it and the plate's.
+                            input.options.place.name = "San Crist\xF3" "bal de La Laguna";  // Windows-1252
+                            input.options.place.latitude = latitude + (latitude < 0 ? -0.04 : 0.04);
                             input.zone = &kSummerZone;
                         }
                         // Three pictures, or four where the rule strips have a sheet of their own.

@@ -18,11 +18,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <regex>
 
 #include <gtest/gtest.h>
 
 #include "astronomy/sky_place.h"
 #include "plates/guide/worked_examples.h"
+#include "guide_support.h"
 
 namespace tq {
 namespace {
@@ -331,22 +333,33 @@ TEST(AlmanacExamples, AgreeWithTheTextbookAtEveryLatitude)
     }
 }
 
+// The star's place is carried to the night's date: in a century the
+// precession moves Capella's right ascension by 1.2 degrees and its
+// declination by 0.1, minutes of the example's time. The references of
+// 1900 and 2100: astronomy-engine 2.1.19 (DefineStar with the J2000 place,
+// SearchAltitude for the geometric altitude, HourAngle of the Sun at that
+// moment for the local apparent solar time) at longitude 0; the 1900
+// solstice (22 December 06:42 UT) puts the night on 22/23 December.
 TEST(AlmanacExamples, StarTimeIsForTheRightNight)
 {
     struct Case {
         double latitude;
+        int year;
         const char* star;
         int evening, month;  // the night of this day and the next
-        int minutes;         // local apparent solar time from an independent ephemeris (2029)
+        double minutes;      // local apparent solar time from an independent ephemeris
+        double within;       // minutes
     };
     const Case cases[]{
-        {51.1, "Capella", 21, 12, 2 * 60 + 19},
-        {66.6, "Capella", 21, 12, 2 * 60 + 4},
-        {-33.9, "Antares", 21, 6, 43},
+        {51.1, 2029, "Capella", 21, 12, 2 * 60 + 19, 2},
+        {66.6, 2029, "Capella", 21, 12, 2 * 60 + 4, 2},
+        {-33.9, 2029, "Antares", 21, 6, 43, 2},
+        {60, 2100, "Capella", 21, 12, 2 * 60 + 25.90, 1},
+        {51.1, 1900, "Capella", 22, 12, 2 * 60 + 7.18, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.latitude);
-        const WorkedExamples examples = almanacExamples(c.latitude, 2029, 23.44);
+        SCOPED_TRACE(std::to_string(c.latitude) + " " + std::to_string(c.year));
+        const WorkedExamples examples = almanacExamples(c.latitude, c.year, 23.44);
         ASSERT_TRUE(examples.starTime.has_value());
         const StarTime& t = *examples.starTime;
         EXPECT_EQ(t.star.name, c.star);
@@ -354,7 +367,160 @@ TEST(AlmanacExamples, StarTimeIsForTheRightNight)
         EXPECT_EQ(t.nightStart.month, c.month);
         EXPECT_EQ(t.altitude, 60);
         EXPECT_TRUE(t.west);
-        EXPECT_LE(minutesApart(t.solarTimeRounded, c.minutes), 2);
+        EXPECT_LE(minutesApart(t.solarTimeRounded, c.minutes), c.within);
+    }
+}
+
+// A zone that keeps one offset all year, as a small fixture.
+ZoneRules fixedZone(int offsetMinutes)
+{
+    return [offsetMinutes](std::chrono::sys_seconds) { return ZoneState{offsetMinutes, false, "fixed"}; };
+}
+
+// A place's own latitude: the plate rounds it to a tenth of a degree, the
+// almanac's rows are worked for the place. Near the polar circle that
+// decides whether the sun rises at all: at 67.4 N it stays below the
+// horizon on the December solstice, at Polyarnyye Zori (67.3661 N) its
+// upper limb shows for about half an hour. Each row against the textbook
+// formula at the place's latitude with the almanac's declination (the
+// solstices' declination stands still; the equinoxes' moves the time by
+// under a minute at these latitudes).
+TEST(AlmanacExamples, SunriseAndSunsetAreWorkedForThePlacesOwnLatitude)
+{
+    constexpr double kSunrise = -0.833 * kRad;
+    struct Case {
+        const char* name;
+        double plate, place;  // degrees
+        std::array<SunPath, 4> platePaths;
+    };
+    constexpr SunPath up = SunPath::neverSets, down = SunPath::neverRises, both = SunPath::risesAndSets;
+    const Case cases[]{
+        {"Polyarnyye Zori", 67.4, 67.3661, {up, both, both, down}},
+        {"a southern town", -67.4, -67.3661, {up, both, both, down}},
+        {"Bodø", 67.3, 67.28, {up, both, both, both}},
+        {"Quito", -0.2, -0.2298, {both, both, both, both}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkedExamples plate = almanacExamples(c.plate, 2029, 23.44);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(plate.days[i].path, c.platePaths[i]) << i;
+        EXPECT_FALSE(plate.placeLatitude.has_value());
+        const WorkedExamples town = almanacExamples(c.plate, 2029, 23.44, nullptr, {c.name, c.place});
+        EXPECT_EQ(town.latitude, c.plate);  // the plate's, for the star and the page's heading
+        EXPECT_EQ(town.placeLatitude, c.place);
+        EXPECT_EQ(town.placeName, c.name);
+        const double phi = c.place * kRad;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const SunDay& day = town.days[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(day.season, plate.days[i].season);  // in the order of the plate's hemisphere
+            const double delta = almanacDay(day.season).declination * kRad;
+            const double cosH =
+                (std::sin(kSunrise) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+            if (cosH <= -1) {
+                EXPECT_EQ(day.path, SunPath::neverSets);
+                continue;
+            }
+            ASSERT_EQ(day.path, SunPath::risesAndSets);
+            const double h0 = 4 / kRad * std::acos(cosH);
+            EXPECT_NEAR(day.riseMinutes(), 720 - h0, 1.5);
+            EXPECT_NEAR(day.setMinutes(), 720 + h0, 1.5);
+        }
+    }
+}
+
+// On a place's clock each row is the date the clock shows at the season's
+// instant (2029: 20 March 08:01, 21 June 01:48, 22 September 17:38,
+// 21 December 14:14 UT), its sunrise and sunset those of that day; across
+// the date line the clock keeps the far side's date, a day ahead of the
+// sun, and the longitude correction is the time of day within half a day.
+// Reference sunrises: astronomy-engine 2.1.19 (SearchRiseSet, standard
+// refraction, upper limb) for the coordinates on the row's date, on the
+// zone's offset then.
+TEST(AlmanacExamples, RowsFallOnThePlacesLocalDates)
+{
+    struct Case {
+        const char* name;
+        double latitude, longitude;
+        int offset;                          // minutes: the zone's, all year in this fixture
+        std::array<CalendarDate, 4> dates;   // the hemisphere's summer solstice, March, September, its winter solstice
+        int dayShift;
+        double correction;                   // minutes
+        std::size_t row;                     // a row whose date is not UT's
+        double rise, set;                    // minutes on the clock, reference
+    };
+    const Case cases[]{
+        // 34.0522 N 118.2437 W on UTC-7 (summer time in June): the June
+        // solstice falls on 20 June, 05:41:56 to 20:07:28.
+        {"Los Angeles", 34.0522, -118.2437, -420, {{{20, 6}, {20, 3}, {22, 9}, {21, 12}}}, 0, 52.9748, 0,
+         5 * 60 + 41.93, 20 * 60 + 7.47},
+        // 35.6895 N 139.6917 E on UTC+9: the September equinox falls on
+        // 23 September, 05:29:45 to 17:36:55.
+        {"Tokyo", 35.6895, 139.6917, 540, {{{21, 6}, {20, 3}, {23, 9}, {21, 12}}}, 0, -18.7668, 2,
+         5 * 60 + 29.75, 17 * 60 + 36.92},
+        // 43.95 S 176.56 W on UTC+12:45: 22 December, 23 September; the June
+        // solstice on 21 June, 08:06:17 to 16:59:43; the clock 24 h 31.2 min
+        // ahead of local mean time.
+        {"Chatham Islands", -43.95, -176.56, 765, {{{22, 12}, {20, 3}, {23, 9}, {21, 6}}}, 1, 31.24, 3,
+         8 * 60 + 6.28, 16 * 60 + 59.72},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ZoneRules zone = fixedZone(c.offset);
+        const WorkedExamples examples =
+            almanacExamples(c.latitude, 2029, 23.44, nullptr, {c.name, c.latitude, c.longitude, &zone});
+        ASSERT_TRUE(examples.clock.has_value());
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(examples.days[i].date.day, c.dates[i].day) << i;
+            EXPECT_EQ(examples.days[i].date.month, c.dates[i].month) << i;
+        }
+        EXPECT_EQ(examples.clock->dayShift, c.dayShift);
+        EXPECT_NEAR(examples.clock->longitudeCorrection, c.correction, 1e-9);
+        const SunDay& day = examples.days[c.row];
+        EXPECT_NEAR(day.riseMinutes(), c.rise, 1);
+        EXPECT_NEAR(day.setMinutes(), c.set, 1);
+        // The star's night begins on the clock's date of the winter solstice.
+        ASSERT_TRUE(examples.starTime.has_value());
+        EXPECT_EQ(examples.starTime->nightStart.day, c.dates[3].day);
+        EXPECT_EQ(examples.starTime->nightStart.month, c.dates[3].month);
+    }
+}
+
+// A sunrise or sunset that the clock puts on another day says so in the
+// table, in every language: far west of its zone's meridian the summer sun
+// sets after midnight (30 W on UTC+2, four hours ahead of the sun), far east
+// of it the clock lags so that the sun rises before midnight (30 E on UTC-2).
+TEST(AlmanacExamples, ATimeOnAnotherDaySaysWhichDay)
+{
+    struct Case {
+        double longitude;
+        int offset;
+        const char* mark;  // Windows-1252: "(+1", or "(" with an en dash and "1"
+    };
+    const Case cases[]{{-30, 120, "(+1 "}, {30, -120, "(\x96" "1 "}};
+    for (const Case& c : cases) {
+        const ZoneRules zone = fixedZone(c.offset);
+        const WorkedExamples examples = almanacExamples(64.1, 2029, 23.44, nullptr, {"", 64.1, c.longitude, &zone});
+        const SunDay& summer = examples.days[0];
+        ASSERT_EQ(summer.path, SunPath::risesAndSets);
+        EXPECT_TRUE(c.offset > 0 ? summer.setMinutes() >= 1440 : summer.riseMinutes() < 0)
+            << summer.riseMinutes() << " " << summer.setMinutes();
+        for (const Language language : kLanguages) {
+            if (language == Language::classic) continue;
+            SCOPED_TRACE(languageCode(language));
+            KitOptions options;
+            options.layout = Layout::revised;
+            options.language = language;
+            PageInput input = guide_test::guideInput(64.1, options);
+            input.options.place.longitude = c.longitude;
+            input.zone = &zone;
+            const GuideLayout layout = layOutGuide(input, guide_test::kAllPictured);
+            const auto marked = std::count_if(layout.texts.begin(), layout.texts.end(), [&](const SetText& text) {
+                return text.text.find(c.mark) != std::string::npos &&
+                       std::regex_search(text.text, std::regex(R"(^\d\d:\d\d \()"));
+            });
+            EXPECT_EQ(marked, 1);
+        }
     }
 }
 

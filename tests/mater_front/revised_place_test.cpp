@@ -118,7 +118,12 @@ TEST(LongitudeCorrection, FourMinutesPerDegreeFromTheZonesMeridian)
         double minutes;
     };
     for (const Case& c :
-         {Case{13.4, 60, 6.4}, Case{-3.7, 60, 74.8}, Case{151.2, 600, -4.8}, Case{0, 0, 0}, Case{77.2, 330, 21.2}}) {
+         {Case{13.4, 60, 6.4}, Case{-3.7, 60, 74.8}, Case{151.2, 600, -4.8}, Case{0, 0, 0}, Case{77.2, 330, 21.2},
+          // Across the date line the clock keeps the far side's date, a day
+          // off the sun's: the correction is the time of day, within 12 h.
+          // The Chatham Islands (UTC+12:45), Kiritimati (157.47 W, UTC+14),
+          // and the 180th meridian on UTC+12 and UTC-12.
+          Case{-176.56, 765, 31.24}, Case{-157.47, 840, 29.88}, Case{-180, 720, 0}, Case{180, -720, 0}}) {
         SCOPED_TRACE(c.longitude);
         EXPECT_NEAR(longitudeCorrection(c.longitude, c.offset), c.minutes, 1e-9);
     }

@@ -33,6 +33,38 @@ std::string dayClockText(int minutes)
     return clockText(((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
 }
 
+// A sunrise or sunset on the clock, minutes from the midnight that begins
+// the row's date: after the next midnight (a summer sunset far west in its
+// zone, 00:03 at Reykjavik) or before that midnight it says which day.
+std::string eventClockText(const GuideTexts& texts, int minutes)
+{
+    const std::string time = dayClockText(minutes);
+    if (minutes >= kMinutesPerDay) return fillIn(texts.nextDay, {{"time", time}});
+    if (minutes < 0) return fillIn(texts.previousDay, {{"time", time}});
+    return time;
+}
+
+// A latitude with `decimals` decimals and the hemisphere's letter (none on
+// the equator): "67.37° N".
+std::string latitudeText(const GuideTexts& texts, double latitude, int decimals)
+{
+    const std::string number = decimalText(std::abs(latitude), decimals, texts.decimalSeparator);
+    if (number.find_first_not_of("0.,") == std::string::npos) return number + "\xB0";
+    return number + "\xB0~" + std::string(latitude < 0 ? texts.south : texts.north);
+}
+
+// Whose latitude the times are for, where it is a place's own: "The times
+// are for Bodø (67.28° N); the plate is drawn for 67.3° N."
+std::string placeTimesText(const GuideTexts& texts, const WorkedExamples& examples)
+{
+    // A hundredth of a degree, about a kilometre: finer than the plate's
+    // tenth, which near a polar circle moves sunrise by minutes.
+    constexpr int kPlaceDecimals = 2;
+    const std::string latitude = latitudeText(texts, *examples.placeLatitude, kPlaceDecimals);
+    const std::string place = examples.placeName.empty() ? latitude : examples.placeName + " (" + latitude + ")";
+    return fillIn(texts.placeTimes, {{"place", place}, {"plate", latitudeText(texts, examples.latitude, 1)}});
+}
+
 // Whole minutes with their sign, the minus an en dash: "+6", "\x962".
 std::string signedMinutesText(double minutes)
 {
@@ -182,9 +214,9 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
         std::string span;
         switch (day.path) {
             case SunPath::risesAndSets:
-                cells[1] = examples.clock ? dayClockText(day.riseMinutes()) : clockText(day.riseMinutes());
+                cells[1] = examples.clock ? eventClockText(texts, day.riseMinutes()) : clockText(day.riseMinutes());
                 cells[2] = degreesText(day.riseAzimuthRounded);
-                cells[3] = examples.clock ? dayClockText(day.setMinutes()) : clockText(day.setMinutes());
+                cells[3] = examples.clock ? eventClockText(texts, day.setMinutes()) : clockText(day.setMinutes());
                 cells[4] = degreesText(day.setAzimuthRounded);
                 cells[5] = durationText(texts, day.dayMinutes());
                 break;
@@ -238,6 +270,7 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
     std::string note = examples.year == 0 ? fillIn(texts.examplesNote, {{"eps", eps}})
                                           : fillIn(texts.almanacNote, {{"year", std::to_string(examples.year)}});
     if (examples.clock) note = clockNote(texts, examples);
+    if (examples.placeLatitude) note = placeTimesText(texts, examples) + " " + note;
     flow.paragraph(note, size, true, 0.3 * kLeadingFactor * bodySize);
 
     if (examples.clock) setConversion(flow, texts, examples, bodySize);

@@ -198,18 +198,26 @@ std::optional<StarNames> pointedStars(const PageInput& input)
     return names;
 }
 
+// The place the examples of a real year are for: its own latitude where
+// the plate is drawn for it (rounded to the plate's tenth of a degree; a
+// latitude typed beside a town draws another plate, and the times are then
+// the plate's), its longitude and zone for its clock.
+ExamplePlace examplePlace(const PageInput& input, double plateLatitude)
+{
+    constexpr double kPlateRounding = 0.05 + 1e-9;  // degrees: half the plate's tenth, and the rounding of a double
+    const KitPlace& place = input.options.place;
+    ExamplePlace where{place.name, std::nullopt, place.longitude, input.zone};
+    if (place.latitude && std::abs(*place.latitude - plateLatitude) <= kPlateRounding) where.latitude = place.latitude;
+    return where;
+}
+
 // The examples with the star example among `pointed` (when given).
 WorkedExamples guideExamples(const PageInput& input, const StarNames* pointed)
 {
     const double latitude = input.latitudeOverPi * 180 * declinationSign(input.options);
-    if (input.options.layout == Layout::revised) {
-        WorkedExamples examples =
-            almanacExamples(latitude, exampleYear(input.options.year), guideObliquity(input.options), pointed);
-        // With a place's longitude and zone the times are those of its clock.
-        const std::optional<double>& longitude = input.options.place.longitude;
-        if (longitude && input.zone && *input.zone) return onTheClock(std::move(examples), *longitude, *input.zone);
-        return examples;
-    }
+    if (input.options.layout == Layout::revised)
+        return almanacExamples(latitude, exampleYear(input.options.year), guideObliquity(input.options), pointed,
+                               examplePlace(input, latitude));
     return workedExamples(latitude, guideObliquity(input.options), pointed);
 }
 

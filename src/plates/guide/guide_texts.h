@@ -14,6 +14,7 @@
 //   {eot} {corr} signed minutes, "+6"         {mean} {std} {clock} times of day
 //   {utc}   an offset from UTC, "UTC+2"        {state} a zone's time, "summer time (UTC+2)"
 //   {sun}   a time of the sun, as the rule shows it
+//   {place} a place and its latitude, "Bodø (67.28° N)"   {plate} the plate's latitude, "67.3° N"
 //
 // A tilde is a space at which a line never breaks ("100~%", and in French
 // before a colon: "la page~: ...").
@@ -87,6 +88,9 @@ struct GuideTexts {
     std::string_view conversionSummer;  // {clock} {utc}: and in summer time, appended to conversionText
     std::string_view starClock;         // {sun} {time} {state}: the star example's time, on the rule and the clock
     std::string_view statesSeparator;   // between the times of clockNote's {states}: "; "
+    std::string_view placeTimes;        // {place} {plate}: the place and latitude of the times, the plate's latitude
+    std::string_view nextDay;           // {time}: a time on the clock after the row's day, "00:03 (+1 day)"
+    std::string_view previousDay;       // {time}: a time on the clock before the row's day
 
     // The cut-out rete (one openwork piece, printed on paper and glued to
     // card, or cut from its page by a cutter; its stars the tips of named

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astronomy/clock_correction.h"
 #include "astronomy/degrees.h"
 #include "astronomy/sky_place.h"
 #include "astronomy/sun.h"
@@ -85,23 +86,28 @@ SunDay sunDay(Season season, double latitude, double obliquity)
 
 // The star example for the night of the winter solstice, the sun at the
 // declination and right ascension (degrees) it has that night; with
-// `pointed`, only a star named there.
-std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double sunAlpha, const StarNames* pointed)
+// `pointed`, only a star named there. The stars' J2000 places are carried
+// to the equinox of `epoch` (a Julian day) where one is given: the sun's
+// place is then that of the date.
+std::optional<StarTime> starTimeWithSun(double latitude, double sunDelta, double sunAlpha, const StarNames* pointed,
+                                        std::optional<double> epoch = std::nullopt)
 {
     const bool south = latitude < 0;
     const Season winter = south ? Season::juneSolstice : Season::decemberSolstice;
     for (const GuideStar& star : guideStars(south)) {
         if (pointed && std::find(pointed->begin(), pointed->end(), star.name) == pointed->end()) continue;
+        EquatorialPlace place{star.rightAscension, star.declination};
+        if (epoch) place = precessFromJ2000(place, *epoch);
         std::optional<StarTime> best;
         for (int altitude = kLowestExampleAltitude; altitude <= kHighestExampleAltitude; altitude += kAlmucantarStep) {
-            const double c = hourAngleCosineOnPlate(radians(latitude), radians(star.declination), radians(altitude));
+            const double c = hourAngleCosineOnPlate(radians(latitude), radians(place.declination), radians(altitude));
             if (!(std::abs(c) <= kSteepestCrossingCosine)) continue;
             const double hourAngle = degrees(crAcos(c));
             for (const bool west : {false, true}) {
                 StarTime candidate{star, winter, altitude, west, west ? hourAngle : -hourAngle};
                 // Local sidereal time is the star's right ascension plus its
                 // hour angle; the sun's hour angle is that less the sun's.
-                double sunHourAngle = star.rightAscension + candidate.hourAngle - sunAlpha;
+                double sunHourAngle = place.rightAscension + candidate.hourAngle - sunAlpha;
                 while (sunHourAngle < -kHalfTurn) sunHourAngle += kFullTurn;
                 while (sunHourAngle >= kHalfTurn) sunHourAngle -= kFullTurn;
                 candidate.sunAltitude = horizonPlace(latitude, sunHourAngle, sunDelta).altitude;
@@ -125,21 +131,83 @@ std::optional<StarTime> starTime(double latitude, double obliquity, const StarNa
     return starTimeWithSun(latitude, sun.declination, sun.rightAscension, pointed);
 }
 
+// The seasons in the order the examples give them: the hemisphere's summer
+// solstice, the two equinoxes, its winter solstice.
+std::array<Season, 4> seasonsFromSummer(double latitude)
+{
+    if (latitude < 0)
+        return {Season::decemberSolstice, Season::marchEquinox, Season::septemberEquinox, Season::juneSolstice};
+    return {Season::juneSolstice, Season::marchEquinox, Season::septemberEquinox, Season::decemberSolstice};
+}
+
 constexpr double kMinutesPerHour = 60;
+// The star example's moment is found again with the sun at the moment found
+// until it moves by less than this (the sun moves 0.04 degree an hour).
+constexpr double kSettledDays = 1.0 / 86400;  // a second
+constexpr int kMostMomentPasses = 8;
 
 CalendarDate dateOf(const CivilTime& t) { return {t.day, t.month}; }
 
-// A day of a real year: the UT date of the season's instant, sunrise and
-// sunset there (at Greenwich: the longitude moves the sun's declination by
-// the few minutes of a time zone at most).
-SunDay almanacDay(Season season, double latitude, int year)
+ClockState clockAt(const ZoneRules& zone, double jd)
+{
+    const ZoneState state = zone(utcInstant(jd));
+    return {state.offsetMinutes, state.summerTime};
+}
+
+// The whole days by which a zone's clock runs ahead of local mean time at
+// a longitude: 0 within a zone's reach of its meridian; across the date
+// line the clock keeps the date of the far side (176.6 degrees west on
+// UTC+12:45 is 24.5 hours ahead of the sun).
+int clockDayShift(int offsetMinutes, double longitude)
+{
+    const double ahead = offsetMinutes - longitude * kMinutesPerDegree;
+    return static_cast<int>(std::floor(ahead / kMinutesPerDay + 0.5));
+}
+
+// How the examples of a place are worked: the latitude of sunrise and
+// sunset, the longitude of the sun's day, and the zone's clock.
+struct Where {
+    double latitude;                  // degrees: sunrise and sunset
+    double longitude;                 // degrees, east positive; 0 without a place
+    const ZoneRules* zone = nullptr;  // none: UT dates, local apparent solar time
+};
+
+// The day of a season: the date the row names (on the clock where there is
+// one, else UT) and the 0h UT of the date whose local mean day is the
+// clock's day there.
+struct SeasonDay {
+    CalendarDate date;
+    CivilTime sunDate;  // 0h UT of the sun's day at the place
+    int dayShift = 0;   // the clock's date less the sun's day, days
+};
+
+SeasonDay seasonDay(int year, int quarter, const Where& where)
+{
+    const double instant = seasonInstant(year, quarter);
+    if (!where.zone) {
+        const CivilTime ut = civilTime(instant);
+        return {dateOf(ut), {ut.year, ut.month, ut.day, 0}, 0};
+    }
+    const ClockState clock = clockAt(*where.zone, instant);
+    const CivilTime onClock = civilTime(instant + static_cast<double>(clock.offsetMinutes) / kMinutesPerDay);
+    const int shift = clockDayShift(clock.offsetMinutes, where.longitude);
+    CivilTime sun = civilTime(julianDay({onClock.year, onClock.month, onClock.day, 0}) - shift);
+    sun.hours = 0;
+    return {dateOf(onClock), sun, shift};
+}
+
+// A day of a real year: the season's date, sunrise and sunset there (on the
+// zone's clock where there is one, in minutes from the midnight that
+// begins the row's date).
+SunDay almanacDay(Season season, int year, const Where& where)
 {
     SunDay day;
     day.season = season;
-    const CivilTime instant = civilTime(seasonInstant(year, static_cast<int>(season)));
-    day.date = dateOf(instant);
-    day.declination = sunPlace(julianDay({instant.year, instant.month, instant.day, 12})).declination;
-    const SunriseSunset sun = sunriseSunset(instant.year, instant.month, instant.day, latitude);
+    const SeasonDay when = seasonDay(year, static_cast<int>(season), where);
+    day.date = when.date;
+    const CivilTime& d = when.sunDate;
+    day.declination = sunPlace(julianDay({d.year, d.month, d.day, 12 - where.longitude / kDegreesPerHour})).declination;
+    const SunriseSunset sun = sunriseSunset(d.year, d.month, d.day, where.latitude, where.longitude);
     switch (sun.kind) {
         case SunHorizon::grazes:
             day.path = SunPath::alongHorizon;
@@ -155,8 +223,19 @@ SunDay almanacDay(Season season, double latitude, int year)
         case SunHorizon::risesAndSets:
             break;
     }
-    day.rise = roundedMinutes(sun.riseApparent * kMinutesPerHour);
-    day.set = roundedMinutes(sun.setApparent * kMinutesPerHour);
+    if (where.zone) {
+        // Each event with the zone's offset at its own instant, from the
+        // midnight of the clock's date.
+        const double midnight = julianDay(d);
+        const int before = when.dayShift * kMinutesPerDay;
+        const ClockState atRise = clockAt(*where.zone, midnight + sun.riseUt / 24);
+        const ClockState atSet = clockAt(*where.zone, midnight + sun.setUt / 24);
+        day.rise = roundedMinutes(sun.riseUt * kMinutesPerHour + atRise.offsetMinutes - before);
+        day.set = roundedMinutes(sun.setUt * kMinutesPerHour + atSet.offsetMinutes - before);
+    } else {
+        day.rise = roundedMinutes(sun.riseApparent * kMinutesPerHour);
+        day.set = roundedMinutes(sun.setApparent * kMinutesPerHour);
+    }
     day.hourAngle = (sun.setApparent - sun.riseApparent) / 2 * kMinutesPerHour / kMinutesPerDegree;
     day.riseAzimuth = sun.riseAzimuth;
     day.riseAzimuthRounded = roundedDegrees(sun.riseAzimuth) % static_cast<int>(kFullTurn);
@@ -164,42 +243,75 @@ SunDay almanacDay(Season season, double latitude, int year)
     return day;
 }
 
-// The sun's right ascension and declination (degrees) at a Julian day (UT)
-// in the frame of the rete's stars: its longitude carried back from the
-// equinox of date to that of J2000.0 by the precession, on the ecliptic of
-// the kit's obliquity.
-struct SunOnRete {
-    double declination, rightAscension, equationOfTime;
-};
-SunOnRete sunOnRete(double jd, double obliquity)
-{
-    const SunPlace sun = sunPlace(jd);
-    const EquatorialPlace place = eclipticPlace(longitudeOfJ2000(sun.longitude, jd), obliquity);
-    return {place.declination, place.rightAscension, sun.equationOfTime};
-}
-
-// The star example on the night of the year's winter solstice: the night of
-// the solstice's date (UT) and the day after, the sun where it stands at
-// the moment the example gives.
-std::optional<StarTime> almanacStarTime(double latitude, int year, double obliquity, const StarNames* pointed)
+// The star example on the plate's latitude on the night of the year's
+// winter solstice: the night of the solstice's date (on the place's clock,
+// or UT) and the day after, at the moment of that night at the place's
+// longitude that the example gives: the sun's apparent place then and the
+// star's place carried to that date. (The sun moves a degree a day among
+// the stars, a minute of the example's time for every 6 hours of
+// longitude; in a century the precession moves a star's right ascension
+// and declination by up to a degree and a half, minutes of its time.)
+std::optional<StarTime> almanacStarTime(double latitude, int year, const StarNames* pointed, const Where& where)
 {
     const int quarter =
         latitude < 0 ? static_cast<int>(Season::juneSolstice) : static_cast<int>(Season::decemberSolstice);
-    const CivilTime solstice = civilTime(seasonInstant(year, quarter));
-    const double evening = julianDay({solstice.year, solstice.month, solstice.day, 0});
-    const double midnight = evening + 1;  // local midnight at Greenwich, in the night's middle
-    SunOnRete sun = sunOnRete(midnight, obliquity);
+    const SeasonDay evening = seasonDay(year, quarter, where);
+    // Local mean midnight in the night's middle, in UT.
+    const double midnight = julianDay(evening.sunDate) + 1 - where.longitude / kFullTurn;
+    double moment = midnight;
+    SunPlace sun = sunPlace(moment);
     std::optional<StarTime> example;
-    // Twice with the sun at the moment found: it moves 0.04 degree an hour.
-    for (int pass = 0; pass < 3; ++pass) {
-        example = starTimeWithSun(latitude, sun.declination, sun.rightAscension, pointed);
+    // The sun's place at the moment found, until the moment settles.
+    for (int pass = 0; pass < kMostMomentPasses; ++pass) {
+        example = starTimeWithSun(latitude, sun.declination, sun.rightAscension, pointed, moment);
         if (!example) return example;
         double minutes = example->solarTime - sun.equationOfTime;
         if (minutes > kNoonMinutes) minutes -= kMinutesPerDay;  // in the evening before midnight
-        sun = sunOnRete(midnight + minutes / kMinutesPerDay, obliquity);
+        const double next = midnight + minutes / kMinutesPerDay;
+        const bool settled = std::abs(next - moment) < kSettledDays;
+        moment = next;
+        if (settled) break;
+        sun = sunPlace(moment);
     }
-    example->nightStart = dateOf(solstice);
+    example->nightStart = evening.date;
+    example->moment = moment;
     return example;
+}
+
+// The examples' dates and times on the place's clock: the zone on each
+// date and at the star's moment, and apparent noon of the first date
+// brought to the clock.
+ClockConversion clockConversion(const WorkedExamples& examples, const Where& where)
+{
+    const ZoneRules& zone = *where.zone;
+    ClockConversion clock;
+    clock.longitude = where.longitude;
+    const std::array<Season, 4> order = seasonsFromSummer(examples.latitude);
+    std::array<double, 4> noons{};  // the apparent noon of each row's day, roughly (UT)
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const SeasonDay day = seasonDay(examples.year, static_cast<int>(order[i]), where);
+        noons[i] = julianDay(day.sunDate) + (12 - where.longitude / kDegreesPerHour) / 24;
+        clock.days[i] = clockAt(zone, noons[i]);
+        clock.dayShift = day.dayShift;
+    }
+    if (examples.starTime) {
+        clock.star = clockAt(zone, examples.starTime->moment);
+        const CivilTime onClock =
+            civilTime(examples.starTime->moment + static_cast<double>(clock.star.offsetMinutes) / kMinutesPerDay);
+        clock.starMinutes = roundedMinutes(onClock.hours * kMinutesPerHour) % kMinutesPerDay;
+    }
+    // The zone's standard time: a date of the examples without summer time.
+    clock.standardOffsetMinutes = clock.days[0].offsetMinutes - static_cast<int>(kMinutesPerHour);
+    bool found = false;
+    for (const ClockState& state : clock.days)
+        if (!found && !state.summerTime) {
+            clock.standardOffsetMinutes = state.offsetMinutes;
+            found = true;
+        }
+    if (!found && !clock.star.summerTime && examples.starTime) clock.standardOffsetMinutes = clock.star.offsetMinutes;
+    clock.equationOfTime = sunPlace(noons[0]).equationOfTime;
+    clock.longitudeCorrection = longitudeCorrection(where.longitude, clock.standardOffsetMinutes);
+    return clock;
 }
 
 }  // namespace
@@ -249,19 +361,6 @@ std::array<GuideStar, 4> guideStars(bool south)
              {"Arcturus", 213.9153, 19.1824}}};
 }
 
-namespace {
-
-// The seasons in the order the examples give them: the hemisphere's summer
-// solstice, the two equinoxes, its winter solstice.
-std::array<Season, 4> seasonsFromSummer(double latitude)
-{
-    if (latitude < 0)
-        return {Season::decemberSolstice, Season::marchEquinox, Season::septemberEquinox, Season::juneSolstice};
-    return {Season::juneSolstice, Season::marchEquinox, Season::septemberEquinox, Season::decemberSolstice};
-}
-
-}  // namespace
-
 WorkedExamples workedExamples(double latitude, double obliquity, const StarNames* pointed)
 {
     WorkedExamples examples;
@@ -273,72 +372,27 @@ WorkedExamples workedExamples(double latitude, double obliquity, const StarNames
     return examples;
 }
 
-WorkedExamples almanacExamples(double latitude, int year, double obliquity, const StarNames* pointed)
+WorkedExamples almanacExamples(double latitude, int year, double obliquity, const StarNames* pointed,
+                               const ExamplePlace& place)
 {
     WorkedExamples examples;
     examples.latitude = latitude;
     examples.obliquity = obliquity;
     examples.year = year;
+    Where where{latitude, 0};
+    if (place.latitude) {
+        where.latitude = *place.latitude;
+        examples.placeName = place.name;
+        examples.placeLatitude = place.latitude;
+    }
+    if (place.longitude) {
+        where.longitude = *place.longitude;
+        if (place.zone && *place.zone) where.zone = place.zone;
+    }
     const std::array<Season, 4> order = seasonsFromSummer(latitude);
-    for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = almanacDay(order[i], latitude, year);
-    examples.starTime = almanacStarTime(latitude, year, obliquity, pointed);
-    return examples;
-}
-
-namespace {
-
-ClockState clockAt(const ZoneRules& zone, double jd)
-{
-    const ZoneState state = zone(utcInstant(jd));
-    return {state.offsetMinutes, state.summerTime};
-}
-
-}  // namespace
-
-WorkedExamples onTheClock(WorkedExamples examples, double longitude, const ZoneRules& zone)
-{
-    ClockConversion clock;
-    clock.longitude = longitude;
-    for (std::size_t i = 0; i < examples.days.size(); ++i) {
-        SunDay& day = examples.days[i];
-        const double midnight = julianDay({examples.year, day.date.month, day.date.day, 0});
-        clock.days[i] = clockAt(zone, midnight + (12 - longitude / kDegreesPerHour) / 24);
-        if (day.path != SunPath::risesAndSets) continue;
-        const SunriseSunset sun =
-            sunriseSunset(examples.year, day.date.month, day.date.day, examples.latitude, longitude);
-        if (sun.kind != SunHorizon::risesAndSets) continue;
-        // Each event with the zone's offset at its own instant.
-        const ClockState atRise = clockAt(zone, midnight + sun.riseUt / 24);
-        const ClockState atSet = clockAt(zone, midnight + sun.setUt / 24);
-        day.rise = roundedMinutes(sun.riseUt * kMinutesPerHour + atRise.offsetMinutes);
-        day.set = roundedMinutes(sun.setUt * kMinutesPerHour + atSet.offsetMinutes);
-    }
-    if (examples.starTime) {
-        const StarTime& star = *examples.starTime;
-        // Apparent minutes from the place's midnight after the evening's date.
-        double fromMidnight = star.solarTime;
-        if (fromMidnight > kNoonMinutes) fromMidnight -= kMinutesPerDay;
-        const double midnight = julianDay({examples.year, star.nightStart.month, star.nightStart.day, 0}) + 1;
-        const double approximate = midnight + (fromMidnight - longitude * kMinutesPerDegree) / kMinutesPerDay;
-        const double ut = fromMidnight - sunPlace(approximate).equationOfTime - longitude * kMinutesPerDegree;
-        clock.star = clockAt(zone, midnight + ut / kMinutesPerDay);
-        const int minutes = roundedMinutes(ut + clock.star.offsetMinutes);
-        clock.starMinutes = ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
-    }
-    // The zone's standard time: a date of the examples without summer time.
-    clock.standardOffsetMinutes = clock.days[0].offsetMinutes - static_cast<int>(kMinutesPerHour);
-    bool found = false;
-    for (const ClockState& state : clock.days)
-        if (!found && !state.summerTime) {
-            clock.standardOffsetMinutes = state.offsetMinutes;
-            found = true;
-        }
-    if (!found && !clock.star.summerTime && examples.starTime) clock.standardOffsetMinutes = clock.star.offsetMinutes;
-    const SunDay& first = examples.days[0];
-    const double noon = julianDay({examples.year, first.date.month, first.date.day, 12 - longitude / kDegreesPerHour});
-    clock.equationOfTime = sunPlace(noon).equationOfTime;
-    clock.longitudeCorrection = clock.standardOffsetMinutes - longitude * kMinutesPerDegree;
-    examples.clock = clock;
+    for (std::size_t i = 0; i < order.size(); ++i) examples.days[i] = almanacDay(order[i], year, where);
+    examples.starTime = almanacStarTime(latitude, year, pointed, where);
+    if (where.zone) examples.clock = clockConversion(examples, where);
     return examples;
 }
 

@@ -23,9 +23,14 @@
 // its dates of the equinoxes and solstices, with the sun's centre on the
 // geometric horizon (no refraction, no semi-diameter) as the plate's horizon
 // circle is drawn; and those of a real year (almanacExamples), on the dates
-// (UT) of that year's equinoxes and solstices, with sunrise and sunset as
+// of that year's equinoxes and solstices, with sunrise and sunset as
 // almanacs give them: the sun's upper limb on the horizon with standard
-// refraction, its centre 0.833 degrees below the geometric horizon.
+// refraction, its centre 0.833 degrees below the geometric horizon. A real
+// year's examples may be those of a place: sunrise and sunset at its own
+// latitude (the plate is drawn for it rounded to a tenth of a degree, which
+// near the polar circles moves sunrise by many minutes), and with its
+// longitude and zone on its clock, each row on the date the place's clock
+// shows at the instant of the equinox or solstice.
 #pragma once
 
 #include <array>
@@ -34,11 +39,11 @@
 #include <string_view>
 #include <vector>
 
+#include "astronomy/sun.h"
 #include "zones/zone_rules.h"
 
 namespace tq {
 
-inline constexpr int kMinutesPerDay = 24 * 60;
 inline constexpr int kNoonMinutes = 12 * 60;  // local apparent noon: the sun on the meridian
 
 // A date of the kit's calendar ring, at one of the four points where the sun
@@ -74,8 +79,12 @@ struct SunDay {
     double riseAzimuth = 0;      // degrees from north through east, where the sun rises
     int riseAzimuthRounded = 0;  // the same to the degree
     int setAzimuthRounded = 0;   // where it sets, to the degree, 0..359 (on the classic calendar 360 less the rise)
-    int rise = kNoonMinutes;     // sunrise, minutes after local midnight (0 when the sun does not set)
-    int set = kNoonMinutes;      // sunset (1440 when the sun does not set)
+    // Sunrise, minutes after the row's midnight (0 when the sun does not set);
+    // on a place's clock it may fall before that midnight (below 0).
+    int rise = kNoonMinutes;
+    // Sunset (1440 when the sun does not set); on a place's clock it may
+    // fall after the next midnight (1440 and more).
+    int set = kNoonMinutes;
     int riseMinutes() const { return rise; }
     int setMinutes() const { return set; }
     int dayMinutes() const { return set - rise; }
@@ -99,6 +108,7 @@ struct StarTime {
     int solarTimeRounded = 0;   // minutes after local midnight, 0..1439
     double sunAltitude = 0;     // degrees, the sun's at that moment (below the horizon)
     CalendarDate nightStart{};  // with a real year: the evening's date (the night of it and the next day)
+    double moment = 0;          // with a real year: the instant, Julian day (UT)
 };
 
 // A zone's clock on one of the examples' dates.
@@ -112,12 +122,26 @@ struct ClockState {
 // on the first date.
 struct ClockConversion {
     double longitude = 0;            // degrees, east positive
+    // The date on the zone's clock less the date of the sun's day at the
+    // place, days: 0 but across the date line, where a zone keeps the date
+    // of the far side (the Chatham Islands, 176.6 degrees west in UTC+12:45,
+    // are a day ahead of their sun).
+    int dayShift = 0;
     std::array<ClockState, 4> days;  // the zone on each row's date, at its apparent noon
     ClockState star;                 // the zone at the star example's moment
     int starMinutes = 0;             // that moment on the zone's clock, minutes after its midnight, 0..1439
     int standardOffsetMinutes = 0;   // the zone's standard time less UT, minutes
     double equationOfTime = 0;       // minutes, apparent less mean time, at the first date's apparent noon
-    double longitudeCorrection = 0;  // minutes: the zone's standard time less local mean time
+    double longitudeCorrection = 0;  // minutes: the zone's standard time less local mean time, within 12 hours
+};
+
+// The place a real year's examples are for. Empty: the plate's latitude,
+// local apparent solar time, the dates of Greenwich.
+struct ExamplePlace {
+    std::string name;                 // as the page prints it (Windows-1252); may be empty
+    std::optional<double> latitude;   // degrees, north positive: sunrise and sunset there; none: the plate's
+    std::optional<double> longitude;  // degrees, east positive
+    const ZoneRules* zone = nullptr;  // with a longitude: the times and dates on the place's clock
 };
 
 struct WorkedExamples {
@@ -130,6 +154,10 @@ struct WorkedExamples {
     // clock times (minutes after the zone's midnight, possibly beyond one
     // day), else local apparent solar time.
     std::optional<ClockConversion> clock;
+    // With a real year at a place's own latitude: its name and that latitude
+    // (sunrise and sunset are for it, the star's time is the plate's).
+    std::string placeName;
+    std::optional<double> placeLatitude;
 };
 
 // The names of the stars a rete points out: a cut-out rete shows only the
@@ -141,19 +169,23 @@ using StarNames = std::vector<std::string>;
 // `pointed` (a cut-out rete's), the star example is one of those stars.
 WorkedExamples workedExamples(double latitude, double obliquity, const StarNames* pointed = nullptr);
 
-// The examples for a latitude on the dates of a year's equinoxes and
-// solstices, the sun from the solar theory, sunrise and sunset as almanacs
-// give them. `obliquity` is the kit's, recorded for the page.
-WorkedExamples almanacExamples(double latitude, int year, double obliquity, const StarNames* pointed = nullptr);
-
-// A real year's examples (almanacExamples) on the clock of a place at
-// `longitude` (degrees, east positive) keeping the time of `zone`: sunrise
-// and sunset computed for the place and converted with the zone's offset on
-// the date, the star's time through the equation of time, the longitude and
-// the zone's offset at that moment. Summer time is the zone's own; its
-// standard time is the offset of a date without summer time among the
-// examples (one hour less than summer time where every date has it).
-WorkedExamples onTheClock(WorkedExamples examples, double longitude, const ZoneRules& zone);
+// The examples for the plate's latitude on the dates of a year's equinoxes
+// and solstices, the sun from the solar theory, sunrise and sunset as
+// almanacs give them. `obliquity` is the kit's, recorded for the page.
+//
+// The star example is worked on the plate's latitude at the moment of the
+// night it names, the sun's apparent place then and the star's J2000 place
+// carried to that date by the precession; with a place, at the moment of
+// the place's night (its longitude), and sunrise and sunset at the place's
+// latitude. With its longitude and zone, on its clock:
+// each row on the date the clock shows at the season's instant, sunrise and
+// sunset of that day with the zone's offset at each, the star's time
+// through the equation of time, the longitude and the zone's offset at that
+// moment. Summer time is the zone's own; its standard time is the offset of
+// a date without summer time among the examples (one hour less than summer
+// time where every date has it).
+WorkedExamples almanacExamples(double latitude, int year, double obliquity, const StarNames* pointed = nullptr,
+                               const ExamplePlace& place = {});
 
 // The bright stars the example chooses from, in order of preference, for
 // each hemisphere.

@@ -186,6 +186,9 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} Sommerzeit ({utc})"_w1252,
     .starClock = "{sun}, auf der Uhr {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .placeTimes = "Die Zeiten gelten für {place}; die Platte ist für {plate} gezeichnet."_w1252,
+    .nextDay = "{time} (+1 Tag)"_w1252,
+    .previousDay = "{time} (–1 Tag)"_w1252,
     .cutoutRete =
         {
             .pictureCaption = "2  Rete: Papier auf Karton, ausgeschnitten (ohne Zeiger gezeigt)"_w1252,

@@ -177,6 +177,9 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} summer time ({utc})"_w1252,
     .starClock = "{sun}, on the clock {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .placeTimes = "The times are for {place}; the plate is drawn for {plate}."_w1252,
+    .nextDay = "{time} (+1 day)"_w1252,
+    .previousDay = "{time} (–1 day)"_w1252,
     .cutoutRete =
         {
             .pictureCaption = "2  Rete: paper glued to card, cut out (pointers not shown)"_w1252,

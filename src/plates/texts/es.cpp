@@ -181,6 +181,9 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} hora de verano ({utc})"_w1252,
     .starClock = "{sun}, en el reloj las {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .placeTimes = "Las horas valen para {place}; el tímpano está dibujado para {plate}."_w1252,
+    .nextDay = "{time} (+1 día)"_w1252,
+    .previousDay = "{time} (–1 día)"_w1252,
     .cutoutRete =
         {
             .pictureCaption = "2  Red: papel pegado en cartulina, recortada (sin los punteros)"_w1252,

@@ -183,6 +183,9 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} heure d'été ({utc})"_w1252,
     .starClock = "{sun}, soit {time} à la montre, {state}"_w1252,
     .statesSeparator = "~; "_w1252,
+    .placeTimes = "Les heures valent pour {place}~; le tympan est dessiné pour {plate}."_w1252,
+    .nextDay = "{time} (+1 jour)"_w1252,
+    .previousDay = "{time} (–1 jour)"_w1252,
     .cutoutRete =
         {
             .pictureCaption = "2  Araignée~: papier collé sur carton, découpée (pointeurs non montrés)"_w1252,

@@ -180,6 +180,9 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} ora legale ({utc})"_w1252,
     .starClock = "{sun}, sull'orologio le {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .placeTimes = "Gli orari valgono per {place}; il timpano è disegnato per {plate}."_w1252,
+    .nextDay = "{time} (+1 giorno)"_w1252,
+    .previousDay = "{time} (–1 giorno)"_w1252,
     .cutoutRete =
         {
             .pictureCaption = "2  Rete: carta incollata su cartoncino, ritagliata (senza i puntatori)"_w1252,

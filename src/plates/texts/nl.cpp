@@ -181,6 +181,9 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} zomertijd ({utc})"_w1252,
     .starClock = "{sun}, op de klok {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .placeTimes = "De tijden gelden voor {place}; de plaat is getekend voor {plate}."_w1252,
+    .nextDay = "{time} (+1 dag)"_w1252,
+    .previousDay = "{time} (–1 dag)"_w1252,
     .cutoutRete =
         {
             .pictureCaption = "2  Rete: papier op karton, uitgesneden (zonder de wijzers)"_w1252,

@@ -175,6 +175,9 @@ constexpr GuideTexts kGuide{
     .conversionSummer = ", {clock} horário de verão ({utc})"_w1252,
     .starClock = "{sun}, no relógio {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
+    .placeTimes = "As horas valem para {place}; o tímpano está desenhado para {plate}."_w1252,
+    .nextDay = "{time} (+1 dia)"_w1252,
+    .previousDay = "{time} (–1 dia)"_w1252,
     .cutoutRete =
         {
             .pictureCaption = "2  Aranha: papel colado em cartolina, recortada (sem os ponteiros)"_w1252,
