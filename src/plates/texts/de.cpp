@@ -147,17 +147,36 @@ constexpr GuideTexts kGuide{
         "die Höhe ab wie bei einem Stern."_w1252,
     .revisedTimeText =
         "Die Uhrzeit: Legen Sie das Lineal über den Sonnenpunkt und lesen Sie die Stunde an der "
-        "24-Stunden-Skala des Randes ab. 12 ist Mittag: Die Sonne geht durch den Meridian (die Linie von "
-        "Norden nach Süden durch den Punkt senkrecht über Ihnen) und steht am höchsten; 24 ist Mitternacht (0 Uhr). "
-        "Die Zeiten sind wahre Ortszeit, wie eine Sonnenuhr sie zeigt: Die Zeitgleichung (bis zu 16 "
-        "Minuten), Ihre geographische Länge innerhalb der Zeitzone und die Sommerzeit bleiben "
-        "unberücksichtigt."_w1252,
+        "24-Stunden-Skala des Randes ab. 12 ist Mittag: Die Sonne geht durch den Meridian (die Linie von Norden "
+        "nach Süden durch den Punkt senkrecht über Ihnen) und steht am höchsten; 24 ist Mitternacht (0 Uhr). "
+        "Das ist die wahre Ortszeit, die Zeit einer Sonnenuhr."_w1252,
+    .sunTimeText =
+        "Eine Armbanduhr zeigt eine andere Zeit: Sie weicht von der Sonnenzeit im Lauf des Jahres um bis zu "
+        "16~Minuten ab (die Zeitgleichung), um 4~Minuten je Grad zwischen Ihrem Ort und dem Meridian Ihrer "
+        "Zeitzone und in der Sommerzeit um eine Stunde."_w1252,
+    .clockTimeText =
+        "Von der Sonnenzeit zur Uhr zählen Sie drei Korrekturen hinzu. Zuerst den Korrekturring auf der "
+        "Rückseite, gleich außerhalb des Kalenders: Legen Sie die Alhidade durch das Datum und zählen Sie die "
+        "kleinen Striche, einen je Minute, von der nächsten Zahl aus; im Lauf des Jahres geht die Sonne bis zu "
+        "16~Minuten vor oder nach. Dann die Korrektur der Platte, aus der Uhrformel auf der Platte: 4~Minuten "
+        "je Grad, die Ihr Ort westlich vom Meridian seiner Zeitzone liegt. In der Sommerzeit kommt eine Stunde "
+        "dazu. Ein Minuszeichen heißt: die Minuten abziehen. Von der Uhr zum Lineal geht es rückwärts: Ziehen "
+        "Sie die Sommerzeit, die Korrektur der Platte und die des Rings ab."_w1252,
     .setReteText =
         "Was jetzt am Himmel steht: Suchen Sie den Ort der Sonne auf der Ekliptik für das heutige Datum, "
         "legen Sie das Lineal darüber und drehen Sie Rete und Lineal gemeinsam, bis das Lineal auf die "
         "Uhrzeit an der 24-Stunden-Skala zeigt. Die Rete zeigt nun den Himmel dieses Augenblicks: Die Sterne "
         "innerhalb des Horizontkreises stehen über dem Horizont, die anderen darunter; ein Stern nahe dem "
         "Osthorizont geht gerade auf, einer nahe dem Westhorizont geht unter."_w1252,
+    .sunriseText =
+        "Auf- und Untergang: Drehen Sie die Rete, bis der Sonnenpunkt auf der gepunkteten Linie gleich "
+        "außerhalb des Horizonts liegt, im Osten für den Aufgang, im Westen für den Untergang; lesen Sie die "
+        "Uhrzeit ab und das Azimut an den Azimutlinien. Jahrbücher rechnen den Aufgang von dem Augenblick an, "
+        "in dem der obere Sonnenrand erscheint. Nahe am Horizont krümmt die Luft das Sonnenlicht und hebt die "
+        "Sonne um etwa ein halbes Grad (0,57°), und ihr oberer Rand liegt 0,27° über ihrer Mitte: Man sieht die "
+        "Sonne aufgehen, während ihre Mitte noch 0,83° unter dem Horizont steht, auf der gepunkteten Linie. Mit "
+        "dem Sonnenpunkt auf der Horizontlinie selbst käme der Aufgang einige Minuten zu spät und der Untergang "
+        "zu früh. Die Tageslänge ist die Zeit vom Auf- bis zum Untergang."_w1252,
     .twilightText =
         "Dämmerung: Die drei Linien jenseits des Horizonts zeigen, wo die Sonne 6°, 12° und 18° unter ihm "
         "steht. Solange der Sonnenpunkt zwischen dem Horizont und der 6°-Linie liegt, ist bürgerliche "
@@ -175,16 +194,25 @@ constexpr GuideTexts kGuide{
     .clockNote =
         "Auf- und Untergang wie im Jahrbuch: der obere Sonnenrand am Horizont, mit der üblichen Refraktion "
         "(Sonnenmitte 0,83° unter dem Horizont); Daten von {year}; Uhrzeiten bei {lon}: {states}."_w1252,
-    .correctionsText =
-        "Von der Sonnenzeit zur Uhr: Die Zeitgleichung lässt die Sonne im Lauf des Jahres bis zu 16~Minuten "
-        "vor- oder nachgehen; die Uhr einer Zone zeigt die Zeit ihres Bezugsmeridians, 4~Minuten später je "
-        "Grad westlich davon; und in der Sommerzeit geht die Uhr eine Stunde vor."_w1252,
-    .conversionText =
-        "Beispiel, {date}: Die Sonne steht um 12:00 wahrer Zeit im Meridian; abzüglich der Zeitgleichung "
-        "({eot}~min) ist das {mean} mittlere Zeit; mit {corr}~min für die Länge {lon}, {std} Normalzeit "
-        "({utc})"_w1252,
-    .conversionSummer = ", {clock} Sommerzeit ({utc})"_w1252,
-    .starClock = "{sun}, auf der Uhr {time} {state}"_w1252,
+    .sunriseWorked =
+        "Beispiel: Am {date} zeigt das Lineal über dem Sonnenpunkt auf der gepunkteten Linie im Osten {sun}, "
+        "den Aufgang der Tabelle."_w1252,
+    .clockSunrise =
+        "Beispiel, der Aufgang am {date}: Mit dem Sonnenpunkt auf der gepunkteten Linie im Osten zeigt das "
+        "Lineal {sun} Sonnenzeit."_w1252,
+    .clockNoon = "Beispiel: Am {date} geht die Sonne um 12:00 Sonnenzeit durch den Meridian."_w1252,
+    .clockSteps =
+        "Der Korrekturring gibt für dieses Datum {ring}~min, die Platte {corr}~min: {sum}~min = {std} "
+        "Normalzeit ({utc})"_w1252,
+    .clockSummer = "; in der Sommerzeit {clock} ({utc})"_w1252,
+    .asInTable = ", wie in der Tabelle"_w1252,
+    .watchSummer = "{watch} auf Ihrer Uhr am {date} ist Sommerzeit, also {std} Normalzeit"_w1252,
+    .watchStandard = "{watch} auf Ihrer Uhr am {date}"_w1252,
+    .watchWorked =
+        "Umgekehrt, für den Himmel um {watch}: {from}; ziehen Sie die Korrekturen der Platte und des Rings ab: "
+        "{back}~min = {sun} Sonnenzeit. Stellen Sie das Lineal auf {sun} am Rand und drehen Sie die Rete, bis "
+        "der Sonnenpunkt unter dem Lineal liegt."_w1252,
+    .starClock = "{sun} Sonnenzeit; auf der Uhr, wie oben korrigiert, {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {

@@ -141,17 +141,37 @@ constexpr GuideTexts kGuide{
         "mancha de luz que pasa por el agujerito superior caiga sobre el agujerito inferior. Mire la sombra o "
         "la mancha en la pínula inferior, nunca el Sol. Luego lea la altura como para una estrella."_w1252,
     .revisedTimeText =
-        "La hora: coloque la regla sobre el punto del Sol y lea la hora en la escala de 24 horas del borde. "
-        "Las 12 son el mediodía, cuando el Sol cruza el meridiano (la línea de norte a sur por el punto que "
-        "está justo encima de usted) y está en lo más alto; las 24 son la medianoche (las 0 h). Es la hora solar local, "
-        "la de un reloj de sol: el kit no tiene en cuenta la ecuación del tiempo (hasta 16 minutos), su "
-        "longitud geográfica dentro del huso horario ni el horario de verano."_w1252,
+        "La hora: coloque la regla sobre el punto del Sol y lea la hora en la escala de 24 horas del borde. Las "
+        "12 son el mediodía, cuando el Sol cruza el meridiano (la línea de norte a sur por el punto que está "
+        "justo encima de usted) y está en lo más alto; las 24 son la medianoche (las 0 h). Es la hora solar "
+        "local, la de un reloj de sol."_w1252,
+    .sunTimeText =
+        "Un reloj de pulsera marca otra hora: a lo largo del año el Sol se le adelanta o se le atrasa hasta "
+        "16~minutos (la ecuación del tiempo); a eso se suman 4~minutos por cada grado entre usted y el "
+        "meridiano de su huso horario, y una hora en el horario de verano."_w1252,
+    .clockTimeText =
+        "De la hora solar a su reloj, sume tres correcciones. Primero el anillo de corrección del dorso, justo "
+        "fuera del calendario: coloque la alidada sobre la fecha y cuente las marcas pequeñas, una por minuto, "
+        "desde el número más cercano; a lo largo del año el Sol se adelanta o se atrasa hasta 16~minutos "
+        "respecto a un reloj regular. Después la corrección del tímpano, en la fórmula del reloj impresa en el "
+        "tímpano: 4~minutos por cada grado que su ciudad está al oeste del meridiano de su huso. En horario de "
+        "verano, sume una hora más. Un signo menos significa restar los minutos. Del reloj a la regla, haga el "
+        "camino inverso: reste el horario de verano, la corrección del tímpano y la del anillo."_w1252,
     .setReteText =
         "Qué hay en el cielo ahora: busque la posición del Sol en la eclíptica para la fecha de hoy, coloque "
         "la regla sobre ella y gire juntas la red y la regla hasta que la regla señale la hora en la escala "
         "de 24 horas. La red muestra entonces el cielo de ese momento: las estrellas dentro del círculo del "
         "horizonte están sobre el horizonte, las demás debajo; una estrella cerca del horizonte este está "
         "saliendo, una cerca del horizonte oeste se está poniendo."_w1252,
+    .sunriseText =
+        "Salida y puesta del Sol: gire la red hasta que el punto del Sol quede sobre la línea de puntos justo "
+        "fuera del horizonte, al este para la salida, al oeste para la puesta; lea la hora, y el acimut en las "
+        "líneas de acimut. Los almanaques cuentan la salida desde el momento en que asoma el borde superior del "
+        "Sol. Cerca del horizonte el aire curva la luz y eleva el Sol casi medio grado (0,57°), y su borde "
+        "superior está 0,27° por encima de su centro: el Sol se ve salir cuando su centro aún está 0,83° bajo "
+        "el horizonte, sobre la línea de puntos. Con el punto del Sol sobre la propia línea del horizonte, la "
+        "salida llegaría unos minutos tarde y la puesta demasiado pronto. La duración del día va de la salida a "
+        "la puesta."_w1252,
     .twilightText =
         "El crepúsculo: las tres líneas más allá del horizonte marcan dónde está el Sol 6°, 12° y 18° por "
         "debajo de él. Mientras el punto del Sol está entre el horizonte y la línea de 6° es el crepúsculo "
@@ -170,16 +190,25 @@ constexpr GuideTexts kGuide{
         "Salida y puesta como en los almanaques: el borde superior del Sol en el horizonte, con la refracción "
         "habitual (centro a 0,83° bajo el horizonte); fechas de {year}; horas del reloj en {lon}: "
         "{states}."_w1252,
-    .correctionsText =
-        "Del tiempo solar al reloj: la ecuación del tiempo adelanta o retrasa el Sol hasta 16~minutos respecto "
-        "a un reloj regular a lo largo del año; el reloj de un huso marca la hora de su meridiano, 4~minutos "
-        "más tarde por cada grado al oeste de él; y la hora de verano adelanta el reloj una hora."_w1252,
-    .conversionText =
-        "Ejemplo, {date}: el Sol pasa por el meridiano a las 12:00 hora solar verdadera; menos la ecuación "
-        "del tiempo ({eot}~min), {mean} tiempo medio; con {corr}~min por la longitud {lon}, {std} hora "
+    .sunriseWorked =
+        "Por ejemplo, el {date} la regla sobre el punto del Sol en la línea de puntos al este indica las {sun}, "
+        "la salida de la tabla."_w1252,
+    .clockSunrise =
+        "Por ejemplo, la salida del {date}: con el punto del Sol en la línea de puntos al este, la regla indica "
+        "las {sun} hora solar."_w1252,
+    .clockNoon = "Por ejemplo, el {date} el Sol pasa por el meridiano a las 12:00 hora solar."_w1252,
+    .clockSteps =
+        "El anillo de corrección da {ring}~min para esa fecha, el tímpano {corr}~min: {sum}~min = {std} hora "
         "estándar ({utc})"_w1252,
-    .conversionSummer = ", {clock} hora de verano ({utc})"_w1252,
-    .starClock = "{sun}, en el reloj las {time}, {state}"_w1252,
+    .clockSummer = "; en horario de verano, las {clock} ({utc})"_w1252,
+    .asInTable = ", como en la tabla"_w1252,
+    .watchSummer = "las {watch} en su reloj el {date} son horario de verano, es decir, las {std} hora estándar"_w1252,
+    .watchStandard = "las {watch} en su reloj el {date}"_w1252,
+    .watchWorked =
+        "En sentido inverso, para ver el cielo de las {watch}: {from}; reste las correcciones del tímpano y del "
+        "anillo: {back}~min = {sun} hora solar. Ponga la regla en las {sun} del borde y gire la red hasta que "
+        "el punto del Sol quede bajo la regla."_w1252,
+    .starClock = "{sun} hora solar; en el reloj, con las correcciones de arriba, las {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {

@@ -142,17 +142,38 @@ constexpr GuideTexts kGuide{
         "trou du bas. Regardez l'ombre ou la tache sur la pinnule du bas, jamais le Soleil. Lisez ensuite la "
         "hauteur comme pour une étoile."_w1252,
     .revisedTimeText =
-        "L'heure~: posez la règle sur le point du Soleil et lisez l'heure sur l'échelle de 24~heures du "
-        "bord. 12 est midi, quand le Soleil passe au méridien (la ligne du nord au sud par le point "
-        "au-dessus de vous) et qu'il est au plus haut~; 24 est minuit (0~h). C'est l'heure solaire locale, celle "
-        "d'un cadran solaire~: le kit ne tient compte ni de l'équation du temps (jusqu'à 16 minutes), ni de "
-        "votre longitude dans le fuseau, ni de l'heure d'été."_w1252,
+        "L'heure~: posez la règle sur le point du Soleil et lisez l'heure sur l'échelle de 24~heures du bord. "
+        "12 est midi, quand le Soleil passe au méridien (la ligne du nord au sud par le point au-dessus de "
+        "vous) et qu'il est au plus haut~; 24 est minuit (0~h). C'est l'heure solaire locale, celle d'un cadran "
+        "solaire."_w1252,
+    .sunTimeText =
+        "Une montre donne une autre heure~: au fil de l'année, le Soleil avance ou retarde sur elle de "
+        "16~minutes au plus (l'équation du temps)~; s'y ajoutent 4~minutes par degré entre vous et le méridien "
+        "de votre fuseau horaire, et une heure à l'heure d'été."_w1252,
+    .clockTimeText =
+        "Du temps solaire à votre montre, ajoutez trois corrections. D'abord l'anneau de correction au dos, "
+        "juste à l'extérieur du calendrier~: posez l'alidade sur la date et comptez les petits traits, un par "
+        "minute, depuis le nombre le plus proche~; au fil de l'année, le Soleil avance ou retarde de 16~minutes "
+        "au plus sur une horloge régulière. Puis la correction du tympan, dans la formule de l'heure imprimée "
+        "sur le tympan~: 4~minutes par degré dont votre ville est à l'ouest du méridien de son fuseau. À "
+        "l'heure d'été, ajoutez encore une heure. Un signe moins veut dire qu'on retranche les minutes. De la "
+        "montre à la règle, faites le chemin inverse~: retranchez l'heure d'été, la correction du tympan et "
+        "celle de l'anneau."_w1252,
     .setReteText =
         "Le ciel de maintenant~: cherchez la place du Soleil sur l'écliptique pour la date du jour, posez la "
         "règle dessus et tournez ensemble l'araignée et la règle jusqu'à ce que la règle indique l'heure sur "
         "l'échelle de 24~heures. L'araignée montre alors le ciel de cet instant~: les étoiles à l'intérieur "
         "du cercle de l'horizon sont au-dessus de l'horizon, les autres en dessous~; une étoile près de "
         "l'horizon à l'est se lève, une étoile près de l'horizon à l'ouest se couche."_w1252,
+    .sunriseText =
+        "Lever et coucher~: tournez l'araignée jusqu'à ce que le point du Soleil soit sur la ligne pointillée "
+        "juste à l'extérieur de l'horizon, à l'est pour le lever, à l'ouest pour le coucher~; lisez l'heure, et "
+        "l'azimut sur les lignes d'azimut. Les éphémérides comptent le lever à partir de l'instant où le bord "
+        "supérieur du Soleil apparaît. Près de l'horizon, l'air courbe la lumière et relève le Soleil d'environ "
+        "un demi-degré (0,57°), et son bord supérieur est à 0,27° au-dessus de son centre~: on voit le Soleil "
+        "se lever alors que son centre est encore à 0,83° sous l'horizon, sur la ligne pointillée. Avec le "
+        "point du Soleil sur la ligne d'horizon elle-même, le lever viendrait quelques minutes trop tard et le "
+        "coucher trop tôt. La durée du jour va du lever au coucher."_w1252,
     .twilightText =
         "Le crépuscule~: les trois lignes au-delà de l'horizon marquent où le Soleil est à 6°, 12° et 18° "
         "sous l'horizon. Tant que le point du Soleil est entre l'horizon et la ligne de 6°, c'est le "
@@ -171,17 +192,25 @@ constexpr GuideTexts kGuide{
         "Lever et coucher comme dans les éphémérides~: le bord supérieur du Soleil sur l'horizon, avec la "
         "réfraction habituelle (centre à 0,83° sous l'horizon)~; dates de {year}~; heures de la montre à "
         "{lon}~: {states}."_w1252,
-    .correctionsText =
-        "Du temps solaire à la montre~: l'équation du temps met le Soleil jusqu'à 16~minutes en avance ou en "
-        "retard sur une horloge régulière au fil de l'année~; l'heure d'un fuseau est celle de son méridien, "
-        "4~minutes plus tard par degré à l'ouest de celui-ci~; et l'heure d'été avance la montre d'une "
-        "heure."_w1252,
-    .conversionText =
-        "Exemple, {date}~: le Soleil passe au méridien à 12:00 heure solaire vraie~; moins l'équation du temps "
-        "({eot}~min), {mean} temps moyen~; avec {corr}~min pour la longitude {lon}, {std} heure normale "
-        "({utc})"_w1252,
-    .conversionSummer = ", {clock} heure d'été ({utc})"_w1252,
-    .starClock = "{sun}, soit {time} à la montre, {state}"_w1252,
+    .sunriseWorked =
+        "Exemple~: le {date}, la règle sur le point du Soleil posé sur la ligne pointillée à l'est indique "
+        "{sun}, le lever du tableau."_w1252,
+    .clockSunrise =
+        "Exemple, le lever du {date}~: le point du Soleil sur la ligne pointillée à l'est, la règle indique "
+        "{sun} heure solaire."_w1252,
+    .clockNoon = "Exemple~: le {date}, le Soleil passe au méridien à 12:00 heure solaire."_w1252,
+    .clockSteps =
+        "L'anneau de correction donne {ring}~min pour cette date, le tympan {corr}~min~: {sum}~min = {std} "
+        "heure normale ({utc})"_w1252,
+    .clockSummer = "~; à l'heure d'été, {clock} ({utc})"_w1252,
+    .asInTable = ", comme dans le tableau"_w1252,
+    .watchSummer = "{watch} à votre montre le {date}, c'est l'heure d'été, soit {std} heure normale"_w1252,
+    .watchStandard = "{watch} à votre montre le {date}"_w1252,
+    .watchWorked =
+        "En sens inverse, pour voir le ciel à {watch}~: {from}~; retranchez les corrections du tympan et de "
+        "l'anneau~: {back}~min = {sun} heure solaire. Placez la règle sur {sun} au bord et tournez l'araignée "
+        "jusqu'à ce que le point du Soleil soit sous la règle."_w1252,
+    .starClock = "{sun} heure solaire, soit {time} à la montre avec les corrections ci-dessus, {state}"_w1252,
     .statesSeparator = "~; "_w1252,
     .cutoutRete =
         {

@@ -141,15 +141,35 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "L'ora: poni il regolo sul punto del Sole e leggi l'ora sulla scala di 24 ore del bordo. Le 12 sono "
         "mezzogiorno, quando il Sole passa sul meridiano (la linea da nord a sud per il punto sopra la tua "
-        "testa) ed è al punto più alto; le 24 sono mezzanotte (le 0). È l'ora solare locale, quella di una "
-        "meridiana: il kit non tiene conto dell'equazione del tempo (fino a 16 minuti), della tua "
-        "longitudine nel fuso orario né dell'ora legale."_w1252,
+        "testa) ed è al punto più alto; le 24 sono mezzanotte (le 0). È il tempo vero locale, quello di una "
+        "meridiana."_w1252,
+    .sunTimeText =
+        "Un orologio da polso segna un'altra ora: nel corso dell'anno il Sole lo anticipa o lo ritarda fino a "
+        "16~minuti (l'equazione del tempo); si aggiungono 4~minuti per ogni grado tra te e il meridiano del tuo "
+        "fuso orario, e un'ora con l'ora legale."_w1252,
+    .clockTimeText =
+        "Dal tempo vero al tuo orologio, aggiungi tre correzioni. Prima l'anello di correzione sul dorso, "
+        "appena fuori dal calendario: poni l'alidada sulla data e conta le piccole tacche, una al minuto, dal "
+        "numero più vicino; nel corso dell'anno il Sole anticipa o ritarda fino a 16~minuti su un orologio "
+        "regolare. Poi la correzione del timpano, nella formula dell'orologio stampata sul timpano: 4~minuti "
+        "per ogni grado di cui la tua città sta a ovest del meridiano del suo fuso. Con l'ora legale, aggiungi "
+        "ancora un'ora. Un segno meno vuol dire togliere i minuti. Dall'orologio al regolo, fai il percorso "
+        "inverso: togli l'ora legale, la correzione del timpano e quella dell'anello."_w1252,
     .setReteText =
         "Che cosa c'è in cielo adesso: cerca la posizione del Sole sull'eclittica per la data di oggi, poni "
         "il regolo su di essa e gira insieme la rete e il regolo finché il regolo indica l'ora sulla scala di "
         "24 ore. La rete mostra allora il cielo di quel momento: le stelle dentro il cerchio dell'orizzonte "
         "sono sopra l'orizzonte, le altre sotto; una stella vicina all'orizzonte est sta sorgendo, una "
         "vicina all'orizzonte ovest sta tramontando."_w1252,
+    .sunriseText =
+        "Alba e tramonto: gira la rete finché il punto del Sole sta sulla linea punteggiata appena fuori "
+        "dall'orizzonte, a est per l'alba, a ovest per il tramonto; leggi l'ora, e l'azimut sulle linee di "
+        "azimut. Gli almanacchi contano l'alba dal momento in cui appare il bordo superiore del Sole. Vicino "
+        "all'orizzonte l'aria piega la luce e solleva il Sole di circa mezzo grado (0,57°), e il suo bordo "
+        "superiore sta 0,27° sopra il centro: il Sole si vede sorgere quando il suo centro è ancora 0,83° sotto "
+        "l'orizzonte, sulla linea punteggiata. Con il punto del Sole sulla linea dell'orizzonte stessa, l'alba "
+        "verrebbe qualche minuto troppo tardi e il tramonto troppo presto. La durata del giorno va dall'alba al "
+        "tramonto."_w1252,
     .twilightText =
         "Il crepuscolo: le tre linee oltre l'orizzonte segnano dove il Sole sta 6°, 12° e 18° sotto di esso. "
         "Finché il punto del Sole è tra l'orizzonte e la linea dei 6° è il crepuscolo civile (c'è luce per "
@@ -168,17 +188,25 @@ constexpr GuideTexts kGuide{
         "Alba e tramonto come negli almanacchi: il bordo superiore del Sole sull'orizzonte, con la rifrazione "
         "consueta (centro 0,83° sotto l'orizzonte); date del {year}; ore dell'orologio a {lon}: "
         "{states}."_w1252,
-    .correctionsText =
-        "Dal tempo del Sole all'orologio: l'equazione del tempo anticipa o ritarda il Sole fino a 16~minuti "
-        "rispetto a un orologio regolare nel corso dell'anno; l'orologio di un fuso segna l'ora del suo "
-        "meridiano, 4~minuti più tardi per ogni grado a ovest di esso; e l'ora legale porta l'orologio avanti "
-        "di un'ora."_w1252,
-    .conversionText =
-        "Esempio, {date}: il Sole passa al meridiano alle 12:00 tempo vero; meno l'equazione del tempo "
-        "({eot}~min), {mean} tempo medio; con {corr}~min per la longitudine {lon}, {std} ora solare del fuso "
-        "({utc})"_w1252,
-    .conversionSummer = ", {clock} ora legale ({utc})"_w1252,
-    .starClock = "{sun}, sull'orologio le {time}, {state}"_w1252,
+    .sunriseWorked =
+        "Per esempio, il {date} il regolo sul punto del Sole sulla linea punteggiata a est indica le {sun}, "
+        "l'alba della tabella."_w1252,
+    .clockSunrise =
+        "Per esempio, l'alba del {date}: con il punto del Sole sulla linea punteggiata a est, il regolo indica "
+        "le {sun} di tempo vero."_w1252,
+    .clockNoon = "Per esempio, il {date} il Sole passa al meridiano alle 12:00 di tempo vero."_w1252,
+    .clockSteps =
+        "L'anello di correzione dà {ring}~min per quella data, il timpano {corr}~min: {sum}~min = {std} ora "
+        "solare ({utc})"_w1252,
+    .clockSummer = "; con l'ora legale, le {clock} ({utc})"_w1252,
+    .asInTable = ", come nella tabella"_w1252,
+    .watchSummer = "le {watch} sul tuo orologio il {date} sono ora legale, cioè le {std} ora solare"_w1252,
+    .watchStandard = "le {watch} sul tuo orologio il {date}"_w1252,
+    .watchWorked =
+        "Al contrario, per vedere il cielo delle {watch}: {from}; togli le correzioni del timpano e "
+        "dell'anello: {back}~min = {sun} di tempo vero. Poni il regolo sulle {sun} del bordo e gira la rete "
+        "finché il punto del Sole sta sotto il regolo."_w1252,
+    .starClock = "{sun} di tempo vero; sull'orologio, con le correzioni di sopra, le {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {

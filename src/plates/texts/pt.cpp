@@ -138,16 +138,34 @@ constexpr GuideTexts kGuide{
         "mancha na pínula de baixo, nunca para o Sol. Depois leia a altura como para uma estrela."_w1252,
     .revisedTimeText =
         "A hora: ponha a régua sobre o ponto do Sol e leia a hora na escala de 24 horas da borda. 12 é o "
-        "meio-dia, quando o Sol passa pelo meridiano (a linha de norte a sul pelo ponto mesmo por cima de si) "
-        "e está no ponto mais alto; 24 é a meia-noite (0 h). É a hora solar local, a de um relógio de sol: o kit "
-        "não considera a equação do tempo (até 16 minutos), a sua longitude no fuso horário nem a hora de "
-        "verão."_w1252,
+        "meio-dia, quando o Sol passa pelo meridiano (a linha de norte a sul pelo ponto mesmo por cima de si) e "
+        "está no ponto mais alto; 24 é a meia-noite (0 h). É a hora solar local, a de um relógio de sol."_w1252,
+    .sunTimeText =
+        "Um relógio de pulso marca outra hora: ao longo do ano o Sol adianta-se ou atrasa-se até 16~minutos em "
+        "relação a ele (a equação do tempo); somam-se 4~minutos por cada grau entre si e o meridiano do seu "
+        "fuso horário, e uma hora no horário de verão."_w1252,
+    .clockTimeText =
+        "Da hora solar ao seu relógio, some três correções. Primeiro o anel de correção no verso, logo fora do "
+        "calendário: ponha a alidade sobre a data e conte os tracinhos, um por minuto, a partir do número mais "
+        "próximo; ao longo do ano o Sol adianta-se ou atrasa-se até 16~minutos em relação a um relógio regular. "
+        "Depois a correção do tímpano, na fórmula do relógio impressa no tímpano: 4~minutos por cada grau que a "
+        "sua localidade fica a oeste do meridiano do seu fuso. No horário de verão, some mais uma hora. Um "
+        "sinal de menos quer dizer subtrair os minutos. Do relógio para a régua, faça o caminho inverso: "
+        "subtraia o horário de verão, a correção do tímpano e a do anel."_w1252,
     .setReteText =
         "O que está no céu agora: procure a posição do Sol na eclíptica para a data de hoje, ponha a régua "
         "sobre ela e gire juntas a aranha e a régua até a régua indicar a hora na escala de 24 horas. A "
         "aranha mostra então o céu desse momento: as estrelas dentro do círculo do horizonte estão acima do "
         "horizonte, as outras abaixo; uma estrela perto do horizonte leste está a nascer, uma perto do "
         "horizonte oeste está a pôr-se."_w1252,
+    .sunriseText =
+        "Nascer e ocaso do Sol: gire a aranha até o ponto do Sol ficar sobre a linha pontilhada logo fora do "
+        "horizonte, a leste para o nascer, a oeste para o ocaso; leia a hora, e o azimute nas linhas de "
+        "azimute. Os almanaques contam o nascer a partir do momento em que aparece o bordo superior do Sol. "
+        "Perto do horizonte o ar curva a luz e eleva o Sol cerca de meio grau (0,57°), e o seu bordo superior "
+        "fica 0,27° acima do centro: vê-se o Sol nascer quando o seu centro ainda está 0,83° abaixo do "
+        "horizonte, sobre a linha pontilhada. Com o ponto do Sol sobre a própria linha do horizonte, o nascer "
+        "viria uns minutos tarde de mais e o ocaso cedo de mais. A duração do dia vai do nascer ao ocaso."_w1252,
     .twilightText =
         "O crepúsculo: as três linhas para lá do horizonte marcam onde o Sol está 6°, 12° e 18° abaixo dele. "
         "Enquanto o ponto do Sol está entre o horizonte e a linha dos 6° é o crepúsculo civil (há luz para "
@@ -165,15 +183,25 @@ constexpr GuideTexts kGuide{
     .clockNote =
         "Nascer e ocaso como nos almanaques: o bordo superior do Sol no horizonte, com a refração habitual "
         "(centro a 0,83° abaixo do horizonte); datas de {year}; horas do relógio em {lon}: {states}."_w1252,
-    .correctionsText =
-        "Do tempo solar ao relógio: a equação do tempo adianta ou atrasa o Sol até 16~minutos em relação a um "
-        "relógio regular ao longo do ano; o relógio de um fuso marca a hora do seu meridiano, 4~minutos mais "
-        "tarde por cada grau a oeste dele; e o horário de verão adianta o relógio uma hora."_w1252,
-    .conversionText =
-        "Exemplo, {date}: o Sol passa pelo meridiano às 12:00 tempo solar verdadeiro; menos a equação do tempo "
-        "({eot}~min), {mean} tempo médio; com {corr}~min pela longitude {lon}, {std} hora padrão ({utc})"_w1252,
-    .conversionSummer = ", {clock} horário de verão ({utc})"_w1252,
-    .starClock = "{sun}, no relógio {time}, {state}"_w1252,
+    .sunriseWorked =
+        "Por exemplo, a {date} a régua sobre o ponto do Sol na linha pontilhada a leste indica {sun}, o nascer "
+        "da tabela."_w1252,
+    .clockSunrise =
+        "Por exemplo, o nascer do Sol a {date}: com o ponto do Sol na linha pontilhada a leste, a régua indica "
+        "{sun} hora solar."_w1252,
+    .clockNoon = "Por exemplo, a {date} o Sol passa pelo meridiano às 12:00 hora solar."_w1252,
+    .clockSteps =
+        "O anel de correção dá {ring}~min para essa data, o tímpano {corr}~min: {sum}~min = {std} hora padrão "
+        "({utc})"_w1252,
+    .clockSummer = "; no horário de verão, {clock} ({utc})"_w1252,
+    .asInTable = ", como na tabela"_w1252,
+    .watchSummer = "{watch} no seu relógio a {date} é horário de verão, ou seja, {std} hora padrão"_w1252,
+    .watchStandard = "{watch} no seu relógio a {date}"_w1252,
+    .watchWorked =
+        "No sentido inverso, para ver o céu das {watch}: {from}; subtraia as correções do tímpano e do anel: "
+        "{back}~min = {sun} hora solar. Ponha a régua nas {sun} da borda e gire a aranha até o ponto do Sol "
+        "ficar sob a régua."_w1252,
+    .starClock = "{sun} hora solar; no relógio, corrigido como acima, {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {
