@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -156,7 +157,6 @@ std::string termText(double minutes, int decimals, char separator)
 // reading is the minute whose sum with them rounds to the table's time.
 void setWorkedClock(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize)
 {
-    const double paragraphGap = 0.3 * kLeadingFactor * bodySize;
     const char separator = texts.decimalSeparator;
     const ClockConversion& clock = *examples.clock;
     const SunDay& day = examples.days[0];
@@ -192,21 +192,21 @@ void setWorkedClock(Flow& flow, const GuideTexts& texts, const WorkedExamples& e
         text += fillIn(texts.clockSummer,
                        {{"clock", dayClockText(standard + summer)}, {"utc", utcText(state.offsetMinutes)}});
     if (sunrise) text += texts.asInTable;
-    flow.paragraph(text + ".", bodySize, true, paragraphGap);
+    text += ".";
 
     // Back from the watch: summer time, the plate's and the ring's corrections taken off.
     const int watchStandard = kWatchExampleMinutes - summer;
     const int sun = roundedMinutes(watchStandard - plate.minutes - ring);
     const std::string watch = clockText(kWatchExampleMinutes);
-    const std::string from =
-        state.summerTime
-            ? fillIn(texts.watchSummer, {{"watch", watch}, {"date", date}, {"std", dayClockText(watchStandard)}})
-            : fillIn(texts.watchStandard, {{"watch", watch}, {"date", date}});
-    const std::string back =
-        dayClockText(watchStandard) + termText(-plate.minutes, 1, separator) + termText(-ring, 0, separator);
-    flow.paragraph(
-        fillIn(texts.watchWorked, {{"from", from}, {"back", back}, {"sun", dayClockText(sun)}, {"watch", watch}}),
-        bodySize, true, paragraphGap);
+    std::string back = watch;
+    if (state.summerTime) {
+        const int hour = std::chrono::minutes(std::chrono::hours(1)).count();
+        back += summer % hour == 0 ? termText(-summer / hour, 0, separator) + "~h"
+                                   : termText(-summer, 0, separator) + "~min";
+    }
+    back += termText(-plate.minutes, 1, separator) + "~min" + termText(-ring, 0, separator) + "~min";
+    text += " " + fillIn(texts.watchWorked, {{"watch", watch}, {"back", back}, {"sun", dayClockText(sun)}});
+    flow.paragraph(text, bodySize, true, 0.3 * kLeadingFactor * bodySize);
 }
 
 // The first row's sunrise on the rule, for a real year's kit without a

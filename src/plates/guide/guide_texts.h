@@ -99,9 +99,7 @@ struct GuideTexts {
     std::string_view clockSteps;     // {ring} {corr} {sum} {std} {utc}: the ring's and the plate's corrections added
     std::string_view clockSummer;    // {clock} {utc}: appended to clockSteps in summer time
     std::string_view asInTable;      // appended to the sunrise's steps: the answer is the table's
-    std::string_view watchSummer;    // {watch} {date} {std}: a watch's time in summer time as standard time
-    std::string_view watchStandard;  // {watch} {date}: a watch's time in standard time
-    std::string_view watchWorked;    // {from} {back} {sun} {watch}: the corrections taken off, the rule set
+    std::string_view watchWorked;    // {watch} {back} {sun}: the corrections taken off, the rule set
     std::string_view starClock;      // {sun} {time} {state}: the star example's time, on the rule and the clock
     std::string_view statesSeparator;   // between the times of clockNote's {states}: "; "
 

@@ -149,19 +149,15 @@ constexpr GuideTexts kGuide{
         "Die Uhrzeit: Legen Sie das Lineal über den Sonnenpunkt und lesen Sie die Stunde an der "
         "24-Stunden-Skala des Randes ab. 12 ist Mittag: Die Sonne geht durch den Meridian (die Linie von Norden "
         "nach Süden durch den Punkt senkrecht über Ihnen) und steht am höchsten; 24 ist Mitternacht (0 Uhr). "
-        "Das ist die wahre Ortszeit, die Zeit einer Sonnenuhr."_w1252,
+        "Das ist die wahre Ortszeit einer Sonnenuhr."_w1252,
     .sunTimeText =
-        "Eine Armbanduhr zeigt eine andere Zeit: Sie weicht von der Sonnenzeit im Lauf des Jahres um bis zu "
-        "16~Minuten ab (die Zeitgleichung), um 4~Minuten je Grad zwischen Ihrem Ort und dem Meridian Ihrer "
-        "Zeitzone und in der Sommerzeit um eine Stunde."_w1252,
+        "Eine Armbanduhr weicht davon ab: um bis zu 16~Minuten im Lauf des Jahres (die Zeitgleichung), um Ihre "
+        "geographische Länge innerhalb der Zeitzone (4~Minuten je Grad) und in der Sommerzeit um eine Stunde."_w1252,
     .clockTimeText =
-        "Von der Sonnenzeit zur Uhr zählen Sie drei Korrekturen hinzu. Zuerst den Korrekturring auf der "
-        "Rückseite, gleich außerhalb des Kalenders: Legen Sie die Alhidade durch das Datum und zählen Sie die "
-        "kleinen Striche, einen je Minute, von der nächsten Zahl aus; im Lauf des Jahres geht die Sonne bis zu "
-        "16~Minuten vor oder nach. Dann die Korrektur der Platte, aus der Uhrformel auf der Platte: 4~Minuten "
-        "je Grad, die Ihr Ort westlich vom Meridian seiner Zeitzone liegt. In der Sommerzeit kommt eine Stunde "
-        "dazu. Ein Minuszeichen heißt: die Minuten abziehen. Von der Uhr zum Lineal geht es rückwärts: Ziehen "
-        "Sie die Sommerzeit, die Korrektur der Platte und die des Rings ab."_w1252,
+        "Zur Uhrzeit zählen Sie drei Korrekturen hinzu: die des Rings außen am Kalender, wo ihn die Alhidade "
+        "durch das Datum kreuzt (die Zeitgleichung, ein Strich je Minute); die der Platte aus ihrer Uhrformel "
+        "(4~Minuten je Grad westlich vom Meridian der Zeitzone); und in der Sommerzeit eine Stunde. Minus heißt "
+        "abziehen; von der Uhr zum Lineal ziehen Sie alle ab."_w1252,
     .setReteText =
         "Was jetzt am Himmel steht: Suchen Sie den Ort der Sonne auf der Ekliptik für das heutige Datum, "
         "legen Sie das Lineal darüber und drehen Sie Rete und Lineal gemeinsam, bis das Lineal auf die "
@@ -169,14 +165,11 @@ constexpr GuideTexts kGuide{
         "innerhalb des Horizontkreises stehen über dem Horizont, die anderen darunter; ein Stern nahe dem "
         "Osthorizont geht gerade auf, einer nahe dem Westhorizont geht unter."_w1252,
     .sunriseText =
-        "Auf- und Untergang: Drehen Sie die Rete, bis der Sonnenpunkt auf der gepunkteten Linie gleich "
-        "außerhalb des Horizonts liegt, im Osten für den Aufgang, im Westen für den Untergang; lesen Sie die "
-        "Uhrzeit ab und das Azimut an den Azimutlinien. Jahrbücher rechnen den Aufgang von dem Augenblick an, "
-        "in dem der obere Sonnenrand erscheint. Nahe am Horizont krümmt die Luft das Sonnenlicht und hebt die "
-        "Sonne um etwa ein halbes Grad (0,57°), und ihr oberer Rand liegt 0,27° über ihrer Mitte: Man sieht die "
-        "Sonne aufgehen, während ihre Mitte noch 0,83° unter dem Horizont steht, auf der gepunkteten Linie. Mit "
-        "dem Sonnenpunkt auf der Horizontlinie selbst käme der Aufgang einige Minuten zu spät und der Untergang "
-        "zu früh. Die Tageslänge ist die Zeit vom Auf- bis zum Untergang."_w1252,
+        "Auf- und Untergang: Drehen Sie die Rete, bis der Sonnenpunkt auf der gepunkteten Linie knapp außerhalb "
+        "des Horizonts liegt (im Osten Aufgang, im Westen Untergang), und lesen Sie Uhrzeit und Azimut ab. Die "
+        "Linie liegt 0,83° tief: Jahrbücher zählen ab dem Erscheinen des oberen Sonnenrands (0,27° über der "
+        "Mitte), und am Horizont hebt die Luft die Sonne um 0,57° an. Auf der Horizontlinie käme der Aufgang "
+        "einige Minuten zu spät, der Untergang zu früh."_w1252,
     .twilightText =
         "Dämmerung: Die drei Linien jenseits des Horizonts zeigen, wo die Sonne 6°, 12° und 18° unter ihm "
         "steht. Solange der Sonnenpunkt zwischen dem Horizont und der 6°-Linie liegt, ist bürgerliche "
@@ -198,21 +191,16 @@ constexpr GuideTexts kGuide{
         "Beispiel: Am {date} zeigt das Lineal über dem Sonnenpunkt auf der gepunkteten Linie im Osten {sun}, "
         "den Aufgang der Tabelle."_w1252,
     .clockSunrise =
-        "Beispiel, der Aufgang am {date}: Mit dem Sonnenpunkt auf der gepunkteten Linie im Osten zeigt das "
-        "Lineal {sun} Sonnenzeit."_w1252,
+        "Beispiel, Aufgang am {date}: Der Sonnenpunkt liegt auf der gepunkteten Linie im Osten, das Lineal "
+        "zeigt {sun} Sonnenzeit."_w1252,
     .clockNoon = "Beispiel: Am {date} geht die Sonne um 12:00 Sonnenzeit durch den Meridian."_w1252,
-    .clockSteps =
-        "Der Korrekturring gibt für dieses Datum {ring}~min, die Platte {corr}~min: {sum}~min = {std} "
-        "Normalzeit ({utc})"_w1252,
+    .clockSteps = "Mit Ring ({ring}~min) und Platte ({corr}~min): {sum}~min = {std} Normalzeit ({utc})"_w1252,
     .clockSummer = "; in der Sommerzeit {clock} ({utc})"_w1252,
     .asInTable = ", wie in der Tabelle"_w1252,
-    .watchSummer = "{watch} auf Ihrer Uhr am {date} ist Sommerzeit, also {std} Normalzeit"_w1252,
-    .watchStandard = "{watch} auf Ihrer Uhr am {date}"_w1252,
     .watchWorked =
-        "Umgekehrt, für den Himmel um {watch}: {from}; ziehen Sie die Korrekturen der Platte und des Rings ab: "
-        "{back}~min = {sun} Sonnenzeit. Stellen Sie das Lineal auf {sun} am Rand und drehen Sie die Rete, bis "
-        "der Sonnenpunkt unter dem Lineal liegt."_w1252,
-    .starClock = "{sun} Sonnenzeit; auf der Uhr, wie oben korrigiert, {time} {state}"_w1252,
+        "Umgekehrt, für {watch} auf Ihrer Uhr an diesem Tag: {back} = {sun} Sonnenzeit; darauf stellen Sie das "
+        "Lineal."_w1252,
+    .starClock = "{sun} Sonnenzeit, auf der Uhr {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {

@@ -144,17 +144,14 @@ constexpr GuideTexts kGuide{
         "overhead) and stands highest; 24 is midnight (00:00). This is local sun time, the time a sundial "
         "shows."_w1252,
     .sunTimeText =
-        "A watch keeps another time: it differs from the sun's by up to 16~minutes over the year (the "
-        "equation of time), by 4~minutes for every degree between you and the meridian of your time zone, "
+        "A watch keeps another time: it differs from the sun's by up to 16~minutes over the year (the equation "
+        "of time), by your longitude within the time zone (4~minutes for every degree from the zone's meridian) "
         "and by an hour in summer time."_w1252,
     .clockTimeText =
-        "From sun time to your watch, add three corrections. First the correction ring on the back, just "
-        "outside the calendar: lay the alidade through the date and count the small ticks, one a minute, "
-        "from the nearest number; over the year the sun runs up to 16~minutes ahead of or behind an even "
-        "clock. Then the plate's correction, in the clock formula on the plate: 4~minutes for every degree "
-        "your town lies west of the meridian of its time zone. In summer time, add one hour more. A minus "
-        "sign means take the minutes off. From your watch to the rule, go backwards: take off summer time, "
-        "the plate's correction and the ring's."_w1252,
+        "From sun time to your watch, add three corrections: the ring's, on the back just outside the calendar, "
+        "where the alidade laid through the date crosses it (the equation of time, a tick a minute); the "
+        "plate's, in its clock formula (4~minutes for every degree west of the time zone's meridian); and an "
+        "hour in summer time. A minus sign means take off; from the watch to the rule, take them all off."_w1252,
     .setReteText =
         "What is up now: find the sun's place on the ecliptic for today's date, lay the rule over it and "
         "turn the rete and the rule together until the rule points at the time on the 24-hour scale. The "
@@ -164,12 +161,9 @@ constexpr GuideTexts kGuide{
     .sunriseText =
         "Sunrise and sunset: turn the rete until the sun's point lies on the dotted line just outside the "
         "horizon, in the east for sunrise, in the west for sunset; read the time, and the azimuth on the "
-        "azimuth lines. Almanacs count sunrise from the moment the sun's upper edge appears. Near the "
-        "horizon the air bends the sunlight and lifts the sun by about half a degree (0.57°), and its upper "
-        "edge lies 0.27° above its centre: the sun is seen rising while its centre is still 0.83° below the "
-        "horizon, on the dotted line. With the sun's point on the horizon line itself, sunrise would come a "
-        "few minutes too late and sunset too early. The day's length is the time from sunrise to "
-        "sunset."_w1252,
+        "azimuth lines. The line lies 0.83° below the horizon: almanacs count sunrise from the moment the sun's "
+        "upper edge appears, 0.27° above its centre, and near the horizon the air bends the sunlight and lifts "
+        "the sun by 0.57°. On the horizon line itself, sunrise would come a few minutes late and sunset early."_w1252,
     .twilightText =
         "Twilight: the three lines beyond the horizon mark where the sun stands 6°, 12° and 18° below it. "
         "While the sun's point lies between the horizon and the 6° line it is civil twilight (light enough "
@@ -194,17 +188,13 @@ constexpr GuideTexts kGuide{
         "{sun} sun time."_w1252,
     .clockNoon = "For example, on {date} the sun crosses the meridian at 12:00 sun time."_w1252,
     .clockSteps =
-        "The correction ring gives {ring}~min for that date, the plate {corr}~min: {sum}~min = {std} standard "
-        "time ({utc})"_w1252,
+        "With the ring's {ring}~min and the plate's {corr}~min: {sum}~min = {std} standard time ({utc})"_w1252,
     .clockSummer = "; in summer time {clock} ({utc})"_w1252,
     .asInTable = ", as in the table"_w1252,
-    .watchSummer = "{watch} on your watch on {date} is summer time, {std} standard time"_w1252,
-    .watchStandard = "{watch} on your watch on {date}"_w1252,
     .watchWorked =
-        "The other way round, to see the sky at {watch}: {from}; take off the plate's and the ring's "
-        "corrections: {back}~min = {sun} sun time. Set the rule to {sun} on the rim and turn the rete until the "
-        "sun's point lies under the rule."_w1252,
-    .starClock = "{sun} sun time; on the clock, corrected as above, {time} {state}"_w1252,
+        "The other way round, for the sky at {watch} on your watch that day: {back} = {sun} sun time, the time "
+        "to set the rule to."_w1252,
+    .starClock = "{sun} sun time, on the clock {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {

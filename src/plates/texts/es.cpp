@@ -147,16 +147,13 @@ constexpr GuideTexts kGuide{
         "local, la de un reloj de sol."_w1252,
     .sunTimeText =
         "Un reloj de pulsera marca otra hora: a lo largo del año el Sol se le adelanta o se le atrasa hasta "
-        "16~minutos (la ecuación del tiempo); a eso se suman 4~minutos por cada grado entre usted y el "
-        "meridiano de su huso horario, y una hora en el horario de verano."_w1252,
+        "16~minutos (la ecuación del tiempo); a eso se suman su longitud geográfica dentro del huso horario "
+        "(4~minutos por cada grado de distancia al meridiano del huso) y una hora en el horario de verano."_w1252,
     .clockTimeText =
-        "De la hora solar a su reloj, sume tres correcciones. Primero el anillo de corrección del dorso, justo "
-        "fuera del calendario: coloque la alidada sobre la fecha y cuente las marcas pequeñas, una por minuto, "
-        "desde el número más cercano; a lo largo del año el Sol se adelanta o se atrasa hasta 16~minutos "
-        "respecto a un reloj regular. Después la corrección del tímpano, en la fórmula del reloj impresa en el "
-        "tímpano: 4~minutos por cada grado que su ciudad está al oeste del meridiano de su huso. En horario de "
-        "verano, sume una hora más. Un signo menos significa restar los minutos. Del reloj a la regla, haga el "
-        "camino inverso: reste el horario de verano, la corrección del tímpano y la del anillo."_w1252,
+        "De la hora solar a su reloj, sume tres correcciones: la del anillo, en el dorso junto al calendario, "
+        "donde lo cruza la alidada puesta sobre la fecha (la ecuación del tiempo, una marca por minuto); la del "
+        "tímpano, en su fórmula del reloj (4~minutos por cada grado al oeste del meridiano del huso); y una "
+        "hora en horario de verano. Menos significa restar; del reloj a la regla, se restan todas."_w1252,
     .setReteText =
         "Qué hay en el cielo ahora: busque la posición del Sol en la eclíptica para la fecha de hoy, coloque "
         "la regla sobre ella y gire juntas la red y la regla hasta que la regla señale la hora en la escala "
@@ -166,12 +163,10 @@ constexpr GuideTexts kGuide{
     .sunriseText =
         "Salida y puesta del Sol: gire la red hasta que el punto del Sol quede sobre la línea de puntos justo "
         "fuera del horizonte, al este para la salida, al oeste para la puesta; lea la hora, y el acimut en las "
-        "líneas de acimut. Los almanaques cuentan la salida desde el momento en que asoma el borde superior del "
-        "Sol. Cerca del horizonte el aire curva la luz y eleva el Sol casi medio grado (0,57°), y su borde "
-        "superior está 0,27° por encima de su centro: el Sol se ve salir cuando su centro aún está 0,83° bajo "
-        "el horizonte, sobre la línea de puntos. Con el punto del Sol sobre la propia línea del horizonte, la "
-        "salida llegaría unos minutos tarde y la puesta demasiado pronto. La duración del día va de la salida a "
-        "la puesta."_w1252,
+        "líneas de acimut. La línea está 0,83° bajo el horizonte: los almanaques cuentan la salida desde el "
+        "momento en que asoma el borde superior del Sol, 0,27° por encima de su centro, y cerca del horizonte "
+        "el aire curva la luz y eleva el Sol 0,57°. Sobre la propia línea del horizonte, la salida llegaría "
+        "unos minutos tarde y la puesta demasiado pronto."_w1252,
     .twilightText =
         "El crepúsculo: las tres líneas más allá del horizonte marcan dónde está el Sol 6°, 12° y 18° por "
         "debajo de él. Mientras el punto del Sol está entre el horizonte y la línea de 6° es el crepúsculo "
@@ -197,18 +192,13 @@ constexpr GuideTexts kGuide{
         "Por ejemplo, la salida del {date}: con el punto del Sol en la línea de puntos al este, la regla indica "
         "las {sun} hora solar."_w1252,
     .clockNoon = "Por ejemplo, el {date} el Sol pasa por el meridiano a las 12:00 hora solar."_w1252,
-    .clockSteps =
-        "El anillo de corrección da {ring}~min para esa fecha, el tímpano {corr}~min: {sum}~min = {std} hora "
-        "estándar ({utc})"_w1252,
+    .clockSteps = "Con el anillo ({ring}~min) y el tímpano ({corr}~min): {sum}~min = {std} hora estándar ({utc})"_w1252,
     .clockSummer = "; en horario de verano, las {clock} ({utc})"_w1252,
     .asInTable = ", como en la tabla"_w1252,
-    .watchSummer = "las {watch} en su reloj el {date} son horario de verano, es decir, las {std} hora estándar"_w1252,
-    .watchStandard = "las {watch} en su reloj el {date}"_w1252,
     .watchWorked =
-        "En sentido inverso, para ver el cielo de las {watch}: {from}; reste las correcciones del tímpano y del "
-        "anillo: {back}~min = {sun} hora solar. Ponga la regla en las {sun} del borde y gire la red hasta que "
-        "el punto del Sol quede bajo la regla."_w1252,
-    .starClock = "{sun} hora solar; en el reloj, con las correcciones de arriba, las {time}, {state}"_w1252,
+        "En sentido inverso, para el cielo de las {watch} en su reloj ese día: {back} = {sun} hora solar, la "
+        "hora en que se pone la regla."_w1252,
+    .starClock = "{sun} hora solar, en el reloj las {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {

@@ -148,17 +148,14 @@ constexpr GuideTexts kGuide{
         "solaire."_w1252,
     .sunTimeText =
         "Une montre donne une autre heure~: au fil de l'année, le Soleil avance ou retarde sur elle de "
-        "16~minutes au plus (l'équation du temps)~; s'y ajoutent 4~minutes par degré entre vous et le méridien "
-        "de votre fuseau horaire, et une heure à l'heure d'été."_w1252,
+        "16~minutes au plus (l'équation du temps)~; s'y ajoutent votre longitude dans le fuseau (4~minutes par "
+        "degré d'écart au méridien du fuseau) et une heure à l'heure d'été."_w1252,
     .clockTimeText =
-        "Du temps solaire à votre montre, ajoutez trois corrections. D'abord l'anneau de correction au dos, "
-        "juste à l'extérieur du calendrier~: posez l'alidade sur la date et comptez les petits traits, un par "
-        "minute, depuis le nombre le plus proche~; au fil de l'année, le Soleil avance ou retarde de 16~minutes "
-        "au plus sur une horloge régulière. Puis la correction du tympan, dans la formule de l'heure imprimée "
-        "sur le tympan~: 4~minutes par degré dont votre ville est à l'ouest du méridien de son fuseau. À "
-        "l'heure d'été, ajoutez encore une heure. Un signe moins veut dire qu'on retranche les minutes. De la "
-        "montre à la règle, faites le chemin inverse~: retranchez l'heure d'été, la correction du tympan et "
-        "celle de l'anneau."_w1252,
+        "Du temps solaire à votre montre, ajoutez trois corrections~: celle de l'anneau, au dos autour du "
+        "calendrier, là où le croise l'alidade posée sur la date (l'équation du temps, un trait par minute)~; "
+        "celle du tympan, dans sa formule de l'heure (4~minutes par degré à l'ouest du méridien du fuseau)~; et "
+        "une heure à l'heure d'été. Moins veut dire retrancher~; de la montre à la règle, on les retranche "
+        "toutes."_w1252,
     .setReteText =
         "Le ciel de maintenant~: cherchez la place du Soleil sur l'écliptique pour la date du jour, posez la "
         "règle dessus et tournez ensemble l'araignée et la règle jusqu'à ce que la règle indique l'heure sur "
@@ -168,12 +165,10 @@ constexpr GuideTexts kGuide{
     .sunriseText =
         "Lever et coucher~: tournez l'araignée jusqu'à ce que le point du Soleil soit sur la ligne pointillée "
         "juste à l'extérieur de l'horizon, à l'est pour le lever, à l'ouest pour le coucher~; lisez l'heure, et "
-        "l'azimut sur les lignes d'azimut. Les éphémérides comptent le lever à partir de l'instant où le bord "
-        "supérieur du Soleil apparaît. Près de l'horizon, l'air courbe la lumière et relève le Soleil d'environ "
-        "un demi-degré (0,57°), et son bord supérieur est à 0,27° au-dessus de son centre~: on voit le Soleil "
-        "se lever alors que son centre est encore à 0,83° sous l'horizon, sur la ligne pointillée. Avec le "
-        "point du Soleil sur la ligne d'horizon elle-même, le lever viendrait quelques minutes trop tard et le "
-        "coucher trop tôt. La durée du jour va du lever au coucher."_w1252,
+        "l'azimut sur les lignes d'azimut. La ligne est à 0,83° sous l'horizon~: les éphémérides comptent le "
+        "lever à l'instant où apparaît le bord supérieur du Soleil, à 0,27° au-dessus de son centre, et près de "
+        "l'horizon l'air courbe la lumière et relève le Soleil de 0,57°. Sur la ligne d'horizon elle-même, le "
+        "lever viendrait quelques minutes trop tard et le coucher trop tôt."_w1252,
     .twilightText =
         "Le crépuscule~: les trois lignes au-delà de l'horizon marquent où le Soleil est à 6°, 12° et 18° "
         "sous l'horizon. Tant que le point du Soleil est entre l'horizon et la ligne de 6°, c'est le "
@@ -200,17 +195,13 @@ constexpr GuideTexts kGuide{
         "{sun} heure solaire."_w1252,
     .clockNoon = "Exemple~: le {date}, le Soleil passe au méridien à 12:00 heure solaire."_w1252,
     .clockSteps =
-        "L'anneau de correction donne {ring}~min pour cette date, le tympan {corr}~min~: {sum}~min = {std} "
-        "heure normale ({utc})"_w1252,
+        "Avec l'anneau ({ring}~min) et le tympan ({corr}~min)~: {sum}~min = {std} heure normale ({utc})"_w1252,
     .clockSummer = "~; à l'heure d'été, {clock} ({utc})"_w1252,
     .asInTable = ", comme dans le tableau"_w1252,
-    .watchSummer = "{watch} à votre montre le {date}, c'est l'heure d'été, soit {std} heure normale"_w1252,
-    .watchStandard = "{watch} à votre montre le {date}"_w1252,
     .watchWorked =
-        "En sens inverse, pour voir le ciel à {watch}~: {from}~; retranchez les corrections du tympan et de "
-        "l'anneau~: {back}~min = {sun} heure solaire. Placez la règle sur {sun} au bord et tournez l'araignée "
-        "jusqu'à ce que le point du Soleil soit sous la règle."_w1252,
-    .starClock = "{sun} heure solaire, soit {time} à la montre avec les corrections ci-dessus, {state}"_w1252,
+        "En sens inverse, pour le ciel de {watch} à votre montre ce jour-là~: {back} = {sun} heure solaire, "
+        "l'heure où placer la règle."_w1252,
+    .starClock = "{sun} heure solaire, soit {time} à la montre, {state}"_w1252,
     .statesSeparator = "~; "_w1252,
     .cutoutRete =
         {

@@ -145,16 +145,13 @@ constexpr GuideTexts kGuide{
         "meridiana."_w1252,
     .sunTimeText =
         "Un orologio da polso segna un'altra ora: nel corso dell'anno il Sole lo anticipa o lo ritarda fino a "
-        "16~minuti (l'equazione del tempo); si aggiungono 4~minuti per ogni grado tra te e il meridiano del tuo "
-        "fuso orario, e un'ora con l'ora legale."_w1252,
+        "16~minuti (l'equazione del tempo); si aggiungono la tua longitudine nel fuso orario (4~minuti per ogni "
+        "grado di distanza dal meridiano del fuso) e un'ora con l'ora legale."_w1252,
     .clockTimeText =
-        "Dal tempo vero al tuo orologio, aggiungi tre correzioni. Prima l'anello di correzione sul dorso, "
-        "appena fuori dal calendario: poni l'alidada sulla data e conta le piccole tacche, una al minuto, dal "
-        "numero più vicino; nel corso dell'anno il Sole anticipa o ritarda fino a 16~minuti su un orologio "
-        "regolare. Poi la correzione del timpano, nella formula dell'orologio stampata sul timpano: 4~minuti "
-        "per ogni grado di cui la tua città sta a ovest del meridiano del suo fuso. Con l'ora legale, aggiungi "
-        "ancora un'ora. Un segno meno vuol dire togliere i minuti. Dall'orologio al regolo, fai il percorso "
-        "inverso: togli l'ora legale, la correzione del timpano e quella dell'anello."_w1252,
+        "Dal tempo vero al tuo orologio, aggiungi tre correzioni: quella dell'anello, sul dorso intorno al "
+        "calendario, dove lo incrocia l'alidada posta sulla data (l'equazione del tempo, una tacca al minuto); "
+        "quella del timpano, nella sua formula dell'orologio (4~minuti per ogni grado a ovest del meridiano del "
+        "fuso); e un'ora con l'ora legale. Meno vuol dire togliere; dall'orologio al regolo, si tolgono tutte."_w1252,
     .setReteText =
         "Che cosa c'è in cielo adesso: cerca la posizione del Sole sull'eclittica per la data di oggi, poni "
         "il regolo su di essa e gira insieme la rete e il regolo finché il regolo indica l'ora sulla scala di "
@@ -164,12 +161,10 @@ constexpr GuideTexts kGuide{
     .sunriseText =
         "Alba e tramonto: gira la rete finché il punto del Sole sta sulla linea punteggiata appena fuori "
         "dall'orizzonte, a est per l'alba, a ovest per il tramonto; leggi l'ora, e l'azimut sulle linee di "
-        "azimut. Gli almanacchi contano l'alba dal momento in cui appare il bordo superiore del Sole. Vicino "
-        "all'orizzonte l'aria piega la luce e solleva il Sole di circa mezzo grado (0,57°), e il suo bordo "
-        "superiore sta 0,27° sopra il centro: il Sole si vede sorgere quando il suo centro è ancora 0,83° sotto "
-        "l'orizzonte, sulla linea punteggiata. Con il punto del Sole sulla linea dell'orizzonte stessa, l'alba "
-        "verrebbe qualche minuto troppo tardi e il tramonto troppo presto. La durata del giorno va dall'alba al "
-        "tramonto."_w1252,
+        "azimut. La linea sta 0,83° sotto l'orizzonte: gli almanacchi contano l'alba dal momento in cui appare "
+        "il bordo superiore del Sole, 0,27° sopra il centro, e vicino all'orizzonte l'aria piega la luce e "
+        "solleva il Sole di 0,57°. Sulla linea dell'orizzonte stessa, l'alba verrebbe qualche minuto troppo "
+        "tardi e il tramonto troppo presto."_w1252,
     .twilightText =
         "Il crepuscolo: le tre linee oltre l'orizzonte segnano dove il Sole sta 6°, 12° e 18° sotto di esso. "
         "Finché il punto del Sole è tra l'orizzonte e la linea dei 6° è il crepuscolo civile (c'è luce per "
@@ -195,18 +190,13 @@ constexpr GuideTexts kGuide{
         "Per esempio, l'alba del {date}: con il punto del Sole sulla linea punteggiata a est, il regolo indica "
         "le {sun} di tempo vero."_w1252,
     .clockNoon = "Per esempio, il {date} il Sole passa al meridiano alle 12:00 di tempo vero."_w1252,
-    .clockSteps =
-        "L'anello di correzione dà {ring}~min per quella data, il timpano {corr}~min: {sum}~min = {std} ora "
-        "solare ({utc})"_w1252,
+    .clockSteps = "Con l'anello ({ring}~min) e il timpano ({corr}~min): {sum}~min = {std} ora solare ({utc})"_w1252,
     .clockSummer = "; con l'ora legale, le {clock} ({utc})"_w1252,
     .asInTable = ", come nella tabella"_w1252,
-    .watchSummer = "le {watch} sul tuo orologio il {date} sono ora legale, cioè le {std} ora solare"_w1252,
-    .watchStandard = "le {watch} sul tuo orologio il {date}"_w1252,
     .watchWorked =
-        "Al contrario, per vedere il cielo delle {watch}: {from}; togli le correzioni del timpano e "
-        "dell'anello: {back}~min = {sun} di tempo vero. Poni il regolo sulle {sun} del bordo e gira la rete "
-        "finché il punto del Sole sta sotto il regolo."_w1252,
-    .starClock = "{sun} di tempo vero; sull'orologio, con le correzioni di sopra, le {time}, {state}"_w1252,
+        "Al contrario, per il cielo delle {watch} sul tuo orologio quel giorno: {back} = {sun} di tempo vero, "
+        "l'ora su cui porre il regolo."_w1252,
+    .starClock = "{sun} di tempo vero, sull'orologio le {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {

@@ -148,16 +148,13 @@ constexpr GuideTexts kGuide{
         "zonnewijzer."_w1252,
     .sunTimeText =
         "Een horloge geeft een andere tijd: in de loop van het jaar loopt de zon er tot 16~minuten op voor of "
-        "achter (de tijdsvereffening); daar komen 4~minuten bij voor elke graad tussen u en de meridiaan van uw "
-        "tijdzone, en een uur in de zomertijd."_w1252,
+        "achter (de tijdsvereffening); daar komen uw geografische lengte binnen de tijdzone (4~minuten per "
+        "graad afstand tot de meridiaan van de zone) en een uur in de zomertijd bij."_w1252,
     .clockTimeText =
-        "Van zonnetijd naar uw horloge telt u drie correcties op. Eerst de correctiering op de achterkant, net "
-        "buiten de kalender: leg de alidade door de datum en tel de kleine streepjes, één per minuut, vanaf het "
-        "dichtstbijzijnde getal; in de loop van het jaar loopt de zon tot 16~minuten voor of achter op een "
-        "gelijkmatige klok. Dan de correctie van de plaat, uit de klokformule op de plaat: 4~minuten voor elke "
-        "graad die uw woonplaats ten westen van de meridiaan van haar tijdzone ligt. In de zomertijd komt er "
-        "nog een uur bij. Een minteken betekent: de minuten aftrekken. Van het horloge naar de liniaal gaat u "
-        "terug: trek de zomertijd, de correctie van de plaat en die van de ring af."_w1252,
+        "Van zonnetijd naar uw horloge telt u drie correcties op: die van de ring, op de achterkant om de "
+        "kalender, waar de alidade door de datum hem kruist (de tijdsvereffening, een streepje per minuut); die "
+        "van de plaat, uit haar klokformule (4~minuten per graad ten westen van de meridiaan van de tijdzone); "
+        "en in de zomertijd een uur. Min betekent aftrekken; van horloge naar liniaal trekt u ze alle af."_w1252,
     .setReteText =
         "Wat er nu aan de hemel staat: zoek de plaats van de zon op de ecliptica voor de datum van vandaag, "
         "leg de liniaal erover en draai de rete en de liniaal samen tot de liniaal de tijd aanwijst op de "
@@ -167,12 +164,10 @@ constexpr GuideTexts kGuide{
     .sunriseText =
         "Zonsopkomst en zonsondergang: draai de rete tot het zonnepunt op de stippellijn net buiten de horizon "
         "ligt, in het oosten voor de opkomst, in het westen voor de ondergang; lees de tijd af, en het azimut "
-        "op de azimutlijnen. Almanakken rekenen de opkomst vanaf het moment dat de bovenrand van de zon "
-        "verschijnt. Dicht bij de horizon buigt de lucht het zonlicht af en tilt de zon ongeveer een halve "
-        "graad op (0,57°), en de bovenrand ligt 0,27° boven het midden: u ziet de zon opkomen terwijl haar "
-        "midden nog 0,83° onder de horizon staat, op de stippellijn. Met het zonnepunt op de horizonlijn zelf "
-        "zou de opkomst een paar minuten te laat komen en de ondergang te vroeg. De daglengte is de tijd van "
-        "opkomst tot ondergang."_w1252,
+        "op de azimutlijnen. De lijn ligt 0,83° onder de horizon: almanakken rekenen de opkomst vanaf het "
+        "moment dat de bovenrand van de zon verschijnt, 0,27° boven het midden, en dicht bij de horizon buigt "
+        "de lucht het licht af en tilt de zon 0,57° op. Op de horizonlijn zelf zou de opkomst een paar minuten "
+        "te laat komen en de ondergang te vroeg."_w1252,
     .twilightText =
         "Schemering: de drie lijnen voorbij de horizon tonen waar de zon 6°, 12° en 18° onder de horizon "
         "staat. Zolang het zonnepunt tussen de horizon en de 6°-lijn ligt, is het burgerlijke schemering "
@@ -197,18 +192,13 @@ constexpr GuideTexts kGuide{
         "Voorbeeld, de zonsopkomst op {date}: met het zonnepunt op de stippellijn in het oosten wijst de "
         "liniaal {sun} zonnetijd aan."_w1252,
     .clockNoon = "Voorbeeld: op {date} gaat de zon om 12:00 zonnetijd door de meridiaan."_w1252,
-    .clockSteps =
-        "De correctiering geeft voor die datum {ring}~min, de plaat {corr}~min: {sum}~min = {std} standaardtijd "
-        "({utc})"_w1252,
+    .clockSteps = "Met de ring ({ring}~min) en de plaat ({corr}~min): {sum}~min = {std} standaardtijd ({utc})"_w1252,
     .clockSummer = "; in de zomertijd {clock} ({utc})"_w1252,
     .asInTable = ", zoals in de tabel"_w1252,
-    .watchSummer = "{watch} op uw horloge op {date} is zomertijd, dus {std} standaardtijd"_w1252,
-    .watchStandard = "{watch} op uw horloge op {date}"_w1252,
     .watchWorked =
-        "Omgekeerd, om de hemel van {watch} te zien: {from}; trek de correcties van de plaat en de ring af: "
-        "{back}~min = {sun} zonnetijd. Zet de liniaal op {sun} aan de rand en draai de rete tot het zonnepunt "
-        "onder de liniaal ligt."_w1252,
-    .starClock = "{sun} zonnetijd, op de klok, met de correcties van hierboven, {time} {state}"_w1252,
+        "Omgekeerd, voor de hemel van {watch} op uw horloge die dag: {back} = {sun} zonnetijd, de tijd waarop u "
+        "de liniaal zet."_w1252,
+    .starClock = "{sun} zonnetijd, op de klok {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {

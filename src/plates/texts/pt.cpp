@@ -142,16 +142,13 @@ constexpr GuideTexts kGuide{
         "está no ponto mais alto; 24 é a meia-noite (0 h). É a hora solar local, a de um relógio de sol."_w1252,
     .sunTimeText =
         "Um relógio de pulso marca outra hora: ao longo do ano o Sol adianta-se ou atrasa-se até 16~minutos em "
-        "relação a ele (a equação do tempo); somam-se 4~minutos por cada grau entre si e o meridiano do seu "
-        "fuso horário, e uma hora no horário de verão."_w1252,
+        "relação a ele (a equação do tempo); somam-se a sua longitude no fuso horário (4~minutos por cada grau "
+        "de distância ao meridiano do fuso) e uma hora no horário de verão."_w1252,
     .clockTimeText =
-        "Da hora solar ao seu relógio, some três correções. Primeiro o anel de correção no verso, logo fora do "
-        "calendário: ponha a alidade sobre a data e conte os tracinhos, um por minuto, a partir do número mais "
-        "próximo; ao longo do ano o Sol adianta-se ou atrasa-se até 16~minutos em relação a um relógio regular. "
-        "Depois a correção do tímpano, na fórmula do relógio impressa no tímpano: 4~minutos por cada grau que a "
-        "sua localidade fica a oeste do meridiano do seu fuso. No horário de verão, some mais uma hora. Um "
-        "sinal de menos quer dizer subtrair os minutos. Do relógio para a régua, faça o caminho inverso: "
-        "subtraia o horário de verão, a correção do tímpano e a do anel."_w1252,
+        "Da hora solar ao seu relógio, some três correções: a do anel, no verso junto ao calendário, onde o "
+        "cruza a alidade posta sobre a data (a equação do tempo, um traço por minuto); a do tímpano, na sua "
+        "fórmula do relógio (4~minutos por cada grau a oeste do meridiano do fuso); e uma hora no horário de "
+        "verão. Menos quer dizer subtrair; do relógio para a régua, subtraem-se todas."_w1252,
     .setReteText =
         "O que está no céu agora: procure a posição do Sol na eclíptica para a data de hoje, ponha a régua "
         "sobre ela e gire juntas a aranha e a régua até a régua indicar a hora na escala de 24 horas. A "
@@ -161,11 +158,10 @@ constexpr GuideTexts kGuide{
     .sunriseText =
         "Nascer e ocaso do Sol: gire a aranha até o ponto do Sol ficar sobre a linha pontilhada logo fora do "
         "horizonte, a leste para o nascer, a oeste para o ocaso; leia a hora, e o azimute nas linhas de "
-        "azimute. Os almanaques contam o nascer a partir do momento em que aparece o bordo superior do Sol. "
-        "Perto do horizonte o ar curva a luz e eleva o Sol cerca de meio grau (0,57°), e o seu bordo superior "
-        "fica 0,27° acima do centro: vê-se o Sol nascer quando o seu centro ainda está 0,83° abaixo do "
-        "horizonte, sobre a linha pontilhada. Com o ponto do Sol sobre a própria linha do horizonte, o nascer "
-        "viria uns minutos tarde de mais e o ocaso cedo de mais. A duração do dia vai do nascer ao ocaso."_w1252,
+        "azimute. A linha fica 0,83° abaixo do horizonte: os almanaques contam o nascer a partir do momento em "
+        "que aparece o bordo superior do Sol, 0,27° acima do centro, e perto do horizonte o ar curva a luz e "
+        "eleva o Sol 0,57°. Sobre a própria linha do horizonte, o nascer viria uns minutos tarde de mais e o "
+        "ocaso cedo de mais."_w1252,
     .twilightText =
         "O crepúsculo: as três linhas para lá do horizonte marcam onde o Sol está 6°, 12° e 18° abaixo dele. "
         "Enquanto o ponto do Sol está entre o horizonte e a linha dos 6° é o crepúsculo civil (há luz para "
@@ -190,18 +186,13 @@ constexpr GuideTexts kGuide{
         "Por exemplo, o nascer do Sol a {date}: com o ponto do Sol na linha pontilhada a leste, a régua indica "
         "{sun} hora solar."_w1252,
     .clockNoon = "Por exemplo, a {date} o Sol passa pelo meridiano às 12:00 hora solar."_w1252,
-    .clockSteps =
-        "O anel de correção dá {ring}~min para essa data, o tímpano {corr}~min: {sum}~min = {std} hora padrão "
-        "({utc})"_w1252,
+    .clockSteps = "Com o anel ({ring}~min) e o tímpano ({corr}~min): {sum}~min = {std} hora padrão ({utc})"_w1252,
     .clockSummer = "; no horário de verão, {clock} ({utc})"_w1252,
     .asInTable = ", como na tabela"_w1252,
-    .watchSummer = "{watch} no seu relógio a {date} é horário de verão, ou seja, {std} hora padrão"_w1252,
-    .watchStandard = "{watch} no seu relógio a {date}"_w1252,
     .watchWorked =
-        "No sentido inverso, para ver o céu das {watch}: {from}; subtraia as correções do tímpano e do anel: "
-        "{back}~min = {sun} hora solar. Ponha a régua nas {sun} da borda e gire a aranha até o ponto do Sol "
-        "ficar sob a régua."_w1252,
-    .starClock = "{sun} hora solar; no relógio, corrigido como acima, {time}, {state}"_w1252,
+        "No sentido inverso, para o céu das {watch} no seu relógio nesse dia: {back} = {sun} hora solar, a hora "
+        "em que se põe a régua."_w1252,
+    .starClock = "{sun} hora solar, no relógio {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
         {
