@@ -282,29 +282,32 @@ void checkWorkedExample(const Case& c, const KitRun& run, const DrawnCircle& lin
         EXPECT_NEAR(minutesOf(m[1]), *drawn, kReadingMinutes);
         return;
     }
-    const std::string number = "(" + kSign + R"(\d+(?:\.\d)?))";
     ASSERT_TRUE(std::regex_search(
         run.guide, m,
-        std::regex("sunrise on " + first.date + R"(: with the sun's point on the dotted line in the east, the rule shows (\d\d:\d\d) sun time\. With the ring's )" +
-                   number + " min and the plate's " + number + R"( min: (\d\d:\d\d) ()" + kSign + R"() (\d+) ()" + kSign + R"() ([\d.]+) min = (\d\d:\d\d) standard time \(UTC[^)]*\)(?:; in summer time (\d\d:\d\d) \(UTC[^)]*\))?, as in the table\.)")))
+        std::regex("sunrise on " + first.date +
+                   R"(: with the sun's point on the dotted line in the east, the rule shows (\d\d:\d\d) sun time\. )" +
+                   R"(With the ring and the plate: (\d\d:\d\d) ()" + kSign + R"() (\d+) ()" + kSign +
+                   R"() ([\d.]+) min = (\d\d:\d\d) standard time \(UTC[^)]*\))" +
+                   R"((?:; in summer time (\d\d:\d\d) \(UTC[^)]*\))?, as in the table\.)")))
         << run.guide;
-    const double reading = minutesOf(m[1]), ring = numberOf(m[2]), plate = numberOf(m[3]);
-    const double standard = minutesOf(m[9]);
+    // The sum as written starts at the rule's reading; its terms are the
+    // ring's minutes and the plate's correction.
+    const double reading = minutesOf(m[1]);
+    EXPECT_EQ(minutesOf(m[2]), reading);
+    const double ring = numberOf(m[3].str() + m[4].str()), plate = numberOf(m[5].str() + m[6].str());
+    const double standard = minutesOf(m[7]);
     // The figures are those of the drawn pages.
     EXPECT_NEAR(reading, *drawn, kReadingMinutes);
     EXPECT_NEAR(ring, -sun.equationOfTime, 1);
     std::smatch formula;
     ASSERT_TRUE(std::regex_search(run.plate, formula, std::regex(R"(correction ([+-]) ([\d.]+) min)")));
     EXPECT_EQ(plate, (formula[1] == "-" ? -1 : 1) * std::stod(formula[2]));
-    // The sum as written is the sum of the figures, and rounds to its answer.
-    EXPECT_EQ(minutesOf(m[4]), reading);
-    EXPECT_EQ(numberOf(m[5].str() + m[6].str()), ring);
-    EXPECT_EQ(numberOf(m[7].str() + m[8].str()), plate);
+    // The sum rounds to its answer.
     EXPECT_NEAR(reading + ring + plate, standard, 0.5);
     // In summer time, the table's sunrise an hour on; else the table's.
     const double summer = c.clock ? summerMinutes(run.guide).at(first.date) : 0;
-    EXPECT_EQ(m[10].matched ? minutesOf(m[10]) : standard, first.rise);
-    EXPECT_EQ(m[10].matched ? minutesOf(m[10]) - standard : 0, summer);
+    EXPECT_EQ(m[8].matched ? minutesOf(m[8]) : standard, first.rise);
+    EXPECT_EQ(m[8].matched ? minutesOf(m[8]) - standard : 0, summer);
 
     // Back from 21:00 on the watch: summer time, the plate's and the ring's
     // corrections taken off give the rule's setting, and the corrections
@@ -312,7 +315,7 @@ void checkWorkedExample(const Case& c, const KitRun& run, const DrawnCircle& lin
     std::smatch back;
     ASSERT_TRUE(std::regex_search(
         run.guide, back,
-        std::regex(R"(for the sky at 21:00 on your watch that day: 21:00(?: )" + kDash + R"( (\d+) h)? ()" + kSign +
+        std::regex(R"(Back from 21:00 on your watch: 21:00(?: )" + kDash + R"( (\d+) h)? ()" + kSign +
                    R"() ([\d.]+) min ()" + kSign + R"() (\d+) min = (\d\d:\d\d) sun time)")))
         << run.guide;
     EXPECT_EQ((back[1].matched ? std::stod(back[1]) * 60 : 0), summer);

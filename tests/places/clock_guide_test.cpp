@@ -103,8 +103,8 @@ TEST(ClockGuide, SunriseAndSunsetAgreeWithAnEphemerisOnThePlacesClock)
 TEST(ClockGuide, WorkedConversionFromTheRuleToTheClock)
 {
     const std::string flowing = guideText("--place Berlin --layout revised --year 2026", false);
-    for (const char* figure : {"the rule shows 03:35 sun time", "the ring's +2 min", "the plate's +6.4 min",
-                               "03:35 + 2 + 6.4 min = 03:43 standard time (UTC+1)", "in summer time 04:43 (UTC+2)"})
+    for (const char* figure : {"the rule shows 03:35 sun time", "With the ring and the plate: 03:35 + 2 + 6.4 min",
+                               "= 03:43 standard time (UTC+1)", "in summer time 04:43 (UTC+2)"})
         EXPECT_NE(flowing.find(figure), std::string::npos) << figure << "\n" << flowing;
     // The German guide names summer time in its own words.
     const std::string german = guideText("--place Berlin --layout revised --year 2026 --lang de", false);

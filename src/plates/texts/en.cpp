@@ -148,10 +148,10 @@ constexpr GuideTexts kGuide{
         "of time), by your longitude within the time zone (4~minutes for every degree from the zone's meridian) "
         "and by an hour in summer time."_w1252,
     .clockTimeText =
-        "From sun time to your watch, add three corrections: the ring's, on the back just outside the calendar, "
-        "where the alidade laid through the date crosses it (the equation of time, a tick a minute); the "
-        "plate's, in its clock formula (4~minutes for every degree west of the time zone's meridian); and an "
-        "hour in summer time. A minus sign means take off; from the watch to the rule, take them all off."_w1252,
+        "From sun time to your watch, add the minutes of the correction ring on the back where the alidade laid "
+        "through the date crosses it (the equation of time), the plate's correction from its clock formula "
+        "(4~minutes for every degree west of the zone's meridian) and, in summer time, an hour; a minus sign "
+        "means take off. From the watch to the rule, take them off."_w1252,
     .setReteText =
         "What is up now: find the sun's place on the ecliptic for today's date, lay the rule over it and "
         "turn the rete and the rule together until the rule points at the time on the 24-hour scale. The "
@@ -161,14 +161,13 @@ constexpr GuideTexts kGuide{
     .sunriseText =
         "Sunrise and sunset: turn the rete until the sun's point lies on the dotted line just outside the "
         "horizon, in the east for sunrise, in the west for sunset; read the time, and the azimuth on the "
-        "azimuth lines. The line lies 0.83° below the horizon: almanacs count sunrise from the moment the sun's "
-        "upper edge appears, 0.27° above its centre, and near the horizon the air bends the sunlight and lifts "
-        "the sun by 0.57°. On the horizon line itself, sunrise would come a few minutes late and sunset early."_w1252,
+        "azimuth lines. The line is 0.83° below the horizon: almanacs count from the sun's upper edge, 0.27° "
+        "above its centre, and the air lifts the sun 0.57°, so it rises a few minutes before its centre reaches "
+        "the horizon line."_w1252,
     .twilightText =
-        "Twilight: the three lines beyond the horizon mark where the sun stands 6°, 12° and 18° below it. "
-        "While the sun's point lies between the horizon and the 6° line it is civil twilight (light enough "
-        "to read outdoors), down to 12° nautical twilight (the brightest stars and the horizon both seen), "
-        "down to 18° astronomical twilight; beyond the 18° line the sky is fully dark."_w1252,
+        "Twilight: the three dashed lines beyond the horizon mark the sun 6°, 12° and 18° below it. Up to the "
+        "6° line it is civil twilight (light enough to read outdoors), to 12° nautical (the brightest stars and "
+        "the horizon both seen), to 18° astronomical; beyond, the sky is fully dark."_w1252,
     .seasonDayDates = {"{d} March"_w1252, "{d} June"_w1252, "{d} September"_w1252, "{d} December"_w1252},
     .nightDays = "{a}/{b}"_w1252,
     .almanacNote =
@@ -187,13 +186,10 @@ constexpr GuideTexts kGuide{
         "For example, sunrise on {date}: with the sun's point on the dotted line in the east, the rule shows "
         "{sun} sun time."_w1252,
     .clockNoon = "For example, on {date} the sun crosses the meridian at 12:00 sun time."_w1252,
-    .clockSteps =
-        "With the ring's {ring}~min and the plate's {corr}~min: {sum}~min = {std} standard time ({utc})"_w1252,
+    .clockSteps = "With the ring and the plate: {sum}~min = {std} standard time ({utc})"_w1252,
     .clockSummer = "; in summer time {clock} ({utc})"_w1252,
     .asInTable = ", as in the table"_w1252,
-    .watchWorked =
-        "The other way round, for the sky at {watch} on your watch that day: {back} = {sun} sun time, the time "
-        "to set the rule to."_w1252,
+    .watchWorked = "Back from {watch} on your watch: {back} = {sun} sun time, where the rule goes."_w1252,
     .starClock = "{sun} sun time, on the clock {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =

@@ -150,10 +150,10 @@ constexpr GuideTexts kGuide{
         "16~minutos (la ecuación del tiempo); a eso se suman su longitud geográfica dentro del huso horario "
         "(4~minutos por cada grado de distancia al meridiano del huso) y una hora en el horario de verano."_w1252,
     .clockTimeText =
-        "De la hora solar a su reloj, sume tres correcciones: la del anillo, en el dorso junto al calendario, "
-        "donde lo cruza la alidada puesta sobre la fecha (la ecuación del tiempo, una marca por minuto); la del "
-        "tímpano, en su fórmula del reloj (4~minutos por cada grado al oeste del meridiano del huso); y una "
-        "hora en horario de verano. Menos significa restar; del reloj a la regla, se restan todas."_w1252,
+        "De la hora solar a su reloj, sume los minutos del anillo de corrección del dorso donde lo cruza la "
+        "alidada puesta sobre la fecha (la ecuación del tiempo), la corrección de la fórmula del reloj del "
+        "tímpano (4~minutos por cada grado al oeste del meridiano del huso) y, en horario de verano, una hora; "
+        "menos significa restar. Del reloj a la regla, réstelas."_w1252,
     .setReteText =
         "Qué hay en el cielo ahora: busque la posición del Sol en la eclíptica para la fecha de hoy, coloque "
         "la regla sobre ella y gire juntas la red y la regla hasta que la regla señale la hora en la escala "
@@ -163,16 +163,14 @@ constexpr GuideTexts kGuide{
     .sunriseText =
         "Salida y puesta del Sol: gire la red hasta que el punto del Sol quede sobre la línea de puntos justo "
         "fuera del horizonte, al este para la salida, al oeste para la puesta; lea la hora, y el acimut en las "
-        "líneas de acimut. La línea está 0,83° bajo el horizonte: los almanaques cuentan la salida desde el "
-        "momento en que asoma el borde superior del Sol, 0,27° por encima de su centro, y cerca del horizonte "
-        "el aire curva la luz y eleva el Sol 0,57°. Sobre la propia línea del horizonte, la salida llegaría "
-        "unos minutos tarde y la puesta demasiado pronto."_w1252,
+        "líneas de acimut. La línea está 0,83° bajo el horizonte: los almanaques cuentan desde el borde "
+        "superior del Sol, 0,27° sobre su centro, y el aire eleva el Sol 0,57°; así sale unos minutos antes de "
+        "que su centro llegue a la línea del horizonte."_w1252,
     .twilightText =
-        "El crepúsculo: las tres líneas más allá del horizonte marcan dónde está el Sol 6°, 12° y 18° por "
-        "debajo de él. Mientras el punto del Sol está entre el horizonte y la línea de 6° es el crepúsculo "
-        "civil (hay luz para leer al aire libre), hasta 12° el crepúsculo náutico (se ven a la vez las "
-        "estrellas más brillantes y el horizonte), hasta 18° el crepúsculo astronómico; más allá de la línea "
-        "de 18° el cielo está del todo oscuro."_w1252,
+        "El crepúsculo: las tres líneas discontinuas más allá del horizonte marcan el Sol 6°, 12° y 18° por "
+        "debajo de él. Hasta la línea de 6° es el crepúsculo civil (hay luz para leer al aire libre), hasta 12° "
+        "el náutico (se ven las estrellas más brillantes y el horizonte), hasta 18° el astronómico; más allá, "
+        "el cielo está del todo oscuro."_w1252,
     .seasonDayDates = {"{d} de marzo"_w1252, "{d} de junio"_w1252, "{d} de septiembre"_w1252, "{d} de diciembre"_w1252},
     .nightDays = "{a} al {b}"_w1252,
     .almanacNote =
@@ -192,12 +190,10 @@ constexpr GuideTexts kGuide{
         "Por ejemplo, la salida del {date}: con el punto del Sol en la línea de puntos al este, la regla indica "
         "las {sun} hora solar."_w1252,
     .clockNoon = "Por ejemplo, el {date} el Sol pasa por el meridiano a las 12:00 hora solar."_w1252,
-    .clockSteps = "Con el anillo ({ring}~min) y el tímpano ({corr}~min): {sum}~min = {std} hora estándar ({utc})"_w1252,
+    .clockSteps = "Con el anillo y el tímpano: {sum}~min = {std} hora estándar ({utc})"_w1252,
     .clockSummer = "; en horario de verano, las {clock} ({utc})"_w1252,
     .asInTable = ", como en la tabla"_w1252,
-    .watchWorked =
-        "En sentido inverso, para el cielo de las {watch} en su reloj ese día: {back} = {sun} hora solar, la "
-        "hora en que se pone la regla."_w1252,
+    .watchWorked = "De vuelta desde las {watch} en su reloj: {back} = {sun} hora solar, donde va la regla."_w1252,
     .starClock = "{sun} hora solar, en el reloj las {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =

@@ -151,30 +151,26 @@ constexpr GuideTexts kGuide{
         "16~minutes au plus (l'équation du temps)~; s'y ajoutent votre longitude dans le fuseau (4~minutes par "
         "degré d'écart au méridien du fuseau) et une heure à l'heure d'été."_w1252,
     .clockTimeText =
-        "Du temps solaire à votre montre, ajoutez trois corrections~: celle de l'anneau, au dos autour du "
-        "calendrier, là où le croise l'alidade posée sur la date (l'équation du temps, un trait par minute)~; "
-        "celle du tympan, dans sa formule de l'heure (4~minutes par degré à l'ouest du méridien du fuseau)~; et "
-        "une heure à l'heure d'été. Moins veut dire retrancher~; de la montre à la règle, on les retranche "
-        "toutes."_w1252,
+        "Pour l'heure de la montre, ajoutez les minutes de l'anneau de correction du dos, là où le croise "
+        "l'alidade posée sur la date (l'équation du temps), la correction de la formule de l'heure du tympan "
+        "(4~minutes par degré à l'ouest du méridien du fuseau) et, à l'heure d'été, une heure~; moins veut dire "
+        "retrancher. De la montre à la règle, on les retranche."_w1252,
     .setReteText =
-        "Le ciel de maintenant~: cherchez la place du Soleil sur l'écliptique pour la date du jour, posez la "
-        "règle dessus et tournez ensemble l'araignée et la règle jusqu'à ce que la règle indique l'heure sur "
-        "l'échelle de 24~heures. L'araignée montre alors le ciel de cet instant~: les étoiles à l'intérieur "
-        "du cercle de l'horizon sont au-dessus de l'horizon, les autres en dessous~; une étoile près de "
-        "l'horizon à l'est se lève, une étoile près de l'horizon à l'ouest se couche."_w1252,
+        "Le ciel de maintenant~: posez la règle sur la place du Soleil sur l'écliptique pour la date du jour et "
+        "tournez ensemble l'araignée et la règle jusqu'à ce que la règle indique l'heure sur l'échelle de "
+        "24~heures. L'araignée montre alors le ciel de cet instant~: les étoiles dans le cercle de l'horizon "
+        "sont levées~; près de l'horizon est, elles se lèvent, près de l'horizon ouest, elles se couchent."_w1252,
     .sunriseText =
         "Lever et coucher~: tournez l'araignée jusqu'à ce que le point du Soleil soit sur la ligne pointillée "
-        "juste à l'extérieur de l'horizon, à l'est pour le lever, à l'ouest pour le coucher~; lisez l'heure, et "
-        "l'azimut sur les lignes d'azimut. La ligne est à 0,83° sous l'horizon~: les éphémérides comptent le "
-        "lever à l'instant où apparaît le bord supérieur du Soleil, à 0,27° au-dessus de son centre, et près de "
-        "l'horizon l'air courbe la lumière et relève le Soleil de 0,57°. Sur la ligne d'horizon elle-même, le "
-        "lever viendrait quelques minutes trop tard et le coucher trop tôt."_w1252,
+        "juste hors de l'horizon, à l'est pour le lever, à l'ouest pour le coucher~; lisez l'heure, et l'azimut "
+        "sur les lignes d'azimut. La ligne est à 0,83° sous l'horizon~: les éphémérides comptent depuis le bord "
+        "supérieur du Soleil, à 0,27° au-dessus du centre, et l'air relève le Soleil de 0,57°~; il se lève "
+        "ainsi quelques minutes plus tôt que sur la ligne d'horizon."_w1252,
     .twilightText =
-        "Le crépuscule~: les trois lignes au-delà de l'horizon marquent où le Soleil est à 6°, 12° et 18° "
-        "sous l'horizon. Tant que le point du Soleil est entre l'horizon et la ligne de 6°, c'est le "
-        "crépuscule civil (assez de lumière pour lire dehors), jusqu'à 12° le crépuscule nautique (on voit à "
-        "la fois les étoiles les plus brillantes et l'horizon), jusqu'à 18° le crépuscule astronomique~; "
-        "au-delà de la ligne de 18°, le ciel est tout à fait noir."_w1252,
+        "Le crépuscule~: les trois lignes tiretées hors de l'horizon marquent le Soleil à 6°, 12° et 18° "
+        "dessous. Jusqu'à la ligne de 6°, c'est le crépuscule civil (assez de lumière pour lire dehors), "
+        "jusqu'à 12° le nautique (on voit les étoiles les plus brillantes et l'horizon), jusqu'à 18° "
+        "l'astronomique~; au-delà, il fait nuit noire."_w1252,
     .seasonDayDates = {"{d} mars"_w1252, "{d} juin"_w1252, "{d} septembre"_w1252, "{d} décembre"_w1252},
     .nightDays = "{a} au {b}"_w1252,
     .almanacNote =
@@ -194,13 +190,10 @@ constexpr GuideTexts kGuide{
         "Exemple, le lever du {date}~: le point du Soleil sur la ligne pointillée à l'est, la règle indique "
         "{sun} heure solaire."_w1252,
     .clockNoon = "Exemple~: le {date}, le Soleil passe au méridien à 12:00 heure solaire."_w1252,
-    .clockSteps =
-        "Avec l'anneau ({ring}~min) et le tympan ({corr}~min)~: {sum}~min = {std} heure normale ({utc})"_w1252,
+    .clockSteps = "Avec l'anneau et le tympan~: {sum}~min = {std} heure normale ({utc})"_w1252,
     .clockSummer = "~; à l'heure d'été, {clock} ({utc})"_w1252,
-    .asInTable = ", comme dans le tableau"_w1252,
-    .watchWorked =
-        "En sens inverse, pour le ciel de {watch} à votre montre ce jour-là~: {back} = {sun} heure solaire, "
-        "l'heure où placer la règle."_w1252,
+    .asInTable = ", comme au tableau"_w1252,
+    .watchWorked = "Depuis {watch} à la montre~: {back} = {sun} à la règle."_w1252,
     .starClock = "{sun} heure solaire, soit {time} à la montre, {state}"_w1252,
     .statesSeparator = "~; "_w1252,
     .cutoutRete =

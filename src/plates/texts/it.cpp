@@ -148,10 +148,10 @@ constexpr GuideTexts kGuide{
         "16~minuti (l'equazione del tempo); si aggiungono la tua longitudine nel fuso orario (4~minuti per ogni "
         "grado di distanza dal meridiano del fuso) e un'ora con l'ora legale."_w1252,
     .clockTimeText =
-        "Dal tempo vero al tuo orologio, aggiungi tre correzioni: quella dell'anello, sul dorso intorno al "
-        "calendario, dove lo incrocia l'alidada posta sulla data (l'equazione del tempo, una tacca al minuto); "
-        "quella del timpano, nella sua formula dell'orologio (4~minuti per ogni grado a ovest del meridiano del "
-        "fuso); e un'ora con l'ora legale. Meno vuol dire togliere; dall'orologio al regolo, si tolgono tutte."_w1252,
+        "Dal tempo vero al tuo orologio, aggiungi i minuti dell'anello di correzione sul dorso, dove lo "
+        "incrocia l'alidada posta sulla data (l'equazione del tempo), la correzione della formula dell'orologio "
+        "del timpano (4~minuti per ogni grado a ovest del meridiano del fuso) e, con l'ora legale, un'ora; meno "
+        "vuol dire togliere. Dall'orologio al regolo, toglile."_w1252,
     .setReteText =
         "Che cosa c'è in cielo adesso: cerca la posizione del Sole sull'eclittica per la data di oggi, poni "
         "il regolo su di essa e gira insieme la rete e il regolo finché il regolo indica l'ora sulla scala di "
@@ -161,16 +161,14 @@ constexpr GuideTexts kGuide{
     .sunriseText =
         "Alba e tramonto: gira la rete finché il punto del Sole sta sulla linea punteggiata appena fuori "
         "dall'orizzonte, a est per l'alba, a ovest per il tramonto; leggi l'ora, e l'azimut sulle linee di "
-        "azimut. La linea sta 0,83° sotto l'orizzonte: gli almanacchi contano l'alba dal momento in cui appare "
-        "il bordo superiore del Sole, 0,27° sopra il centro, e vicino all'orizzonte l'aria piega la luce e "
-        "solleva il Sole di 0,57°. Sulla linea dell'orizzonte stessa, l'alba verrebbe qualche minuto troppo "
-        "tardi e il tramonto troppo presto."_w1252,
+        "azimut. La linea sta 0,83° sotto l'orizzonte: gli almanacchi contano dal bordo superiore del Sole, "
+        "0,27° sopra il centro, e l'aria solleva il Sole di 0,57°; così sorge qualche minuto prima che il suo "
+        "centro raggiunga la linea dell'orizzonte."_w1252,
     .twilightText =
-        "Il crepuscolo: le tre linee oltre l'orizzonte segnano dove il Sole sta 6°, 12° e 18° sotto di esso. "
-        "Finché il punto del Sole è tra l'orizzonte e la linea dei 6° è il crepuscolo civile (c'è luce per "
-        "leggere all'aperto), fino a 12° il crepuscolo nautico (si vedono insieme le stelle più luminose e "
-        "l'orizzonte), fino a 18° il crepuscolo astronomico; oltre la linea dei 18° il cielo è del tutto "
-        "buio."_w1252,
+        "Il crepuscolo: le tre linee tratteggiate oltre l'orizzonte segnano il Sole 6°, 12° e 18° sotto di "
+        "esso. Fino alla linea dei 6° è il crepuscolo civile (c'è luce per leggere all'aperto), fino a 12° il "
+        "nautico (si vedono le stelle più luminose e l'orizzonte), fino a 18° l'astronomico; oltre, il cielo è "
+        "del tutto buio."_w1252,
     .seasonDayDates = {"{d} marzo"_w1252, "{d} giugno"_w1252, "{d} settembre"_w1252, "{d} dicembre"_w1252},
     .nightDays = "{a}/{b}"_w1252,
     .almanacNote =
@@ -190,12 +188,10 @@ constexpr GuideTexts kGuide{
         "Per esempio, l'alba del {date}: con il punto del Sole sulla linea punteggiata a est, il regolo indica "
         "le {sun} di tempo vero."_w1252,
     .clockNoon = "Per esempio, il {date} il Sole passa al meridiano alle 12:00 di tempo vero."_w1252,
-    .clockSteps = "Con l'anello ({ring}~min) e il timpano ({corr}~min): {sum}~min = {std} ora solare ({utc})"_w1252,
+    .clockSteps = "Con l'anello e il timpano: {sum}~min = {std} ora solare ({utc})"_w1252,
     .clockSummer = "; con l'ora legale, le {clock} ({utc})"_w1252,
     .asInTable = ", come nella tabella"_w1252,
-    .watchWorked =
-        "Al contrario, per il cielo delle {watch} sul tuo orologio quel giorno: {back} = {sun} di tempo vero, "
-        "l'ora su cui porre il regolo."_w1252,
+    .watchWorked = "Di ritorno dalle {watch} sul tuo orologio: {back} = {sun} di tempo vero, dove va il regolo."_w1252,
     .starClock = "{sun} di tempo vero, sull'orologio le {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .cutoutRete =
