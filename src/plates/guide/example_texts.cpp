@@ -35,13 +35,6 @@ std::string dayClockText(int minutes)
     return clockText(((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
 }
 
-// Whole minutes with their sign, the minus an en dash: "+6", "\x962".
-std::string signedMinutesText(double minutes)
-{
-    const int rounded = roundedMinutes(minutes);
-    return (rounded < 0 ? std::string(kDash) : std::string("+")) + std::to_string(std::abs(rounded));
-}
-
 // An offset from UTC: "UTC+2", "UTC+5:30", "UTC\x963"; "UTC" for none.
 std::string utcText(int offsetMinutes)
 {
@@ -122,21 +115,12 @@ std::string clockNote(const GuideTexts& texts, const WorkedExamples& examples)
 }
 
 // The plate's correction as its clock formula prints it, to a tenth of a
-// minute: the text with its sign ("+6.4", "\x963.7") and the value the
-// reader adds.
-struct PlateCorrection {
-    std::string text;
-    double minutes;
-};
-
-PlateCorrection plateCorrection(double correction, char separator)
+// minute: the minutes the reader adds.
+double printedCorrection(double correction)
 {
     const std::string tenths(formatFixed(std::fabs(correction), 1, 1).view());
     const double magnitude = std::strtod(tenths.c_str(), nullptr);
-    const bool negative = correction < 0 && magnitude > 0;
-    std::string text = tenths;
-    std::replace(text.begin(), text.end(), '.', separator);
-    return {(negative ? std::string(kDash) : std::string("+")) + text, negative ? -magnitude : magnitude};
+    return correction < 0 ? -magnitude : magnitude;
 }
 
 // A term of a sum as it is written out: " + 2", " \x96 6.4" (the minus an
@@ -164,7 +148,7 @@ void setWorkedClock(Flow& flow, const GuideTexts& texts, const WorkedExamples& e
     const std::string date = dayDateText(texts, examples, day);
     const int summer = state.offsetMinutes - clock.standardOffsetMinutes;  // minutes summer time adds
     const int ring = roundedMinutes(-clock.equationOfTime);  // the ring's correction: mean less apparent time
-    const PlateCorrection plate = plateCorrection(clock.longitudeCorrection, separator);
+    const double plate = printedCorrection(clock.longitudeCorrection);
 
     const bool sunrise = day.path == SunPath::risesAndSets;
     int reading = kNoonMinutes;  // the rule's reading, sun time
@@ -172,20 +156,18 @@ void setWorkedClock(Flow& flow, const GuideTexts& texts, const WorkedExamples& e
     std::string text;
     if (sunrise) {
         standard = day.rise - summer;
-        reading = roundedMinutes(standard - ring - plate.minutes);
-        const int sum = roundedMinutes(reading + ring + plate.minutes);
+        reading = roundedMinutes(standard - ring - plate);
+        const int sum = roundedMinutes(reading + ring + plate);
         if (sum > standard) --reading;
         if (sum < standard) ++reading;
         text = fillIn(texts.clockSunrise, {{"date", date}, {"sun", dayClockText(reading)}});
     } else {
-        standard = roundedMinutes(kNoonMinutes + ring + plate.minutes);
+        standard = roundedMinutes(kNoonMinutes + ring + plate);
         text = fillIn(texts.clockNoon, {{"date", date}});
     }
     text += " " + fillIn(texts.clockSteps,
-                         {{"ring", signedMinutesText(ring)},
-                          {"corr", plate.text},
-                          {"sum", dayClockText(reading) + termText(ring, 0, separator) +
-                                      termText(plate.minutes, 1, separator)},
+                         {{"sum", dayClockText(reading) + termText(ring, 0, separator) +
+                                      termText(plate, 1, separator)},
                           {"std", dayClockText(standard)},
                           {"utc", utcText(clock.standardOffsetMinutes)}});
     if (state.summerTime)
@@ -196,7 +178,7 @@ void setWorkedClock(Flow& flow, const GuideTexts& texts, const WorkedExamples& e
 
     // Back from the watch: summer time, the plate's and the ring's corrections taken off.
     const int watchStandard = kWatchExampleMinutes - summer;
-    const int sun = roundedMinutes(watchStandard - plate.minutes - ring);
+    const int sun = roundedMinutes(watchStandard - plate - ring);
     const std::string watch = clockText(kWatchExampleMinutes);
     std::string back = watch;
     if (state.summerTime) {
@@ -204,7 +186,7 @@ void setWorkedClock(Flow& flow, const GuideTexts& texts, const WorkedExamples& e
         back += summer % hour == 0 ? termText(-summer / hour, 0, separator) + "~h"
                                    : termText(-summer, 0, separator) + "~min";
     }
-    back += termText(-plate.minutes, 1, separator) + "~min" + termText(-ring, 0, separator) + "~min";
+    back += termText(-plate, 1, separator) + "~min" + termText(-ring, 0, separator) + "~min";
     text += " " + fillIn(texts.watchWorked, {{"watch", watch}, {"back", back}, {"sun", dayClockText(sun)}});
     flow.paragraph(text, bodySize, true, 0.3 * kLeadingFactor * bodySize);
 }

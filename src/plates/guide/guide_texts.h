@@ -14,7 +14,8 @@
 //   {eot} {corr} signed minutes, "+6"         {mean} {std} {clock} times of day
 //   {utc}   an offset from UTC, "UTC+2"        {state} a zone's time, "summer time (UTC+2)"
 //   {sun}   a time of the sun, as the rule shows it
-//   {ring} {sum} {back} {watch} {from}: the worked clock (example_texts.cpp)
+//   {sum} {back} a sum of a time and minutes, written out: "03:35 + 2 + 6.4"
+//   {watch} a time on a watch
 //
 // A tilde is a space at which a line never breaks ("100~%", and in French
 // before a colon: "la page~: ...").
@@ -96,7 +97,7 @@ struct GuideTexts {
     std::string_view sunriseWorked;  // {date} {sun}: the sunrise on the rule, a kit without a place
     std::string_view clockSunrise;   // {date} {sun}: the sunrise on the rule, in sun time
     std::string_view clockNoon;      // {date}: the sun on the meridian at 12:00 sun time
-    std::string_view clockSteps;     // {ring} {corr} {sum} {std} {utc}: the ring's and the plate's corrections added
+    std::string_view clockSteps;     // {sum} {std} {utc}: the ring's and the plate's corrections added
     std::string_view clockSummer;    // {clock} {utc}: appended to clockSteps in summer time
     std::string_view asInTable;      // appended to the sunrise's steps: the answer is the table's
     std::string_view watchWorked;    // {watch} {back} {sun}: the corrections taken off, the rule set
