@@ -238,21 +238,23 @@ TEST(ClockGuide, StarTimeAgreesWithAnEphemerisOnThePlacesClock)
         << mater;
 }
 
-// Apparent noon brought to the clock step by step, with the figures of the
-// first date: at Berlin on 21 June 2026 the equation of time is -1.8 min
-// (the sun 1.8 minutes behind the mean sun: apparent noon at 12:02 mean
-// time), the longitude 13.4105 E lies 6.4 min of time west of the zone's
-// meridian 15 E, and summer time adds an hour: the sun crosses the meridian
-// at 13:08 CEST, as the ephemeris has it (transit 11:08:10 UT).
-TEST(ClockGuide, WorkedConversionFromApparentNoonToTheClock)
+// The first date's sunrise brought from the rule to the clock step by step:
+// at Berlin on 21 June 2026 the sun's centre is 0.83 degree below the
+// horizon (where an almanac's sunrise falls) at an hour angle of 126.2
+// degrees on the kit's 52.5 degrees N (cos H = (sin -0.83 - sin phi sin d) /
+// (cos phi cos d), d = 23.44), 03:35 sun time; the equation of time is
+// -1.8 min, so the correction ring adds 2 min; the longitude 13.4105 E lies
+// 6.4 min of time west of the zone's meridian 15 E; and summer time adds an
+// hour: 04:43 CEST, the ephemeris' sunrise (04:43:05).
+TEST(ClockGuide, WorkedConversionFromTheRuleToTheClock)
 {
     const std::string flowing = guideText("--place Berlin --layout revised --year 2026", false);
-    for (const char* figure : {"equation of time (\u20132 min)", "12:02 mean time", "+6 min for the longitude 13.4° E",
-                               "12:08 standard time (UTC+1)", "13:08 summer time (UTC+2)"})
+    for (const char* figure : {"the rule shows 03:35 sun time", "With the ring and the plate: 03:35 + 2 + 6.4 min",
+                               "= 03:43 standard time (UTC+1)", "in summer time 04:43 (UTC+2)"})
         EXPECT_NE(flowing.find(figure), std::string::npos) << figure << "\n" << flowing;
     // The German guide names summer time in its own words.
     const std::string german = guideText("--place Berlin --layout revised --year 2026 --lang de", false);
-    EXPECT_NE(german.find("13:08 Sommerzeit (UTC+2)"), std::string::npos) << german;
+    EXPECT_NE(german.find("in der Sommerzeit 04:43 (UTC+2)"), std::string::npos) << german;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double kTableColumnGap = 6;       // points between two table columns
 constexpr std::string_view kDash = "\x96";  // Windows-1252 en dash: no value
+constexpr int kWatchExampleMinutes = 21 * 60;  // the watch's time worked back to the rule: 21:00
 
 // A number with `decimals` decimals and the language's decimal separator.
 std::string decimalText(double value, int decimals, char separator)
@@ -63,13 +65,6 @@ std::string placeTimesText(const GuideTexts& texts, const WorkedExamples& exampl
     const std::string latitude = latitudeText(texts, *examples.placeLatitude, kPlaceDecimals);
     const std::string place = examples.placeName.empty() ? latitude : examples.placeName + " (" + latitude + ")";
     return fillIn(texts.placeTimes, {{"place", place}, {"plate", latitudeText(texts, examples.latitude, 1)}});
-}
-
-// Whole minutes with their sign, the minus an en dash: "+6", "\x962".
-std::string signedMinutesText(double minutes)
-{
-    const int rounded = roundedMinutes(minutes);
-    return (rounded < 0 ? std::string(kDash) : std::string("+")) + std::to_string(std::abs(rounded));
 }
 
 // An offset from UTC: "UTC+2", "UTC+5:30", "UTC\x963"; "UTC" for none.
@@ -151,27 +146,92 @@ std::string clockNote(const GuideTexts& texts, const WorkedExamples& examples)
         {{"year", std::to_string(examples.year)}, {"lon", longitudeText(texts, clock.longitude)}, {"states", states}});
 }
 
-// The three corrections, and apparent noon of the first date brought to the clock.
-void setConversion(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize)
+// The plate's correction as its clock formula prints it, to a tenth of a
+// minute: the minutes the reader adds.
+double printedCorrection(double correction)
 {
-    const double paragraphGap = 0.3 * kLeadingFactor * bodySize;
+    const std::string tenths(formatFixed(std::fabs(correction), 1, 1).view());
+    const double magnitude = std::strtod(tenths.c_str(), nullptr);
+    return correction < 0 ? -magnitude : magnitude;
+}
+
+// A term of a sum as it is written out: " + 2", " \x96 6.4" (the minus an
+// en dash), with `decimals` decimals.
+std::string termText(double minutes, int decimals, char separator)
+{
+    const bool negative = minutes < 0;
+    return (negative ? std::string(" ") + std::string(kDash) + " " : std::string(" + ")) +
+           decimalText(std::fabs(minutes), decimals, separator);
+}
+
+// The first row worked through on the parts, on the place's clock: its
+// sunrise as the rule shows it with the sun's point on the sunrise line (or,
+// where that day has none, the sun on the meridian at 12:00), then the
+// correction ring's minutes for the date and the plate's correction added,
+// and summer time; then a watch's time taken back to the rule. The ring is
+// read to the whole minute, the plate's correction as printed; the rule's
+// reading is the minute whose sum with them rounds to the table's time.
+void setWorkedClock(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize)
+{
+    const char separator = texts.decimalSeparator;
     const ClockConversion& clock = *examples.clock;
-    flow.paragraph(texts.correctionsText, bodySize, true, paragraphGap);
-    const int mean = kNoonMinutes - roundedMinutes(clock.equationOfTime);
-    const int standard = mean + roundedMinutes(clock.longitudeCorrection);
-    std::string text = fillIn(texts.conversionText, {{"date", dayDateText(texts, examples, examples.days[0])},
-                                                     {"eot", signedMinutesText(clock.equationOfTime)},
-                                                     {"mean", dayClockText(mean)},
-                                                     {"corr", signedMinutesText(clock.longitudeCorrection)},
-                                                     {"lon", longitudeText(texts, clock.longitude)},
-                                                     {"std", dayClockText(standard)},
-                                                     {"utc", utcText(clock.standardOffsetMinutes)}});
-    const ClockState& day = clock.days[0];
-    if (day.summerTime)
-        text += fillIn(texts.conversionSummer,
-                       {{"clock", dayClockText(standard + day.offsetMinutes - clock.standardOffsetMinutes)},
-                        {"utc", utcText(day.offsetMinutes)}});
-    flow.paragraph(text + ".", bodySize, true, paragraphGap);
+    const SunDay& day = examples.days[0];
+    const ClockState& state = clock.days[0];
+    const std::string date = dayDateText(texts, examples, day);
+    const int summer = state.offsetMinutes - clock.standardOffsetMinutes;  // minutes summer time adds
+    const int ring = roundedMinutes(-clock.equationOfTime);  // the ring's correction: mean less apparent time
+    const double plate = printedCorrection(clock.longitudeCorrection);
+
+    const bool sunrise = day.path == SunPath::risesAndSets;
+    int reading = kNoonMinutes;  // the rule's reading, sun time
+    int standard = 0;            // the answer in standard time
+    std::string text;
+    if (sunrise) {
+        standard = day.rise - summer;
+        reading = roundedMinutes(standard - ring - plate);
+        const int sum = roundedMinutes(reading + ring + plate);
+        if (sum > standard) --reading;
+        if (sum < standard) ++reading;
+        text = fillIn(texts.clockSunrise, {{"date", date}, {"sun", dayClockText(reading)}});
+    } else {
+        standard = roundedMinutes(kNoonMinutes + ring + plate);
+        text = fillIn(texts.clockNoon, {{"date", date}});
+    }
+    text += " " + fillIn(texts.clockSteps,
+                         {{"sum", dayClockText(reading) + termText(ring, 0, separator) +
+                                      termText(plate, 1, separator)},
+                          {"std", dayClockText(standard)},
+                          {"utc", utcText(clock.standardOffsetMinutes)}});
+    if (state.summerTime)
+        text += fillIn(texts.clockSummer,
+                       {{"clock", dayClockText(standard + summer)}, {"utc", utcText(state.offsetMinutes)}});
+    if (sunrise) text += texts.asInTable;
+    text += ".";
+
+    // Back from the watch: summer time, the plate's and the ring's corrections taken off.
+    const int watchStandard = kWatchExampleMinutes - summer;
+    const int sun = roundedMinutes(watchStandard - plate - ring);
+    const std::string watch = clockText(kWatchExampleMinutes);
+    std::string back = watch;
+    if (state.summerTime) {
+        const int hour = std::chrono::minutes(std::chrono::hours(1)).count();
+        back += summer % hour == 0 ? termText(-summer / hour, 0, separator) + "~h"
+                                   : termText(-summer, 0, separator) + "~min";
+    }
+    back += termText(-plate, 1, separator) + "~min" + termText(-ring, 0, separator) + "~min";
+    text += " " + fillIn(texts.watchWorked, {{"watch", watch}, {"back", back}, {"sun", dayClockText(sun)}});
+    flow.paragraph(text, bodySize, true, 0.3 * kLeadingFactor * bodySize);
+}
+
+// The first row's sunrise on the rule, for a real year's kit without a
+// place: the rule over the sun's point on the sunrise line.
+void setWorkedSunrise(Flow& flow, const GuideTexts& texts, const WorkedExamples& examples, int bodySize)
+{
+    const SunDay& day = examples.days[0];
+    if (day.path != SunPath::risesAndSets) return;
+    flow.paragraph(fillIn(texts.sunriseWorked,
+                          {{"date", dayDateText(texts, examples, day)}, {"sun", clockText(day.riseMinutes())}}),
+                   bodySize, true, 0.3 * kLeadingFactor * bodySize);
 }
 
 }  // namespace
@@ -273,7 +333,10 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
     if (examples.placeLatitude) note = placeTimesText(texts, examples) + " " + note;
     flow.paragraph(note, size, true, 0.3 * kLeadingFactor * bodySize);
 
-    if (examples.clock) setConversion(flow, texts, examples, bodySize);
+    if (examples.clock)
+        setWorkedClock(flow, texts, examples, bodySize);
+    else if (examples.year != 0)
+        setWorkedSunrise(flow, texts, examples, bodySize);
     if (!examples.starTime) {
         flow.paragraph(texts.noStarExample, bodySize, true, 0);
         return;

@@ -136,8 +136,11 @@ void setRevisedBody(Flow& body, std::vector<GuideLayout::Line>& lines, const Gui
     body.paragraph(texts.revisedBuildText, bodySize, true, paragraphGap);
     setStack(body, lines, texts, bodySize - kTableShrink);
     body.heading(texts.useHeading, headingSize, bodySize);
+    // The rim shows sun time; a kit for a place tells how to bring it to the
+    // watch with its correction ring and clock formula.
+    const std::string_view watch = examples.clock ? texts.clockTimeText : texts.sunTimeText;
     for (const std::string_view text :
-         {texts.useTexts[1], texts.revisedTimeText, texts.setReteText, texts.useTexts[3], texts.useTexts[4]})
+         {texts.useTexts[1], texts.revisedTimeText, watch, texts.setReteText, texts.sunriseText, texts.useTexts[4]})
         body.paragraph(text, bodySize, true, paragraphGap);
     if (twilight) body.paragraph(texts.twilightText, bodySize, true, paragraphGap);
     body.heading(fillIn(texts.examplesHeading, {{"lat", latitude}}), headingSize, bodySize);

@@ -15,6 +15,8 @@
 //   {utc}   an offset from UTC, "UTC+2"        {state} a zone's time, "summer time (UTC+2)"
 //   {sun}   a time of the sun, as the rule shows it
 //   {place} a place and its latitude, "Bodø (67.28° N)"   {plate} the plate's latitude, "67.3° N"
+//   {sum} {back} a sum of a time and minutes, written out: "03:35 + 2 + 6.4"
+//   {watch} a time on a watch
 //
 // A tilde is a space at which a line never breaks ("100~%", and in French
 // before a colon: "la page~: ...").
@@ -69,8 +71,13 @@ struct GuideTexts {
     std::string_view sightText;         // hanging the astrolabe, sighting a star, reading its altitude
     std::string_view sunSafetyHeading;  // set apart in a frame with sunSafetyText
     std::string_view sunSafetyText;     // measuring the sun without looking at it
-    std::string_view revisedTimeText;   // the time on the 24-hour scale, in local sun time
+    std::string_view revisedTimeText;   // the time on the 24-hour scale: local sun time
+    std::string_view sunTimeText;       // a kit without a place: how far a watch can be from sun time
+    std::string_view clockTimeText;     // a kit for a place: from sun time to the watch (the ring, the plate's
+                                        // formula, summer time) and back
     std::string_view setReteText;       // the rete set for a date and time: what is up
+    std::string_view sunriseText;       // the sun's point on the plate's dotted sunrise line, and why it lies
+                                        // below the horizon (in place of useTexts[3])
     std::string_view twilightText;      // the twilight lines, when the plate has them
 
     // The examples of a real year (the revised layout).
@@ -83,10 +90,19 @@ struct GuideTexts {
     std::string_view standardTime;                     // the zone's standard time
     std::string_view summerTime;                       // its summer (daylight-saving) time
     std::string_view clockNote;                        // {year} {lon} {states}: in place of almanacNote
-    std::string_view correctionsText;                  // from the sun's time to the clock: the three corrections
-    std::string_view conversionText;    // {date} {eot} {mean} {lon} {corr} {std} {utc}: apparent noon to zone time
-    std::string_view conversionSummer;  // {clock} {utc}: and in summer time, appended to conversionText
-    std::string_view starClock;         // {sun} {time} {state}: the star example's time, on the rule and the clock
+
+    // The first row worked through on the drawn parts: its sunrise read on
+    // the rule and, on a place's clock, brought to the watch step by step
+    // (or apparent noon, where that day has no sunrise); then from a watch's
+    // time back to the rule.
+    std::string_view sunriseWorked;  // {date} {sun}: the sunrise on the rule, a kit without a place
+    std::string_view clockSunrise;   // {date} {sun}: the sunrise on the rule, in sun time
+    std::string_view clockNoon;      // {date}: the sun on the meridian at 12:00 sun time
+    std::string_view clockSteps;     // {sum} {std} {utc}: the ring's and the plate's corrections added
+    std::string_view clockSummer;    // {clock} {utc}: appended to clockSteps in summer time
+    std::string_view asInTable;      // appended to the sunrise's steps: the answer is the table's
+    std::string_view watchWorked;    // {watch} {back} {sun}: the corrections taken off, the rule set
+    std::string_view starClock;      // {sun} {time} {state}: the star example's time, on the rule and the clock
     std::string_view statesSeparator;   // between the times of clockNote's {states}: "; "
     std::string_view placeTimes;        // {place} {plate}: the place and latitude of the times, the plate's latitude
     std::string_view nextDay;           // {time}: a time on the clock after the row's day, "00:03 (+1 day)"

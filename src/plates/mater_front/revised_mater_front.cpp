@@ -17,6 +17,7 @@
 #include "plates/clock_texts.h"
 #include "plates/cut_marks.h"
 #include "plates/mater_front/plate_projection.h"
+#include "plates/mater_front/sunrise_line.h"
 #include "plates/page_texts.h"
 #include "plates/print_sizes.h"
 #include "plates/revised_disc_outline.h"
@@ -497,6 +498,7 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
         drawCurve(grid, kPrintRed, kMainLineWidth, circle, plate.capricorn);
         almucantars.push_back(std::move(circle));
     }
+    drawSunriseLine(grid, input.latitudeOverPi, plate.capricorn);
     std::vector<std::vector<Sample>> twilight;
     if (input.options.twilight)
         for (const int depth : kTwilightDepths) {

@@ -147,23 +147,34 @@ constexpr GuideTexts kGuide{
         "die Höhe ab wie bei einem Stern."_w1252,
     .revisedTimeText =
         "Die Uhrzeit: Legen Sie das Lineal über den Sonnenpunkt und lesen Sie die Stunde an der "
-        "24-Stunden-Skala des Randes ab. 12 ist Mittag: Die Sonne geht durch den Meridian (die Linie von "
-        "Norden nach Süden durch den Punkt senkrecht über Ihnen) und steht am höchsten; 24 ist Mitternacht (0 Uhr). "
-        "Die Zeiten sind wahre Ortszeit, wie eine Sonnenuhr sie zeigt: Die Zeitgleichung (bis zu 16 "
-        "Minuten), Ihre geographische Länge innerhalb der Zeitzone und die Sommerzeit bleiben "
-        "unberücksichtigt."_w1252,
+        "24-Stunden-Skala des Randes ab. 12 ist Mittag: Die Sonne geht durch den Meridian (die Linie von Norden "
+        "nach Süden durch den Punkt senkrecht über Ihnen) und steht am höchsten; 24 ist Mitternacht (0 Uhr). "
+        "Das ist die wahre Ortszeit einer Sonnenuhr."_w1252,
+    .sunTimeText =
+        "Eine Armbanduhr weicht davon ab: um bis zu 16~Minuten im Lauf des Jahres (die Zeitgleichung), um Ihre "
+        "geographische Länge innerhalb der Zeitzone (4~Minuten je Grad) und in der Sommerzeit um eine Stunde."_w1252,
+    .clockTimeText =
+        "Zur Uhrzeit zählen Sie hinzu: die Minuten des Korrekturrings auf der Rückseite, wo ihn die Alhidade "
+        "durch das Datum kreuzt (die Zeitgleichung), die Korrektur aus der Uhrformel der Platte (4~Minuten je "
+        "Grad westlich vom Meridian der Zeitzone) und in der Sommerzeit eine Stunde; Minus heißt abziehen. Von "
+        "der Uhr zum Lineal ziehen Sie alle ab."_w1252,
     .setReteText =
-        "Was jetzt am Himmel steht: Suchen Sie den Ort der Sonne auf der Ekliptik für das heutige Datum, "
-        "legen Sie das Lineal darüber und drehen Sie Rete und Lineal gemeinsam, bis das Lineal auf die "
-        "Uhrzeit an der 24-Stunden-Skala zeigt. Die Rete zeigt nun den Himmel dieses Augenblicks: Die Sterne "
-        "innerhalb des Horizontkreises stehen über dem Horizont, die anderen darunter; ein Stern nahe dem "
-        "Osthorizont geht gerade auf, einer nahe dem Westhorizont geht unter."_w1252,
+        "Was jetzt am Himmel steht: Legen Sie das Lineal über den Ort der Sonne auf der Ekliptik für das "
+        "heutige Datum und drehen Sie Rete und Lineal gemeinsam, bis das Lineal auf die Uhrzeit an der "
+        "24-Stunden-Skala zeigt. Die Rete zeigt nun den Himmel dieses Augenblicks: Sterne innerhalb des "
+        "Horizontkreises stehen über dem Horizont; nahe dem Osthorizont gehen sie auf, nahe dem Westhorizont "
+        "unter."_w1252,
+    .sunriseText =
+        "Auf- und Untergang: Drehen Sie die Rete, bis der Sonnenpunkt auf der gepunkteten Linie knapp außerhalb "
+        "des Horizonts liegt (im Osten Aufgang, im Westen Untergang), und lesen Sie Uhrzeit und Azimut ab. Die "
+        "Linie liegt 0,83° tief: Jahrbücher zählen ab dem oberen Sonnenrand, 0,27° über der Mitte, und die Luft "
+        "hebt die Sonne um 0,57°; so geht sie einige Minuten früher auf, als ihre Mitte die Horizontlinie "
+        "erreicht."_w1252,
     .twilightText =
-        "Dämmerung: Die drei Linien jenseits des Horizonts zeigen, wo die Sonne 6°, 12° und 18° unter ihm "
-        "steht. Solange der Sonnenpunkt zwischen dem Horizont und der 6°-Linie liegt, ist bürgerliche "
-        "Dämmerung (hell genug, um draußen zu lesen), bis 12° nautische Dämmerung (die hellsten Sterne und "
-        "der Horizont sind beide zu sehen), bis 18° astronomische Dämmerung; jenseits der 18°-Linie ist der "
-        "Himmel ganz dunkel."_w1252,
+        "Dämmerung: Die drei gestrichelten Linien jenseits des Horizonts zeigen die Sonne 6°, 12° und 18° unter "
+        "ihm. Bis zur 6°-Linie ist bürgerliche Dämmerung (hell genug, um draußen zu lesen), bis 12° nautische "
+        "(die hellsten Sterne und der Horizont sind zu sehen), bis 18° astronomische; dahinter ist der Himmel "
+        "ganz dunkel."_w1252,
     .seasonDayDates = {"{d}. März"_w1252, "{d}. Juni"_w1252, "{d}. September"_w1252, "{d}. Dezember"_w1252},
     .nightDays = "{a}./{b}"_w1252,
     .almanacNote =
@@ -175,16 +186,18 @@ constexpr GuideTexts kGuide{
     .clockNote =
         "Auf- und Untergang wie im Jahrbuch: der obere Sonnenrand am Horizont, mit der üblichen Refraktion "
         "(Sonnenmitte 0,83° unter dem Horizont); Daten von {year}; Uhrzeiten bei {lon}: {states}."_w1252,
-    .correctionsText =
-        "Von der Sonnenzeit zur Uhr: Die Zeitgleichung lässt die Sonne im Lauf des Jahres bis zu 16~Minuten "
-        "vor- oder nachgehen; die Uhr einer Zone zeigt die Zeit ihres Bezugsmeridians, 4~Minuten später je "
-        "Grad westlich davon; und in der Sommerzeit geht die Uhr eine Stunde vor."_w1252,
-    .conversionText =
-        "Beispiel, {date}: Die Sonne steht um 12:00 wahrer Zeit im Meridian; abzüglich der Zeitgleichung "
-        "({eot}~min) ist das {mean} mittlere Zeit; mit {corr}~min für die Länge {lon}, {std} Normalzeit "
-        "({utc})"_w1252,
-    .conversionSummer = ", {clock} Sommerzeit ({utc})"_w1252,
-    .starClock = "{sun}, auf der Uhr {time} {state}"_w1252,
+    .sunriseWorked =
+        "Beispiel: Am {date} zeigt das Lineal über dem Sonnenpunkt auf der gepunkteten Linie im Osten {sun}, "
+        "den Aufgang der Tabelle."_w1252,
+    .clockSunrise =
+        "Beispiel, Aufgang am {date}: Der Sonnenpunkt liegt auf der gepunkteten Linie im Osten, das Lineal "
+        "zeigt {sun} Sonnenzeit."_w1252,
+    .clockNoon = "Beispiel: Am {date} geht die Sonne um 12:00 Sonnenzeit durch den Meridian."_w1252,
+    .clockSteps = "Mit Ring und Platte: {sum}~min = {std} Normalzeit ({utc})"_w1252,
+    .clockSummer = "; in der Sommerzeit {clock} ({utc})"_w1252,
+    .asInTable = ", wie in der Tabelle"_w1252,
+    .watchWorked = "Zurück von {watch} auf Ihrer Uhr: {back} = {sun} Sonnenzeit, die Stellung des Lineals."_w1252,
+    .starClock = "{sun} Sonnenzeit, auf der Uhr {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .placeTimes = "Die Zeiten gelten für {place}; die Platte ist für {plate} gezeichnet."_w1252,
     .nextDay = "{time} (+1 Tag)"_w1252,

@@ -141,20 +141,33 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "The time: lay the rule over the sun's point and read the hour on the 24-hour scale of the rim. 12 "
         "is noon, when the sun crosses the meridian (the line from north to south through the point "
-        "overhead) and stands highest; 24 is midnight (00:00). The times are local sun time, as a sundial shows "
-        "it: the kit leaves out the equation of time (up to 16 minutes), your longitude within the time "
-        "zone and summer time."_w1252,
+        "overhead) and stands highest; 24 is midnight (00:00). This is local sun time, the time a sundial "
+        "shows."_w1252,
+    .sunTimeText =
+        "A watch keeps another time: it differs from the sun's by up to 16~minutes over the year (the equation "
+        "of time), by your longitude within the time zone (4~minutes for every degree from the zone's meridian) "
+        "and by an hour in summer time."_w1252,
+    .clockTimeText =
+        "From sun time to your watch, add the minutes of the correction ring on the back where the alidade laid "
+        "through the date crosses it (the equation of time), the plate's correction from its clock formula "
+        "(4~minutes for every degree west of the zone's meridian) and, in summer time, an hour; a minus sign "
+        "means take off. From the watch to the rule, take them off."_w1252,
     .setReteText =
         "What is up now: find the sun's place on the ecliptic for today's date, lay the rule over it and "
         "turn the rete and the rule together until the rule points at the time on the 24-hour scale. The "
         "rete now shows the sky of that moment: the stars inside the horizon circle are above the horizon, "
         "the others below it; a star near the eastern horizon is rising, one near the western horizon is "
         "setting."_w1252,
+    .sunriseText =
+        "Sunrise and sunset: turn the rete until the sun's point lies on the dotted line just outside the "
+        "horizon, in the east for sunrise, in the west for sunset; read the time, and the azimuth on the "
+        "azimuth lines. The line is 0.83° below the horizon: almanacs count from the sun's upper edge, 0.27° "
+        "above its centre, and the air lifts the sun 0.57°, so it rises a few minutes before its centre reaches "
+        "the horizon line."_w1252,
     .twilightText =
-        "Twilight: the three lines beyond the horizon mark where the sun stands 6°, 12° and 18° below it. "
-        "While the sun's point lies between the horizon and the 6° line it is civil twilight (light enough "
-        "to read outdoors), down to 12° nautical twilight (the brightest stars and the horizon both seen), "
-        "down to 18° astronomical twilight; beyond the 18° line the sky is fully dark."_w1252,
+        "Twilight: the three dashed lines beyond the horizon mark the sun 6°, 12° and 18° below it. Up to the "
+        "6° line it is civil twilight (light enough to read outdoors), to 12° nautical (the brightest stars and "
+        "the horizon both seen), to 18° astronomical; beyond, the sky is fully dark."_w1252,
     .seasonDayDates = {"{d} March"_w1252, "{d} June"_w1252, "{d} September"_w1252, "{d} December"_w1252},
     .nightDays = "{a}/{b}"_w1252,
     .almanacNote =
@@ -166,16 +179,18 @@ constexpr GuideTexts kGuide{
     .clockNote =
         "Sunrise and sunset as almanacs give them: the sun's upper edge on the horizon, with the usual refraction "
         "(its centre 0.83° below the horizon); dates of {year}; times on the clock at {lon}: {states}."_w1252,
-    .correctionsText =
-        "From the sun's time to the clock: the equation of time puts the sun up to 16~minutes ahead of or behind "
-        "an even clock over the year; a zone's clock keeps the time of the zone's meridian, 4~minutes later for "
-        "every degree you are west of it; and in summer time the clock is set an hour ahead."_w1252,
-    .conversionText =
-        "For example, {date}: the sun crosses the meridian at 12:00 sun time; less the equation of time "
-        "({eot}~min) that is {mean} mean time; with {corr}~min for the longitude {lon}, {std} standard time "
-        "({utc})"_w1252,
-    .conversionSummer = ", {clock} summer time ({utc})"_w1252,
-    .starClock = "{sun}, on the clock {time} {state}"_w1252,
+    .sunriseWorked =
+        "For example, on {date} the rule over the sun's point on the dotted line in the east shows {sun}, the "
+        "table's sunrise."_w1252,
+    .clockSunrise =
+        "For example, sunrise on {date}: with the sun's point on the dotted line in the east, the rule shows "
+        "{sun} sun time."_w1252,
+    .clockNoon = "For example, on {date} the sun crosses the meridian at 12:00 sun time."_w1252,
+    .clockSteps = "With the ring and the plate: {sum}~min = {std} standard time ({utc})"_w1252,
+    .clockSummer = "; in summer time {clock} ({utc})"_w1252,
+    .asInTable = ", as in the table"_w1252,
+    .watchWorked = "Back from {watch} on your watch: {back} = {sun} sun time, where the rule goes."_w1252,
+    .starClock = "{sun} sun time, on the clock {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .placeTimes = "The times are for {place}; the plate is drawn for {plate}."_w1252,
     .nextDay = "{time} (+1 day)"_w1252,

@@ -141,23 +141,36 @@ constexpr GuideTexts kGuide{
         "mancha de luz que pasa por el agujerito superior caiga sobre el agujerito inferior. Mire la sombra o "
         "la mancha en la pínula inferior, nunca el Sol. Luego lea la altura como para una estrella."_w1252,
     .revisedTimeText =
-        "La hora: coloque la regla sobre el punto del Sol y lea la hora en la escala de 24 horas del borde. "
-        "Las 12 son el mediodía, cuando el Sol cruza el meridiano (la línea de norte a sur por el punto que "
-        "está justo encima de usted) y está en lo más alto; las 24 son la medianoche (las 0 h). Es la hora solar local, "
-        "la de un reloj de sol: el kit no tiene en cuenta la ecuación del tiempo (hasta 16 minutos), su "
-        "longitud geográfica dentro del huso horario ni el horario de verano."_w1252,
+        "La hora: coloque la regla sobre el punto del Sol y lea la hora en la escala de 24 horas del borde. Las "
+        "12 son el mediodía, cuando el Sol cruza el meridiano (la línea de norte a sur por el punto que está "
+        "justo encima de usted) y está en lo más alto; las 24 son la medianoche (las 0 h). Es la hora solar "
+        "local, la de un reloj de sol."_w1252,
+    .sunTimeText =
+        "Un reloj de pulsera marca otra hora: a lo largo del año el Sol se le adelanta o se le atrasa hasta "
+        "16~minutos (la ecuación del tiempo); a eso se suman su longitud geográfica dentro del huso horario "
+        "(4~minutos por cada grado de distancia al meridiano del huso) y una hora en el horario de verano."_w1252,
+    .clockTimeText =
+        "De la hora solar a su reloj, sume los minutos del anillo de corrección del dorso donde lo cruza la "
+        "alidada puesta sobre la fecha (la ecuación del tiempo), la corrección de la fórmula del reloj del "
+        "tímpano (4~minutos por cada grado al oeste del meridiano del huso) y, en horario de verano, una hora; "
+        "menos significa restar. Del reloj a la regla, réstelas."_w1252,
     .setReteText =
         "Qué hay en el cielo ahora: busque la posición del Sol en la eclíptica para la fecha de hoy, coloque "
         "la regla sobre ella y gire juntas la red y la regla hasta que la regla señale la hora en la escala "
         "de 24 horas. La red muestra entonces el cielo de ese momento: las estrellas dentro del círculo del "
         "horizonte están sobre el horizonte, las demás debajo; una estrella cerca del horizonte este está "
         "saliendo, una cerca del horizonte oeste se está poniendo."_w1252,
+    .sunriseText =
+        "Salida y puesta del Sol: gire la red hasta que el punto del Sol quede sobre la línea de puntos justo "
+        "fuera del horizonte, al este para la salida, al oeste para la puesta; lea la hora, y el acimut en las "
+        "líneas de acimut. La línea está 0,83° bajo el horizonte: los almanaques cuentan desde el borde "
+        "superior del Sol, 0,27° sobre su centro, y el aire eleva el Sol 0,57°; así sale unos minutos antes de "
+        "que su centro llegue a la línea del horizonte."_w1252,
     .twilightText =
-        "El crepúsculo: las tres líneas más allá del horizonte marcan dónde está el Sol 6°, 12° y 18° por "
-        "debajo de él. Mientras el punto del Sol está entre el horizonte y la línea de 6° es el crepúsculo "
-        "civil (hay luz para leer al aire libre), hasta 12° el crepúsculo náutico (se ven a la vez las "
-        "estrellas más brillantes y el horizonte), hasta 18° el crepúsculo astronómico; más allá de la línea "
-        "de 18° el cielo está del todo oscuro."_w1252,
+        "El crepúsculo: las tres líneas discontinuas más allá del horizonte marcan el Sol 6°, 12° y 18° por "
+        "debajo de él. Hasta la línea de 6° es el crepúsculo civil (hay luz para leer al aire libre), hasta 12° "
+        "el náutico (se ven las estrellas más brillantes y el horizonte), hasta 18° el astronómico; más allá, "
+        "el cielo está del todo oscuro."_w1252,
     .seasonDayDates = {"{d} de marzo"_w1252, "{d} de junio"_w1252, "{d} de septiembre"_w1252, "{d} de diciembre"_w1252},
     .nightDays = "{a} al {b}"_w1252,
     .almanacNote =
@@ -170,16 +183,18 @@ constexpr GuideTexts kGuide{
         "Salida y puesta como en los almanaques: el borde superior del Sol en el horizonte, con la refracción "
         "habitual (centro a 0,83° bajo el horizonte); fechas de {year}; horas del reloj en {lon}: "
         "{states}."_w1252,
-    .correctionsText =
-        "Del tiempo solar al reloj: la ecuación del tiempo adelanta o retrasa el Sol hasta 16~minutos respecto "
-        "a un reloj regular a lo largo del año; el reloj de un huso marca la hora de su meridiano, 4~minutos "
-        "más tarde por cada grado al oeste de él; y la hora de verano adelanta el reloj una hora."_w1252,
-    .conversionText =
-        "Ejemplo, {date}: el Sol pasa por el meridiano a las 12:00 hora solar verdadera; menos la ecuación "
-        "del tiempo ({eot}~min), {mean} tiempo medio; con {corr}~min por la longitud {lon}, {std} hora "
-        "estándar ({utc})"_w1252,
-    .conversionSummer = ", {clock} hora de verano ({utc})"_w1252,
-    .starClock = "{sun}, en el reloj las {time}, {state}"_w1252,
+    .sunriseWorked =
+        "Por ejemplo, el {date} la regla sobre el punto del Sol en la línea de puntos al este indica las {sun}, "
+        "la salida de la tabla."_w1252,
+    .clockSunrise =
+        "Por ejemplo, la salida del {date}: con el punto del Sol en la línea de puntos al este, la regla indica "
+        "las {sun} hora solar."_w1252,
+    .clockNoon = "Por ejemplo, el {date} el Sol pasa por el meridiano a las 12:00 hora solar."_w1252,
+    .clockSteps = "Con el anillo y el tímpano: {sum}~min = {std} hora estándar ({utc})"_w1252,
+    .clockSummer = "; en horario de verano, las {clock} ({utc})"_w1252,
+    .asInTable = ", como en la tabla"_w1252,
+    .watchWorked = "De vuelta desde las {watch} en su reloj: {back} = {sun} hora solar, donde va la regla."_w1252,
+    .starClock = "{sun} hora solar, en el reloj las {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .placeTimes = "Las horas valen para {place}; el tímpano está dibujado para {plate}."_w1252,
     .nextDay = "{time} (+1 día)"_w1252,

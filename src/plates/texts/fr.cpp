@@ -142,23 +142,35 @@ constexpr GuideTexts kGuide{
         "trou du bas. Regardez l'ombre ou la tache sur la pinnule du bas, jamais le Soleil. Lisez ensuite la "
         "hauteur comme pour une étoile."_w1252,
     .revisedTimeText =
-        "L'heure~: posez la règle sur le point du Soleil et lisez l'heure sur l'échelle de 24~heures du "
-        "bord. 12 est midi, quand le Soleil passe au méridien (la ligne du nord au sud par le point "
-        "au-dessus de vous) et qu'il est au plus haut~; 24 est minuit (0~h). C'est l'heure solaire locale, celle "
-        "d'un cadran solaire~: le kit ne tient compte ni de l'équation du temps (jusqu'à 16 minutes), ni de "
-        "votre longitude dans le fuseau, ni de l'heure d'été."_w1252,
+        "L'heure~: posez la règle sur le point du Soleil et lisez l'heure sur l'échelle de 24~heures du bord. "
+        "12 est midi, quand le Soleil passe au méridien (la ligne du nord au sud par le point au-dessus de "
+        "vous) et qu'il est au plus haut~; 24 est minuit (0~h). C'est l'heure solaire locale, celle d'un cadran "
+        "solaire."_w1252,
+    .sunTimeText =
+        "Une montre donne une autre heure~: au fil de l'année, le Soleil avance ou retarde sur elle de "
+        "16~minutes au plus (l'équation du temps)~; s'y ajoutent votre longitude dans le fuseau (4~minutes par "
+        "degré d'écart au méridien du fuseau) et une heure à l'heure d'été."_w1252,
+    .clockTimeText =
+        "Pour l'heure de la montre, ajoutez les minutes de l'anneau de correction du dos, là où le croise "
+        "l'alidade posée sur la date (l'équation du temps), la correction de la formule de l'heure du tympan "
+        "(4~minutes par degré à l'ouest du méridien du fuseau) et, à l'heure d'été, une heure~; moins veut dire "
+        "retrancher. De la montre à la règle, on les retranche."_w1252,
     .setReteText =
-        "Le ciel de maintenant~: cherchez la place du Soleil sur l'écliptique pour la date du jour, posez la "
-        "règle dessus et tournez ensemble l'araignée et la règle jusqu'à ce que la règle indique l'heure sur "
-        "l'échelle de 24~heures. L'araignée montre alors le ciel de cet instant~: les étoiles à l'intérieur "
-        "du cercle de l'horizon sont au-dessus de l'horizon, les autres en dessous~; une étoile près de "
-        "l'horizon à l'est se lève, une étoile près de l'horizon à l'ouest se couche."_w1252,
+        "Le ciel de maintenant~: posez la règle sur la place du Soleil sur l'écliptique pour la date du jour et "
+        "tournez ensemble l'araignée et la règle jusqu'à ce que la règle indique l'heure sur l'échelle de "
+        "24~heures. L'araignée montre alors le ciel de cet instant~: les étoiles dans le cercle de l'horizon "
+        "sont levées~; près de l'horizon est, elles se lèvent, près de l'horizon ouest, elles se couchent."_w1252,
+    .sunriseText =
+        "Lever et coucher~: tournez l'araignée jusqu'à ce que le point du Soleil soit sur la ligne pointillée "
+        "juste hors de l'horizon, à l'est pour le lever, à l'ouest pour le coucher~; lisez l'heure, et l'azimut "
+        "sur les lignes d'azimut. La ligne est à 0,83° sous l'horizon~: les éphémérides comptent depuis le bord "
+        "supérieur du Soleil, à 0,27° au-dessus du centre, et l'air relève le Soleil de 0,57°~; il se lève "
+        "ainsi quelques minutes plus tôt que sur la ligne d'horizon."_w1252,
     .twilightText =
-        "Le crépuscule~: les trois lignes au-delà de l'horizon marquent où le Soleil est à 6°, 12° et 18° "
-        "sous l'horizon. Tant que le point du Soleil est entre l'horizon et la ligne de 6°, c'est le "
-        "crépuscule civil (assez de lumière pour lire dehors), jusqu'à 12° le crépuscule nautique (on voit à "
-        "la fois les étoiles les plus brillantes et l'horizon), jusqu'à 18° le crépuscule astronomique~; "
-        "au-delà de la ligne de 18°, le ciel est tout à fait noir."_w1252,
+        "Le crépuscule~: les trois lignes tiretées hors de l'horizon marquent le Soleil à 6°, 12° et 18° "
+        "dessous. Jusqu'à la ligne de 6°, c'est le crépuscule civil (assez de lumière pour lire dehors), "
+        "jusqu'à 12° le nautique (on voit les étoiles les plus brillantes et l'horizon), jusqu'à 18° "
+        "l'astronomique~; au-delà, il fait nuit noire."_w1252,
     .seasonDayDates = {"{d} mars"_w1252, "{d} juin"_w1252, "{d} septembre"_w1252, "{d} décembre"_w1252},
     .nightDays = "{a} au {b}"_w1252,
     .almanacNote =
@@ -171,17 +183,18 @@ constexpr GuideTexts kGuide{
         "Lever et coucher comme dans les éphémérides~: le bord supérieur du Soleil sur l'horizon, avec la "
         "réfraction habituelle (centre à 0,83° sous l'horizon)~; dates de {year}~; heures de la montre à "
         "{lon}~: {states}."_w1252,
-    .correctionsText =
-        "Du temps solaire à la montre~: l'équation du temps met le Soleil jusqu'à 16~minutes en avance ou en "
-        "retard sur une horloge régulière au fil de l'année~; l'heure d'un fuseau est celle de son méridien, "
-        "4~minutes plus tard par degré à l'ouest de celui-ci~; et l'heure d'été avance la montre d'une "
-        "heure."_w1252,
-    .conversionText =
-        "Exemple, {date}~: le Soleil passe au méridien à 12:00 heure solaire vraie~; moins l'équation du temps "
-        "({eot}~min), {mean} temps moyen~; avec {corr}~min pour la longitude {lon}, {std} heure normale "
-        "({utc})"_w1252,
-    .conversionSummer = ", {clock} heure d'été ({utc})"_w1252,
-    .starClock = "{sun}, soit {time} à la montre, {state}"_w1252,
+    .sunriseWorked =
+        "Exemple~: le {date}, la règle sur le point du Soleil posé sur la ligne pointillée à l'est indique "
+        "{sun}, le lever du tableau."_w1252,
+    .clockSunrise =
+        "Exemple, le lever du {date}~: le point du Soleil sur la ligne pointillée à l'est, la règle indique "
+        "{sun} heure solaire."_w1252,
+    .clockNoon = "Exemple~: le {date}, le Soleil passe au méridien à 12:00 heure solaire."_w1252,
+    .clockSteps = "Avec l'anneau et le tympan~: {sum}~min = {std} heure normale ({utc})"_w1252,
+    .clockSummer = "~; à l'heure d'été, {clock} ({utc})"_w1252,
+    .asInTable = ", comme au tableau"_w1252,
+    .watchWorked = "Depuis {watch} à la montre~: {back} = {sun} à la règle."_w1252,
+    .starClock = "{sun} heure solaire, soit {time} à la montre, {state}"_w1252,
     .statesSeparator = "~; "_w1252,
     .placeTimes = "Les heures valent pour {place}~; le tympan est dessiné pour {plate}."_w1252,
     .nextDay = "{time} (+1 jour)"_w1252,

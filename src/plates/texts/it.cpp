@@ -141,21 +141,34 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "L'ora: poni il regolo sul punto del Sole e leggi l'ora sulla scala di 24 ore del bordo. Le 12 sono "
         "mezzogiorno, quando il Sole passa sul meridiano (la linea da nord a sud per il punto sopra la tua "
-        "testa) ed è al punto più alto; le 24 sono mezzanotte (le 0). È l'ora solare locale, quella di una "
-        "meridiana: il kit non tiene conto dell'equazione del tempo (fino a 16 minuti), della tua "
-        "longitudine nel fuso orario né dell'ora legale."_w1252,
+        "testa) ed è al punto più alto; le 24 sono mezzanotte (le 0). È il tempo vero locale, quello di una "
+        "meridiana."_w1252,
+    .sunTimeText =
+        "Un orologio da polso segna un'altra ora: nel corso dell'anno il Sole lo anticipa o lo ritarda fino a "
+        "16~minuti (l'equazione del tempo); si aggiungono la tua longitudine nel fuso orario (4~minuti per ogni "
+        "grado di distanza dal meridiano del fuso) e un'ora con l'ora legale."_w1252,
+    .clockTimeText =
+        "Dal tempo vero al tuo orologio, aggiungi i minuti dell'anello di correzione sul dorso, dove lo "
+        "incrocia l'alidada posta sulla data (l'equazione del tempo), la correzione della formula dell'orologio "
+        "del timpano (4~minuti per ogni grado a ovest del meridiano del fuso) e, con l'ora legale, un'ora; meno "
+        "vuol dire togliere. Dall'orologio al regolo, toglile."_w1252,
     .setReteText =
         "Che cosa c'è in cielo adesso: cerca la posizione del Sole sull'eclittica per la data di oggi, poni "
         "il regolo su di essa e gira insieme la rete e il regolo finché il regolo indica l'ora sulla scala di "
         "24 ore. La rete mostra allora il cielo di quel momento: le stelle dentro il cerchio dell'orizzonte "
         "sono sopra l'orizzonte, le altre sotto; una stella vicina all'orizzonte est sta sorgendo, una "
         "vicina all'orizzonte ovest sta tramontando."_w1252,
+    .sunriseText =
+        "Alba e tramonto: gira la rete finché il punto del Sole sta sulla linea punteggiata appena fuori "
+        "dall'orizzonte, a est per l'alba, a ovest per il tramonto; leggi l'ora, e l'azimut sulle linee di "
+        "azimut. La linea sta 0,83° sotto l'orizzonte: gli almanacchi contano dal bordo superiore del Sole, "
+        "0,27° sopra il centro, e l'aria solleva il Sole di 0,57°; così sorge qualche minuto prima che il suo "
+        "centro raggiunga la linea dell'orizzonte."_w1252,
     .twilightText =
-        "Il crepuscolo: le tre linee oltre l'orizzonte segnano dove il Sole sta 6°, 12° e 18° sotto di esso. "
-        "Finché il punto del Sole è tra l'orizzonte e la linea dei 6° è il crepuscolo civile (c'è luce per "
-        "leggere all'aperto), fino a 12° il crepuscolo nautico (si vedono insieme le stelle più luminose e "
-        "l'orizzonte), fino a 18° il crepuscolo astronomico; oltre la linea dei 18° il cielo è del tutto "
-        "buio."_w1252,
+        "Il crepuscolo: le tre linee tratteggiate oltre l'orizzonte segnano il Sole 6°, 12° e 18° sotto di "
+        "esso. Fino alla linea dei 6° è il crepuscolo civile (c'è luce per leggere all'aperto), fino a 12° il "
+        "nautico (si vedono le stelle più luminose e l'orizzonte), fino a 18° l'astronomico; oltre, il cielo è "
+        "del tutto buio."_w1252,
     .seasonDayDates = {"{d} marzo"_w1252, "{d} giugno"_w1252, "{d} settembre"_w1252, "{d} dicembre"_w1252},
     .nightDays = "{a}/{b}"_w1252,
     .almanacNote =
@@ -168,17 +181,18 @@ constexpr GuideTexts kGuide{
         "Alba e tramonto come negli almanacchi: il bordo superiore del Sole sull'orizzonte, con la rifrazione "
         "consueta (centro 0,83° sotto l'orizzonte); date del {year}; ore dell'orologio a {lon}: "
         "{states}."_w1252,
-    .correctionsText =
-        "Dal tempo del Sole all'orologio: l'equazione del tempo anticipa o ritarda il Sole fino a 16~minuti "
-        "rispetto a un orologio regolare nel corso dell'anno; l'orologio di un fuso segna l'ora del suo "
-        "meridiano, 4~minuti più tardi per ogni grado a ovest di esso; e l'ora legale porta l'orologio avanti "
-        "di un'ora."_w1252,
-    .conversionText =
-        "Esempio, {date}: il Sole passa al meridiano alle 12:00 tempo vero; meno l'equazione del tempo "
-        "({eot}~min), {mean} tempo medio; con {corr}~min per la longitudine {lon}, {std} ora solare del fuso "
-        "({utc})"_w1252,
-    .conversionSummer = ", {clock} ora legale ({utc})"_w1252,
-    .starClock = "{sun}, sull'orologio le {time}, {state}"_w1252,
+    .sunriseWorked =
+        "Per esempio, il {date} il regolo sul punto del Sole sulla linea punteggiata a est indica le {sun}, "
+        "l'alba della tabella."_w1252,
+    .clockSunrise =
+        "Per esempio, l'alba del {date}: con il punto del Sole sulla linea punteggiata a est, il regolo indica "
+        "le {sun} di tempo vero."_w1252,
+    .clockNoon = "Per esempio, il {date} il Sole passa al meridiano alle 12:00 di tempo vero."_w1252,
+    .clockSteps = "Con l'anello e il timpano: {sum}~min = {std} ora solare ({utc})"_w1252,
+    .clockSummer = "; con l'ora legale, le {clock} ({utc})"_w1252,
+    .asInTable = ", come nella tabella"_w1252,
+    .watchWorked = "Di ritorno dalle {watch} sul tuo orologio: {back} = {sun} di tempo vero, dove va il regolo."_w1252,
+    .starClock = "{sun} di tempo vero, sull'orologio le {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .placeTimes = "Gli orari valgono per {place}; il timpano è disegnato per {plate}."_w1252,
     .nextDay = "{time} (+1 giorno)"_w1252,

@@ -144,20 +144,32 @@ constexpr GuideTexts kGuide{
     .revisedTimeText =
         "De tijd: leg de liniaal over het zonnepunt en lees het uur af op de 24-uursschaal van de rand. 12 is "
         "middag: de zon gaat door de meridiaan (de lijn van noord naar zuid door het punt recht boven u) en "
-        "staat het hoogst; 24 is middernacht (0 uur). Het is de ware plaatselijke zonnetijd, zoals een zonnewijzer "
-        "die aangeeft: de tijdvereffening (tot 16 minuten), uw geografische lengte binnen de tijdzone en de "
-        "zomertijd blijven buiten beschouwing."_w1252,
+        "staat het hoogst; 24 is middernacht (0 uur). Dit is de ware plaatselijke zonnetijd, de tijd van een "
+        "zonnewijzer."_w1252,
+    .sunTimeText =
+        "Een horloge geeft een andere tijd: in de loop van het jaar loopt de zon er tot 16~minuten op voor of "
+        "achter (de tijdsvereffening); daar komen uw geografische lengte binnen de tijdzone (4~minuten per "
+        "graad afstand tot de meridiaan van de zone) en een uur in de zomertijd bij."_w1252,
+    .clockTimeText =
+        "Van zonnetijd naar uw horloge telt u de minuten op van de correctiering op de achterkant, waar de "
+        "alidade door de datum hem kruist (de tijdsvereffening), de correctie uit de klokformule van de plaat "
+        "(4~minuten per graad ten westen van de meridiaan van de tijdzone) en, in de zomertijd, een uur; min "
+        "betekent aftrekken. Van horloge naar liniaal trekt u ze af."_w1252,
     .setReteText =
-        "Wat er nu aan de hemel staat: zoek de plaats van de zon op de ecliptica voor de datum van vandaag, "
-        "leg de liniaal erover en draai de rete en de liniaal samen tot de liniaal de tijd aanwijst op de "
-        "24-uursschaal. De rete toont nu de hemel van dat ogenblik: de sterren binnen de horizoncirkel staan "
-        "boven de horizon, de andere eronder; een ster vlak bij de oostelijke horizon komt op, een ster vlak "
-        "bij de westelijke horizon gaat onder."_w1252,
+        "Wat er nu aan de hemel staat: leg de liniaal over de plaats van de zon op de ecliptica voor de datum "
+        "van vandaag en draai de rete en de liniaal samen tot de liniaal de tijd aanwijst op de 24-uursschaal. "
+        "De rete toont nu de hemel van dat ogenblik: sterren binnen de horizoncirkel staan boven de horizon; "
+        "vlak bij de oostelijke horizon komen ze op, bij de westelijke gaan ze onder."_w1252,
+    .sunriseText =
+        "Zonsopkomst en zonsondergang: draai de rete tot het zonnepunt op de stippellijn net buiten de horizon "
+        "ligt, in het oosten voor de opkomst, in het westen voor de ondergang; lees de tijd af, en het azimut "
+        "op de azimutlijnen. De lijn ligt 0,83° onder de horizon: almanakken rekenen vanaf de bovenrand van de "
+        "zon, 0,27° boven het midden, en de lucht tilt de zon 0,57° op; zo komt ze een paar minuten op voordat "
+        "haar midden de horizonlijn bereikt."_w1252,
     .twilightText =
-        "Schemering: de drie lijnen voorbij de horizon tonen waar de zon 6°, 12° en 18° onder de horizon "
-        "staat. Zolang het zonnepunt tussen de horizon en de 6°-lijn ligt, is het burgerlijke schemering "
-        "(licht genoeg om buiten te lezen), tot 12° nautische schemering (de helderste sterren en de horizon "
-        "zijn allebei te zien), tot 18° astronomische schemering; voorbij de 18°-lijn is de hemel helemaal "
+        "Schemering: de drie gestreepte lijnen voorbij de horizon tonen de zon 6°, 12° en 18° onder de horizon. "
+        "Tot de 6°-lijn is het burgerlijke schemering (licht genoeg om buiten te lezen), tot 12° nautische (de "
+        "helderste sterren en de horizon zijn te zien), tot 18° astronomische; daarachter is de hemel helemaal "
         "donker."_w1252,
     .seasonDayDates = {"{d} maart"_w1252, "{d} juni"_w1252, "{d} september"_w1252, "{d} december"_w1252},
     .nightDays = "{a} op {b}"_w1252,
@@ -170,16 +182,18 @@ constexpr GuideTexts kGuide{
     .clockNote =
         "Op- en ondergang zoals in almanakken: de bovenrand van de zon op de horizon, met de gewone refractie "
         "(middelpunt 0,83° onder de horizon); data van {year}; kloktijden op {lon}: {states}."_w1252,
-    .correctionsText =
-        "Van zonnetijd naar de klok: door de tijdsvereffening loopt de zon in de loop van het jaar tot 16~minuten "
-        "voor of achter op een gelijkmatige klok; de klok van een zone volgt de tijd van haar meridiaan, "
-        "4~minuten later per graad ten westen ervan; en in de zomertijd staat de klok een uur vooruit."_w1252,
-    .conversionText =
-        "Voorbeeld, {date}: de zon gaat om 12:00 ware zonnetijd door de meridiaan; min de tijdsvereffening "
-        "({eot}~min) is dat {mean} middelbare tijd; met {corr}~min voor de lengte {lon}, {std} standaardtijd "
-        "({utc})"_w1252,
-    .conversionSummer = ", {clock} zomertijd ({utc})"_w1252,
-    .starClock = "{sun}, op de klok {time} {state}"_w1252,
+    .sunriseWorked =
+        "Voorbeeld: op {date} wijst de liniaal over het zonnepunt op de stippellijn in het oosten {sun} aan, de "
+        "opkomst uit de tabel."_w1252,
+    .clockSunrise =
+        "Voorbeeld, de zonsopkomst op {date}: met het zonnepunt op de stippellijn in het oosten wijst de "
+        "liniaal {sun} zonnetijd aan."_w1252,
+    .clockNoon = "Voorbeeld: op {date} gaat de zon om 12:00 zonnetijd door de meridiaan."_w1252,
+    .clockSteps = "Met ring en plaat: {sum}~min = {std} standaardtijd ({utc})"_w1252,
+    .clockSummer = "; in de zomertijd {clock} ({utc})"_w1252,
+    .asInTable = ", zoals in de tabel"_w1252,
+    .watchWorked = "Terug vanaf {watch} op uw horloge: {back} = {sun} zonnetijd, waar de liniaal komt."_w1252,
+    .starClock = "{sun} zonnetijd, op de klok {time} {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .placeTimes = "De tijden gelden voor {place}; de plaat is getekend voor {plate}."_w1252,
     .nextDay = "{time} (+1 dag)"_w1252,

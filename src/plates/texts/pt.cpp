@@ -138,21 +138,32 @@ constexpr GuideTexts kGuide{
         "mancha na pínula de baixo, nunca para o Sol. Depois leia a altura como para uma estrela."_w1252,
     .revisedTimeText =
         "A hora: ponha a régua sobre o ponto do Sol e leia a hora na escala de 24 horas da borda. 12 é o "
-        "meio-dia, quando o Sol passa pelo meridiano (a linha de norte a sul pelo ponto mesmo por cima de si) "
-        "e está no ponto mais alto; 24 é a meia-noite (0 h). É a hora solar local, a de um relógio de sol: o kit "
-        "não considera a equação do tempo (até 16 minutos), a sua longitude no fuso horário nem a hora de "
-        "verão."_w1252,
+        "meio-dia, quando o Sol passa pelo meridiano (a linha de norte a sul pelo ponto mesmo por cima de si) e "
+        "está no ponto mais alto; 24 é a meia-noite (0 h). É a hora solar local, a de um relógio de sol."_w1252,
+    .sunTimeText =
+        "Um relógio de pulso marca outra hora: ao longo do ano o Sol adianta-se ou atrasa-se até 16~minutos em "
+        "relação a ele (a equação do tempo); somam-se a sua longitude no fuso horário (4~minutos por cada grau "
+        "de distância ao meridiano do fuso) e uma hora no horário de verão."_w1252,
+    .clockTimeText =
+        "Para a hora do relógio, some os minutos do anel de correção do verso, onde o cruza a alidade posta "
+        "sobre a data (a equação do tempo), a correção da fórmula do relógio do tímpano (4~minutos por cada "
+        "grau a oeste do meridiano do fuso) e, no horário de verão, uma hora; menos quer dizer subtrair. Do "
+        "relógio para a régua, subtraem-se."_w1252,
     .setReteText =
-        "O que está no céu agora: procure a posição do Sol na eclíptica para a data de hoje, ponha a régua "
-        "sobre ela e gire juntas a aranha e a régua até a régua indicar a hora na escala de 24 horas. A "
-        "aranha mostra então o céu desse momento: as estrelas dentro do círculo do horizonte estão acima do "
-        "horizonte, as outras abaixo; uma estrela perto do horizonte leste está a nascer, uma perto do "
-        "horizonte oeste está a pôr-se."_w1252,
+        "O que está no céu agora: ponha a régua sobre a posição do Sol na eclíptica para a data de hoje e gire "
+        "juntas a aranha e a régua até a régua indicar a hora na escala de 24 horas. A aranha mostra então o "
+        "céu desse momento: as estrelas dentro do círculo do horizonte estão acima dele; perto do horizonte "
+        "leste estão a nascer, perto do oeste a pôr-se."_w1252,
+    .sunriseText =
+        "Nascer e ocaso do Sol: gire a aranha até o ponto do Sol ficar sobre a linha pontilhada logo fora do "
+        "horizonte, a leste para o nascer, a oeste para o ocaso; leia a hora, e o azimute nas linhas de "
+        "azimute. A linha fica 0,83° abaixo do horizonte: os almanaques contam a partir do bordo superior do "
+        "Sol, 0,27° acima do centro, e o ar eleva o Sol 0,57°; assim nasce uns minutos antes do que na linha do "
+        "horizonte."_w1252,
     .twilightText =
-        "O crepúsculo: as três linhas para lá do horizonte marcam onde o Sol está 6°, 12° e 18° abaixo dele. "
-        "Enquanto o ponto do Sol está entre o horizonte e a linha dos 6° é o crepúsculo civil (há luz para "
-        "ler ao ar livre), até 12° o crepúsculo náutico (veem-se ao mesmo tempo as estrelas mais brilhantes "
-        "e o horizonte), até 18° o crepúsculo astronómico; para lá da linha dos 18° o céu está completamente "
+        "O crepúsculo: as três linhas tracejadas para lá do horizonte marcam o Sol 6°, 12° e 18° abaixo dele. "
+        "Até à linha dos 6° é o crepúsculo civil (há luz para ler ao ar livre), até 12° o náutico (veem-se as "
+        "estrelas mais brilhantes e o horizonte), até 18° o astronómico; para lá, o céu está completamente "
         "escuro."_w1252,
     .seasonDayDates = {"{d} de março"_w1252, "{d} de junho"_w1252, "{d} de setembro"_w1252, "{d} de dezembro"_w1252},
     .nightDays = "{a} para {b}"_w1252,
@@ -165,15 +176,18 @@ constexpr GuideTexts kGuide{
     .clockNote =
         "Nascer e ocaso como nos almanaques: o bordo superior do Sol no horizonte, com a refração habitual "
         "(centro a 0,83° abaixo do horizonte); datas de {year}; horas do relógio em {lon}: {states}."_w1252,
-    .correctionsText =
-        "Do tempo solar ao relógio: a equação do tempo adianta ou atrasa o Sol até 16~minutos em relação a um "
-        "relógio regular ao longo do ano; o relógio de um fuso marca a hora do seu meridiano, 4~minutos mais "
-        "tarde por cada grau a oeste dele; e o horário de verão adianta o relógio uma hora."_w1252,
-    .conversionText =
-        "Exemplo, {date}: o Sol passa pelo meridiano às 12:00 tempo solar verdadeiro; menos a equação do tempo "
-        "({eot}~min), {mean} tempo médio; com {corr}~min pela longitude {lon}, {std} hora padrão ({utc})"_w1252,
-    .conversionSummer = ", {clock} horário de verão ({utc})"_w1252,
-    .starClock = "{sun}, no relógio {time}, {state}"_w1252,
+    .sunriseWorked =
+        "Por exemplo, a {date} a régua sobre o ponto do Sol na linha pontilhada a leste indica {sun}, o nascer "
+        "da tabela."_w1252,
+    .clockSunrise =
+        "Por exemplo, o nascer do Sol a {date}: com o ponto do Sol na linha pontilhada a leste, a régua indica "
+        "{sun} hora solar."_w1252,
+    .clockNoon = "Por exemplo, a {date} o Sol passa pelo meridiano às 12:00 hora solar."_w1252,
+    .clockSteps = "Com o anel e o tímpano: {sum}~min = {std} hora padrão ({utc})"_w1252,
+    .clockSummer = "; no horário de verão, {clock} ({utc})"_w1252,
+    .asInTable = ", como na tabela"_w1252,
+    .watchWorked = "De volta a partir das {watch} no seu relógio: {back} = {sun} hora solar, onde vai a régua."_w1252,
+    .starClock = "{sun} hora solar, no relógio {time}, {state}"_w1252,
     .statesSeparator = "; "_w1252,
     .placeTimes = "As horas valem para {place}; o tímpano está desenhado para {plate}."_w1252,
     .nextDay = "{time} (+1 dia)"_w1252,
