@@ -1,8 +1,8 @@
 // The labels of the revised plate as a reader meets them: no two touch (none
 // closer than half a point, none beside another on its line closer than a
 // word space, where the two would read as one word), every compass point and
-// every azimuth number is there, no azimuth number stands between the horizon
-// and the 10 degree almucantar (where it reads as an altitude), and every
+// every azimuth number is there, no azimuth number stands on the plate between
+// the horizon and the 10 degree almucantar (where it reads as an altitude), and every
 // twilight depth stands on the deep side of its own line. The sky position of
 // a label is found from its place on the page by inverting the stereographic
 // projection here, apart from the program's projection.
@@ -24,6 +24,7 @@
 #include "drawing/text_metrics.h"
 #include "plates/page_texts.h"
 #include "plates/revised_texts.h"
+#include "plates/sky.h"
 #include "revised_log.h"
 #include "support/pdf_support.h"
 
@@ -143,7 +144,10 @@ void expectLabelsApartAndPresent(const PlateCase& c)
             n != 1)
             ADD_FAILURE() << "compass point " << name << " " << n << " times";
 
-    // Every azimuth number near its vertical, none in the band of the
+    // The plate's edge, the tropic of Capricorn: outside it no almucantar
+    // is drawn, and a number there reads as no altitude.
+    const double capricorn = kUnit * std::tan(radians(90 + kRevisedObliquityDegrees) / 2);
+    // Every azimuth number near its vertical, none on the plate in the band of the
     // lowest altitudes. (The altitude numbers 10 to 70 stand at or near the
     // cardinal points: such a number nearer a cardinal point's vertical than
     // its own is not taken for an azimuth.)
@@ -157,7 +161,9 @@ void expectLabelsApartAndPresent(const PlateCase& c)
             const double offCardinal = std::fmin(angleBetween(at.azimuth, std::round(at.azimuth / 90) * 90), 45.0);
             if (off > kNearAzimuth || (azimuth <= kHighestAltitudeNumber && off >= offCardinal)) continue;
             found = true;
-            if (at.altitude > 0 && at.altitude < 10) ADD_FAILURE() << azimuth << " at altitude " << at.altitude;
+            const bool onThePlate = vecDist(boxCentre(boxOf(t)), kPivot) < capricorn;
+            if (onThePlate && at.altitude > 0 && at.altitude < 10)
+                ADD_FAILURE() << azimuth << " at altitude " << at.altitude;
         }
         if (!found) ADD_FAILURE() << "no azimuth " << azimuth;
     }

@@ -36,7 +36,8 @@ constexpr std::size_t kNearSamples = 3;
 // zenith and a number could not be told from its neighbours'.
 constexpr std::size_t kNumberedSamples = 18;
 // Between the horizon and the first almucantar above it a number would be
-// read as an altitude: no azimuth number is centred there.
+// read as an altitude: no azimuth number is centred there on the plate
+// (outside its edge, where the almucantars end, it may stand at any altitude).
 constexpr double kFirstAlmucantar = 10;  // degrees
 // Where a line comes in over the plate's edge, its label is sought outside
 // the edge (turned this far round the pivot either way), then beside the
@@ -193,8 +194,8 @@ void placeCompassNames(Canvas& page, TextLayout& layout, const Plate& plate, con
 
 // The azimuth numbers at the foot of their lines, from north through east:
 // just below the horizon, on the line carried on, or beside the line as it
-// rises from the horizon or enters the plate; never centred between the
-// horizon and the first almucantar, where a number reads as an altitude.
+// rises from the horizon or enters the plate; never centred on the plate
+// between the horizon and the first almucantar, where it reads as an altitude.
 void placeAzimuthNumbers(Canvas& page, TextLayout& layout, const Plate& plate, const std::vector<AzimuthLine>& lines,
                          Hemisphere hemisphere)
 {
@@ -223,8 +224,9 @@ void placeAzimuthNumbers(Canvas& page, TextLayout& layout, const Plate& plate, c
             if (labelable(plate, s)) besides(candidates, s, number, kAzimuthSize);
         }
         std::erase_if(candidates, [&](const TextPlacement& c) {
-            const double altitude = altitudeAt(plate, plateCentre(c, number, kAzimuthSize));
-            return altitude > 0 && altitude < kFirstAlmucantar;
+            const Vec3 centre = plateCentre(c, number, kAzimuthSize);
+            const double altitude = altitudeAt(plate, centre);
+            return radiusOf(centre) < plate.capricorn && altitude > 0 && altitude < kFirstAlmucantar;
         });
         placeLabel(page, layout, candidates, number, kAzimuthSize, true);
     }
