@@ -199,12 +199,15 @@ struct GuideVariant {
     bool laser = false;
     bool twilight = false;
 };
-constexpr std::array kGuideVariants{
-    GuideVariant{false, ReteStyle::film},        GuideVariant{true, ReteStyle::film},
-    GuideVariant{false, ReteStyle::cutout},      GuideVariant{true, ReteStyle::cutout},
-    GuideVariant{false, ReteStyle::film, true},  GuideVariant{true, ReteStyle::film, true},
-    GuideVariant{false, ReteStyle::cutout, true}, GuideVariant{true, ReteStyle::film, false, true},
-    GuideVariant{true, ReteStyle::cutout, false, true}};
+constexpr std::array kGuideVariants{GuideVariant{false, ReteStyle::film},
+                                    GuideVariant{true, ReteStyle::film},
+                                    GuideVariant{false, ReteStyle::cutout},
+                                    GuideVariant{true, ReteStyle::cutout},
+                                    GuideVariant{false, ReteStyle::film, true},
+                                    GuideVariant{true, ReteStyle::film, true},
+                                    GuideVariant{false, ReteStyle::cutout, true},
+                                    GuideVariant{true, ReteStyle::film, false, true},
+                                    GuideVariant{true, ReteStyle::cutout, false, true}};
 
 TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
 {

@@ -32,12 +32,12 @@ namespace tq::test {
 namespace {
 
 constexpr Vec3 kPivot{297.5, 421, 0};
-constexpr double kUnit = 144;           // points per plate unit
-constexpr double kPlateEdge = 1.75;     // plate units: the hour ring, inside which the plate's own labels stand
-constexpr double kLeastGap = 0.5;       // points between any two labels
-constexpr double kWordSpace = 0.278;    // of the type size: Helvetica's space, the least gap beside a label
-constexpr double kNearAzimuth = 8;      // degrees: an azimuth number stands this near its vertical
-constexpr double kTwilightSpacing = 6;  // degrees between the twilight lines
+constexpr double kUnit = 144;               // points per plate unit
+constexpr double kPlateEdge = 1.75;         // plate units: the hour ring, inside which the plate's own labels stand
+constexpr double kLeastGap = 0.5;           // points between any two labels
+constexpr double kWordSpace = 0.278;        // of the type size: Helvetica's space, the least gap beside a label
+constexpr double kNearAzimuth = 8;          // degrees: an azimuth number stands this near its vertical
+constexpr double kTwilightSpacing = 6;      // degrees between the twilight lines
 constexpr int kHighestAltitudeNumber = 70;  // the almucantars are numbered 10 to 70
 
 double radians(double degrees) { return degrees * M_PI / 180; }
@@ -138,8 +138,8 @@ void expectLabelsApartAndPresent(const PlateCase& c)
     // The eight compass points, each once.
     const CompassTexts& cardinal = kitTexts(textLanguage(input.options), Hemisphere::north).compass;
     const auto& between = revisedMaterTexts(input.options).intercardinal;
-    for (const std::string_view name : {cardinal[0], cardinal[1], cardinal[2], cardinal[3], between[0], between[1],
-                                        between[2], between[3]})
+    for (const std::string_view name :
+         {cardinal[0], cardinal[1], cardinal[2], cardinal[3], between[0], between[1], between[2], between[3]})
         if (const auto n = std::count_if(plate.begin(), plate.end(), [&](const Call& t) { return t.text == name; });
             n != 1)
             ADD_FAILURE() << "compass point " << name << " " << n << " times";
@@ -184,10 +184,14 @@ void expectLabelsApartAndPresent(const PlateCase& c)
 TEST(RevisedLabels, NoneTouchesAnotherAndEveryOneIsThereAtTheNamedPlaces)
 {
     const PlateCase places[] = {
-        {-33.87, Language::de, false, "Sydney", 151.21}, {-0.22, Language::en, false, "Quito", -78.51},
-        {52.52, Language::en, false, "Berlin", 13.41},   {64.15, Language::en, false, "Reykjav\xEDk", -21.94},
-        {-33.9, Language::en, true},                      {0.2},
-        {-0.2},                                           {1},
+        {-33.87, Language::de, false, "Sydney", 151.21},
+        {-0.22, Language::en, false, "Quito", -78.51},
+        {52.52, Language::en, false, "Berlin", 13.41},
+        {64.15, Language::en, false, "Reykjav\xEDk", -21.94},
+        {-33.9, Language::en, true},
+        {0.2},
+        {-0.2},
+        {1},
     };
     for (const PlateCase& c : places) expectLabelsApartAndPresent(c);
     // Each language's words at a few latitudes, north and south, with the

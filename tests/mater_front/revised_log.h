@@ -166,8 +166,8 @@ inline SkyPoint skyOf(Vec3 page, double phi, bool south)
     const double h = std::atan2(x, y);  // hour angle, westwards from the upper meridian
     const double p = radians(phi);
     const double altitude = std::asin(std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(h));
-    double azimuth = degrees(std::atan2(-std::cos(d) * std::sin(h),
-                                        std::sin(d) * std::cos(p) - std::cos(d) * std::sin(p) * std::cos(h)));
+    double azimuth = degrees(
+        std::atan2(-std::cos(d) * std::sin(h), std::sin(d) * std::cos(p) - std::cos(d) * std::sin(p) * std::cos(h)));
     // The southern plate is the northern one with north and south swapped
     // and mirrored, so that east stays east.
     if (south) azimuth = 180 - azimuth;

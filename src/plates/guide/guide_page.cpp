@@ -37,8 +37,8 @@ constexpr int kCaptionSize = 7;   // points
 constexpr double kMostLeadingFactor = 1.5;
 constexpr double kLeadingStep = 0.05;
 constexpr double kLeastLeadingFactor = 1.15;  // the closest lines, for the longest texts only
-constexpr double kBalanceStep = 2;  // points: how finely the two columns are balanced
-constexpr int kHeadingGrowth = 2;   // points a heading is larger than the running text
+constexpr double kBalanceStep = 2;            // points: how finely the two columns are balanced
+constexpr int kHeadingGrowth = 2;             // points a heading is larger than the running text
 
 // The pictures each show a whole sheet of the kit, at 28 % (as large as
 // three fit across the sheet) or, where the text needs the room, smaller,

@@ -46,9 +46,9 @@ constexpr double kLabelSideGap = 2;  // points
 // number set outside the plate's edge beside it reads as part of it: the
 // numbers of the lines that come in under the caption stand beside their
 // lines inside the edge instead.
-constexpr double kCaptionClearance = 7;  // points
-constexpr double kHourNumberClearance = 4;            // points about an unequal hour number set along its line
-constexpr double kHourEndNearCapricorn = 0.1;         // plate units: an hour line ending this near is numbered outside
+constexpr double kCaptionClearance = 7;        // points
+constexpr double kHourNumberClearance = 4;     // points about an unequal hour number set along its line
+constexpr double kHourEndNearCapricorn = 0.1;  // plate units: an hour line ending this near is numbered outside
 
 constexpr int kCircleSegments = 360;  // chords of a drawn circle: within 0.003 mm of the true circle
 constexpr double kAzimuthStep = 3.6;  // degrees between the samples of an almucantar

@@ -127,7 +127,8 @@ Vec3 horizonPoint(double azimuthDegrees, double altitudeDegrees)
 AzimuthLine verticalAt(const Plate& plate, int g)
 {
     AzimuthLine line{g, {}};
-    for (int j = 0; j < kAzimuthLineSamples; ++j) line.samples.push_back(project(plate, horizonPoint(g, j * kAltitudeStep)));
+    for (int j = 0; j < kAzimuthLineSamples; ++j)
+        line.samples.push_back(project(plate, horizonPoint(g, j * kAltitudeStep)));
     return line;
 }
 

@@ -15,8 +15,8 @@
 
 namespace tq::revised_plate {
 
-inline constexpr double kLabelGap = 1.2;           // points between a line and a label set beside it
-inline constexpr double kCapHeightOfSize = 0.718;  // of the font size: the height of digits
+inline constexpr double kLabelGap = 1.2;            // points between a line and a label set beside it
+inline constexpr double kCapHeightOfSize = 0.718;   // of the font size: the height of digits
 inline constexpr double kOutsideCapricorn = 0.045;  // plate units: centres of the numbers set round the plate
 inline constexpr double kAltitudeStep = 3.6;        // degrees between the samples of a vertical
 inline constexpr int kAzimuthLineSamples = 24;      // from the horizon to 82.8 degrees
