@@ -238,10 +238,21 @@ bool TextLayout::placeLeastCrossed(Canvas& page, std::span<const TextPlacement> 
     return true;
 }
 
+TextBox TextLayout::withSideGaps(const TextBox& box) const
+{
+    const Vec3 along{box.corners[1].x - box.corners[0].x, box.corners[1].y - box.corners[0].y, 0};
+    const double length = vecNorm(along);
+    if (!(sideGap_ > 0 && length > 0)) return box;
+    const Vec3 gap = vecScale(sideGap_ / length, along);
+    const Vec3 back = vecScale(-1, gap);
+    return {{vecAdd(box.corners[0], back), vecAdd(box.corners[1], gap), vecAdd(box.corners[2], gap),
+             vecAdd(box.corners[3], back)}};
+}
+
 void TextLayout::draw(Canvas& page, const TextPlacement& placement, std::string_view text, int size)
 {
     drawPlacedText(page, placement, text, size);
-    reserve(placedBox(placement, text, size));
+    reserve(withSideGaps(placedBox(placement, text, size)));
 }
 
 bool TextLayout::place(Canvas& page, std::span<const TextPlacement> candidates, std::string_view text, int size,
@@ -251,7 +262,7 @@ bool TextLayout::place(Canvas& page, std::span<const TextPlacement> candidates, 
         const TextBox box = placedBox(candidate, text, size);
         if (!fits(box, lines)) continue;
         drawPlacedText(page, candidate, text, size);
-        reserve(box);
+        reserve(withSideGaps(box));
         return true;
     }
     return false;

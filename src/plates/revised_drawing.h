@@ -77,7 +77,11 @@ enum class OverLines {
 // lines that texts keep clear of.
 class TextLayout {
 public:
-    explicit TextLayout(double margin = 0.6) : margin_(margin) {}
+    // `margin` (points) keeps every box clear of the others; a text set by
+    // the layout also keeps `sideGap` points more to either end of its line
+    // of type, so that two texts side by side never read as one word.
+    static constexpr double kMargin = 0.6;  // points
+    explicit TextLayout(double margin = kMargin, double sideGap = 0) : margin_(margin), sideGap_(sideGap) {}
 
     // An area no text may cover (page points).
     void reserve(const TextBox& box);
@@ -115,7 +119,10 @@ private:
     static constexpr int kColumns = 48;  // cells across: 768 points, wider than any sheet
     static constexpr int kRows = 64;     // cells up: 1024 points
     static int cellIndex(double x, double y);
+    // The box a set text keeps to itself: its own, lengthened by the side gap at both ends.
+    TextBox withSideGaps(const TextBox& box) const;
     double margin_;
+    double sideGap_;
     // A reserved box with the bounds of its corners (page points): boxes
     // whose bounds lie apart cannot overlap, which spares the exact test.
     struct Reserved {

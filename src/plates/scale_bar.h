@@ -32,4 +32,11 @@ inline constexpr ScaleBarStyle kPrintScaleBar{0.2, 6};  // kSecondaryLineWidth, 
 // below `at`, plus the labels' size and 3 points on each side.
 void drawScaleBar(Canvas& page, Vec3 at, const ScaleBarStyle& style = kHairlineScaleBar);
 
+// The rectangle the bar drawn at `at` covers, its labels included (each
+// label as tall as its type size): page points.
+struct ScaleBarBox {
+    double left, bottom, right, top;
+};
+ScaleBarBox scaleBarBox(Vec3 at, const ScaleBarStyle& style = kHairlineScaleBar);
+
 }  // namespace tq

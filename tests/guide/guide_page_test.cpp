@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -190,17 +191,23 @@ const ZoneRules kSummerZone = [](std::chrono::sys_seconds instant) {
 };
 
 // The guides laid out: on a place's clock or not, with the film rete or the
-// cut-out one, for a printer or for a laser cutter.
+// cut-out one, for a printer or for a laser cutter, with the twilight lines
+// (a paragraph more) or without.
 struct GuideVariant {
     bool onClock;
     ReteStyle rete;
     bool laser = false;
+    bool twilight = false;
 };
-constexpr std::array kGuideVariants{
-    GuideVariant{false, ReteStyle::film},        GuideVariant{true, ReteStyle::film},
-    GuideVariant{false, ReteStyle::cutout},      GuideVariant{true, ReteStyle::cutout},
-    GuideVariant{false, ReteStyle::film, true},  GuideVariant{true, ReteStyle::film, true},
-    GuideVariant{false, ReteStyle::cutout, true}};
+constexpr std::array kGuideVariants{GuideVariant{false, ReteStyle::film},
+                                    GuideVariant{true, ReteStyle::film},
+                                    GuideVariant{false, ReteStyle::cutout},
+                                    GuideVariant{true, ReteStyle::cutout},
+                                    GuideVariant{false, ReteStyle::film, true},
+                                    GuideVariant{true, ReteStyle::film, true},
+                                    GuideVariant{false, ReteStyle::cutout, true},
+                                    GuideVariant{true, ReteStyle::film, false, true},
+                                    GuideVariant{true, ReteStyle::cutout, false, true}};
 
 TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
 {
@@ -208,7 +215,7 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
         for (const Paper paper : kPapers)
             for (const Layout layout : kLayouts)
                 for (const double latitude : {0.0, 23.5, 51.1, -33.9, 66.6, -80.0, 90.0})
-                    for (const auto& [onClock, rete, laser] : kGuideVariants) {
+                    for (const auto& [onClock, rete, laser, twilight] : kGuideVariants) {
                         // On a place's clock the revised guide adds the corrections
                         // (the same words at every latitude: a northern, a southern and a polar one).
                         if (onClock &&
@@ -222,8 +229,9 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                         SCOPED_TRACE(std::string(languageCode(language)) + " " + std::string(paperName(paper)) + " " +
                                      std::string(layoutName(layout)) + " " + std::to_string(latitude) +
                                      (onClock ? " on the clock " : " ") + std::string(reteStyleName(rete)) +
-                                     (laser ? " laser" : ""));
+                                     (laser ? " laser" : "") + (twilight ? " twilight" : ""));
                         KitOptions options;
+                        options.twilight = twilight;
                         options.language = language;
                         options.paper = paper;
                         options.layout = layout;
@@ -325,6 +333,62 @@ TEST(GuidePage, TextsFitTheirColumnsWithoutOverlapInEveryLanguage)
                         }
                         EXPECT_EQ(crossings, 0);
                     }
+}
+
+// The longest guides (German on the shorter Letter sheet, a place's clock,
+// the twilight paragraph, a cut-out rete) still end above the scale bar at
+// the foot: as pdftotext reads the page, no word but the bar's own labels
+// and the footer comes down to the top of the bar's "10 cm".
+TEST(GuidePage, TheLastLineEndsAboveTheScaleBar)
+{
+    struct Case {
+        Language language;
+        Paper paper;
+        ReteStyle rete;
+        double latitude;
+    };
+    const Case cases[] = {
+        {Language::de, Paper::letter, ReteStyle::film, 52.5},  {Language::de, Paper::letter, ReteStyle::cutout, 52.5},
+        {Language::de, Paper::a4, ReteStyle::cutout, -33.9},   {Language::fr, Paper::letter, ReteStyle::cutout, 51.1},
+        {Language::nl, Paper::letter, ReteStyle::film, -33.9}, {Language::en, Paper::letter, ReteStyle::film, 64.1},
+    };
+    const std::regex word(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(languageCode(c.language)) + " " + std::string(paperName(c.paper)) + " " +
+                     std::string(reteStyleName(c.rete)) + " " + std::to_string(c.latitude));
+        KitOptions options;
+        options.language = c.language;
+        options.paper = c.paper;
+        options.layout = Layout::revised;
+        options.rete = c.rete;
+        options.twilight = true;
+        PageInput input = guideInput(c.latitude, options);
+        input.options.place.longitude = -3.7;  // far west in its zone: the longest figures
+        input.zone = &kSummerZone;
+        const GuideLayout set = layOutGuide(input, std::span(kAllPictured).first(4));
+        EXPECT_TRUE(set.fits);
+        const std::string read = pdfToText(makePage(kGuidePage, input), "-bbox");
+        struct Word {
+            double top, bottom;  // pdftotext's y, from the top of the sheet
+            std::string text;
+        };
+        std::vector<Word> words;
+        for (auto m = std::sregex_iterator(read.begin(), read.end(), word); m != std::sregex_iterator(); ++m)
+            words.push_back({std::stod((*m)[2]), std::stod((*m)[4]), (*m)[5]});
+        // The bar's upper labels "0" and "10 cm" stand on one line, its
+        // lower ones "0" and "4 in" under it, the footer last; "10 cm" is
+        // the lowest of its words (the text on printing names it too).
+        const auto cm = std::max_element(words.begin(), words.end(), [](const Word& a, const Word& b) {
+            return (a.text == "cm" ? a.top : -1) < (b.text == "cm" ? b.top : -1);
+        });
+        ASSERT_TRUE(cm != words.end() && cm->text == "cm");
+        std::vector<std::string> atTheFoot;
+        for (const Word& w : words)
+            if (w.bottom > cm->top - 1) atTheFoot.push_back(w.text);
+        std::sort(atTheFoot.begin(), atTheFoot.end());
+        EXPECT_EQ(atTheFoot, (std::vector<std::string>{"0", "0", "10", "4", "cm", "in", std::string(kDefaultFooter)}));
+    }
 }
 
 // The revised kit's guide teaches its parts, sighting and the hours in every

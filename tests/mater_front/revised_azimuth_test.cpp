@@ -84,13 +84,6 @@ struct PlateGeometry {
     Vec3 zenith() const { return page(0, std::tan(degreesToRadians(90 - phi) / 2)); }
     Vec3 nadir() const { return page(0, -std::tan(degreesToRadians(90 + phi) / 2)); }
 
-    double distanceToHorizon(Vec3 p) const
-    {
-        if (phi == 0) return std::fabs(p.y - kPivot.y);
-        const Vec3 centre = page(0, 1 / std::tan(degreesToRadians(phi)));
-        return std::fabs(vecDist(p, centre) - kUnit / std::sin(degreesToRadians(phi)));
-    }
-
     // Where the parallel of declination d (in the northern frame) meets the
     // horizon on the eastern side: the left of a northern plate.
     Vec3 eastMeeting(double d) const
@@ -146,9 +139,10 @@ std::map<int, double> labelledVerticals(const OrderedLog& log, const PlateGeomet
         if (std::fabs(vecDist(*centre, z) - radius) > 0.05 + 1e-6 * radius) continue;
         verticals.push_back({chain, *centre, radius});
     }
-    // A number read as an azimuth is the one nearest the horizon (the
-    // almucantars' numbers of 10 to 70 stand above it).
-    std::map<int, std::pair<double, double>> nearest;  // azimuth -> (distance to the horizon, key)
+    // A number read as an azimuth is the one whose place lies nearest its
+    // azimuth in the sky (the almucantars' numbers of 10 to 70 stand at or
+    // near the cardinal points).
+    std::map<int, std::pair<double, double>> nearest;  // azimuth -> (degrees off it, key)
     for (const Call& t : log.texts()) {
         std::optional<int> azimuth = integerOf(t.text);
         if (t.text == north.compass[3]) azimuth = 90;   // east
@@ -164,10 +158,9 @@ std::map<int, double> labelledVerticals(const OrderedLog& log, const PlateGeomet
             if (d < least && distanceToChain(centre, verticals[i].chain) < 40) least = d, line = i;
         }
         if (line == verticals.size()) continue;
-        const double fromHorizon = plate.distanceToHorizon(centre);
+        const double off = angleBetween(skyOf(centre, plate.phi, plate.mirror < 0).azimuth, *azimuth);
         const auto found = nearest.find(*azimuth);
-        if (found == nearest.end() || fromHorizon < found->second.first)
-            nearest[*azimuth] = {fromHorizon, verticals[line].centre.x};
+        if (found == nearest.end() || off < found->second.first) nearest[*azimuth] = {off, verticals[line].centre.x};
     }
     std::map<int, double> out;
     for (const auto& [azimuth, entry] : nearest) out[azimuth] = entry.second;

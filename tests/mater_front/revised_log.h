@@ -145,4 +145,40 @@ inline void expectPivotClear(const OrderedLog& log, Vec3 pivot, double holeRadiu
     }
 }
 
+// Where a page point lies in the sky of a plate of latitude phi (its
+// magnitude; a southern page is the mirror image of the northern one about
+// the pivot's vertical). The plate is the stereographic image from the
+// south celestial pole on the equator's plane: radius r = tan((90 - d) / 2)
+// for declination d, the upper meridian up the page, west to the right.
+struct SkyPoint {
+    double altitude;  // degrees
+    double azimuth;   // degrees from north through east, 0 to 360, as the plate's hemisphere reads it
+};
+inline SkyPoint skyOf(Vec3 page, double phi, bool south)
+{
+    constexpr Vec3 kPivot{297.5, 421, 0};
+    constexpr double kUnit = 144;  // points per plate unit
+    const auto radians = [](double degrees) { return degrees * M_PI / 180; };
+    const auto degrees = [](double radians) { return radians * 180 / M_PI; };
+    const double x = (south ? -1 : 1) * (page.x - kPivot.x) / kUnit, y = (page.y - kPivot.y) / kUnit;
+    const double r = std::hypot(x, y);
+    const double d = radians(90) - 2 * std::atan(r);
+    const double h = std::atan2(x, y);  // hour angle, westwards from the upper meridian
+    const double p = radians(phi);
+    const double altitude = std::asin(std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(h));
+    double azimuth = degrees(
+        std::atan2(-std::cos(d) * std::sin(h), std::sin(d) * std::cos(p) - std::cos(d) * std::sin(p) * std::cos(h)));
+    // The southern plate is the northern one with north and south swapped
+    // and mirrored, so that east stays east.
+    if (south) azimuth = 180 - azimuth;
+    return {degrees(altitude), std::fmod(azimuth + 720, 360)};
+}
+
+// The angle between two directions, in degrees, 0 to 180.
+inline double angleBetween(double a, double b)
+{
+    const double d = std::fabs(std::fmod(a - b + 720, 360));
+    return std::fmin(d, 360 - d);
+}
+
 }  // namespace tq::test

@@ -24,7 +24,10 @@ constexpr double kClassicObliquityDegrees = 23;  // the classic rete's ecliptic 
 constexpr double kMargin = 36;            // half an inch on every side: inside what any printer prints
 constexpr double kColumnGap = 18;         // between the two text columns
 constexpr double kScaleBarBaseline = 44;  // the scale bar's baseline above the sheet's foot
-constexpr double kBodyBottom = 66;        // the text columns end above the scale bar and its labels
+// The text columns end this far above the top of the scale bar's labels (the
+// revised bar's, the taller: the same foot in both kits), room for the last
+// line's descenders and a clear gap.
+constexpr double kBodyAboveScaleBar = 9;  // points
 
 constexpr int kTitleSize = 14;    // points
 constexpr int kSubtitleSize = 9;  // points
@@ -33,8 +36,9 @@ constexpr int kCaptionSize = 7;   // points
 // its columns rather than leave their feet empty, in steps of kLeadingStep.
 constexpr double kMostLeadingFactor = 1.5;
 constexpr double kLeadingStep = 0.05;
-constexpr double kBalanceStep = 2;  // points: how finely the two columns are balanced
-constexpr int kHeadingGrowth = 2;   // points a heading is larger than the running text
+constexpr double kLeastLeadingFactor = 1.15;  // the closest lines, for the longest texts only
+constexpr double kBalanceStep = 2;            // points: how finely the two columns are balanced
+constexpr int kHeadingGrowth = 2;             // points a heading is larger than the running text
 
 // The pictures each show a whole sheet of the kit, at 28 % (as large as
 // three fit across the sheet) or, where the text needs the room, smaller,
@@ -44,13 +48,17 @@ constexpr int kHeadingGrowth = 2;   // points a heading is larger than the runni
 // the running text is set in 9 points or, where that does not fit, in 8 or
 // 7. The revised kit's longer guide keeps its text at 9 points with smaller
 // pictures before it sets the text smaller; the first setting that fits is
-// taken.
+// taken. Its last settings, for the longest texts on the shorter Letter
+// sheet (a place's clock with the twilight lines), take the pictures down
+// to a tenth, then set the lines closer, so that the columns end above the
+// scale bar.
 struct GuideSetting {
     double pictureScale;
-    int bodySize;       // points
-    bool classicGuide;  // tried for the classic kit's guide too
+    int bodySize;                           // points
+    bool classicGuide;                      // tried for the classic kit's guide too
+    double leadingFactor = kLeadingFactor;  // the closest the lines may stand, as a multiple of bodySize
 };
-constexpr std::array<GuideSetting, 10> kSettings{{{0.28, 9, true},
+constexpr std::array<GuideSetting, 12> kSettings{{{0.28, 9, true},
                                                   {0.25, 9, false},
                                                   {0.2, 9, false},
                                                   {0.28, 8, true},
@@ -59,7 +67,9 @@ constexpr std::array<GuideSetting, 10> kSettings{{{0.28, 9, true},
                                                   {0.15, 8, false},
                                                   {0.2, 7, true},
                                                   {0.15, 7, false},
-                                                  {0.12, 7, false}}};
+                                                  {0.12, 7, false},
+                                                  {0.1, 7, false},
+                                                  {0.1, 7, false, kLeastLeadingFactor}}};
 constexpr double kFrameWidth = 0.3;        // points: the outline of a pictured sheet
 constexpr double kDiagramLineWidth = 0.6;  // points: the parts in the drawing of how they are joined
 constexpr double kPictureGap = 12;         // points between the subtitle and the pictures, and below the captions
@@ -246,6 +256,7 @@ GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pa
     const GuideContent content = guideContent(input.options);
     const double width = sheet.width - 2 * kMargin;
     const double columnWidth = (width - kColumnGap) / 2;
+    const double bodyBottom = scaleBarBox({kMargin, kScaleBarBaseline, 0}, kPrintScaleBar).top + kBodyAboveScaleBar;
 
     // The page set in one setting with one line distance; `fits` tells
     // whether the running text found room.
@@ -283,7 +294,7 @@ GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pa
         const double textHeight = bodyTop - oneColumn.cursor();
         const std::size_t headTexts = layout.texts.size();
         const std::size_t headLines = layout.lines.size();
-        for (double bottom = std::max(kBodyBottom, bodyTop - textHeight / 2); bottom >= kBodyBottom;
+        for (double bottom = std::max(bodyBottom, bodyTop - textHeight / 2); bottom >= bodyBottom;
              bottom -= kBalanceStep) {
             layout.texts.resize(headTexts);
             layout.lines.resize(headLines);
@@ -300,12 +311,12 @@ GuideLayout layOutGuide(const PageInput& input, std::span<const PicturedPage> pa
 
     for (const GuideSetting& setting : kSettings) {
         if (!content.revised && !setting.classicGuide) continue;
-        const GuideLayout layout = attempt(setting, kLeadingFactor);
+        const GuideLayout layout = attempt(setting, setting.leadingFactor);
         if (layout.fits && content.revised) {
             // The lines as far apart as the columns allow.
-            for (int step = static_cast<int>(std::lround((kMostLeadingFactor - kLeadingFactor) / kLeadingStep));
+            for (int step = static_cast<int>(std::lround((kMostLeadingFactor - setting.leadingFactor) / kLeadingStep));
                  step > 0; --step) {
-                GuideLayout spread = attempt(setting, kLeadingFactor + step * kLeadingStep);
+                GuideLayout spread = attempt(setting, setting.leadingFactor + step * kLeadingStep);
                 if (spread.fits) return spread;
             }
         }

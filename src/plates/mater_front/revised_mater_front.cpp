@@ -1,5 +1,6 @@
 #include "plates/mater_front/revised_mater_front.h"
 #include "plates/mater_front/plate_caption.h"
+#include "plates/mater_front/revised_plate_labels.h"
 
 #include <algorithm>
 #include <array>
@@ -28,25 +29,30 @@
 #include "plates/solar_calendar.h"
 
 namespace tq {
+
+using namespace revised_plate;
+
 namespace {
 
-constexpr int kCompassSize = 7;                       // points: compass points of the horizon
 constexpr int kAltitudeSize = kMinimumPrintTextSize;  // points: almucantar numbers
 constexpr int kAzimuthSize = kMinimumPrintTextSize;   // points: azimuth numbers
 constexpr int kHourSize = kMinimumPrintTextSize;      // points: unequal hour numbers
 constexpr int kTwilightSize = kMinimumPrintTextSize;  // points: twilight depths and their key
 constexpr int kCaptionSize = 7;                       // points
 constexpr int kCreditSize = kMinimumPrintTextSize;    // points
-constexpr double kLabelGap = 1.2;                     // points between a line and a label set beside it
-constexpr double kCapHeightOfSize = 0.718;            // of the font size: the height of digits
-constexpr double kOutsideCapricorn = 0.045;           // plate units: centres of the numbers set round the plate
-constexpr double kHourNumberClearance = 4;            // points about an unequal hour number set along its line
-constexpr double kHourEndNearCapricorn = 0.1;         // plate units: an hour line ending this near is numbered outside
+// Two texts side by side on one line closer than a word space of the
+// plate's largest type (7 points: 1.95 points) read as one word.
+constexpr double kLabelSideGap = 2;  // points
+// Either side of the caption a clear gap of an em of its type, so that no
+// number set outside the plate's edge beside it reads as part of it: the
+// numbers of the lines that come in under the caption stand beside their
+// lines inside the edge instead.
+constexpr double kCaptionClearance = 7;        // points
+constexpr double kHourNumberClearance = 4;     // points about an unequal hour number set along its line
+constexpr double kHourEndNearCapricorn = 0.1;  // plate units: an hour line ending this near is numbered outside
 
-constexpr int kCircleSegments = 360;     // chords of a drawn circle: within 0.003 mm of the true circle
-constexpr double kAltitudeStep = 3.6;    // degrees between the samples of an azimuth line
-constexpr int kAzimuthLineSamples = 24;  // from the horizon to 82.8 degrees
-constexpr double kAzimuthStep = 3.6;     // degrees between the samples of an almucantar
+constexpr int kCircleSegments = 360;  // chords of a drawn circle: within 0.003 mm of the true circle
+constexpr double kAzimuthStep = 3.6;  // degrees between the samples of an almucantar
 constexpr int kAlmucantarSamples = 100;
 constexpr int kHourLineSamples = 120;
 
@@ -62,23 +68,6 @@ constexpr std::array<double, 2> kTwilightKeyCentres{-1.625, -1.685};  // plate u
 // under it: their centres' distances from the pivot, the first outermost.
 constexpr std::array<double, 3> kClockFormulaColumns{1.66, 1.615, 1.57};                      // plate units
 constexpr std::array<double, 7> kClockFormulaShifts{0, -0.15, 0.15, -0.3, 0.3, -0.45, 0.45};  // plate units up the page
-
-// Where the compass names are sought: along the vertical of the compass
-// point, just below the horizon first (outside the sky, clear of the grid),
-// then just above it.
-constexpr std::array<double, 16> kCompassAltitudes{-2, -4, -6, -8, -10, -12, -15, -20,
-                                                   2,  4,  6,  8,  10,  12,  15,  20};  // degrees
-
-// Where the azimuth numbers are sought first: under the horizon, centred on
-// their vertical carried on below it.
-// Nearest the horizon, the first three below it and the first three samples
-// above it (to 7.2 degrees) are tried before those farther away.
-constexpr std::array<double, 6> kNumberAltitudes{-2.5, -3.5, -5, -7, -9, -12};  // degrees
-constexpr std::size_t kNearNumberAltitudes = 3;
-constexpr std::size_t kNearSamples = 3;
-// No number goes above 61.2 degrees, where the verticals crowd towards the
-// zenith and a number could not be told from its neighbours'.
-constexpr std::size_t kNumberedSamples = 18;
 
 // The rim, in plate units.
 constexpr double kHourRingInner = 1.75;
@@ -99,36 +88,6 @@ constexpr int kNoonHour = 12;
 // and the rim, where no line of the plate runs.
 constexpr double kCaptionBaseline = 1.55;                           // plate units
 constexpr std::array<double, 3> kCreditCentres{1.72, 1.675, 1.63};  // plate units, from the top down
-
-struct Sample {
-    Vec3 p;   // plate point
-    bool ok;  // the projection has an image on the plate
-};
-
-struct Plate {
-    PlateValues values;
-    double capricorn;  // plate units: clip circle, the outer tropic
-    double cancer;
-};
-
-Sample project(const Plate& plate, Vec3 sphere)
-{
-    const Vec3 q = projectFromPole(plate.values, sphere);
-    // A sample on the pole itself is kept (the line is cut at the pivot
-    // anyway); one without a usable image is not.
-    if (testPoleAngle(plate.values, q) == Rejection::far) return {{}, false};
-    return {rotateToPlate(plate.values, q), true};
-}
-
-double radiusOf(Vec3 p) { return std::sqrt(p.x * p.x + p.y * p.y); }
-
-// Whether a sample may carry a label: on the plate, clear of the pivot.
-bool labelable(const Plate& plate, const Sample& s)
-{
-    if (!s.ok) return false;
-    const double r = radiusOf(s.p);
-    return r < plate.capricorn && r > kRevisedTextClearance;
-}
 
 void drawCurve(Canvas& page, Vec3 colour, double width, const std::vector<Sample>& samples, double outer)
 {
@@ -166,46 +125,6 @@ void drawDashedCurve(Canvas& page, Vec3 colour, double width, const std::vector<
     }
 }
 
-Vec3 horizonPoint(double azimuthDegrees, double altitudeDegrees)
-{
-    const SinCos a = crSinCos(azimuthDegrees / 180 * pi);
-    const SinCos h = crSinCos(altitudeDegrees / 180 * pi);
-    return {a.cos * h.cos, a.sin * h.cos, h.sin};
-}
-
-// Places beside a sample: right of it, then left of it.
-void besides(std::vector<TextPlacement>& out, const Sample& s, std::string_view text, int size)
-{
-    const double half = textWidth(text, size) / 2 + kLabelGap;
-    const Vec3 at = toPage(s.p);
-    out.push_back(centredOn(vecAdd(at, Vec3{half, 0, 0}), 0, text, size));
-    out.push_back(centredOn(vecAdd(at, Vec3{-half, 0, 0}), 0, text, size));
-}
-
-// Places beside a sample and above and below it, for a line that may run
-// across the page rather than up it.
-void around(std::vector<TextPlacement>& out, const Sample& s, std::string_view text, int size)
-{
-    besides(out, s, text, size);
-    const double half = kCapHeightOfSize * size / 2 + kLabelGap;
-    const Vec3 at = toPage(s.p);
-    out.push_back(centredOn(vecAdd(at, Vec3{0, half, 0}), 0, text, size));
-    out.push_back(centredOn(vecAdd(at, Vec3{0, -half, 0}), 0, text, size));
-}
-
-// The azimuth of a vertical of the plate as it is read: degrees from north
-// through east, 0 to 359. The plate is drawn in the northern horizon frame,
-// whose angle g turns from the north point through west. A southern plate is
-// its mirror image with the horizon point at g = 0 the south point.
-int trueAzimuth(int g, Hemisphere hemisphere)
-{
-    return hemisphere == Hemisphere::south ? (180 + g) % 360 : (360 - g) % 360;
-}
-int frameAngle(int azimuth, Hemisphere hemisphere)
-{
-    return hemisphere == Hemisphere::south ? (azimuth + 180) % 360 : (360 - azimuth) % 360;
-}
-
 // The eight points of the compass, from north through east: the kit's
 // cardinal letters and the revised words between them.
 std::array<std::string_view, 8> compassNames(const PageInput& input)
@@ -214,11 +133,6 @@ std::array<std::string_view, 8> compassNames(const PageInput& input)
     const auto& between = revisedMaterTexts(input.options).intercardinal;                             // NE, SE, SW, NW
     return {cardinal[0], between[0], cardinal[3], between[1], cardinal[2], between[2], cardinal[1], between[3]};
 }
-
-struct AzimuthLine {
-    int degrees;  // the frame angle g
-    std::vector<Sample> samples;
-};
 
 struct HourLine {
     int number;  // 1 to 11
@@ -301,6 +215,16 @@ void drawRim(Canvas& page, TextLayout& layout)
     }
 }
 
+// Sets the caption and keeps the gap round it free.
+void setCaption(Canvas& page, TextLayout& layout, const TextPlacement& placement, std::string_view caption, int size)
+{
+    layout.draw(page, placement, caption, size);
+    TextBox clear = placedBox(placement, caption, size);  // upright: corners from the baseline's start, anticlockwise
+    for (const std::size_t corner : {0u, 3u}) clear.corners[corner].x -= kCaptionClearance;
+    for (const std::size_t corner : {1u, 2u}) clear.corners[corner].x += kCaptionClearance;
+    layout.reserve(clear);
+}
+
 // The caption of a kit with a place: its name, the plate's latitude and the
 // place's longitude ("Berlin · 52.5° N 13.4° E"), in the caption's size or the
 // smallest, the name shortened with an ellipsis when even that is too wide
@@ -322,7 +246,7 @@ void drawPlaceCaption(Canvas& page, TextLayout& layout, const PageInput& input, 
         for (const int size : {kCaptionSize, kMinimumPrintTextSize}) {
             const TextPlacement placement = at(caption, size);
             if (layout.fits(placedBox(placement, caption, size)) || (keep == 0 && size == kMinimumPrintTextSize)) {
-                layout.draw(page, placement, caption, size);
+                setCaption(page, layout, placement, caption, size);
                 return;
             }
         }
@@ -395,67 +319,12 @@ void drawCaption(Canvas& page, TextLayout& layout, const PageInput& input)
         const std::string caption = fmt::format("{} {}", texts.latitudeCaption,
                                                 latitudeValue(input.latitudeOverPi, texts, input.options.hemisphere));
         const double width = textWidth(caption, kCaptionSize);
-        layout.draw(page, {vecAdd(toPage({0, kCaptionBaseline, 0}), Vec3{-width / 2, 0, 0}), 0}, caption, kCaptionSize);
+        setCaption(page, layout, {vecAdd(toPage({0, kCaptionBaseline, 0}), Vec3{-width / 2, 0, 0}), 0}, caption,
+                   kCaptionSize);
     }
     for (std::size_t i = 0; i < texts.credits.size() && i < kCreditCentres.size(); ++i)
         layout.draw(page, centredOn(toPage({0, kCreditCentres[i], 0}), 0, texts.credits[i], kCreditSize),
                     texts.credits[i], kCreditSize);
-}
-
-// Sets a label at the first candidate clear of texts and lines; failing
-// that, when it must be shown, at the one clear of texts that the fewest
-// lines cross.
-void placeLabel(Canvas& page, TextLayout& layout, std::span<const TextPlacement> candidates, std::string_view text,
-                int size, bool required)
-{
-    if (layout.place(page, candidates, text, size)) return;
-    if (required) layout.placeLeastCrossed(page, candidates, text, size);
-}
-
-// A compass name at its point of the horizon: on the vertical of that
-// azimuth just below the horizon, then above it, centred or beside it.
-// Where the point lies off the plate, the name goes beside the vertical
-// where it enters the plate, as the numbers of the verticals do.
-void placeCompassName(Canvas& page, TextLayout& layout, const Plate& plate, const AzimuthLine* line, int g,
-                      std::string_view name)
-{
-    std::vector<TextPlacement> candidates;
-    for (const double altitude : kCompassAltitudes) {
-        const Sample s = project(plate, horizonPoint(g, altitude));
-        if (!labelable(plate, s)) continue;
-        candidates.push_back(centredOn(toPage(s.p), 0, name, kCompassSize));
-        besides(candidates, s, name, kCompassSize);
-    }
-    if (line)
-        for (const Sample& s : line->samples)
-            if (labelable(plate, s)) besides(candidates, s, name, kCompassSize);
-    placeLabel(page, layout, candidates, name, kCompassSize, true);
-}
-
-// Labels a circle of the plate (samples round it, the first at the north
-// point) near its four cardinal points, or every `cardinalStep`th of them
-// from `firstCardinal` (0 north, 1 west, ...), within `reach` samples;
-// beside the circle, or also above and below it (`everySide`).
-void labelAtCardinals(Canvas& page, TextLayout& layout, const Plate& plate, const std::vector<Sample>& circle,
-                      std::string_view text, int size, int reach, int firstCardinal = 0, int cardinalStep = 1,
-                      bool everySide = false)
-{
-    const int count = static_cast<int>(circle.size()) - 1;  // the last sample closes the circle
-    std::vector<TextPlacement> candidates;
-    for (int cardinal = firstCardinal * count / 4; cardinal < count; cardinal += cardinalStep * count / 4) {
-        candidates.clear();
-        for (int m = 0; m <= reach; ++m)
-            for (const int side : {1, -1}) {
-                if (m == 0 && side < 0) continue;
-                const auto k = static_cast<std::size_t>((cardinal + side * m + count) % count);
-                if (!labelable(plate, circle[k])) continue;
-                if (everySide)
-                    around(candidates, circle[k], text, size);
-                else
-                    besides(candidates, circle[k], text, size);
-            }
-        layout.place(page, candidates, text, size);
-    }
 }
 
 // The key of the twilight lines under the plate, both rows or none.
@@ -477,15 +346,13 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
     const TropicRadii tropics = tropicRadii(kRevisedObliquityDegrees);
     const Plate plate{plateValues(input.latitudeOverPi), tropics.capricorn, tropics.cancer};
     const Hemisphere hemisphere = input.options.hemisphere;
-    TextLayout layout;
+    TextLayout layout(TextLayout::kMargin, kLabelSideGap);
     LinesAvoided grid(page, layout);  // every line of the plate and rim, kept clear by the labels
 
     // Lines first, each kind painted over the one before; the texts last, over all of them.
     std::vector<AzimuthLine> azimuthLines;
     for (int g = 0; g < 360; g += 10) {
-        AzimuthLine line{g, {}};
-        for (int j = 0; j < kAzimuthLineSamples; ++j)
-            line.samples.push_back(project(plate, horizonPoint(g, j * kAltitudeStep)));
+        AzimuthLine line = verticalAt(plate, g);
         const bool meridian = g % 180 == 0;
         drawCurve(grid, kPrintRed, meridian ? kMainLineWidth : kSecondaryLineWidth, line.samples, plate.capricorn);
         azimuthLines.push_back(std::move(line));
@@ -519,70 +386,20 @@ void drawRevisedPlate(Canvas& page, const PageInput& input)
     drawRim(grid, layout);
     drawCaption(page, layout, input);
 
-    // The eight compass points at the horizon, the cardinal ones first.
-    const std::array<std::string_view, 8> compass = compassNames(input);
-    for (const int azimuth : {0, 90, 180, 270, 45, 135, 225, 315}) {
-        const int g = frameAngle(azimuth, hemisphere);
-        const AzimuthLine* line = g % 10 == 0 ? &azimuthLines[static_cast<std::size_t>(g / 10)] : nullptr;
-        placeCompassName(page, layout, plate, line, g, compass[static_cast<std::size_t>(azimuth / 45)]);
-    }
-
-    std::vector<TextPlacement> candidates;
-    // The azimuth numbers at the foot of their lines, from north through
-    // east: just below the horizon, on the line carried on, or beside the
-    // line as it rises from the horizon or enters the plate.
-    for (const AzimuthLine& line : azimuthLines) {
-        if (line.degrees % 90 == 0) continue;
-        const std::string number = fmt::format("{}", trueAzimuth(line.degrees, hemisphere));
-        candidates.clear();
-        const auto centredBelow = [&](std::size_t from, std::size_t to) {
-            for (std::size_t i = from; i < to; ++i) {
-                const Sample s = project(plate, horizonPoint(line.degrees, kNumberAltitudes[i]));
-                if (labelable(plate, s)) candidates.push_back(centredOn(toPage(s.p), 0, number, kAzimuthSize));
-            }
-        };
-        centredBelow(0, kNearNumberAltitudes);
-        for (std::size_t j = 0; j < kNearSamples; ++j)
-            if (labelable(plate, line.samples[j])) around(candidates, line.samples[j], number, kAzimuthSize);
-        centredBelow(kNearNumberAltitudes, kNumberAltitudes.size());
-        // A line that comes in over the plate's edge is numbered outside
-        // the edge, where it comes in.
-        for (std::size_t j = 1; j < line.samples.size(); ++j) {
-            const Sample& outside = line.samples[j - 1];
-            if (!(outside.ok && radiusOf(outside.p) >= plate.capricorn && labelable(plate, line.samples[j]))) continue;
-            // On the line carried on outwards past the edge: the chord from
-            // the sample inside to the one outside, followed until it is
-            // kOutsideCapricorn beyond the tropic.
-            const Vec3 inside = line.samples[j].p;
-            const Vec3 chord{outside.p.x - inside.x, outside.p.y - inside.y, 0};
-            const double length = vecNorm(chord);
-            const Vec3 step = vecScale(kOutsideCapricorn / 8 / length, chord);
-            Vec3 at = inside;
-            for (int k = 0; k < 64 && radiusOf(at) < plate.capricorn + kOutsideCapricorn; ++k) at = vecAdd(at, step);
-            const double direction = crAtan2(at.y, at.x) * 180 / pi;
-            for (const double turn : {0.0, 1.0, -1.0, 2.0, -2.0})
-                candidates.push_back(
-                    centredOn(toPage(polarPoint(radiusOf(at), direction + turn)), 0, number, kAzimuthSize));
-        }
-        for (std::size_t j = kNearSamples; j < kNumberedSamples; ++j)
-            if (labelable(plate, line.samples[j])) around(candidates, line.samples[j], number, kAzimuthSize);
-        for (const double altitude : kNumberAltitudes) {
-            const Sample s = project(plate, horizonPoint(line.degrees, altitude));
-            if (labelable(plate, s)) besides(candidates, s, number, kAzimuthSize);
-        }
-        placeLabel(page, layout, candidates, number, kAzimuthSize, true);
-    }
+    // The eight compass points at the horizon, then the azimuth numbers.
+    placeCompassNames(page, layout, plate, azimuthLines, compassNames(input), hemisphere);
+    placeAzimuthNumbers(page, layout, plate, azimuthLines, hemisphere);
     // The altitudes 10 to 70 at the four cardinal points, or near them.
     for (std::size_t c = 1; c + 1 < almucantars.size(); ++c)
         labelAtCardinals(page, layout, plate, almucantars[c], fmt::format("{}", c * 10), kAltitudeSize, 6);
     // The depths of the twilight lines, and their key.
     for (std::size_t i = 0; i < twilight.size(); ++i)
-        labelAtCardinals(page, layout, plate, twilight[i], fmt::format("-{}\xB0", kTwilightDepths[i]), kTwilightSize,
-                         kTwilightSamples / 4, 1, 2, true);  // once in the east, once in the west
+        labelTwilightLine(page, layout, plate, twilight[i], kTwilightDepths[i], kTwilightSize);
     if (input.options.twilight) drawTwilightKey(page, layout, input);
     if (const std::optional<double> longitude = input.options.place.longitude)
         drawClockFormula(page, layout, input, *longitude);
     // The hour numbers just outside the tropic of Capricorn, or at the line's end.
+    std::vector<TextPlacement> candidates;
     for (const HourLine& line : hours) {
         const std::string number = fmt::format("{}", line.number);
         candidates.clear();
