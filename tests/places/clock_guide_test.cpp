@@ -222,7 +222,7 @@ TEST(ClockGuide, StarTimeAgreesWithAnEphemerisOnThePlacesClock)
         const std::string flowing = guideText(c.args, false);
         std::smatch example;
         const std::regex pattern(std::string("Night of ") + c.night + ": you measure " + c.star +
-                                 R"( .*? shows \d\d:\d\d, on the clock (\d\d:\d\d) )" +
+                                 R"( .*? shows \d\d:\d\d sun time, on the clock (\d\d:\d\d) )" +
                                  literal(c.state));
         ASSERT_TRUE(std::regex_search(flowing, example, pattern)) << flowing;
         EXPECT_NEAR(minutesOf(example[1]), minutesOf(c.clock), 1) << example[1];

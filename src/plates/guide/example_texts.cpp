@@ -345,9 +345,21 @@ void setExamples(Flow& flow, const GuideTexts& texts, const WorkedExamples& exam
     const std::string altitude = std::to_string(star.altitude);
     std::string time = clockText(star.solarTimeRounded);
     if (examples.clock) {
-        const std::string onClock = clockText(examples.clock->starMinutes);
-        const std::string state = clockStateText(texts, examples.clock->star);
-        time = fillIn(texts.starClock, {{"sun", time}, {"time", onClock}, {"state", state}});
+        // The rule's reading is the minute from which the guide's steps (the
+        // ring's whole minutes for the night, the plate's correction as
+        // printed, summer time) arrive at the clock's time; it lies within
+        // a minute of the sun's own time, closer than the rule is read.
+        const ClockConversion& clock = *examples.clock;
+        const int ring = roundedMinutes(-clock.starEquationOfTime);
+        const double plate = printedCorrection(clock.longitudeCorrection);
+        const int standard = clock.starMinutes - (clock.star.offsetMinutes - clock.standardOffsetMinutes);
+        int reading = roundedMinutes(standard - ring - plate);
+        const int sum = roundedMinutes(reading + ring + plate);
+        if (sum > standard) --reading;
+        if (sum < standard) ++reading;
+        const std::string onClock = clockText(clock.starMinutes);
+        const std::string state = clockStateText(texts, clock.star);
+        time = fillIn(texts.starClock, {{"sun", dayClockText(reading)}, {"time", onClock}, {"state", state}});
     }
     flow.paragraph(fillIn(texts.starExample,
                           {{"date", nightDateText(texts, examples, star)},

@@ -299,6 +299,11 @@ ClockConversion clockConversion(const WorkedExamples& examples, const Where& whe
         const CivilTime onClock =
             civilTime(examples.starTime->moment + static_cast<double>(clock.star.offsetMinutes) / kMinutesPerDay);
         clock.starMinutes = roundedMinutes(onClock.hours * kMinutesPerHour) % kMinutesPerDay;
+        // The ring is read at the date on the clock, and gives the equation
+        // of time of that date's noon (UT).
+        const double localDay =
+            examples.starTime->moment + static_cast<double>(clock.star.offsetMinutes) / kMinutesPerDay;
+        clock.starEquationOfTime = sunPlace(std::floor(localDay + 0.5)).equationOfTime;
     }
     // The zone's standard time: a date of the examples without summer time.
     clock.standardOffsetMinutes = clock.days[0].offsetMinutes - static_cast<int>(kMinutesPerHour);

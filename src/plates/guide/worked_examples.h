@@ -132,6 +132,7 @@ struct ClockConversion {
     int starMinutes = 0;             // that moment on the zone's clock, minutes after its midnight, 0..1439
     int standardOffsetMinutes = 0;   // the zone's standard time less UT, minutes
     double equationOfTime = 0;       // minutes, apparent less mean time, at the first date's apparent noon
+    double starEquationOfTime = 0;   // the same at 12h UT of the star's date on the clock, as the ring gives it
     double longitudeCorrection = 0;  // minutes: the zone's standard time less local mean time, within 12 hours
 };
 
