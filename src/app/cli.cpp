@@ -85,6 +85,14 @@ std::string pageText(const std::string& text, std::string_view option)
     return std::move(converted.text);
 }
 
+// "2nd", "3rd", "11th", "21st".
+std::string englishOrdinal(std::size_t n)
+{
+    const std::size_t tens = n % 100;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    return fmt::format("{}{}", n, suffix);
+}
+
 // The latitude among the arguments that the option parser left over: a
 // negative number that starts with its point ("-.5") looks like an option to
 // it. Anything else left over is a usage error, as the parser would say.
@@ -305,9 +313,14 @@ int run(int argc, char** argv)
                                 settings.options.hemisphere == tq::Hemisphere::south ? 'S' : 'N', std::fabs(town),
                                 town < 0 ? 'S' : 'N'));
     }
+    if (placeRequest.zone && !place.place.longitude && settings.options.layout == tq::Layout::revised)
+        say(stderr, "tessarindol: --zone changes nothing without a longitude: the plate's clock formula and the "
+                    "guide's clock times need --longitude (or --place) too");
     if (!place.others.empty()) {
-        say(stderr, fmt::format("tessarindol: --place '{}' is taken as the largest town of that name; the others:",
-                                tq::shortenedForMessage(*placeRequest.place)));
+        say(stderr, fmt::format("tessarindol: --place '{}' is taken as {} of that name; the others:",
+                                tq::shortenedForMessage(*placeRequest.place),
+                                place.rank == 1 ? std::string("the largest town")
+                                                : fmt::format("the {} largest town", englishOrdinal(place.rank))));
         for (const tq::PlaceCandidate& other : place.others)
             say(stderr, fmt::format("  {}  ({})", other.typeAs, tq::describeCandidate(other)));
     }

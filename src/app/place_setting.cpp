@@ -19,6 +19,17 @@ std::string candidateLine(const PlaceCandidate& candidate)
     return fmt::format("  {}  ({})", candidate.typeAs, describeCandidate(candidate));
 }
 
+// Why no zone of the database can be read, when its folder is not there:
+// the machine's fault, worded as such; empty when it is there.
+std::string missingZoneDatabase()
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(zoneFolder(), error)) return {};
+    return fmt::format("the time-zone database is not installed: there is no folder {} (install the package tzdata, "
+                       "or set TZDIR to the database's folder)",
+                       zoneFolder().string());
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> defaultGazetteer()
@@ -57,15 +68,22 @@ PlaceSetting resolvePlace(const PlaceRequest& request, const std::optional<std::
     PlaceSetting setting;
     if (request.place) {
         if (!gazetteer) {
-            setting.problem = fmt::format(
-                "--place needs the gazetteer {}, which is not installed beside the program "
-                "(share/tessarindol/); give --longitude and --zone instead",
-                kGazetteerFile);
+            // The gazetteer is found beside the program, whose folder the
+            // system tells through /proc.
+            setting.problem =
+                programDir().empty()
+                    ? fmt::format("--place needs the gazetteer {}, but the program cannot find its own folder (from "
+                                  "/proc/self/exe: is /proc mounted?); give --longitude and --zone instead",
+                                  kGazetteerFile)
+                    : fmt::format("--place needs the gazetteer {}, which is not installed beside the program "
+                                  "(share/tessarindol/); give --longitude and --zone instead",
+                                  kGazetteerFile);
             return setting;
         }
         const GazetteerReading reading = readGazetteerFile(*gazetteer);
         if (!reading.problem.empty()) {
             setting.problem = reading.problem;
+            setting.dataFault = true;  // the installed file, not the user's words
             return setting;
         }
         const PlaceLookup lookup = findPlace(reading.gazetteer, *request.place);
@@ -92,6 +110,26 @@ PlaceSetting resolvePlace(const PlaceRequest& request, const std::optional<std::
         setting.place.longitude = place.longitude;
         setting.place.zone = place.zone;
         setting.others.assign(lookup.candidates.begin() + 1, lookup.candidates.end());
+        setting.rank = lookup.rank;
+        // The town's zone is part of its line: a zone the database does not
+        // have is the gazetteer's fault (or the database's), not the user's.
+        if (!request.zone) {
+            ZoneReading zone = readZone(place.zone);
+            if (!zone.rules) {
+                setting.problem =
+                    zone.dataFault ? zone.problem
+                                   : fmt::format("the gazetteer {} is damaged: line {}: the time zone '{}' of {} is "
+                                                 "not in the time-zone database {}",
+                                                 gazetteer->string(),
+                                                 gazetteerLine(reading.gazetteer, place),
+                                                 shortenedForMessage(place.zone), place.name, zoneFolder().string());
+                if (const std::string missing = missingZoneDatabase(); !missing.empty()) setting.problem = missing;
+                setting.dataFault = true;
+                return setting;
+            }
+            setting.place.zone = zone.name;
+            setting.zone = std::move(zone.rules);
+        }
     }
     if (request.longitude) {
         const std::optional<double> longitude = parseLongitude(*request.longitude);
@@ -113,8 +151,13 @@ PlaceSetting resolvePlace(const PlaceRequest& request, const std::optional<std::
         }
         setting.place.zone = *request.zone;
     }
-    if (!setting.place.zone.empty()) {
+    if (!setting.place.zone.empty() && !setting.zone) {
         ZoneReading zone = readZone(setting.place.zone);
+        if (const std::string missing = missingZoneDatabase(); !zone.rules && !missing.empty()) {
+            setting.problem = missing;
+            setting.dataFault = true;
+            return setting;
+        }
         if (!zone.rules) {
             // A damaged file is the machine's fault, named as it is; a name the user typed is theirs.
             setting.problem = zone.dataFault ? zone.problem : fmt::format("--zone {}", zone.problem);

@@ -25,8 +25,9 @@ struct PlaceSetting {
     KitPlace place;
     ZoneRules zone;                      // the rules of place.zone, read once; empty without a zone
     std::vector<PlaceCandidate> others;  // when the town was taken among others of its name: those
+    std::size_t rank = 1;                // the town's rank by size among them (#N), 1 the largest
     std::string problem;                 // empty when every part was understood
-    bool dataFault = false;              // with the problem: the machine's zone data is damaged, not the request
+    bool dataFault = false;              // with the problem: the machine's data (zones, gazetteer) is at fault, not the request
     std::vector<std::string> listing;    // with the problem: the towns the name matches, one a line
 };
 

@@ -1,6 +1,7 @@
 #include "places/places.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -334,6 +335,13 @@ GazetteerReading readGazetteer(std::string text)
         reading.problem = "the file is not UTF-8 text";
         return reading;
     }
+    // Lines that end in CR LF (a file that passed through Windows) end in LF.
+    if (text.find('\r') != std::string::npos) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) text[kept++] = text[i];
+        text.resize(kept);
+    }
     Gazetteer& gazetteer = reading.gazetteer;
     gazetteer.entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     gazetteer.keys.reserve(text.size() / 2);
@@ -348,6 +356,10 @@ GazetteerReading readGazetteer(std::string text)
                 reading.problem = fmt::format("line {}: {}", lineNumber, what);
                 reading.gazetteer = {};
             };
+            if (end == text.size()) {
+                problem("the line ends without a line end: the file is cut short");
+                return reading;
+            }
             if (std::count(line.begin(), line.end(), '\t') != kFieldCount - 1) {
                 problem(
                     fmt::format("{} fields, expected {}", std::count(line.begin(), line.end(), '\t') + 1, kFieldCount));
@@ -360,6 +372,15 @@ GazetteerReading readGazetteer(std::string text)
                 problem("a place without a name or a time zone");
                 return reading;
             }
+            // A zone's name is letters, digits and "/_+-" ("America/Port-au-Prince", "Etc/GMT+5").
+            if (!std::all_of(fields[kZone].begin(), fields[kZone].end(), [](char c) {
+                    return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '+' ||
+                           c == '-';
+                })) {
+                problem("the time zone is not a zone's name");
+                return reading;
+            }
+
             if (!latitude || std::abs(*latitude) > 90 || !longitude || std::abs(*longitude) > 180) {
                 problem("the latitude or longitude is not a number of degrees in range");
                 return reading;
@@ -397,7 +418,13 @@ Place placeAt(const Gazetteer& gazetteer, std::size_t index)
     const auto fields = fieldsOf(gazetteer, index);
     return {std::string(fields[kName]), std::string(fields[kCountry]), std::string(fields[kAdmin1]),
             *number(fields[kLatitude]), *number(fields[kLongitude]),   *integer(fields[kPopulation]),
-            std::string(fields[kZone])};
+            std::string(fields[kZone]),   gazetteer.entries[index].line};
+}
+
+std::size_t gazetteerLine(const Gazetteer& gazetteer, const Place& place)
+{
+    const auto start = gazetteer.text.begin();
+    return 1 + static_cast<std::size_t>(std::count(start, start + place.offset, '\n'));
 }
 
 PlaceLookup findPlace(const Gazetteer& gazetteer, std::string_view typed)
@@ -410,6 +437,7 @@ PlaceLookup findPlace(const Gazetteer& gazetteer, std::string_view typed)
     lookup.matches = hits.size();
     if (const std::optional<std::size_t> chosen = chosenOf(gazetteer, hits, query)) {
         lookup.chosen = true;
+        lookup.rank = query.ordinal.value_or(1);
         lookup.candidates.push_back(candidateAt(gazetteer, *chosen, known));
     }
     for (const Hit& hit : hits) {

@@ -36,6 +36,7 @@ struct Place {
     double longitude = 0;  // degrees, east positive
     std::int64_t population = 0;
     std::string zone;  // IANA time-zone name: "Europe/Zurich"
+    std::uint32_t offset = 0;  // where its line starts in the gazetteer's text
 };
 
 // The gazetteer as read: the file and, for each place, where its line and
@@ -55,8 +56,12 @@ struct GazetteerReading {
     std::string problem;  // empty when the text is a gazetteer: else the first fault, with its line number
 };
 
+// The number of a place's line in the gazetteer file, from 1.
+std::size_t gazetteerLine(const Gazetteer& gazetteer, const Place& place);
+
 // Reads a gazetteer file's text; every line is checked (fields, numbers,
-// coordinates in range, UTF-8).
+// coordinates in range, a zone's name, UTF-8, a line end after the last
+// line: a file cut short ends without one). Lines may end in CR LF.
 GazetteerReading readGazetteer(std::string text);
 
 // The search key of a name (UTF-8).
@@ -81,6 +86,7 @@ struct PlaceLookup {
     std::vector<PlaceCandidate> candidates;  // the matches, largest first, at most kListedCandidates
     std::size_t matches = 0;                 // how many places the name matches
     bool chosen = false;                     // candidates.front() is the place the name means
+    std::size_t rank = 1;                    // chosen: its rank by size among the matches (#N), 1 the largest
 };
 
 // Looks a place up as the user types it:

@@ -207,6 +207,35 @@ TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
          "mkdir -p tz/Europe; head -c 1000 /usr/share/zoneinfo/Europe/Berlin > tz/Europe/Berlin; "
          "TZDIR=$PWD/tz $T --longitude 13.4 --zone Europe/Berlin --layout revised --no-stars -o out",
          1, "is damaged: it ends within its 64-bit data", kNone},
+        {"no zone database", "TZDIR=$PWD/none $T --longitude 13.4 --zone Europe/Berlin --layout revised -o out", 1,
+         "the time-zone database is not installed: there is no folder ", kNone},
+        // The gazetteer's own lines, in a copy of the program with its data:
+        // each fault worded as the file's, never as the user's --zone.
+        {"a gazetteer with Windows line ends",
+         "mkdir -p g/bin g/share/tessarindol; cp \"$T\" g/bin/; "
+         "sed 's/$/\\r/' \"$(dirname \"$T\")/../share/tessarindol/places.txt\" > g/share/tessarindol/places.txt; "
+         "g/bin/tessarindol --place Berlin --no-stars -o out",
+         0, "", kAll},
+        {"a town whose zone the database lacks",
+         "mkdir -p g/bin g/share/tessarindol; cp \"$T\" g/bin/; "
+         "sed 's|\tEurope/Berlin$|\tEurope/Berlinn|' \"$(dirname \"$T\")/../share/tessarindol/places.txt\" "
+         "> g/share/tessarindol/places.txt; g/bin/tessarindol --place Berlin --no-stars -o out",
+         1, "is damaged: line ", kNone},
+        {"a town whose zone the database lacks, named",
+         "mkdir -p g/bin g/share/tessarindol; cp \"$T\" g/bin/; "
+         "sed 's|\tEurope/Berlin$|\tEurope/Berlinn|' \"$(dirname \"$T\")/../share/tessarindol/places.txt\" "
+         "> g/share/tessarindol/places.txt; g/bin/tessarindol --place Berlin --no-stars -o out",
+         1, ": the time zone 'Europe/Berlinn' of Berlin is not in the time-zone database", kNone},
+        {"a gazetteer cut in mid-line",
+         "mkdir -p g/bin g/share/tessarindol; cp \"$T\" g/bin/; "
+         "head -c 5000000 \"$(dirname \"$T\")/../share/tessarindol/places.txt\" > g/share/tessarindol/places.txt; "
+         "g/bin/tessarindol --place Berlin --no-stars -o out",
+         1, "the line ends without a line end: the file is cut short", kNone},
+        {"a town taken by its rank", "$T --place 'Frankfurt #2' --no-stars -o out", 0,
+         "--place 'Frankfurt #2' is taken as the 2nd largest town of that name; the others:", kAll},
+        {"a zone without a longitude", "$T --zone Europe/Berlin --layout revised --no-stars -o out", 0,
+         "--zone changes nothing without a longitude", Pages{"tq_materb.pdf", "tq_rete.pdf", "tq_mater.pdf",
+                                                               "tq_guide.pdf"}},
         {"a zone folder without the zone",
          "mkdir tz; TZDIR=$PWD/tz $T --longitude 13.4 --zone Europe/Berlin --layout revised --no-stars -o out", 2,
          "--zone 'Europe/Berlin' is neither a time zone", kNone},
