@@ -6,16 +6,15 @@ time-zone data give the reference, so neither the sky nor the zone rules come fr
 
 import argparse
 import json
-import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-WEB_TESTS = HERE.parent / "web"
+sys.path.insert(0, str(HERE.parent / "web"))
+from ephemeris_tool import ephemeris_tool  # noqa: E402
 
 TOLERANCE = 1.0          # minutes: the guide rounds to the minute
 POLAR_TOLERANCE = 2.0    # minutes, within POLAR_BAND of a polar circle, where the sun grazes the horizon
@@ -68,19 +67,6 @@ def gazetteer_town(gazetteer, name, country):
     return float(best[5]), float(best[6]), best[8]
 
 
-def ephemeris_tool(folder):
-    """The folder holding astronomy-engine, installed by npm ci from the web tests' lock file when missing."""
-    folder.mkdir(parents=True, exist_ok=True)
-    if not (folder / "node_modules" / "astronomy-engine").is_dir():
-        for name in ["package.json", "package-lock.json"]:
-            shutil.copy(WEB_TESTS / name, folder / name)
-        result = subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--loglevel=error"], cwd=folder,
-                                capture_output=True, text=True)
-        check(result.returncode == 0, f"npm ci for the ephemeris failed: {result.stderr}")
-    shutil.copy(HERE / "almanac_ephemeris.js", folder / "almanac_ephemeris.js")
-    return folder
-
-
 def ask(tool, questions):
     result = subprocess.run(["node", str(tool / "almanac_ephemeris.js")], input=json.dumps(questions),
                             capture_output=True, text=True, check=True)
@@ -124,7 +110,7 @@ def main():
     parser.add_argument("--tools", required=True, type=Path)
     parser.add_argument("--pdftotext", default="pdftotext")
     options = parser.parse_args()
-    tool = ephemeris_tool(options.tools)
+    tool = ephemeris_tool(options.tools, HERE / "almanac_ephemeris.js")
 
     kits = []
     with tempfile.TemporaryDirectory() as work:

@@ -20,7 +20,6 @@ import json
 import math
 import pathlib
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -28,6 +27,7 @@ import zoneinfo
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from ephemeris_tool import ephemeris_tool  # noqa: E402
 from web_page import Failure, Page, check, set_text, start_browser, start_server  # noqa: E402
 
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
@@ -39,19 +39,6 @@ HERE = pathlib.Path(__file__).resolve().parent
 TOLERANCE = 1.0  # degrees: the instrument reads to a degree
 RISE_SET_TOLERANCE = 2  # minutes
 LIGHT = [(-0.8333, "day"), (-6, "civil"), (-12, "nautical"), (-18, "astronomical")]
-
-
-def ephemeris_tool(folder):
-    """The folder holding astronomy-engine, installed by npm ci from the lock file when missing."""
-    folder.mkdir(parents=True, exist_ok=True)
-    if not (folder / "node_modules" / "astronomy-engine").is_dir():
-        for name in ["package.json", "package-lock.json"]:
-            shutil.copy(HERE / name, folder / name)
-        result = subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--loglevel=error"], cwd=folder,
-                                capture_output=True, text=True)
-        check(result.returncode == 0, f"npm ci for the ephemeris failed: {result.stderr}")
-    shutil.copy(HERE / "ephemeris.js", folder / "ephemeris.js")
-    return folder
 
 
 def ask(tool, questions):
@@ -369,7 +356,7 @@ def main():
         server = start_server(args.web_dir)
         driver = start_browser(args.chromium, args.chromedriver, temp / "profile", temp)
         try:
-            tool = ephemeris_tool(args.tools.resolve())
+            tool = ephemeris_tool(args.tools.resolve(), HERE / "ephemeris.js")
             page = Page(driver, (args.web_dir.resolve() / "index.html").as_uri())
             for case in CASES:
                 check_case(page, tool, args.stars, case)
