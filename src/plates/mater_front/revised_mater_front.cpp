@@ -35,7 +35,6 @@ using namespace revised_plate;
 namespace {
 
 constexpr int kAltitudeSize = kMinimumPrintTextSize;  // points: almucantar numbers
-constexpr int kAzimuthSize = kMinimumPrintTextSize;   // points: azimuth numbers
 constexpr int kHourSize = kMinimumPrintTextSize;      // points: unequal hour numbers
 constexpr int kTwilightSize = kMinimumPrintTextSize;  // points: twilight depths and their key
 constexpr int kCaptionSize = 7;                       // points
