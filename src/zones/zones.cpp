@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "options/quoted_text.h"
 #include "zones/tzif.h"
 
 namespace tq {
@@ -48,7 +49,7 @@ std::string unknownZone(std::string_view text)
     return fmt::format(
         "'{}' is neither a time zone of the system's time-zone database (such as Europe/Berlin) nor an offset "
         "from UTC (such as +01:00)",
-        text);
+        shortenedForMessage(text));
 }
 
 // Seconds to whole minutes, to the nearest (offsets of local mean time
@@ -83,7 +84,8 @@ ZoneReading readZone(std::string_view text)
     if (!std::filesystem::is_regular_file(path, error)) return reading;
     const auto fault = [&reading, &text, &path](std::string_view what) {
         const char* folder = std::getenv("TZDIR");
-        reading.problem = fmt::format("the time-zone file {} of the zone {} {}; {}", path.string(), text, what,
+        reading.problem = fmt::format("the time-zone file {} of the zone {} {}; {}", path.string(),
+                                      shortenedForMessage(text), what,
                                       folder && *folder ? "it lies in the folder that TZDIR names"
                                                         : "reinstalling the time-zone data (Debian's tzdata) mends it");
         reading.dataFault = true;
@@ -103,7 +105,8 @@ ZoneReading readZone(std::string_view text)
     if (!tzif.zone) return fault("is damaged: " + tzif.problem);
     if (tzif.leapSeconds) {
         reading.problem = fmt::format(
-            "'{}' counts leap seconds, which no clock shows; name the zone without its folder 'right/'", text);
+            "'{}' counts leap seconds, which no clock shows; name the zone without its folder 'right/'",
+            shortenedForMessage(text));
         return reading;
     }
     auto zone = std::make_shared<const TzifZone>(std::move(*tzif.zone));

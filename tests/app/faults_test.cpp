@@ -231,6 +231,9 @@ TEST(Faults, EachEndsWithItsStatusItsMessageAndAWholeFolder)
          "head -c 5000000 \"$(dirname \"$T\")/../share/tessarindol/places.txt\" > g/share/tessarindol/places.txt; "
          "g/bin/tessarindol --place Berlin --no-stars -o out",
          1, "the line ends without a line end: the file is cut short", kNone},
+        {"a long zone is quoted short", "$T --longitude 13.4 --zone \"$(head -c 100000 /dev/zero | tr '\\0' x)\" "
+         "--layout revised --no-stars -o out",
+         2, "--zone 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (100000 bytes)' is neither a time zone", kNone},
         {"a town taken by its rank", "$T --place 'Frankfurt #2' --no-stars -o out", 0,
          "--place 'Frankfurt #2' is taken as the 2nd largest town of that name; the others:", kAll},
         {"a zone without a longitude", "$T --zone Europe/Berlin --layout revised --no-stars -o out", 0,
