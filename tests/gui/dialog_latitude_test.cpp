@@ -147,7 +147,7 @@ TEST_F(DialogTest, ATextThatIsNoNumberWritesNothingAndKeepsTheTextForCorrection)
     }
     // Typing over the selection corrects it.
     QTest::keyClicks(dialog_->latitudeField(), QStringLiteral("70"));
-    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    press();
     EXPECT_EQ(filesWritten(), kit);
 }
 
@@ -236,7 +236,7 @@ TEST_F(DialogTest, TwoPressesRewriteIdenticalFiles)
     std::ofstream(folder_.path() / "tq_rete.pdf", std::ios::trunc) << "not a page";
     fs::remove(folder_.path() / "tq_mater.pdf");
 
-    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    press();
     EXPECT_EQ(filesWritten(), first);
     EXPECT_EQ(field(), QStringLiteral("51.1"));
     EXPECT_TRUE(messages_.empty());
@@ -266,7 +266,7 @@ TEST_F(DialogTest, ASignOrALetterChoosesTheHemisphere)
         SCOPED_TRACE(c.typed);
         // Pasted: the test keyboard has no degree sign nor minus sign.
         dialog_->latitudeField()->setText(QString::fromUtf8(c.typed));
-        QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+        press();
         EXPECT_TRUE(messages_.empty());
         EXPECT_EQ(dialog_->latitude(), c.latitude);
         EXPECT_EQ(dialog_->kitOptions().hemisphere, c.chosen);
