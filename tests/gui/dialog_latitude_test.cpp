@@ -48,8 +48,10 @@ TEST_F(DialogTest, OpensWithTheDefaultLatitudeAndItsPlate)
     EXPECT_EQ(latitudeLabel->text(), QStringLiteral("nördlicher Breitengrad"));
     EXPECT_EQ(credits->text(), QStringLiteral("N.Torrik, E.Quennick"));
 
-    // One button, and no OK or Cancel.
-    const QList<QPushButton*> buttons = dialog_->findChildren<QPushButton*>();
+    // One button in sight, and no OK or Cancel: the Cancel of a run shows
+    // only while a kit is being written.
+    QList<QPushButton*> buttons = dialog_->findChildren<QPushButton*>();
+    buttons.removeIf([](const QPushButton* button) { return !button->isVisible(); });
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), QStringLiteral("Erzeuge PDF Bastelsatz"));
     EXPECT_EQ(buttons[0], dialog_->generateButton());
@@ -214,6 +216,7 @@ TEST_F(DialogTest, ReturnInTheFieldWritesTheKit)
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("33.33"));
     QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(tq::test::waitForRun(*dialog_));
     EXPECT_EQ(this->field(), QStringLiteral("33.3"));
     expectKitFor(33.3);
 }
