@@ -21,10 +21,9 @@ inline constexpr std::chrono::milliseconds kLockNotice{1000};     // millisecond
 // `patience` has passed; `onWait` is called once when the wait has lasted
 // kLockNotice (or at once when the patience is shorter). A stop requested on
 // `stop` ends the wait at the next try: nothing is held then, and error() is
-// operation_canceled. A folder that cannot
-// be opened for reading (write and search permission alone) cannot be
-// locked: nothing is held then, and error() tells why. A folder the lock
-// was not taken for must not be written.
+// operation_canceled. A folder that cannot be opened for reading (write and
+// search permission alone) cannot be locked: nothing is held then, and
+// error() tells why. A folder the lock was not taken for must not be written.
 class FolderLock {
 public:
     FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience,

@@ -54,10 +54,10 @@ struct KitSettings {
     // what to do once when the wait lasts (tell the user).
     std::chrono::milliseconds lockPatience = kLockPatience;
     std::function<void()> onLockWait;
-    // A stop requested here (by the front end's Cancel) ends the run while
-    // it waits for the folder, or before its first page is put in place:
-    // nothing is written then. Called from another thread, onLockWait must
-    // pass its news on to that thread.
+    // A stop requested here (by the dialog's Cancel) ends the run while it
+    // waits for the folder, or before its first page is put in place:
+    // nothing is written then. onLockWait is called on the thread that runs
+    // generateKit, which for the dialog is not the window's.
     std::stop_token stop;
     // The rules of options.place.zone, read by the front end; empty: no zone.
     ZoneRules zone;
