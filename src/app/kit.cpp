@@ -25,7 +25,7 @@ double adjustLatitude(double latitude)
 
 bool KitReport::allWritten() const
 {
-    if (lockError) return false;
+    if (lockError || cancelled) return false;
     for (const PageOutcome& page : pages)
         if (page.error) return false;
     return true;
@@ -103,14 +103,17 @@ KitReport generateKit(const KitSettings& settings)
     if (report.latitude == 0) options.hemisphere = Hemisphere::north;  // the equator has one kit
     report.hemisphere = options.hemisphere;
     report.folder = settings.outputDir.empty() ? std::filesystem::path(".") : settings.outputDir;
-    const FolderLock lock(report.folder, settings.lockPatience, settings.onLockWait);
+    const FolderLock lock(report.folder, settings.lockPatience, settings.onLockWait, settings.stop);
     // A folder that is not there (or is no folder) has nothing to lock: every
     // page then fails to be written, with that reason. Any other folder is
     // written only under its lock.
     const bool noFolder =
         lock.error() == std::errc::no_such_file_or_directory || lock.error() == std::errc::not_a_directory;
     if (!lock.held() && !noFolder) {
-        report.lockError = lock.error();
+        if (lock.error() == std::errc::operation_canceled)
+            report.cancelled = true;
+        else
+            report.lockError = lock.error();
         return report;
     }
     removeStaleTemporaries(report.folder);
@@ -154,6 +157,13 @@ KitReport generateKit(const KitSettings& settings)
         for (const KitPage& page : kitPages(options))
             drawAndStage(pageFileName(page, settings.options.format),
                          [&](std::string storage) { return makePage(page, input, std::move(storage)); });
+    // The last moment to stop: the staged pages are removed unused.
+    if (settings.stop.stop_requested()) {
+        staged.clear();
+        report.pages.clear();
+        report.cancelled = true;
+        return report;
+    }
     for (std::optional<StagedFile>& stage : staged)
         if (stage) (void)stage->sync();
     for (std::size_t k = 0; k < staged.size(); ++k)

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -53,6 +54,11 @@ struct KitSettings {
     // what to do once when the wait lasts (tell the user).
     std::chrono::milliseconds lockPatience = kLockPatience;
     std::function<void()> onLockWait;
+    // A stop requested here (by the dialog's Cancel) ends the run while it
+    // waits for the folder, or before its first page is put in place:
+    // nothing is written then. onLockWait is called on the thread that runs
+    // generateKit, which for the dialog is not the window's.
+    std::stop_token stop;
     // The rules of options.place.zone, read by the front end; empty: no zone.
     ZoneRules zone;
 };
@@ -72,6 +78,9 @@ struct KitReport {
     // (pages is empty). EWOULDBLOCK: another run held it for the whole wait.
     std::error_code lockError;
     std::filesystem::path folder;  // the output folder ("." for the current one)
+    // The run was stopped (KitSettings::stop) before a page was put in
+    // place: nothing was written (pages is empty).
+    bool cancelled = false;
     // Files of an earlier kit that this kit has not (a guide, the rule strips
     // of US Letter, the separate pages when this kit is one document, the one
     // document when it is not), in the same format, removed once every page

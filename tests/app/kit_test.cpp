@@ -1,5 +1,11 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <stop_token>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +92,37 @@ TEST_F(GenerateKit, FooterIsTheLastCommandOfEveryPage)
         ASSERT_FALSE(blocks.empty());
         EXPECT_EQ(blocks.back().text, "my club's page");
         EXPECT_EQ(blocks.back().geometry, " 1.000  0.000 -0.000  1.000 400.00  20.00");
+    }
+}
+
+// A stop requested of a run (the dialog's Cancel), while it waits for a
+// folder that another holder keeps or once it has drawn its pages in a free
+// one, ends it with nothing written: an earlier kit stays as it was, and no
+// temporary file is left.
+TEST_F(GenerateKit, AStopRequestedWritesNothing)
+{
+    std::ofstream(dir.path() / "tq_rete.pdf") << "an earlier rete";
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held by another" : "free");
+        const int fd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        if (held) {
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        }
+        std::stop_source stop;
+        stop.request_stop();
+        KitSettings s = settings();
+        s.stop = stop.get_token();
+        const KitReport report = generateKit(s);
+        ::close(fd);
+        EXPECT_TRUE(report.cancelled);
+        EXPECT_FALSE(report.lockError);
+        EXPECT_TRUE(report.pages.empty());
+        EXPECT_FALSE(report.allWritten());
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"tq_rete.pdf"});
+        EXPECT_EQ(test::readFile(dir.path() / "tq_rete.pdf"), "an earlier rete");
     }
 }
 

@@ -63,6 +63,17 @@ inline std::vector<std::string> expectedKit(double latitude)
             makePage(kMaterFrontPage, {.latitudeOverPi = latitude / 180})};
 }
 
+// How long a test waits for the dialog's run to end at most: a bound for a
+// loaded machine, not a measure.
+inline constexpr int kRunBound = 120000;  // milliseconds
+
+// Waits, with the events processed, until the dialog's run (if any) has
+// ended; false if it has not within kRunBound.
+inline bool waitForRun(const CTessarindolDlg& dialog)
+{
+    return QTest::qWaitFor([&dialog] { return !dialog.writing(); }, kRunBound);
+}
+
 inline constexpr const char* kKitFiles[] = {"tq_materb.pdf", "tq_rete.pdf", "tq_mater.pdf"};
 
 // The controls of the options section, found by their names.
@@ -120,11 +131,18 @@ protected:
         QTest::keyClicks(field, text);
     }
 
+    // Presses the button and waits for the run to end.
+    void press()
+    {
+        QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+        EXPECT_TRUE(waitForRun(*dialog_));
+    }
+
     // Types `text` into the emptied field and presses the button.
     void typeAndPress(const QString& text)
     {
         type(text);
-        QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+        press();
     }
 
     QString statusLine() const { return dialog_->statusLine()->text(); }

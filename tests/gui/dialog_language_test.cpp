@@ -75,6 +75,7 @@ protected:
     {
         dialog.latitudeField()->setText(text);
         QTest::mouseClick(dialog.generateButton(), Qt::LeftButton);
+        EXPECT_TRUE(tq::test::waitForRun(dialog));
     }
 
     tq::test::TempDir folder_;

@@ -48,8 +48,10 @@ TEST_F(DialogTest, OpensWithTheDefaultLatitudeAndItsPlate)
     EXPECT_EQ(latitudeLabel->text(), QStringLiteral("nördlicher Breitengrad"));
     EXPECT_EQ(credits->text(), QStringLiteral("N.Torrik, E.Quennick"));
 
-    // One button, and no OK or Cancel.
-    const QList<QPushButton*> buttons = dialog_->findChildren<QPushButton*>();
+    // One button in sight, and no OK or Cancel: the Cancel of a run shows
+    // only while a kit is being written.
+    QList<QPushButton*> buttons = dialog_->findChildren<QPushButton*>();
+    buttons.removeIf([](const QPushButton* button) { return !button->isVisible(); });
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), QStringLiteral("Erzeuge PDF Bastelsatz"));
     EXPECT_EQ(buttons[0], dialog_->generateButton());
@@ -147,7 +149,7 @@ TEST_F(DialogTest, ATextThatIsNoNumberWritesNothingAndKeepsTheTextForCorrection)
     }
     // Typing over the selection corrects it.
     QTest::keyClicks(dialog_->latitudeField(), QStringLiteral("70"));
-    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    press();
     EXPECT_EQ(filesWritten(), kit);
 }
 
@@ -214,6 +216,7 @@ TEST_F(DialogTest, ReturnInTheFieldWritesTheKit)
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("33.33"));
     QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(tq::test::waitForRun(*dialog_));
     EXPECT_EQ(this->field(), QStringLiteral("33.3"));
     expectKitFor(33.3);
 }
@@ -236,7 +239,7 @@ TEST_F(DialogTest, TwoPressesRewriteIdenticalFiles)
     std::ofstream(folder_.path() / "tq_rete.pdf", std::ios::trunc) << "not a page";
     fs::remove(folder_.path() / "tq_mater.pdf");
 
-    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    press();
     EXPECT_EQ(filesWritten(), first);
     EXPECT_EQ(field(), QStringLiteral("51.1"));
     EXPECT_TRUE(messages_.empty());
@@ -266,7 +269,7 @@ TEST_F(DialogTest, ASignOrALetterChoosesTheHemisphere)
         SCOPED_TRACE(c.typed);
         // Pasted: the test keyboard has no degree sign nor minus sign.
         dialog_->latitudeField()->setText(QString::fromUtf8(c.typed));
-        QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+        press();
         EXPECT_TRUE(messages_.empty());
         EXPECT_EQ(dialog_->latitude(), c.latitude);
         EXPECT_EQ(dialog_->kitOptions().hemisphere, c.chosen);

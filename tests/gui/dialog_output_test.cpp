@@ -55,7 +55,7 @@ TEST_F(DialogTest, APageThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
     // Out of the way, the next press writes the whole kit, silently.
     fs::remove(folder_.path() / "tq_rete.pdf");
     messages_.clear();
-    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    press();
     EXPECT_TRUE(messages_.empty());
     expectKitFor(60);
 }

@@ -72,7 +72,7 @@ TEST_F(DialogTest, ATownFillsTheLatitudeLongitudeAndZoneAndWritesTheCommandLines
     EXPECT_EQ(zone->text(), QStringLiteral("Australia/Sydney"));
     EXPECT_FALSE(longitude->isEnabled());
     EXPECT_FALSE(zone->isEnabled());
-    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    press();
     EXPECT_TRUE(messages_.empty());
     expectTheCommandLinesFiles("--place Sydney");
 
@@ -91,7 +91,7 @@ TEST_F(DialogTest, ATownFillsTheLatitudeLongitudeAndZoneAndWritesTheCommandLines
     zone->setText(QStringLiteral("+10:00"));
     EXPECT_EQ(dialog_->kitOptions().place.zone, "UTC+10:00");
     clearFolder();
-    QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+    press();
     EXPECT_TRUE(messages_.empty());
     expectTheCommandLinesFiles("--place Sydney --layout revised --zone +10:00");
 
@@ -102,7 +102,7 @@ TEST_F(DialogTest, ATownFillsTheLatitudeLongitudeAndZoneAndWritesTheCommandLines
         zone->setText(refused);
         messages_.clear();
         clearFolder();
-        QTest::mouseClick(dialog_->generateButton(), Qt::LeftButton);
+        press();
         EXPECT_TRUE(fs::is_empty(folder_.path()));
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_TRUE(statusLine().contains(refused.isEmpty() ? QStringLiteral("Zeitzone ist leer")

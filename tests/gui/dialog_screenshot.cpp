@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     if (args.size() >= 2) {
         dlg.latitudeField()->setText(args[1]);
         dlg.generateButton()->click();
-        QApplication::processEvents();
+        while (dlg.writing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     if (args.size() == 3 && args[2] == QStringLiteral("min")) dlg.resize(1, 1);
     if (args.size() == 4) dlg.resize(args[2].toInt(), args[3].toInt());

@@ -242,6 +242,14 @@ TEST_F(DialogTest, AnOwnCatalogueThatTheCommandLineRefusesWritesNothing)
          "line 2 holds the character U+5929", "Zeile 2 enthält das Zeichen U+5929"},
         {"gone", [](const fs::path&) {}, "No such file or directory", "Datei nicht gefunden"},
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder", "Das ist ein Ordner"},
+        // Not one star: the rete would lose its stars unasked.
+        {"garbage",
+         [](const fs::path& p) {
+             std::ofstream(p) << "Sirius Canopus Arktur\n%%%% ????\n1 2 3\nnothing to read here\n";
+         },
+         "not one star can be read from it", "aus ihm lässt sich kein einziger Stern lesen"},
+        {"empty", [](const fs::path& p) { std::ofstream{p}; }, "it holds no star record (it is empty)",
+         "er enthält keinen Sterneintrag (er ist leer)"},
     };
     auto* stars = optionControl<QComboBox>(*dialog_, "stars");
     ASSERT_NE(stars, nullptr);

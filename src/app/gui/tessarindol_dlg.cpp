@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -21,6 +22,7 @@
 #include "app/catalogue_file.h"
 #include "app/gui/app_icon.h"
 #include "app/gui/kit_feedback.h"
+#include "app/gui/kit_run.h"
 #include "app/gui/latitude_field.h"
 #include "app/gui/plate_preview.h"
 #include "drawing/windows1252.h"
@@ -183,6 +185,19 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     // window widens to show every line of the status whole.
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setMinimumHeight(kStatusLines * m_status->fontMetrics().lineSpacing());  // no jump after the first run
+    // Beneath the status line while a kit is being written.
+    m_runRow = new QWidget(this);
+    auto* runRow = new QHBoxLayout(m_runRow);
+    runRow->setContentsMargins(0, 0, 0, 0);
+    m_busy = new QProgressBar(m_runRow);
+    m_busy->setRange(0, 0);  // no measure of the run's progress: the bar only moves
+    m_busy->setTextVisible(false);
+    m_cancel = new QPushButton(tr("Cancel"), m_runRow);
+    m_cancel->setAutoDefault(false);  // Return keeps to the button that writes
+    runRow->addWidget(m_busy, 1);
+    runRow->addWidget(m_cancel);
+    m_runRow->setVisible(false);
+    m_run = new KitRun(this);
     setTabOrder(m_generate, m_latitudeField);
     setTabOrder(m_latitudeField, m_optionsToggle);
 
@@ -213,6 +228,7 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     window->addWidget(m_optionsToggle, 0, Qt::AlignLeft);
     window->addWidget(m_options);
     window->addWidget(m_status);
+    window->addWidget(m_runRow);
     window->addWidget(m_openLinks);
 
     // The window of the arrangement above, with the options' toggle and the
@@ -228,6 +244,9 @@ CTessarindolDlg::CTessarindolDlg(QWidget* parent) : QDialog(parent)
     connect(m_starsChoice, &QComboBox::currentIndexChanged, this, &CTessarindolDlg::starsChosen);
     connect(m_catalogueButton, &QToolButton::clicked, this, &CTessarindolDlg::chooseCatalogue);
     connect(m_openLinks, &QLabel::linkActivated, this, &CTessarindolDlg::openLink);
+    connect(m_cancel, &QPushButton::clicked, this, &CTessarindolDlg::cancelRun);
+    connect(m_run, &KitRun::waiting, this, &CTessarindolDlg::showLockWait);
+    connect(m_run, &KitRun::finished, this, &CTessarindolDlg::runEnded);
     showOutputFolder(rememberedFolder());
     optionsChanged();
     OnInitDialog();
@@ -322,8 +341,18 @@ void CTessarindolDlg::chooseHemisphere(Hemisphere hemisphere)
     optionsChanged();
 }
 
+void CTessarindolDlg::refuse(const QString& problem)
+{
+    m_status->setText(tr("Nothing written: %1").arg(problem));
+    m_openLinks->setVisible(false);
+    showMessageBox(QMessageBox::Critical, problem);
+}
+
+bool CTessarindolDlg::writing() const { return m_run->running(); }
+
 void CTessarindolDlg::generateKit()
 {
+    if (writing()) return;  // one run at a time
     const QString typed = m_latitudeField->text();
     if (!UpdateData(true)) {
         // Nothing is written for a latitude nobody typed: the text stays,
@@ -356,27 +385,12 @@ void CTessarindolDlg::generateKit()
             else
                 problem = QString::fromStdString(zone.problem);
         }
-        if (!problem.isEmpty()) {
-            m_status->setText(tr("Nothing written: %1").arg(problem));
-            m_openLinks->setVisible(false);
-            showMessageBox(QMessageBox::Critical, problem);
-            return;
-        }
+        if (!problem.isEmpty()) return refuse(problem);
     }
-    if (const QString problem = sheetProblemText(settings.options); !problem.isEmpty()) {
-        m_status->setText(tr("Nothing written: %1").arg(problem));
-        m_openLinks->setVisible(false);
-        showMessageBox(QMessageBox::Critical, problem);
-        return;
-    }
+    if (const QString problem = sheetProblemText(settings.options); !problem.isEmpty()) return refuse(problem);
     QString footerProblem;
     const std::optional<std::string> footer = footerText(settings.options, footerProblem);
-    if (!footer) {
-        m_status->setText(tr("Nothing written: %1").arg(footerProblem));
-        m_openLinks->setVisible(false);
-        showMessageBox(QMessageBox::Critical, footerProblem);
-        return;
-    }
+    if (!footer) return refuse(footerProblem);
     settings.footerText = *footer;
     settings.outputDir = QFile::encodeName(m_outputFolder).toStdString();
     // The user's own catalogue is read as --stars FILE reads it, for either
@@ -385,13 +399,7 @@ void CTessarindolDlg::generateKit()
     if (m_starsChoice->currentIndex() == kOwnStars) {
         const std::filesystem::path file = QFile::encodeName(m_ownCatalogue).toStdString();
         CatalogueText text = readCatalogueFile(file);
-        if (text.refusal != CatalogueRefusal::none) {
-            const QString problem = catalogueRefusalText(text, displayPath(file));
-            m_status->setText(tr("Nothing written: %1").arg(problem));
-            m_openLinks->setVisible(false);
-            showMessageBox(QMessageBox::Critical, problem);
-            return;
-        }
+        if (text.refusal != CatalogueRefusal::none) return refuse(catalogueRefusalText(text, displayPath(file)));
         settings.catalogue = file;
         settings.catalogueText = std::move(text.bytes);
         catalogueName = file.filename();  // the field beside the choice shows the whole path
@@ -409,10 +417,6 @@ void CTessarindolDlg::generateKit()
         showMessageBox(QMessageBox::Critical, message);
         return;
     }
-    settings.onLockWait = [this, folder = settings.outputDir] {
-        m_status->setText(tr("Waiting for another run writing into the folder %1 …").arg(displayPath(folder)));
-        m_status->repaint();
-    };
     // The catalogue is read here, so that a catalogue that cannot be used is
     // told in the dialog's language; the rete is then drawn without stars.
     QString catalogueProblem;
@@ -427,13 +431,52 @@ void CTessarindolDlg::generateKit()
         }
         catalogueName = settings.catalogue;
     }
-    const KitReport report = tq::generateKit(settings);
+    m_request = {.typed = typed,
+                 .read = read,
+                 .catalogue = catalogueName,
+                 .catalogueProblem = catalogueProblem,
+                 .folder = settings.outputDir,
+                 .buttonHadFocus = m_generate->hasFocus()};
+    m_status->setText(tr("Writing the kit into the folder %1 …").arg(displayPath(settings.outputDir)));
+    m_openLinks->setVisible(false);
+    showWriting(true);
+    m_run->start(std::move(settings));
+}
 
+void CTessarindolDlg::cancelRun()
+{
+    if (!writing()) return;
+    m_run->cancel();
+    m_cancel->setEnabled(false);  // once is enough; the run ends at its next look
+}
+
+void CTessarindolDlg::showWriting(bool writing)
+{
+    m_generate->setEnabled(!writing);
+    m_cancel->setEnabled(writing);
+    m_runRow->setVisible(writing);
+}
+
+void CTessarindolDlg::showLockWait()
+{
+    m_status->setText(tr("Waiting for another run writing into the folder %1 …").arg(displayPath(m_request.folder)));
+}
+
+void CTessarindolDlg::runEnded(const KitReport& report)
+{
+    showWriting(false);
+    if (m_request.buttonHadFocus) m_generate->setFocus();
+    if (report.cancelled) {
+        m_status->setText(tr("Cancelled: nothing was written."));
+        m_openLinks->setVisible(false);
+        return;
+    }
     m_latitude = report.latitude;
     UpdateData(false);
     m_lastReport = report;
-    showReport(report, catalogueName, typed, read);
-    if (!catalogueProblem.isEmpty()) m_status->setText(m_status->text() + QLatin1Char('\n') + catalogueProblem);
+    showReport(report, m_request.catalogue, m_request.typed, m_request.read);
+    if (!m_request.catalogueProblem.isEmpty())
+        m_status->setText(m_status->text() + QLatin1Char('\n') + m_request.catalogueProblem);
 }
 
 void CTessarindolDlg::showReport(const KitReport& report, const std::optional<std::filesystem::path>& catalogue,

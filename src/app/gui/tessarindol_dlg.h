@@ -27,12 +27,14 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QWidget;
 
 namespace tq {
 
+class KitRun;
 class PlatePreview;
 
 // The settings key under which the chosen output folder is remembered.
@@ -69,6 +71,12 @@ public:
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
     QPushButton* generateButton() const { return m_generate; }
+    // While a kit is being written: the busy indicator and the button that
+    // cancels the run, shown beneath the status line; hidden otherwise.
+    QProgressBar* busyIndicator() const { return m_busy; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    // A kit is being written (the button's run has not ended yet).
+    bool writing() const;
     QLineEdit* latitudeField() const { return m_latitudeField; }
     PlatePreview* platePreview() const { return m_preview; }
     QLabel* statusLine() const { return m_status; }
@@ -93,14 +101,32 @@ public slots:
     // One run, for a click of the button: field to member, the driver (which
     // adjusts the latitude and writes the pages of the kit), member to field, and
     // what came of it. A field that does not hold a number writes nothing.
+    // The driver runs beside the window, which keeps answering; while it
+    // runs, the button is disabled and a second press starts nothing.
     void generateKit();
+    // Stops the run going, if any: nothing is written, and the status line says so.
+    void cancelRun();
     // Makes `folder` the output folder and remembers it for the next start.
     void setOutputFolder(const QString& folder);
     // Opens the link `key` of the status line: "folder", or a page's file name.
     void openLink(const QString& key);
 
 private:
+    // What the end of a run needs to tell of it.
+    struct RunRequest {
+        QString typed;                                   // the field's text when pressed
+        double read = 0;                                 // the latitude read from it
+        std::optional<std::filesystem::path> catalogue;  // the catalogue named in the status line
+        QString catalogueProblem;                        // why the bundled catalogue is not used
+        std::filesystem::path folder;                    // the output folder
+        bool buttonHadFocus = false;                     // the button had the focus, which it gives up while disabled
+    };
+
     void OnInitDialog();
+    // The state of a run shown: the button, the busy indicator and Cancel.
+    void showWriting(bool writing);
+    void showLockWait();
+    void runEnded(const KitReport& report);
     // Moves the latitude between the field and m_latitude: into the member when
     // `saveAndValidate`, else into the field. A field that does not hold a number
     // leaves the member as it was, says so in a message box and gives false.
@@ -110,6 +136,8 @@ private:
     void showReport(const KitReport& report, const std::optional<std::filesystem::path>& catalogue,
                     const QString& typed, double read);
     void showMessageBox(QMessageBox::Icon icon, const QString& text);
+    // Nothing is written, for `problem`: the status line and a box say why.
+    void refuse(const QString& problem);
     void chooseFolder();
     // Asks for the user's own catalogue; false when none was chosen.
     bool chooseCatalogue();
@@ -132,6 +160,7 @@ private:
     QString m_outputFolder;
     QSize m_sizeWithoutOptions;  // the window's size before the options opened
     KitReport m_lastReport;
+    RunRequest m_request;  // of the run going or the last one
     MessageBoxHook m_messageBox;
     FolderChooser m_chooseFolder;
     CatalogueChooser m_chooseCatalogue;
@@ -155,6 +184,10 @@ private:
     std::vector<KitOptionControl> m_optionControls;
     QLabel* m_openLinks = nullptr;
     QLabel* m_status = nullptr;
+    QWidget* m_runRow = nullptr;
+    QProgressBar* m_busy = nullptr;
+    QPushButton* m_cancel = nullptr;
+    KitRun* m_run = nullptr;
 };
 
 }  // namespace tq

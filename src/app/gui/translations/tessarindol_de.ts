@@ -92,6 +92,18 @@
         <translation>Warte auf einen anderen Lauf, der in den Ordner %1 schreibt …</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Writing the kit into the folder %1 …</source>
+        <translation>Schreibe den Bastelsatz in den Ordner %1 …</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was written.</source>
+        <translation>Abgebrochen: Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
         <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
         <translation>Die Zeitzone ist leer: Geben Sie die Zone des Ortes (etwa Europe/Berlin) oder einen Abstand zu UTC (etwa +01:00) ein.</translation>
     </message>

@@ -92,6 +92,18 @@
         <translation>Esperando a otra ejecución que escribe en la carpeta %1 …</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Writing the kit into the folder %1 …</source>
+        <translation>Escribiendo el recortable en la carpeta %1 …</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was written.</source>
+        <translation>Cancelado: no se escribió nada.</translation>
+    </message>
+    <message>
         <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
         <translation>La zona horaria está vacía: escriba la zona de la ciudad (p. ej. Europe/Berlin) o una diferencia con UTC (p. ej. +01:00).</translation>
     </message>

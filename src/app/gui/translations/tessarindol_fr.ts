@@ -92,6 +92,18 @@
         <translation>Attente d’un autre lancement qui écrit dans le dossier %1 …</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Writing the kit into the folder %1 …</source>
+        <translation>Écriture du kit dans le dossier %1 …</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was written.</source>
+        <translation>Annulé : rien n’a été écrit.</translation>
+    </message>
+    <message>
         <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
         <translation>Le fuseau horaire est vide : saisissez le fuseau de la ville (par ex. Europe/Berlin) ou un décalage par rapport à UTC (par ex. +01:00).</translation>
     </message>

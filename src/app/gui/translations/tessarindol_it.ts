@@ -92,6 +92,18 @@
         <translation>In attesa di un’altra esecuzione che scrive nella cartella %1 …</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Writing the kit into the folder %1 …</source>
+        <translation>Scrittura del kit nella cartella %1 …</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was written.</source>
+        <translation>Annullato: non è stato scritto nulla.</translation>
+    </message>
+    <message>
         <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
         <translation>Il fuso orario è vuoto: inserire il fuso della città (ad es. Europe/Berlin) o uno scarto da UTC (ad es. +01:00).</translation>
     </message>

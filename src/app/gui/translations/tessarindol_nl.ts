@@ -92,6 +92,18 @@
         <translation>Wachten op een andere run die in de map %1 schrijft …</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Writing the kit into the folder %1 …</source>
+        <translation>De bouwplaat wordt in de map %1 geschreven …</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was written.</source>
+        <translation>Geannuleerd: er is niets geschreven.</translation>
+    </message>
+    <message>
         <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
         <translation>De tijdzone is leeg: typ de zone van de plaats (bijv. Europe/Berlin) of een verschil met UTC (bijv. +01:00).</translation>
     </message>

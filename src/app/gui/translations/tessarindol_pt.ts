@@ -92,6 +92,18 @@
         <translation>A aguardar outra execução que escreve na pasta %1 …</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Writing the kit into the folder %1 …</source>
+        <translation>A escrever o kit na pasta %1 …</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was written.</source>
+        <translation>Cancelado: nada foi escrito.</translation>
+    </message>
+    <message>
         <source>The time zone is empty: type the town&apos;s zone (such as Europe/Berlin) or an offset from UTC (such as +01:00).</source>
         <translation>O fuso horário está vazio: escreva o fuso da cidade (p. ex. Europe/Berlin) ou uma diferença em relação a UTC (p. ex. +01:00).</translation>
     </message>
