@@ -33,6 +33,11 @@ const instrumentView = (() => {
     key: "", // the options the layers were painted for
     sky: null, // InstrumentSky for the options' stars
     skyKey: "",
+    // The own catalogue the layers and the sky were made from: the bytes
+    // themselves (a new array for every file taken), since two files may
+    // share a name and a length but not their stars.
+    layerBytes: null,
+    skyBytes: null,
     layers: null, // the plate, the rete and the rule painted for the options (instrumentDrawing.paintLayers)
     localMs: null, // the date and time of the fields, as milliseconds of a UTC clock reading them
     ruleAngle: 0, // page degrees, counter-clockwise, when the rule is turned by hand
@@ -240,10 +245,11 @@ const instrumentView = (() => {
     const ratio = window.devicePixelRatio || 1;
     const size = Math.max(64, Math.round(ui.canvas.clientWidth * ratio));
     const key = JSON.stringify([size, options.latitude, options.south, options.twilight, options.footer, options.stars,
-      options.catalogueName, ownBytes().length, options.language, options.layout, options.year,
+      options.catalogueName, options.language, options.layout, options.year,
       options.placeName, options.placeLatitude, options.longitude, options.zone]);
-    if (key === view.key) return;
+    if (key === view.key && ownBytes() === view.layerBytes) return;
     view.key = key;
+    view.layerBytes = ownBytes();
     ui.canvas.width = size;
     ui.canvas.height = size;
     const south = options.south && options.latitude !== 0;
@@ -253,12 +259,12 @@ const instrumentView = (() => {
       { revised: options.layout === "revised", south });
 
     // The sky of the options' stars, read once per change.
-    const skyKey = JSON.stringify([options.stars, options.catalogueName, ownBytes().length, south,
-      options.layout]);
-    if (skyKey !== view.skyKey) {
+    const skyKey = JSON.stringify([options.stars, options.catalogueName, south, options.layout]);
+    if (skyKey !== view.skyKey || ownBytes() !== view.skyBytes) {
       if (view.sky) view.sky.delete();
       view.sky = new page.kit.InstrumentSky(options.stars, ownBytes(), south, options.layout);
       view.skyKey = skyKey;
+      view.skyBytes = ownBytes();
       const chosen = ui.ruleOn.value;
       const choices = [new Option(words.ruleSun, "sun")];
       for (const star of view.sky.ruleStars())

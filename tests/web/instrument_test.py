@@ -264,6 +264,43 @@ def check_sun_time(page, tool):
           f"the guide's example: Capella reads {capella}, the guide 60° in the west")
 
 
+# Two catalogues of one file name and one length but other stars: each
+# names the one star it holds (both up in Zürich on a December evening).
+TWIN_CATALOGUES = [("Capella", 79.1723, 45.9980), ("Procyon", 114.8255, 5.2250)]
+
+
+def check_twin_catalogues(page, folder):
+    """A catalogue taken after another of the same name and byte length: the readouts and the rule's stars are
+    the new one's, not the sky kept from the first."""
+    driver = page.driver
+    page.set_option("layout", "classic")
+    files = []
+    for index, (name, ra, dec) in enumerate(TWIN_CATALOGUES):
+        path = folder / f"twin{index}" / "sky.txt"
+        path.parent.mkdir()
+        path.write_text(f"1 {ra:9.4f} {dec:8.4f} 0.50 0 1 HIP 1, {name}\n", encoding="utf-8")
+        files.append(path)
+    check(len({path.stat().st_size for path in files}) == 1, "the twin catalogues differ in length")
+    for path, (name, _, _) in zip(files, TWIN_CATALOGUES):
+        driver.find_element(By.ID, "tab-tq_mater").click()
+        driver.find_element(By.ID, "catalogue").send_keys(str(path))
+        instrument(page)
+
+        def shown(d):
+            set_time(page, "2026-12-17", "21:00")
+            return list(readouts(page)["stars"]) == [name]
+        try:
+            WebDriverWait(driver, 20).until(shown)
+        except Exception:
+            raise Failure(f"after {path.parent.name}/sky.txt the stars up read {list(readouts(page)['stars'])}, "
+                          f"not [{name!r}]") from None
+        rule = [option.text for option in driver.find_elements(By.CSS_SELECTOR, "#instrument-rule option")]
+        check(name in rule and not any(other in rule for other, _, _ in TWIN_CATALOGUES if other != name),
+              f"after {path.parent.name}/sky.txt the rule is offered over {rule}")
+    driver.find_element(By.ID, "tab-tq_mater").click()
+    page.set_option("stars", "bundled")
+
+
 def check_turning(page):
     """The rete turns by the keyboard and by dragging, clockwise with time in the north, counter-clockwise in
     the south; "now" is the place's clock; the picture changes as it turns."""
@@ -361,6 +398,7 @@ def main():
             for case in CASES:
                 check_case(page, tool, args.stars, case)
             check_sun_time(page, tool)
+            check_twin_catalogues(page, temp)
             page = Page(driver, f"http://127.0.0.1:{server.server_address[1]}/index.html")
             check_turning(page)
         except Failure as failure:
