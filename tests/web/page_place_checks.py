@@ -60,7 +60,7 @@ def check_place(page, cli, downloads, stars):
     set_text(page, "place", "Sydney").send_keys(Keys.ENTER)
     WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "zone").get_attribute("value") == "Australia/Sydney")
     shown = (page.field.get_attribute("value"), driver.find_element(By.ID, "hemisphere").text)
-    check(shown == ("-33.9", "° S"), f"Sydney fills the latitude with {shown}")
+    check(shown == ("33.9° S", ""), f"Sydney fills the latitude with {shown}, not 33.9° S")
 
     # Refusals: the page's note says what the command line says, and nothing is offered. The town's zone
     # emptied is --zone '' beside --place.
