@@ -298,7 +298,11 @@ const instrumentView = (() => {
   }
 
   function frame() {
-    if (!view.shown || view.localMs === null || !view.layers || view.timeProblem) return;
+    if (!view.shown || view.localMs === null || !view.layers) return;
+    if (view.timeProblem) {
+      ui.basis.textContent = words.invalidTime;
+      return;
+    }
     const where = place();
     const jd = julianDayOf(where, view.localMs);
     view.readout = view.sky.readout(jd, where.latitude, where.longitude);
@@ -383,7 +387,6 @@ const instrumentView = (() => {
     } else {
       ui.basis.textContent = view.nowNote ? `${words.basisApparent} ${view.nowNote}` : words.basisApparent;
     }
-    if (view.timeProblem) ui.basis.textContent = `${words.invalidTime} ${ui.basis.textContent}`;
     const sunText = words.sunAt(degreesText(r.sunAltitude), azimuthText(r.sunAzimuth));
     ui.sun.textContent = sunText.charAt(0).toUpperCase() + sunText.slice(1);
     ui.sun.dataset.altitude = r.sunAltitude.toFixed(3);
