@@ -176,7 +176,7 @@ function wireControls() {
   ui.longitude.addEventListener("input", onInput(readLongitudeField));
   ui.zone.addEventListener("input", onInput(readZoneField));
   ui.slider.addEventListener("input", onInput(() => {
-    ui.latitude.value = Number(ui.slider.value).toFixed(1);
+    ui.latitude.value = latitudeFieldText(Number(ui.slider.value).toFixed(1));
     readLatitudeField();
   }));
   ui.footer.addEventListener("input", onInput(readFooterField));

@@ -217,17 +217,21 @@ WebText readSheet(const WebKitOptions& options)
     return {false, "--paper " + tq::paperText(kit) + ": " + problem};
 }
 
+// Why a catalogue of these bytes is too large for a rete, as --stars says
+// it; empty when it is not.
+std::string tooLargeCatalogue(const std::string& bytes)
+{
+    if (bytes.size() <= tq::kCatalogueSizeLimit) return {};
+    return fmt::format("the catalogue is larger than {} MiB, the most a rete can take", tq::kCatalogueSizeLimit >> 20);
+}
+
 // The user's own catalogue as --stars reads its file: refused, with the
 // command line's message, when it is too large or holds a character the page
 // font cannot show; `name` is the file's name.
 WebText readCatalogue(const std::string& bytes, const std::string& name)
 {
-    std::string problem;
-    if (bytes.size() > tq::kCatalogueSizeLimit)
-        problem =
-            fmt::format("the catalogue is larger than {} MiB, the most a rete can take", tq::kCatalogueSizeLimit >> 20);
-    else
-        problem = tq::decodeCatalogue(bytes).problem;
+    std::string problem = tooLargeCatalogue(bytes);
+    if (problem.empty()) problem = tq::decodeCatalogue(bytes).problem;
     return catalogueRefusal(problem, name);
 }
 
@@ -238,11 +242,14 @@ WebCatalogue::WebCatalogue(const std::string& bytes, const std::string& name)
 {
     if (bytes.size() > tq::kCatalogueSizeLimit) {
         message_ = readCatalogue(bytes, name).message;
+        reason_ = tooLargeCatalogue(bytes);
         problem_ = fmt::format("larger than {} MB", tq::kCatalogueSizeLimit >> 20);
         return;
     }
     tq::CatalogueText decoded = tq::decodeCatalogue(bytes);
     message_ = catalogueRefusal(decoded.problem, name).message;
+    reason_ = decoded.problem;
+    holdsNoStar_ = decoded.refusal == tq::CatalogueRefusal::noStar;
     text_ = std::move(decoded.bytes);
     problem_ = std::move(decoded.problem);
 }
@@ -281,7 +288,9 @@ EMSCRIPTEN_BINDINGS(tessarindol_web_fields)
     emscripten::class_<WebCatalogue>("WebCatalogue")
         .constructor<std::string, std::string>()
         .function("valid", &WebCatalogue::valid)
-        .function("message", &WebCatalogue::message);
+        .function("message", &WebCatalogue::message)
+        .function("reason", &WebCatalogue::reason)
+        .function("holdsNoStar", &WebCatalogue::holdsNoStar);
     emscripten::function("placeLatitudeText", &placeLatitudeText);
     emscripten::function("readLongitude", &readLongitude);
     emscripten::function("readZone", &readZoneField);

@@ -48,6 +48,22 @@ function showNote(element, message, kind) {
   element.classList.toggle("error", kind === "error");
 }
 
+// A signed latitude's text ("-33.9", as a town or the slider gives it) as
+// the field shows it: south of the equator by its letter, "33.9° S", so that
+// the field and the mark beside it never say the hemisphere twice.
+function latitudeFieldText(signed) {
+  return signed.startsWith("-") ? `${signed.slice(1)}° S` : signed;
+}
+
+// The mark beside the field: the degrees and the hemisphere the field's text
+// leaves unsaid. A text with its own letter ("33.9S", "51.1° N") needs none,
+// a signed one ("-33.9") only the degree sign.
+function hemisphereMark(text, south) {
+  if (/[NSns]\s*$/.test(text)) return "";
+  if (/^\s*-/.test(text)) return "°";
+  return south ? "° S" : "° N";
+}
+
 // The latitude field read as the command line reads its argument: the value
 // drawn, or a message why the text is no latitude. The slider follows the field.
 function readLatitudeField() {
@@ -56,7 +72,7 @@ function readLatitudeField() {
   showNote(ui.latitudeNote, read.message, read.valid ? "note" : "error");
   state.latitude = read.valid ? read.latitude : null;
   state.south = read.valid && read.south;
-  ui.hemisphere.textContent = state.south ? "° S" : "° N";
+  ui.hemisphere.textContent = hemisphereMark(ui.latitude.value, state.south);
   // Said to a screen reader when it changes; the symbol alone says little.
   const hemisphere = texts.hemispheres[state.south ? "south" : "north"];
   if (read.valid && ui.hemisphereSaid.textContent !== hemisphere) ui.hemisphereSaid.textContent = hemisphere;

@@ -33,6 +33,11 @@ const instrumentView = (() => {
     key: "", // the options the layers were painted for
     sky: null, // InstrumentSky for the options' stars
     skyKey: "",
+    // The own catalogue the layers and the sky were made from: the bytes
+    // themselves (a new array for every file taken), since two files may
+    // share a name and a length but not their stars.
+    layerBytes: null,
+    skyBytes: null,
     layers: null, // the plate, the rete and the rule painted for the options (instrumentDrawing.paintLayers)
     localMs: null, // the date and time of the fields, as milliseconds of a UTC clock reading them
     ruleAngle: 0, // page degrees, counter-clockwise, when the rule is turned by hand
@@ -71,7 +76,7 @@ const instrumentView = (() => {
     ui.sun = element("p", { id: "instrument-sun" });
     ui.daylight = element("p", { id: "instrument-daylight" });
     ui.riseSet = element("p", { id: "instrument-rise-set" });
-    ui.starsTitle = element("h3", { text: words.starsUp });
+    ui.starsTitle = element("h3", { id: "instrument-stars-title", text: words.starsUp });
     ui.stars = element("tbody", { id: "instrument-stars" });
     ui.starsNote = element("p", { id: "instrument-stars-note", class: "note" });
     ui.said = element("p", { class: "visually-hidden", "aria-live": "polite", id: "instrument-said" });
@@ -81,7 +86,7 @@ const instrumentView = (() => {
     const controls = element("div", { class: "instrument-controls" },
       labelled(words.date, ui.date), labelled(words.time, ui.time), ui.now,
       labelled(words.ruleOn, ui.ruleOn), ui.ruleAngleLabel);
-    const table = element("table", { class: "instrument-stars" },
+    const table = element("table", { class: "instrument-stars", "aria-labelledby": "instrument-stars-title" },
       element("thead", {}, element("tr", {}, element("th", { scope: "col", text: words.star }),
         element("th", { scope: "col", text: words.altitude }), element("th", { scope: "col", text: words.azimuth }))),
       ui.stars);
@@ -178,9 +183,11 @@ const instrumentView = (() => {
     view.timeProblem = localMs === null;
     ui.date.setAttribute("aria-invalid", String(view.timeProblem));
     if (localMs === null) {
-      // The instrument stays at the last date and time it was given.
+      // The instrument keeps the last date and time it was given, to turn on
+      // from, but shows no Sun and no stars for a date it cannot read.
       ui.basis.textContent = words.invalidTime;
       ui.basis.classList.add("error");
+      clearSky();
       return;
     }
     ui.basis.classList.remove("error");
@@ -240,10 +247,11 @@ const instrumentView = (() => {
     const ratio = window.devicePixelRatio || 1;
     const size = Math.max(64, Math.round(ui.canvas.clientWidth * ratio));
     const key = JSON.stringify([size, options.latitude, options.south, options.twilight, options.footer, options.stars,
-      options.catalogueName, ownBytes().length, options.language, options.layout, options.year,
+      options.catalogueName, options.language, options.layout, options.year,
       options.placeName, options.placeLatitude, options.longitude, options.zone]);
-    if (key === view.key) return;
+    if (key === view.key && ownBytes() === view.layerBytes) return;
     view.key = key;
+    view.layerBytes = ownBytes();
     ui.canvas.width = size;
     ui.canvas.height = size;
     const south = options.south && options.latitude !== 0;
@@ -253,12 +261,12 @@ const instrumentView = (() => {
       { revised: options.layout === "revised", south });
 
     // The sky of the options' stars, read once per change.
-    const skyKey = JSON.stringify([options.stars, options.catalogueName, ownBytes().length, south,
-      options.layout]);
-    if (skyKey !== view.skyKey) {
+    const skyKey = JSON.stringify([options.stars, options.catalogueName, south, options.layout]);
+    if (skyKey !== view.skyKey || ownBytes() !== view.skyBytes) {
       if (view.sky) view.sky.delete();
       view.sky = new page.kit.InstrumentSky(options.stars, ownBytes(), south, options.layout);
       view.skyKey = skyKey;
+      view.skyBytes = ownBytes();
       const chosen = ui.ruleOn.value;
       const choices = [new Option(words.ruleSun, "sun")];
       for (const star of view.sky.ruleStars())
@@ -291,6 +299,10 @@ const instrumentView = (() => {
 
   function frame() {
     if (!view.shown || view.localMs === null || !view.layers) return;
+    if (view.timeProblem) {
+      ui.basis.textContent = words.invalidTime;
+      return;
+    }
     const where = place();
     const jd = julianDayOf(where, view.localMs);
     view.readout = view.sky.readout(jd, where.latitude, where.longitude);
@@ -309,6 +321,28 @@ const instrumentView = (() => {
   }
 
   // --- Readouts.
+
+  // No rete, no rule and no readouts: for options or a date the view cannot
+  // show; the next frame brings them back.
+  function clearSky() {
+    if (view.frame) {
+      cancelAnimationFrame(view.frame);
+      view.frame = 0;
+    }
+    const context = ui.canvas.getContext("2d");
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, ui.canvas.width, ui.canvas.height);
+    view.readout = null;
+    for (const part of [ui.sun, ui.daylight, ui.riseSet, ui.starsNote]) {
+      part.textContent = "";
+      for (const name of Object.keys(part.dataset)) delete part.dataset[name];
+    }
+    ui.stars.replaceChildren();
+    clearTimeout(view.speakTimer);
+    ui.said.textContent = "";
+    ui.canvas.removeAttribute("aria-valuenow");
+    ui.canvas.removeAttribute("aria-valuetext");
+  }
 
   const degreesText = (value) => `${Math.round(value)}°`;
   const compass = (azimuth) => words.compass[Math.round(azimuth / 22.5) % 16];
@@ -331,6 +365,14 @@ const instrumentView = (() => {
     return `${pad(Math.floor(minutes / 60))}:${pad(minutes % 60)}`;
   }
 
+  // The same for hours counted from the midnight that begins the date shown:
+  // a time on the next day (a sunset after midnight) or the day before is
+  // marked so, "00:03 (+1 day)".
+  function clockTextOfDate(hours) {
+    const days = Math.floor(Math.round(hours * 60) / 1440);
+    return days === 0 ? clockText(hours) : words.dayShift(clockText(hours), days);
+  }
+
   function showReadout(where, jd) {
     const r = view.readout;
     const localDate = new Date(view.localMs);
@@ -345,7 +387,6 @@ const instrumentView = (() => {
     } else {
       ui.basis.textContent = view.nowNote ? `${words.basisApparent} ${view.nowNote}` : words.basisApparent;
     }
-    if (view.timeProblem) ui.basis.textContent = `${words.invalidTime} ${ui.basis.textContent}`;
     const sunText = words.sunAt(degreesText(r.sunAltitude), azimuthText(r.sunAzimuth));
     ui.sun.textContent = sunText.charAt(0).toUpperCase() + sunText.slice(1);
     ui.sun.dataset.altitude = r.sunAltitude.toFixed(3);
@@ -361,11 +402,11 @@ const instrumentView = (() => {
     else if (sun.kind === "neverRises") riseSet = words.neverRises;
     else if (sun.kind === "grazes") riseSet = words.grazes;
     else if (where.basis === "apparent") {
-      riseSet = `${words.riseSet(clockText(sun.riseApparent), clockText(sun.setApparent))} (${words.sunTime})`;
+      riseSet = `${words.riseSet(clockTextOfDate(sun.riseApparent), clockTextOfDate(sun.setApparent))} (${words.sunTime})`;
     } else {
       const onClock = (utHours) => {
         const utcMs = Date.UTC(year, month - 1, day) + utHours * 3600000;
-        return clockText(utHours + offsetAt(where, utcMs) / 60);
+        return clockTextOfDate(utHours + offsetAt(where, utcMs) / 60);
       };
       riseSet = words.riseSet(onClock(sun.riseUt), onClock(sun.setUt));
     }
@@ -468,18 +509,10 @@ const instrumentView = (() => {
     if (!view.shown) return;
     if (!page.optionsValid()) {
       ui.basis.textContent = words.refused;
-      const context = ui.canvas.getContext("2d");
-      context.setTransform(1, 0, 0, 1, 0, 0);
-      context.clearRect(0, 0, ui.canvas.width, ui.canvas.height);
+      clearSky();
       view.key = "";
       view.layers = null;
       ui.plate.getContext("2d").clearRect(0, 0, ui.plate.width, ui.plate.height);
-      view.readout = null;
-      for (const part of [ui.sun, ui.daylight, ui.riseSet, ui.starsNote]) {
-        part.textContent = "";
-        for (const name of Object.keys(part.dataset)) delete part.dataset[name];
-      }
-      ui.stars.replaceChildren();
       return;
     }
     paintLayers();

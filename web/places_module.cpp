@@ -39,6 +39,10 @@ std::string pageNameUtf8(const std::string& name)
     return utf8;
 }
 
+// The towns asked of the search for each one the list shows: room for those
+// matched only by a name the list does not show.
+constexpr std::size_t kCandidatesPerSuggestion = 4;
+
 // A town as the page lists and takes it.
 val placeValue(const tq::PlaceCandidate& candidate)
 {
@@ -63,14 +67,27 @@ public:
 
     std::size_t size() const { return reading_.gazetteer.entries.size(); }
 
-    // The largest towns whose name begins with what is typed: [place].
+    // The largest towns whose name begins with what is typed: [place]. The
+    // list shows each town by its own name, so a town found only through its
+    // name in another language ("Zür…" in one of Zlatoust's) is left out: the
+    // user would see no reason for it.
     val suggest(const std::string& typed, int limit) const
     {
         val list = val::array();
-        if (!reading_.problem.empty()) return list;
+        if (!reading_.problem.empty() || limit <= 0) return list;
+        const std::string key = tq::foldPlaceName(typed);
+        const auto shown = [&](const tq::PlaceCandidate& candidate) {
+            return tq::foldPlaceName(candidate.place.name).starts_with(key) ||
+                   tq::transliteratedPlaceName(candidate.place.name).starts_with(key);
+        };
+        const std::size_t wanted = static_cast<std::size_t>(limit);
+        int shownCount = 0;
         for (const tq::PlaceCandidate& candidate :
-             tq::suggestPlaces(reading_.gazetteer, typed, static_cast<std::size_t>(std::max(limit, 0))))
+             tq::suggestPlaces(reading_.gazetteer, typed, wanted * kCandidatesPerSuggestion)) {
+            if (!shown(candidate)) continue;
             list.call<void>("push", placeValue(candidate));
+            if (++shownCount == limit) break;
+        }
         return list;
     }
 

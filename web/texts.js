@@ -67,6 +67,9 @@ const TEXTS = {
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Choose a catalogue file to draw its stars.",
     catalogueRead: (name) => `Stars from ${name}.`,
+    // A star file the rete cannot take: the reason in the command line's words.
+    catalogueRefused: (name, reason, noStar) =>
+      `The star file ${name} cannot be used: ${reason}${noStar ? "; to draw the rete without stars, choose “no stars”" : ""}.`,
     refused: "Nothing is drawn while a field holds what the kit cannot take; its note says why.",
     hemispheres: { north: "Northern hemisphere", south: "Southern hemisphere" },
     version: (version) => `Version ${version}`,
@@ -150,6 +153,9 @@ const TEXTS = {
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Wählen Sie eine Katalogdatei, um ihre Sterne zu zeichnen.",
     catalogueRead: (name) => `Sterne aus ${name}.`,
+    // A star file the rete cannot take: the reason in the command line's words.
+    catalogueRefused: (name, reason, noStar) =>
+      `Die Sterndatei ${name} kann nicht verwendet werden: ${reason}${noStar ? "; für eine Rete ohne Sterne wählen Sie „keine Sterne“" : ""}.`,
     refused: "Nichts wird gezeichnet, solange ein Feld etwas enthält, das der Bausatz nicht annimmt; der Hinweis am Feld sagt, warum.",
     hemispheres: { north: "Nordhalbkugel", south: "Südhalbkugel" },
     version: (version) => `Version ${version}`,
@@ -239,6 +245,9 @@ const TEXTS = {
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Choisissez un fichier de catalogue pour dessiner ses étoiles.",
     catalogueRead: (name) => `Étoiles de ${name}.`,
+    // A star file the rete cannot take: the reason in the command line's words.
+    catalogueRefused: (name, reason, noStar) =>
+      `Le fichier d’étoiles ${name} ne peut pas être utilisé : ${reason}${noStar ? " ; pour une araignée sans étoiles, choisissez « pas d’étoiles »" : ""}.`,
     refused: "Rien n’est dessiné tant qu’un champ contient ce que le kit ne peut pas prendre ; sa note dit pourquoi.",
     hemispheres: { north: "Hémisphère nord", south: "Hémisphère sud" },
     version: (version) => `Version ${version}`,
@@ -328,6 +337,9 @@ const TEXTS = {
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Elija un archivo de catálogo para dibujar sus estrellas.",
     catalogueRead: (name) => `Estrellas de ${name}.`,
+    // A star file the rete cannot take: the reason in the command line's words.
+    catalogueRefused: (name, reason, noStar) =>
+      `El archivo de estrellas ${name} no se puede usar: ${reason}${noStar ? "; para una red sin estrellas, elija «sin estrellas»" : ""}.`,
     refused: "No se dibuja nada mientras un campo contenga algo que el kit no admite; su nota dice por qué.",
     hemispheres: { north: "Hemisferio norte", south: "Hemisferio sur" },
     version: (version) => `Versión ${version}`,
@@ -417,6 +429,9 @@ const TEXTS = {
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Scegli un file di catalogo per disegnarne le stelle.",
     catalogueRead: (name) => `Stelle da ${name}.`,
+    // A star file the rete cannot take: the reason in the command line's words.
+    catalogueRefused: (name, reason, noStar) =>
+      `Il file di stelle ${name} non si può usare: ${reason}${noStar ? "; per una rete senza stelle, scegli «nessuna stella»" : ""}.`,
     refused: "Non si disegna nulla finché un campo contiene qualcosa che il kit non accetta; la sua nota dice perché.",
     hemispheres: { north: "Emisfero nord", south: "Emisfero sud" },
     version: (version) => `Versione ${version}`,
@@ -506,6 +521,9 @@ const TEXTS = {
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Kies een catalogusbestand om de sterren ervan te tekenen.",
     catalogueRead: (name) => `Sterren uit ${name}.`,
+    // A star file the rete cannot take: the reason in the command line's words.
+    catalogueRefused: (name, reason, noStar) =>
+      `Het sterrenbestand ${name} kan niet worden gebruikt: ${reason}${noStar ? "; kies „geen sterren” voor een rete zonder sterren" : ""}.`,
     refused: "Er wordt niets getekend zolang een veld iets bevat dat de bouwplaat niet aanneemt; de opmerking erbij zegt waarom.",
     hemispheres: { north: "Noordelijk halfrond", south: "Zuidelijk halfrond" },
     version: (version) => `Versie ${version}`,
@@ -595,6 +613,9 @@ const TEXTS = {
     download: (name, title) => `${name} (${title})`,
     chooseCatalogue: "Escolha um ficheiro de catálogo para desenhar as suas estrelas.",
     catalogueRead: (name) => `Estrelas de ${name}.`,
+    // A star file the rete cannot take: the reason in the command line's words.
+    catalogueRefused: (name, reason, noStar) =>
+      `O ficheiro de estrelas ${name} não pode ser usado: ${reason}${noStar ? "; para uma aranha sem estrelas, escolha «sem estrelas»" : ""}.`,
     refused: "Nada é desenhado enquanto um campo contiver algo que o kit não aceita; a nota do campo diz porquê.",
     hemispheres: { north: "Hemisfério norte", south: "Hemisfério sul" },
     version: (version) => `Versão ${version}`,

@@ -135,7 +135,7 @@ function takePlace(place, note) {
   listPlaces([]);
   ui.place.setAttribute("aria-invalid", "false");
   showNote(ui.placeNote, note, "note");
-  ui.latitude.value = state.kit.placeLatitudeText(place.latitude);
+  ui.latitude.value = latitudeFieldText(state.kit.placeLatitudeText(place.latitude));
   readLatitudeField();
   ui.longitude.value = String(place.longitude);
   readLongitudeField();

@@ -85,6 +85,12 @@ public:
     // Whether --stars would take the file; if not, its message says why.
     bool valid() const { return message_.empty(); }
     std::string message() const { return message_; }
+    // The same reason without the option and the file's name ("it holds no
+    // star record (it is empty)"), for the page's own words; whether the file
+    // is refused for holding not one star (the rete is then drawn with none
+    // by choosing no stars).
+    std::string reason() const { return reason_; }
+    bool holdsNoStar() const { return holdsNoStar_; }
 
     const std::string& name() const { return name_; }
     const std::string& problem() const { return problem_; }  // as the rete's warnings say it; empty when usable
@@ -93,6 +99,8 @@ public:
 private:
     std::string name_;
     std::string message_;
+    std::string reason_;
+    bool holdsNoStar_ = false;
     std::string problem_;
     std::string text_;
 };

@@ -24,6 +24,12 @@ function withOwnCatalogue(stem, options) {
 
 // The star file chosen: read as --stars reads its file, by the worker where
 // there is one, and offered on the rete's tab; a file chosen later wins.
+// Whether a decoded catalogue (WebCatalogue) can be used, and if not why, as
+// a plain record that passes between the threads.
+function refusalOf(catalogue) {
+  return { valid: catalogue.valid(), reason: catalogue.reason(), holdsNoStar: catalogue.holdsNoStar() };
+}
+
 async function readCatalogueFile() {
   const file = ui.catalogue.files[0];
   if (!file) return;
@@ -36,7 +42,7 @@ async function readCatalogueFile() {
   const read = await inKitWorker("catalogue", { bytes: bytes.slice().buffer, name: file.name }, () => {
     heldBy = state.kit;
     held = new state.kit.WebCatalogue(bytes, file.name);
-    return { valid: held.valid(), message: held.message() };
+    return refusalOf(held);
   });
   if (reads !== state.catalogueReading) {
     held?.delete();
@@ -52,7 +58,7 @@ async function readCatalogueFile() {
   state.catalogue = bytes;
   state.catalogueName = file.name;
   state.catalogueReads += 1;
-  state.catalogueProblem = read.valid ? "" : read.message;
+  state.catalogueProblem = read.valid ? "" : texts.catalogueRefused(file.name, read.reason, read.holdsNoStar);
   ui.form.elements.stars.value = "own";
   showCatalogueProblem();
   state.previewKey = "";
@@ -80,7 +86,7 @@ function kitWorkerMain() {
     catalogue: ({ bytes, name }) => {
       catalogue?.delete();
       catalogue = new kit.WebCatalogue(new Uint8Array(bytes), name);
-      return [{ valid: catalogue.valid(), message: catalogue.message() }, []];
+      return [refusalOf(catalogue), []];
     },
     preview: ({ stem, options }) => {
       const page = kit.drawKitPreview(stem, ready(options));
@@ -118,7 +124,7 @@ function startKitWorker() {
   try {
     const script = [createKitModule.script,
       ...[makeCrcTable, crc32, dosDateTime, makeZip, zoneClock, zoneOffsetMinutes, zoneStateFunction, knownZone,
-          zoneKnownToBrowser, kitWorkerMain].map(String),
+          zoneKnownToBrowser, refusalOf, kitWorkerMain].map(String),
       "const crcTable = makeCrcTable();", "const zoneClocks = new Map();", "const knownZones = new Map();",
       "kitWorkerMain();"].join("\n");
     const url = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));

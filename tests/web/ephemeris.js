@@ -11,8 +11,11 @@ function answer(question) {
   const time = Astronomy.MakeTime(new Date(question.time));
   const observer = new Astronomy.Observer(question.latitude, question.longitude, 0);
   if (question.kind === "riseset") {
+    // The date's sunset is the one after its sunrise, which may fall after
+    // the next midnight (a northern summer); the evening before may set just
+    // after this one.
     const rise = Astronomy.SearchRiseSet(Astronomy.Body.Sun, observer, +1, time, 2);
-    const set = Astronomy.SearchRiseSet(Astronomy.Body.Sun, observer, -1, time, 2);
+    const set = Astronomy.SearchRiseSet(Astronomy.Body.Sun, observer, -1, rise ? rise.date : time, 2);
     return { rise: rise ? rise.date.toISOString() : null, set: set ? set.date.toISOString() : null };
   }
   let body = Astronomy.Body.Sun;

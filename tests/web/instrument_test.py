@@ -8,10 +8,12 @@ named stars above the horizon) are held against an independent ephemeris,
 the astronomy-engine package, run under node (installed by `npm ci` from
 tests/web/package-lock.json into the build folder when it is missing).
 Cases: a northern town with its zone (typed as a town, "Zürich"), a southern
-one, a fixed offset, a place of the midnight sun, and sun time without a
-longitude against the guide's worked example. The rete turns by dragging
-and by the keyboard, "now" sets the clock of the place, and the picture
-changes as the rete turns.
+one, a fixed offset, a place of the midnight sun, one whose sunset falls
+after midnight, and sun time without a longitude against the guide's worked
+example. The rete turns by dragging and by the keyboard, "now" sets the
+clock of the place, and the picture changes as the rete turns; a refused
+date leaves no Sun and no stars. Two star catalogues of one name and length
+each give the readouts their own stars.
 """
 
 import argparse
@@ -77,7 +79,11 @@ CASES = [
     ("New York on a fixed offset, dawn", None, "40.7", "-74.0", "-05:00", "2026-03-20", "06:40", "revised", False),
     ("Longyearbyen, the midnight sun", None, "78.2", "15.6", "Arctic/Longyearbyen", "2026-06-21", "00:30", "classic",
      False),
+    ("Reykjavík, a sunset after midnight", None, "64.1", "-21.94", "Atlantic/Reykjavik", "2026-06-21", "23:30",
+     "revised", False),
 ]
+# The mark of a sunrise or sunset on the clock's next day or the day before, as the guide prints it.
+DAY_MARKS = {1: " (+1 day)", 0: "", -1: " (–1 day)"}
 
 
 def instrument(page):
@@ -207,13 +213,16 @@ def check_case(page, tool, catalogue, case):
           f"{expected[0]:.3f}, {expected[1]:.3f}")
 
     # Sunrise and sunset on the place's clock, as the ephemeris finds them
-    # after the local midnight of the date.
+    # after the local midnight of the date (the sunset after the sunrise),
+    # marked when they fall on another day than the date's.
     if riseset["rise"] and riseset["set"]:
-        times = re.search(r"sunrise (\d\d):(\d\d), sunset (\d\d):(\d\d)", seen["riseset"])
+        times = re.search(r"sunrise (\d\d):(\d\d)(.*), sunset (\d\d):(\d\d)(.*)$", seen["riseset"])
         check(times is not None, f"{what}: no sunrise and sunset in {seen['riseset']!r}")
-        for name, hours, minutes in [("sunrise", times[1], times[2]), ("sunset", times[3], times[4])]:
+        for name, hours, minutes, mark in [("sunrise", *times.group(1, 2, 3)), ("sunset", *times.group(4, 5, 6))]:
             event = datetime.datetime.fromisoformat(riseset["rise" if name == "sunrise" else "set"].replace("Z", "+00:00"))
             event = event.astimezone(zone_of(zone))
+            days = (event.date() - datetime.date.fromisoformat(date)).days
+            check(mark == DAY_MARKS[days], f"{what}: {name} on day {days:+} of the date is marked {mark!r}")
             gap = abs((int(hours) * 60 + int(minutes)) - (event.hour * 60 + event.minute + event.second / 60))
             check(min(gap, 1440 - gap) <= RISE_SET_TOLERANCE,
                   f"{what}: {name} reads {hours}:{minutes}, the ephemeris {event:%H:%M:%S}")
@@ -234,6 +243,9 @@ def check_case(page, tool, catalogue, case):
                   f"{what}: {name} reads {listed}, the ephemeris {answer['altitude']:.2f}, {answer['azimuth']:.2f}")
     if with_stars:
         check(len(seen["stars"]) >= 8, f"{what}: only {len(seen['stars'])} named stars up")
+        table = driver.find_element(By.CSS_SELECTOR, "#instrument-readouts table")
+        check(table.accessible_name == "Named stars above the horizon",
+              f"{what}: the table of stars is named {table.accessible_name!r}")
     print(f"{what}: Sun {seen['altitude']:.2f} / {seen['azimuth']:.2f} against {sun['altitude']:.2f} / "
           f"{sun['azimuth']:.2f}; painted at {painted[0]:.3f}, {painted[1]:.3f} for {expected[0]:.3f}, "
           f"{expected[1]:.3f}; {len(seen['stars'])} named stars up")
@@ -262,6 +274,50 @@ def check_sun_time(page, tool):
     capella = readouts(page)["stars"].get("Capella")
     check(capella is not None and abs(capella[0] - 60) < TOLERANCE and 180 < capella[1] < 360,
           f"the guide's example: Capella reads {capella}, the guide 60° in the west")
+
+
+# Two catalogues of one file name and one length but other stars: each
+# names the one star it holds (both up in Zürich on a December evening).
+TWIN_CATALOGUES = [("Capella", 79.1723, 45.9980), ("Procyon", 114.8255, 5.2250)]
+
+
+def check_twin_catalogues(page, folder):
+    """A catalogue taken after another of the same name and byte length: the readouts and the rule's stars are
+    the new one's, not the sky kept from the first."""
+    driver = page.driver
+    page.set_option("layout", "classic")
+    files = []
+    for index, (name, ra, dec) in enumerate(TWIN_CATALOGUES):
+        path = folder / f"twin{index}" / "sky.txt"
+        path.parent.mkdir()
+        path.write_text(f"1 {ra:9.4f} {dec:8.4f} 0.50 0 1 HIP 1, {name}\n", encoding="utf-8")
+        files.append(path)
+    check(len({path.stat().st_size for path in files}) == 1, "the twin catalogues differ in length")
+    for path, (name, _, _) in zip(files, TWIN_CATALOGUES):
+        driver.find_element(By.ID, "tab-tq_mater").click()
+        driver.find_element(By.ID, "catalogue").send_keys(str(path))
+        instrument(page)
+
+        def shown(d):
+            set_time(page, "2026-12-17", "21:00")
+            return list(readouts(page)["stars"]) == [name]
+        try:
+            WebDriverWait(driver, 20).until(shown)
+        except Exception:
+            raise Failure(f"after {path.parent.name}/sky.txt the stars up read {list(readouts(page)['stars'])}, "
+                          f"not [{name!r}]") from None
+        rule = [option.text for option in driver.find_elements(By.CSS_SELECTOR, "#instrument-rule option")]
+        check(name in rule and not any(other in rule for other, _, _ in TWIN_CATALOGUES if other != name),
+              f"after {path.parent.name}/sky.txt the rule is offered over {rule}")
+    driver.find_element(By.ID, "tab-tq_mater").click()
+    page.set_option("stars", "bundled")
+
+
+# The pixels painted on the turning canvas (the rete and the rule; the plate lies under it).
+INKED = """
+    const c = document.getElementById("instrument-canvas");
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let n = 0; for (let i = 3; i < d.length; i += 4) if (d[i]) n++; return n;"""
 
 
 def check_turning(page):
@@ -324,17 +380,23 @@ def check_turning(page):
     gap = abs((shown - now.replace(tzinfo=None)).total_seconds())
     check(gap < 150, f"'now' shows {shown}, the clock of Sydney reads {now:%Y-%m-%d %H:%M}")
 
-    # A date the solar theory does not hold for is refused, and said so.
-    set_time(page, "2300-01-01", "10:00")
-    basis = driver.find_element(By.ID, "instrument-basis").text
-    check("1900 to 2100" in basis, f"the year 2300 is taken: {basis!r}")
+    # A date the solar theory does not hold for is refused, and said so; no Sun and no stars are left on
+    # the picture or in the readouts from the date before.
+    for refused in ["2300-01-01", "1850-06-21"]:
+        set_time(page, "2026-06-21", "21:00")
+        set_time(page, refused, "10:00")
+        basis = driver.find_element(By.ID, "instrument-basis").text
+        check("1900 to 2100" in basis, f"the date {refused} is taken: {basis!r}")
+        left = [driver.find_element(By.ID, name).text
+                for name in ["instrument-sun", "instrument-daylight", "instrument-rise-set", "instrument-stars"]]
+        check(driver.execute_script(INKED) == 0 and not any(left),
+              f"the refused date {refused} leaves {driver.execute_script(INKED)} pixels and the readouts {left}")
+    set_time(page, "2026-06-21", "21:00")
+    check(driver.execute_script(INKED) > 0, "the rete is not drawn again for a good date")
 
     # A refused latitude leaves no instrument on the canvas and no readout, until it is a latitude again.
     page.type_latitude("abc")
-    inked = driver.execute_script("""
-        const c = document.getElementById("instrument-canvas");
-        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-        let n = 0; for (let i = 3; i < d.length; i += 4) if (d[i]) n++; return n;""")
+    inked = driver.execute_script(INKED)
     left = [driver.find_element(By.ID, name).text for name in ["instrument-sun", "instrument-stars", "instrument-basis"]]
     check(inked == 0 and left[:2] == ["", ""] and "every field" in left[2],
           f"a refused latitude leaves {inked} pixels and the readouts {left}")
@@ -361,6 +423,7 @@ def main():
             for case in CASES:
                 check_case(page, tool, args.stars, case)
             check_sun_time(page, tool)
+            check_twin_catalogues(page, temp)
             page = Page(driver, f"http://127.0.0.1:{server.server_address[1]}/index.html")
             check_turning(page)
         except Failure as failure:

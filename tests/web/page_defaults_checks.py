@@ -67,8 +67,8 @@ def instrument_texts(driver):
 
 
 def check_first_screen(driver, url, what):
-    """At each screen size, loaded afresh: the latitude and town fields, the whole preview (painted) and the
-    kit's download button lie inside the viewport, without scrolling."""
+    """At each screen size, loaded afresh: the latitude and town fields, the whole preview (painted), the kit's
+    download button and every tab, whole, lie inside the viewport, without scrolling."""
     for name, width, height, mobile in SCREENS:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": width, "height": height, "deviceScaleFactor": 3 if mobile else 1, "mobile": mobile})
@@ -83,6 +83,15 @@ def check_first_screen(driver, url, what):
                 check(box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height and box[2] > box[0],
                       f"{what}, {name} ({width}×{height}): #{element} at {[round(v) for v in box]} is not on the first screen")
             check(canvas_inked(page) > 0.005, f"{what}, {name}: the preview on the first screen is blank")
+            # Every tab in view, whole, the instrument's among them: a newcomer with a phone sees it is there.
+            tabs = driver.execute_script(
+                "return [...document.querySelectorAll('[role=tab]')].map((e) => {"
+                "  const r = e.getBoundingClientRect();"
+                "  return [e.id, e.textContent, r.left, r.top, r.right, r.bottom, e.scrollWidth <= e.clientWidth]; })")
+            outside = [(text, [round(v) for v in box]) for _, text, *box, whole in tabs
+                       if not (box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height and whole)]
+            check("tab-instrument" in [tab[0] for tab in tabs] and not outside,
+                  f"{what}, {name} ({width}×{height}): tabs not whole on the first screen: {outside}")
         finally:
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
@@ -161,7 +170,8 @@ def check_locale_defaults(driver, url, cli, downloads, stars, locale, language, 
 
 
 def defaults_test(args, url, cli, temp):
-    """The page under German and US browser locales, each in a browser of its own."""
+    """The page under German and US browser locales, each in a browser of its own; the first screen under a French
+    one too."""
     english_texts = None
     for case in reversed(LOCALE_CASES):  # English first: the German page must differ from it everywhere
         locale = case[0]
@@ -176,6 +186,12 @@ def defaults_test(args, url, cli, temp):
             check_first_screen(driver, url, f"locale {locale}")
         finally:
             driver.quit()
+    # French, whose tabs' names are the longest: the first screen only.
+    driver = start_browser(args.chromium, args.chromedriver, temp / "profile-fr-FR", temp, "fr-FR")
+    try:
+        check_first_screen(driver, url, "locale fr-FR")
+    finally:
+        driver.quit()
 
 
 def whole_module_late_test(driver, url):

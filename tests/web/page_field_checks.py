@@ -238,10 +238,15 @@ def check_cutter(page, cli, downloads):
     page.set_option("format", "pdf")
 
 
+# How the command line and the page say that a rete without stars is drawn on request.
+CLI_NO_STARS = "; to draw the rete without stars, use --no-stars"
+PAGE_NO_STARS = "; to draw the rete without stars, choose “no stars”"
+
+
 def check_refusals_clear(page, cli, workdir):
     """A refused latitude, footer or star file leaves no page on the canvas and offers nothing; a star file the
     command line refuses (a character the font cannot show, too large, not one readable star) is refused on the
-    page with the command line's message."""
+    page with the command line's reason, in the page's words."""
     driver = page.driver
     page.type_latitude("abc")
     check_cleared(page, "latitude 'abc'")
@@ -265,10 +270,17 @@ def check_refusals_clear(page, cli, workdir):
         refused = cli.run("--stars", path.name, "-o", str(workdir), "51.1")
         check(refused.returncode == 2, f"the command line takes {path.name}")
         message = cli_message(refused)
+        # The page gives the command line's reason in its own words: the file, not the option, and the
+        # choice on the page, not the command line's, that draws the rete without stars.
+        check(message.startswith(f"--stars '{path.name}' cannot be used: "), f"the command line says {message!r}")
+        reason = message.split(" cannot be used: ", 1)[1]
+        if reason.endswith(CLI_NO_STARS):
+            reason = reason.removesuffix(CLI_NO_STARS) + PAGE_NO_STARS
+        expected = f"The star file {path.name} cannot be used: {reason}."
         driver.find_element(By.ID, "catalogue").send_keys(str(path))
         WebDriverWait(driver, 30).until(lambda d: "cannot be used" in note.text)
-        check(note.text == message and "error" in note.get_attribute("class"),
-              f"{path.name}: the page says {note.text!r}, the command line {message!r}")
+        check(note.text == expected and "error" in note.get_attribute("class"),
+              f"{path.name}: the page says {note.text!r}, not {expected!r} (the command line: {message!r})")
         check_cleared(page, f"the star file {path.name}")
         page.set_option("stars", "bundled")
         check(driver.find_element(By.ID, "download-kit").is_enabled(), "the bundled stars are refused after a bad file")
@@ -279,7 +291,7 @@ def check_refusals_clear(page, cli, workdir):
 
 def check_page_furniture(page, cli):
     """The Letter kit's fifth page has a name; the page has its icon inline and shows the program's version;
-    the hemisphere is said to a screen reader."""
+    the hemisphere is said to a screen reader and shown once."""
     driver = page.driver
     page.set_option("paper", "letter")
     tab = driver.find_element(By.ID, "tab-tq_rules").text
@@ -304,10 +316,22 @@ def check_page_furniture(page, cli):
     check(version != "" and version in shown, f"the page shows {shown!r}, the program says {version!r}")
     said = driver.find_element(By.ID, "hemisphere-said")
     check(said.get_attribute("aria-live") == "polite", "the hemisphere is not announced")
-    for text, hemisphere in [("-33.9", "Southern hemisphere"), ("33.9S", "Southern hemisphere"), ("51.1", "Northern hemisphere")]:
+    # The field and the mark beside it say the hemisphere once: never "-33.9 ° S".
+    mark = driver.find_element(By.ID, "hemisphere")
+    for text, hemisphere, marked in [("-33.9", "Southern hemisphere", "°"), ("33.9S", "Southern hemisphere", ""),
+                                     ("33.9° S", "Southern hemisphere", ""), ("51.1", "Northern hemisphere", "° N")]:
         page.type_latitude(text)
         check(said.get_attribute("textContent") == hemisphere,
               f"latitude {text!r}: the screen reader hears {said.get_attribute('textContent')!r}")
+        check(mark.get_attribute("textContent") == marked,
+              f"latitude {text!r}: the mark beside it reads {mark.get_attribute('textContent')!r}, not {marked!r}")
+    # The slider south of the equator writes the hemisphere's letter.
+    page.type_latitude("-33.9")
+    page.slider.send_keys(Keys.ARROW_LEFT)
+    shown = (page.field.get_attribute("value"), mark.get_attribute("textContent"), page.preview_latitude())
+    check(shown[:2] == ("34.0° S", "") and said.get_attribute("textContent") == "Southern hemisphere",
+          f"the slider south of the equator shows {shown}")
+    page.type_latitude("51.1")
 
 
 def check_footer(page, cli, downloads):

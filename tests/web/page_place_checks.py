@@ -1,6 +1,8 @@
 """The web page's place against the command line: the town field against --place, the longitude and zone
 fields against --longitude and --zone, and the zones' offsets against published summer-time rules."""
 
+import unicodedata
+
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -26,12 +28,21 @@ ZONE_CASES = [
 ]
 
 
+def fold(name):
+    """A name as typed without its accents, lowercase ("Zürich" as "zurich")."""
+    return "".join(c for c in unicodedata.normalize("NFD", name) if not unicodedata.combining(c)).lower()
+
+
 def pick_zurich(page):
     """Types "Zür" into the town field, picks Zürich from the list, and checks the fields it fills."""
     driver = page.driver
     set_text(page, "place", "Zür")
     button = WebDriverWait(driver, 30).until(
         lambda d: d.find_element(By.CSS_SELECTOR, "#place-suggestions button[data-type-as='Zürich']"))
+    # Each suggestion shows the name it was found by: none only by a spelling in another language.
+    shown = [b.get_attribute("data-type-as") for b in driver.find_elements(By.CSS_SELECTOR, "#place-suggestions button")]
+    unfolded = [name for name in shown if not fold(name).startswith(("zur", "zuer"))]
+    check(not unfolded, f"'Zür' suggests {unfolded}, whose shown names do not begin so")
     button.click()
     fields = {name: driver.find_element(By.ID, name).get_attribute("value") for name in ["latitude", "longitude", "zone"]}
     check(fields == {"latitude": "47.4", "longitude": "8.55", "zone": "Europe/Zurich"},
@@ -60,7 +71,7 @@ def check_place(page, cli, downloads, stars):
     set_text(page, "place", "Sydney").send_keys(Keys.ENTER)
     WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "zone").get_attribute("value") == "Australia/Sydney")
     shown = (page.field.get_attribute("value"), driver.find_element(By.ID, "hemisphere").text)
-    check(shown == ("-33.9", "° S"), f"Sydney fills the latitude with {shown}")
+    check(shown == ("33.9° S", ""), f"Sydney fills the latitude with {shown}, not 33.9° S")
 
     # Refusals: the page's note says what the command line says, and nothing is offered. The town's zone
     # emptied is --zone '' beside --place.
