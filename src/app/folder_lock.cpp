@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds kLastRetry{50};  // milliseconds between tri
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience,
-                       const std::function<void()>& onWait, std::stop_token stop)
+                       const std::function<void()>& onWait, const std::function<bool()>& stopRequested)
 {
     const char* const name = folder.empty() ? "." : folder.c_str();
     do fd_ = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -41,7 +41,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::millise
             error_ = {errno, std::generic_category()};
             return;
         }
-        if (stop.stop_requested()) {
+        if (stopRequested && stopRequested()) {
             error_ = std::make_error_code(std::errc::operation_canceled);
             return;
         }

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <stop_token>
 #include <system_error>
 
 namespace tq {
@@ -27,7 +26,7 @@ inline constexpr std::chrono::milliseconds kLockNotice{1000};     // millisecond
 class FolderLock {
 public:
     FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience,
-               const std::function<void()>& onWait = {}, std::stop_token stop = {});
+               const std::function<void()>& onWait = {}, const std::function<bool()>& stopRequested = {});
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -103,7 +103,7 @@ KitReport generateKit(const KitSettings& settings)
     if (report.latitude == 0) options.hemisphere = Hemisphere::north;  // the equator has one kit
     report.hemisphere = options.hemisphere;
     report.folder = settings.outputDir.empty() ? std::filesystem::path(".") : settings.outputDir;
-    const FolderLock lock(report.folder, settings.lockPatience, settings.onLockWait, settings.stop);
+    const FolderLock lock(report.folder, settings.lockPatience, settings.onLockWait, settings.stopRequested);
     // A folder that is not there (or is no folder) has nothing to lock: every
     // page then fails to be written, with that reason. Any other folder is
     // written only under its lock.
@@ -158,7 +158,7 @@ KitReport generateKit(const KitSettings& settings)
             drawAndStage(pageFileName(page, settings.options.format),
                          [&](std::string storage) { return makePage(page, input, std::move(storage)); });
     // The last moment to stop: the staged pages are removed unused.
-    if (settings.stop.stop_requested()) {
+    if (settings.stopRequested && settings.stopRequested()) {
         staged.clear();
         report.pages.clear();
         report.cancelled = true;

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -57,8 +56,9 @@ struct KitSettings {
     // A stop requested here (by the dialog's Cancel) ends the run while it
     // waits for the folder, or before its first page is put in place:
     // nothing is written then. onLockWait is called on the thread that runs
-    // generateKit, which for the dialog is not the window's.
-    std::stop_token stop;
+    // generateKit, which for the dialog is not the window's. Asked, from that
+    // thread, whether a stop is requested; empty: never.
+    std::function<bool()> stopRequested;
     // The rules of options.place.zone, read by the front end; empty: no zone.
     ZoneRules zone;
 };

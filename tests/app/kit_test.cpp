@@ -112,7 +112,7 @@ TEST_F(GenerateKit, AStopRequestedWritesNothing)
         std::stop_source stop;
         stop.request_stop();
         KitSettings s = settings();
-        s.stop = stop.get_token();
+        s.stopRequested = [token = stop.get_token()] { return token.stop_requested(); };
         const KitReport report = generateKit(s);
         ::close(fd);
         EXPECT_TRUE(report.cancelled);

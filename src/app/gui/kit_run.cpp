@@ -25,7 +25,7 @@ bool KitRun::start(KitSettings settings)
             this, [this] { emit waiting(); }, Qt::QueuedConnection);
     };
     m_thread = std::jthread([this, settings = std::move(settings)](std::stop_token stop) mutable {
-        settings.stop = std::move(stop);
+        settings.stopRequested = [stop] { return stop.stop_requested(); };
         KitReport report = generateKit(settings);
         // Delivered on this object's thread; dropped with the object, whose
         // destructor waits for this thread first.
